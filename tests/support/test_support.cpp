@@ -1,0 +1,1 @@
+// Shared fakes for the tests live in this library.
