@@ -1,0 +1,186 @@
+#include "domain/local_date.h"
+
+#include <cassert>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <unicode/calendar.h>
+#include <unicode/gregocal.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include "domain/decimal.h"
+#include "domain/decoding_error.h"
+
+namespace quelto {
+namespace {
+
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t saturateToInt64(Int128 v) {
+  if (v > kInt64Max) return kInt64Max;
+  if (v < kInt64Min) return kInt64Min;
+  return static_cast<std::int64_t>(v);
+}
+
+// Floor division for a positive divisor.
+Int128 floorDiv(Int128 a, Int128 b) {
+  Int128 q = a / b;
+  if ((a % b) != 0 && a < 0) --q;
+  return q;
+}
+
+std::unique_ptr<icu::TimeZone> makeZone(std::string_view id) {
+  if (id.empty()) return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault());
+  return std::unique_ptr<icu::TimeZone>(
+      icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(icu::StringPiece(id.data(), static_cast<int32_t>(id.size())))));
+}
+
+std::unique_ptr<icu::GregorianCalendar> makeCalendar(std::string_view zoneId) {
+  UErrorCode status = U_ZERO_ERROR;
+  auto calendar = std::make_unique<icu::GregorianCalendar>(makeZone(zoneId).release(), status);
+  if (U_FAILURE(status)) return nullptr;
+  // Proleptic Gregorian: no switch to the Julian calendar in 1582.
+  calendar->setGregorianChange(-std::numeric_limits<double>::max(), status);
+  return calendar;
+}
+
+// Reads an optional "+" and then at least one decimal digit, all of `piece`.
+std::optional<std::int64_t> readWholeNumber(std::string_view piece) {
+  if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+  if (piece.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : piece) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (value > (kInt64Max - 9) / 10) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+LocalDate::LocalDate(std::int64_t year, std::int64_t month, std::int64_t day) : year_(year), month_(month), day_(day) {
+  assert(isValid(year, month, day));
+}
+
+LocalDate LocalDate::firstOfMonth(std::int64_t year, std::int64_t month) { return LocalDate(year, month, 1); }
+
+LocalDate LocalDate::lastOfMonth(std::int64_t year, std::int64_t month) {
+  return LocalDate(year, month, daysInMonth(year, month));
+}
+
+LocalDate LocalDate::addingMonths(std::int64_t months) const {
+  const Int128 total = static_cast<Int128>(year_) * 12 + (month_ - 1) + months;
+  const Int128 newYear = floorDiv(total, 12);
+  const std::int64_t newMonth = static_cast<std::int64_t>(total - newYear * 12 + 1);
+  const std::int64_t year = saturateToInt64(newYear);
+  const std::int64_t day = std::min<std::int64_t>(day_, daysInMonth(year, newMonth));
+  return LocalDate(year, newMonth, day);
+}
+
+std::optional<LocalDate> LocalDate::fromDayKey(std::int64_t key) {
+  if (key < 19000000 || key > 99999999) return std::nullopt;
+  const std::int64_t day = key % 100;
+  const std::int64_t year = key / 10000;
+  const std::int64_t month = (key / 100) % 100;
+  if (!isValid(year, month, day)) return std::nullopt;
+  return LocalDate(year, month, day);
+}
+
+std::int64_t LocalDate::dayKey() const {
+  return saturateToInt64(static_cast<Int128>(year_) * 10000 + month_ * 100 + day_);
+}
+
+std::int64_t LocalDate::dayNumber() const {
+  const Int128 y = static_cast<Int128>(year_) - (month_ <= 2 ? 1 : 0);
+  const Int128 era = floorDiv(y, 400);
+  const Int128 yoe = y - era * 400;
+  const Int128 doy = (153 * ((month_ + 9) % 12) + 2) / 5 + day_ - 1;
+  const Int128 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return saturateToInt64(era * 146097 + doe - 719468);
+}
+
+LocalDate LocalDate::fromDayNumber(std::int64_t dayNumber) {
+  // 128-bit intermediates: n + 719468 must not overflow for any 64-bit n.
+  const Int128 z = static_cast<Int128>(dayNumber) + 719468;
+  const Int128 era = floorDiv(z, 146097);
+  const Int128 doe = z - era * 146097;
+  const Int128 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const Int128 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const Int128 mp = (5 * doy + 2) / 153;
+  const std::int64_t day = static_cast<std::int64_t>(doy - (153 * mp + 2) / 5 + 1);
+  const std::int64_t month = static_cast<std::int64_t>(mp < 10 ? mp + 3 : mp - 9);
+  const std::int64_t year = saturateToInt64(yoe + era * 400 + (month <= 2 ? 1 : 0));
+  // A saturated year may change whether 29 February exists; keep the day valid.
+  return LocalDate(year, month, std::min<std::int64_t>(day, daysInMonth(year, month)));
+}
+
+Instant LocalDate::date(std::string_view timeZoneId) const {
+  auto calendar = makeCalendar(timeZoneId);
+  if (!calendar || year_ < std::numeric_limits<int32_t>::min() / 2 || year_ > std::numeric_limits<int32_t>::max() / 2) {
+    return Instant::fromUnixSeconds(0);
+  }
+  calendar->clear();
+  calendar->set(static_cast<int32_t>(year_), static_cast<int32_t>(month_ - 1), static_cast<int32_t>(day_));
+  UErrorCode status = U_ZERO_ERROR;
+  const UDate millis = calendar->getTime(status);
+  if (U_FAILURE(status)) return Instant::fromUnixSeconds(0);
+  return Instant::fromUnixSeconds(millis / 1000.0);
+}
+
+LocalDate LocalDate::fromDate(Instant instant, std::string_view timeZoneId) {
+  auto calendar = makeCalendar(timeZoneId);
+  if (!calendar) return LocalDate();
+  UErrorCode status = U_ZERO_ERROR;
+  calendar->setTime(instant.unixMilliseconds(), status);
+  if (U_FAILURE(status)) return LocalDate();
+  UErrorCode s1 = U_ZERO_ERROR, s2 = U_ZERO_ERROR, s3 = U_ZERO_ERROR, s4 = U_ZERO_ERROR;
+  std::int64_t year = calendar->get(UCAL_EXTENDED_YEAR, s1);
+  const std::int64_t month = calendar->get(UCAL_MONTH, s2) + 1;
+  const std::int64_t day = calendar->get(UCAL_DATE, s3);
+  (void)s4;
+  if (U_FAILURE(s1)) year = 1970;
+  if (U_FAILURE(s2) || U_FAILURE(s3) || !isValid(year, month, day)) {
+    return LocalDate(U_FAILURE(s1) ? 1970 : year, 1, 1);
+  }
+  return LocalDate(year, month, day);
+}
+
+std::string LocalDate::text() const {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lld", static_cast<long long>(year_),
+                static_cast<long long>(month_), static_cast<long long>(day_));
+  return buffer;
+}
+
+LocalDate LocalDate::fromJsonText(std::string_view text) {
+  const auto fail = [&]() { return DecodingError("Неверная дата: " + std::string(text)); };
+  if (text.size() != 10) throw fail();
+  std::vector<std::int64_t> numbers;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('-', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (auto n = readWholeNumber(text.substr(start, end - start))) numbers.push_back(*n);
+    start = end + 1;
+  }
+  if (numbers.size() != 3) throw fail();
+  const auto [year, month, day] = std::tuple(numbers[0], numbers[1], numbers[2]);
+  if (year < 1900 || year > 9999 || !isValid(year, month, day)) throw fail();
+  return LocalDate(year, month, day);
+}
+
+std::string systemTimeZoneId() {
+  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
+  icu::UnicodeString id;
+  zone->getID(id);
+  std::string out;
+  id.toUTF8String(out);
+  return out;
+}
+
+}  // namespace quelto
