@@ -154,9 +154,9 @@ TEST(DebouncerTest, CancelOrDestructionDropsThePendingRun) {
 }
 
 TEST(SystemClockTest, CountsFromTheReferenceDate) {
-  const double before = static_cast<double>(std::time(nullptr)) - kReferenceDateUnixSeconds;
+  const double before = static_cast<double>(std::time(nullptr)) - Instant::kReferenceToUnix;
   const double now = SystemClock().now() - Instant(0);
-  const double after = static_cast<double>(std::time(nullptr)) - kReferenceDateUnixSeconds;
+  const double after = static_cast<double>(std::time(nullptr)) - Instant::kReferenceToUnix;
   EXPECT_GE(now, before);
   EXPECT_LE(now, after + 1);
 }
