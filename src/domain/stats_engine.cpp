@@ -95,11 +95,17 @@ StatsEngine::StatsEngine(std::vector<HabitPlan> plans, const std::vector<Complet
   const Uuid* currentID = nullptr;
   HabitFacts* current = nullptr;
   bool currentExcluded = false;
-  for (const CompletionMark& mark : marks) {
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const CompletionMark& mark = marks[i];
     if (!currentID || !(*currentID == mark.habitID)) {
       currentID = &mark.habitID;
       current = &snapshot->facts[mark.habitID];
       currentExcluded = excludedFromLatestMark.contains(mark.habitID);
+      // Sizing the day table for the whole run of this habit's marks spares
+      // the rehashing as it grows.
+      std::size_t run = 1;
+      while (i + run < marks.size() && marks[i + run].habitID == mark.habitID) ++run;
+      current->days.reserve(current->days.size() + run);
     }
     DayFacts& day = current->days[mark.date.dayNumber()];
     if (mark.amount != 0) day.amount = mark.amount;
