@@ -1,9 +1,37 @@
 #include "domain/localization.h"
 
+#include <mutex>
+#include <utility>
+
 // Temporary: Russian source texts only, until the string tables arrive.
 namespace quelto {
 
-std::string appLocale() { return "ru_RU"; }
+namespace {
+
+std::mutex& overrideMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::optional<std::string>& localeOverride() {
+  static std::optional<std::string> value;
+  return value;
+}
+
+}  // namespace
+
+std::string appLocale() {
+  {
+    const std::lock_guard lock(overrideMutex());
+    if (localeOverride()) return *localeOverride();
+  }
+  return "ru_RU";
+}
+
+void setAppLocaleOverrideForTesting(std::optional<std::string> localeId) {
+  const std::lock_guard lock(overrideMutex());
+  localeOverride() = std::move(localeId);
+}
 
 std::string localized(std::string_view source) { return std::string(source); }
 

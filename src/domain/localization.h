@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,10 @@ namespace quelto {
 // amount is formatted ("ru_RU", "ar_SA@numbers=latn"). Computed afresh on
 // each call from the interface language and the system locale.
 std::string appLocale();
+
+// Test hook: while an identifier is set, `appLocale` returns it unchanged;
+// none restores the normal choice. Not for use by the program itself.
+void setAppLocaleOverrideForTesting(std::optional<std::string> localeId);
 
 // The text of a Russian source text in the interface language; the source
 // itself when the language's table has no entry for it.
