@@ -14,6 +14,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include "domain/interface_language.h"
 #include "domain/localization.h"
 
 namespace quelto {
@@ -67,7 +68,7 @@ std::string prefixed(std::string_view prefix, std::string_view text) {
   return out;
 }
 
-bool isRussianInterface() { return icu::Locale(appLocale().c_str()).getLanguage() == std::string_view("ru"); }
+bool isRussianInterface() { return interfaceLanguage() == "ru"; }
 
 using Formatter = icu::number::LocalizedNumberFormatter;
 

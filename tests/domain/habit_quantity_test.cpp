@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/localization.h"
+#include "support/language_test_environment.h"
 #include "domain/money.h"
 
 namespace quelto {
@@ -13,11 +14,10 @@ namespace {
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-// Texts are checked with Russian number formats.
+// Texts are checked in a Russian interface with Russian number formats.
 class HabitQuantityTest : public ::testing::Test {
  protected:
-  void SetUp() override { setAppLocaleOverrideForTesting(std::string("ru_RU")); }
-  void TearDown() override { setAppLocaleOverrideForTesting(std::nullopt); }
+  test::ScopedLanguageEnvironment russian_{"ru_RU", {"ru"}};
 };
 
 TEST_F(HabitQuantityTest, DefaultStep) {

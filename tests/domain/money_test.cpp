@@ -3,10 +3,12 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "domain/localization.h"
+#include "support/language_test_environment.h"
 
 namespace quelto {
 namespace {
@@ -19,11 +21,18 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 #define NBSP "\u00A0"
 #define RLM "\u200F"
 
-// Runs each test under a chosen `appLocale` and restores the normal one.
+// Runs each case in the interface language of a system locale (its
+// language, "ar" for "ar_SA@numbers=latn"), restoring the default after.
 class MoneyTest : public ::testing::Test {
  protected:
-  void TearDown() override { setAppLocaleOverrideForTesting(std::nullopt); }
-  static void useLocale(const char* localeId) { setAppLocaleOverrideForTesting(std::string(localeId)); }
+  void useLocale(const char* localeId) {
+    environment_.reset();
+    const std::string id(localeId);
+    environment_.emplace(id, std::vector<std::string>{id.substr(0, id.find_first_of("_@"))});
+    ASSERT_EQ(appLocale(), id);
+  }
+
+  std::optional<test::ScopedLanguageEnvironment> environment_;
 };
 
 TEST_F(MoneyTest, CurrencyLooksUpTheTableExactly) {

@@ -1,11 +1,15 @@
 #include "domain/tracker_spec.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "domain/localization.h"
+#include "support/language_test_environment.h"
 #include "domain/money.h"
 
 namespace quelto {
@@ -28,11 +32,10 @@ TrackerSpec spec(TrackerStyle style, TrackerAggregation aggregation, TrackerThre
   return {style, aggregation, PeriodKind::week, threshold, low, high, std::move(unit)};
 }
 
-// Texts are checked with Russian number formats.
+// Texts are checked in a Russian interface with Russian number formats.
 class TrackerSpecTest : public ::testing::Test {
  protected:
-  void SetUp() override { setAppLocaleOverrideForTesting(std::string("ru_RU")); }
-  void TearDown() override { setAppLocaleOverrideForTesting(std::nullopt); }
+  test::ScopedLanguageEnvironment russian_{"ru_RU", {"ru"}};
 };
 
 TEST_F(TrackerSpecTest, VerdictTable) {
@@ -211,6 +214,47 @@ TEST_F(TrackerSpecTest, StatusTexts) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.spec.evaluate(c.entries, kWeek, c.today).statusText(c.spec), c.expected);
+  }
+}
+
+// The plural forms this code ships in the Russian table.
+TEST_F(TrackerSpecTest, RussianPluralForms) {
+  const auto shipped = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                       "resources/lproj/ru.lproj/money.json";
+  std::ifstream file(shipped, std::ios::binary);
+  ASSERT_TRUE(file) << shipped;
+  const std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const test::ScopedLprojFolder folder({{"ru.lproj/money.json", table}});
+  const test::ScopedLanguageEnvironment russian("ru_RU", {"ru"});
+
+  const auto times = spec(TrackerStyle::counter, TrackerAggregation::sum, TrackerThreshold::min, 1000, 0);
+  const auto upTo = [](std::int64_t high) {
+    return *spec(TrackerStyle::check, TrackerAggregation::sum, TrackerThreshold::range, 0, high).thresholdText();
+  };
+  const struct {
+    const char* name;
+    std::string actual;
+    const char* expected;
+  } kCases[] = {
+      {"one", times.valueText(1000), "1 раз"},
+      {"few", times.valueText(3000), "3 раза"},
+      {"many", times.valueText(5000), "5 раз"},
+      {"twenty-one", times.valueText(21000), "21 раз"},
+      {"out of one", times.progressText(0, 1000), "0 из 1 раза"},
+      {"out of few", times.progressText(2000, 3000), "2 из 3 раз"},
+      {"at least one", *times.thresholdText(), "не меньше 1 раза"},
+      {"at most many", *spec(TrackerStyle::counter, TrackerAggregation::sum, TrackerThreshold::max, 0, 5000)
+                            .thresholdText(),
+       "не больше 5 раз"},
+      {"range to one", upTo(1000), "от 0 до 1 раза"},
+      {"range to few", upTo(2000), "от 0 до 2 раз"},
+      {"hours and minutes", spec(TrackerStyle::number, TrackerAggregation::sum, TrackerThreshold::none, 0, 0, "ч")
+                                .valueText(2500),
+       "2 ч 30 мин"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.actual, c.expected);
   }
 }
 
