@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include "domain/local_date.h"
+#include "domain/schedule_rule.h"
 #include "store/completion.h"
 #include "store/goal_step.h"
+#include "store/habit.h"
 #include "store/mark_clock.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
@@ -40,7 +42,7 @@ const std::filesystem::path& benchFolder() {
   return folder.path;
 }
 
-// Builds (once per size) a store file holding `habits` × ten years of marks,
+// Builds (once per size) a store file holding `habits` habits with ten years of marks each,
 // their change stamps for the last year, and the steps of 50 goals.
 std::filesystem::path storeWithHabits(std::int64_t habits) {
   static std::map<std::int64_t, std::filesystem::path> made;
@@ -50,6 +52,9 @@ std::filesystem::path storeWithHabits(std::int64_t habits) {
   const LocalDate first(2015, 1, 1);
   for (std::int64_t h = 0; h < habits; ++h) {
     const Uuid habit = Uuid::generate();
+    ScheduleRule rule;
+    rule.effectiveFrom = first;
+    context->insert(std::make_shared<Habit>(habit, "Привычка " + std::to_string(h), first, rule, h, Instant(1e8)));
     for (std::int64_t d = 0; d < kDaysPerHabit; ++d) {
       const LocalDate day = LocalDate::fromDayNumber(first.dayNumber() + d);
       auto mark = std::make_shared<Completion>(Uuid::generate(), habit, day, Instant(1e8 + d));
@@ -57,7 +62,7 @@ std::filesystem::path storeWithHabits(std::int64_t habits) {
       context->insert(mark);
       if (d >= kDaysPerHabit - 365) {
         context->insert(std::make_shared<MarkClock>(habit.toString() + "|" + std::to_string(day.dayKey()),
-                                                    Instant(1e8 + d), "bench-device"));
+                                                    MarkVersion{Instant(1e8 + d), "bench-device"}));
       }
     }
   }
@@ -74,7 +79,8 @@ void BM_OpenMainStore(benchmark::State& state) {
   std::size_t rows = 0;
   for (auto _ : state) {
     auto context = ModelContext::open({{path, StoreProvider::allModels()}});
-    rows = context->count<Completion>() + context->count<MarkClock>() + context->count<GoalStep>();
+    rows = context->count<Habit>() + context->count<Completion>() + context->count<MarkClock>() +
+           context->count<GoalStep>();
     benchmark::DoNotOptimize(context);
     state.PauseTiming();  // closing is not opening
     context.reset();

@@ -4,11 +4,13 @@
 
 namespace quelto {
 
-MarkClock::MarkClock(std::string key, Instant timestamp, std::string deviceID) {
+MarkClock::MarkClock(std::string key, const MarkVersion& version) {
   setKey(std::move(key));
-  setUpdatedAt(timestamp);
-  setDeviceID(std::move(deviceID));
+  setUpdatedAt(version.timestamp);
+  setDeviceID(version.deviceID);
 }
+
+MarkVersion MarkClock::version() const { return MarkVersion{updatedAt(), deviceID()}; }
 
 const std::string& MarkClock::key() const { return fields().key; }
 Instant MarkClock::updatedAt() const { return fields().updatedAt; }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "domain/instant.h"
+#include "domain/mark_version.h"
 #include "store/columns.h"
 #include "store/distant_past.h"
 #include "store/record_of.h"
@@ -34,12 +35,14 @@ class MarkClock final : public RecordOf<MarkClockFields> {
   }};
 
   using RecordOf::RecordOf;
-  // A stamp for `key` taken at `timestamp` on device `deviceID`.
-  MarkClock(std::string key, Instant timestamp, std::string deviceID);
+  // The stamp `version` for `key`.
+  MarkClock(std::string key, const MarkVersion& version);
 
   const std::string& key() const;
   Instant updatedAt() const;
   const std::string& deviceID() const;
+  // The row read back as a change stamp (`updatedAt`, `deviceID`).
+  MarkVersion version() const;
 
   void setKey(std::string value);
   void setUpdatedAt(Instant value);

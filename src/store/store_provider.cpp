@@ -6,6 +6,7 @@
 #include "store/completion.h"
 #include "store/day_note.h"
 #include "store/goal_step.h"
+#include "store/habit.h"
 #include "store/mark_clock.h"
 #include "store/model_container.h"
 #include "store/model_type.h"
@@ -28,8 +29,8 @@ StoreProvider::~StoreProvider() = default;
 
 const std::vector<const ModelType*>& StoreProvider::allModels() {
   static const std::vector<const ModelType*> kModels{
-      &modelType<Completion>(), &modelType<DayNote>(),      &modelType<GoalStep>(),
-      &modelType<MarkClock>(),  &modelType<TrophyRecord>(),
+      &modelType<Habit>(),     &modelType<Completion>(), &modelType<DayNote>(),
+      &modelType<GoalStep>(),  &modelType<MarkClock>(),  &modelType<TrophyRecord>(),
   };
   return kModels;
 }

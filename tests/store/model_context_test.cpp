@@ -56,7 +56,7 @@ TEST(ModelContextTest, EveryRecordTypeSurvivesReopeningWithItsFieldsAndDefaults)
   done->setIsDone(false);
   done->setSourceRaw(hostile);
   auto plain = mark(20250311);
-  auto clock = std::make_shared<MarkClock>("log|" + Uuid::generate().toString(), Instant(42.5), "mac-1");
+  auto clock = std::make_shared<MarkClock>("log|" + Uuid::generate().toString(), MarkVersion{Instant(42.5), "mac-1"});
   auto unstamped = std::make_shared<MarkClock>(MarkClockFields{});
   auto note = std::make_shared<DayNote>(LocalDate(2025, 12, 31), hostile, Instant(77));
   auto step = std::make_shared<GoalStep>(Uuid::generate(), "Шаг", true, 3);
