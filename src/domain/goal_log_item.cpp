@@ -26,6 +26,14 @@ std::int64_t savedTotal(std::int64_t startAmount, const std::vector<GoalLogItem>
   return clampedInteger(sum);
 }
 
+std::int64_t savedInRange(const DayRange& range, const std::vector<GoalLogItem>& items) {
+  Decimal sum;
+  for (const GoalLogItem& item : items) {
+    if (range.contains(item.date)) sum += Decimal(item.value);
+  }
+  return clampedInteger(sum);
+}
+
 }  // namespace quelto
 
 std::size_t std::hash<quelto::GoalLogItem>::operator()(const quelto::GoalLogItem& item) const noexcept {

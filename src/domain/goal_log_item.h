@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "domain/day_range.h"
 #include "domain/instant.h"
 #include "domain/local_date.h"
 #include "domain/uuid.h"
@@ -32,6 +33,11 @@ struct GoalLogItem {
 // The saved amount of a savings goal: `startAmount` plus every item's value,
 // summed exactly and clamped to ±INT64_MAX (never overflows).
 std::int64_t savedTotal(std::int64_t startAmount, const std::vector<GoalLogItem>& items);
+
+// The exact sum of the values of the items dated within `range` (both ends
+// included; the start amount is not added), clamped to ±INT64_MAX; 0 when
+// none qualifies.
+std::int64_t savedInRange(const DayRange& range, const std::vector<GoalLogItem>& items);
 
 }  // namespace quelto
 

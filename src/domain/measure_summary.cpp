@@ -56,6 +56,10 @@ std::optional<std::int64_t> MeasureSummary::weekChange(const LocalDate& today) c
   return changeWithinKeys(first.dayKey(), today.dayKey());
 }
 
+std::optional<std::int64_t> MeasureSummary::changeInRange(const DayRange& range) const {
+  return changeWithinKeys(range.start().dayKey(), range.end().dayKey());
+}
+
 std::optional<std::int64_t> MeasureSummary::changeWithinKeys(std::int64_t firstKey, std::int64_t lastKey) const {
   const auto sorted = GoalLogItem::inLogOrder(items);
   const GoalLogItem* before = nullptr;

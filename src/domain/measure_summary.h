@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "domain/change_direction.h"
+#include "domain/day_range.h"
 #include "domain/goal_kind.h"
 #include "domain/goal_log_item.h"
 #include "domain/goal_milestone.h"
@@ -45,6 +46,9 @@ struct MeasureSummary {
   // window's first value when the window holds at least two). None when no
   // item lies in the window, or with a single item and nothing before it.
   std::optional<std::int64_t> weekChange(const LocalDate& today) const;
+  // The rule of `weekChange` for the days of `range`: the change of a
+  // measured goal within a week under review.
+  std::optional<std::int64_t> changeInRange(const DayRange& range) const;
 
   // The four quarter points of the way from the start to the goal: each with
   // the day of the first measurement whose own progress reached it and the

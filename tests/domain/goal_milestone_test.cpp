@@ -28,6 +28,15 @@ TEST(GoalMilestoneTest, SavedTotalIsExact) {
   EXPECT_EQ(savedTotal(kMin, {item({2024, 3, 1}, -1)}), -kMax);
 }
 
+TEST(GoalMilestoneTest, SavedInRangeCountsOnlyItemsInside) {
+  const DayRange march(LocalDate(2024, 3, 1), LocalDate(2024, 3, 31));
+  const std::vector<GoalLogItem> items = {item({2024, 2, 29}, 100), item({2024, 3, 1}, 2000),
+                                          item({2024, 3, 31}, -500), item({2024, 4, 1}, 7)};
+  EXPECT_EQ(savedInRange(march, items), 1500);
+  EXPECT_EQ(savedInRange(DayRange(LocalDate(2024, 5, 1)), items), 0);
+  EXPECT_EQ(savedInRange(march, {item({2024, 3, 2}, kMax), item({2024, 3, 3}, kMax)}), kMax);
+}
+
 TEST(GoalMilestoneTest, SavingsMilestones) {
   const std::vector<GoalLogItem> items = {item({2024, 3, 5}, 3000), item({2024, 3, 1}, 3000)};
   const std::vector<GoalMilestone> expected = {{0.25, LocalDate(2024, 3, 1), 2500},

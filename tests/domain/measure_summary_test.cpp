@@ -92,6 +92,27 @@ TEST(MeasureSummaryTest, WeekChange) {
   }
 }
 
+TEST(MeasureSummaryTest, ChangeInRange) {
+  const DayRange week(LocalDate(2024, 3, 4), LocalDate(2024, 3, 10));
+  const GoalLogItem before = item({2024, 3, 3}, 80'000);
+  const GoalLogItem monday = item({2024, 3, 4}, 79'200);
+  const GoalLogItem sunday = item({2024, 3, 10}, 79'000);
+  const struct {
+    const char* name;
+    std::vector<GoalLogItem> items;
+    std::optional<std::int64_t> expected;
+  } kCases[] = {
+      {"reference before the week", {sunday, monday, before}, -1'000},
+      {"two inside, nothing before", {monday, sunday}, -200},
+      {"one inside, nothing before", {sunday}, std::nullopt},
+      {"none inside", {before, item({2024, 3, 11}, 1)}, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(decreaseBy5kgFrom80(c.items).changeInRange(week), c.expected);
+  }
+}
+
 TEST(MeasureSummaryTest, LastStepChangeNeverOverflows) {
   EXPECT_EQ(decreaseBy5kgFrom80({item({2024, 3, 1}, kMax), item({2024, 3, 2}, kMin)}).lastStepChange(), -kMax);
   EXPECT_EQ(decreaseBy5kgFrom80({item({2024, 3, 1}, kMin), item({2024, 3, 2}, kMax)}).lastStepChange(), kMax);
