@@ -1,29 +1,186 @@
 #include "domain/localization.h"
 
-// Temporary: Russian source texts only, until the string tables arrive.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
+
+#include "domain/interface_language.h"
+#include "domain/language_bundle.h"
+
 namespace quelto {
 
-std::string appLocale() { return "ru_RU"; }
+namespace {
 
-std::string localized(std::string_view source) { return std::string(source); }
-
-std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments) {
-  std::string out;
-  auto next = arguments.begin();
-  for (std::size_t i = 0; i < sourceFormat.size();) {
-    if (sourceFormat.substr(i, 2) == "%@" && next != arguments.end()) {
-      if (auto* text = std::get_if<std::string>(&*next)) out += *text;
-      ++next;
-      i += 2;
-    } else if (sourceFormat.substr(i, 4) == "%lld" && next != arguments.end()) {
-      if (auto* number = std::get_if<std::int64_t>(&*next)) out += std::to_string(*number);
-      ++next;
-      i += 4;
-    } else {
-      out += sourceFormat[i++];
+// ICU objects that text lookups reuse: plain whole-number formatters by
+// locale and plural rules by language. Formatting and selecting are const
+// and thread-safe in ICU, so only the maps need the lock.
+class LookupCache {
+ public:
+  std::shared_ptr<const icu::number::LocalizedNumberFormatter> numberFormatter(const std::string& localeId) {
+    std::lock_guard lock(mutex_);
+    auto& slot = numberFormatters_[localeId];
+    if (!slot) {
+      slot = std::make_shared<const icu::number::LocalizedNumberFormatter>(
+          icu::number::NumberFormatter::withLocale(icu::Locale(localeId.c_str())).grouping(UNUM_GROUPING_OFF));
     }
+    return slot;
+  }
+
+  // Null when ICU has no rules for the language.
+  std::shared_ptr<const icu::PluralRules> pluralRules(const std::string& languageCode) {
+    std::lock_guard lock(mutex_);
+    const auto it = pluralRules_.find(languageCode);
+    if (it != pluralRules_.end()) return it->second;
+    UErrorCode status = U_ZERO_ERROR;
+    std::shared_ptr<const icu::PluralRules> rules(
+        icu::PluralRules::forLocale(icu::Locale::forLanguageTag(languageCode, status), status));
+    if (U_FAILURE(status)) rules.reset();
+    pluralRules_.emplace(languageCode, rules);
+    return rules;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::shared_ptr<const icu::number::LocalizedNumberFormatter>> numberFormatters_;
+  std::map<std::string, std::shared_ptr<const icu::PluralRules>> pluralRules_;
+};
+
+LookupCache& lookupCache() {
+  static LookupCache cache;
+  return cache;
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+std::string numberText(std::int64_t value, const std::string& localeId) {
+  UErrorCode status = U_ZERO_ERROR;
+  const auto formatted = lookupCache().numberFormatter(localeId)->formatInt(value, status);
+  icu::UnicodeString text = formatted.toString(status);
+  if (U_FAILURE(status)) return std::to_string(value);
+  return toUtf8(text);
+}
+
+std::string pluralCategory(std::int64_t value, const std::string& languageCode) {
+  const auto rules = lookupCache().pluralRules(languageCode);
+  if (!rules) return "other";
+  UErrorCode status = U_ZERO_ERROR;
+  // Selecting on the formatted integer keeps every digit: a double would
+  // lose the last ones of large values, and with them the category.
+  const auto formatted = icu::number::NumberFormatter::withLocale(icu::Locale::getRoot())
+                             .grouping(UNUM_GROUPING_OFF)
+                             .formatInt(value, status);
+  const icu::UnicodeString category = rules->select(formatted, status);
+  if (U_FAILURE(status)) return "other";
+  return toUtf8(category);
+}
+
+std::string lookUp(std::string_view source, const LanguageBundle& bundle,
+                   std::optional<std::int64_t> pluralValue) {
+  const StringTable::Entry* entry = bundle.table().find(source);
+  if (entry == nullptr) return std::string(source);
+  if (const auto* text = std::get_if<std::string>(entry)) return *text;
+  const auto& forms = std::get<StringTable::PluralForms>(*entry);
+  const std::string category = pluralValue ? pluralCategory(*pluralValue, bundle.languageCode()) : "other";
+  if (const auto it = forms.find(category); it != forms.end()) return it->second;
+  if (const auto it = forms.find("other"); it != forms.end()) return it->second;
+  return std::string(source);
+}
+
+std::optional<std::int64_t> firstWholeNumber(std::span<const FormatArgument> arguments) {
+  for (const auto& argument : arguments) {
+    if (const auto* number = std::get_if<std::int64_t>(&argument)) return *number;
+  }
+  return std::nullopt;
+}
+
+// Reads "%N$" at `pos` (after the "%"); the argument index and the length read.
+std::optional<std::pair<std::size_t, std::size_t>> positionAt(std::string_view text, std::size_t pos) {
+  std::size_t i = pos;
+  std::size_t index = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - pos < 3) {
+    index = index * 10 + static_cast<std::size_t>(text[i] - '0');
+    ++i;
+  }
+  if (i == pos || i >= text.size() || text[i] != '$' || index == 0) return std::nullopt;
+  return std::make_pair(index - 1, i + 1 - pos);
+}
+
+// Fills placeholders by scanning the template once; inserted texts are
+// appended and never scanned, so a "%" in them stays as it is.
+std::string fill(std::string_view format, std::span<const FormatArgument> arguments, const std::string& localeId) {
+  std::string out;
+  std::size_t sequential = 0;
+  std::size_t i = 0;
+  while (i < format.size()) {
+    const std::size_t percent = format.find('%', i);
+    if (percent == std::string_view::npos) {
+      out.append(format.substr(i));
+      break;
+    }
+    out.append(format.substr(i, percent - i));
+    std::size_t pos = percent + 1;
+    if (format.substr(pos, 1) == "%") {
+      out += '%';
+      i = pos + 1;
+      continue;
+    }
+    std::optional<std::size_t> index;
+    if (const auto position = positionAt(format, pos)) {
+      index = position->first;
+      pos += position->second;
+    }
+    std::size_t length = 0;
+    if (format.substr(pos, 1) == "@") {
+      length = 1;
+    } else if (format.substr(pos, 3) == "lld") {
+      length = 3;
+    }
+    const std::size_t argumentIndex = index.value_or(sequential);
+    if (length == 0 || argumentIndex >= arguments.size()) {
+      // Not a placeholder, or nothing to put in it: keep the text.
+      out.append(format.substr(percent, pos + length - percent));
+      i = pos + length;
+      if (length > 0 && !index) ++sequential;
+      continue;
+    }
+    if (!index) ++sequential;
+    const FormatArgument& argument = arguments[argumentIndex];
+    if (const auto* text = std::get_if<std::string>(&argument)) {
+      out += *text;
+    } else {
+      out += numberText(std::get<std::int64_t>(argument), localeId);
+    }
+    i = pos + length;
   }
   return out;
+}
+
+}  // namespace
+
+std::string localized(std::string_view source) { return localized(source, *currentLanguageBundle()); }
+
+std::string localized(std::string_view source, const LanguageBundle& bundle) {
+  return lookUp(source, bundle, std::nullopt);
+}
+
+std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments) {
+  return localizedFormat(sourceFormat, arguments, *currentLanguageBundle(), appLocale());
+}
+
+std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments,
+                            const LanguageBundle& bundle, const std::string& localeIdentifier) {
+  const std::span<const FormatArgument> args(arguments.begin(), arguments.size());
+  return fill(lookUp(sourceFormat, bundle, firstWholeNumber(args)), args, localeIdentifier);
 }
 
 }  // namespace quelto

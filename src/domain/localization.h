@@ -8,6 +8,8 @@
 
 namespace quelto {
 
+class LanguageBundle;
+
 // The ICU locale identifier with which every visible text, date, number and
 // amount is formatted ("ru_RU", "ar_SA@numbers=latn"). Computed afresh on
 // each call from the interface language and the system locale.
@@ -25,6 +27,21 @@ using FormatArgument = std::variant<std::string, std::int64_t>;
 // placeholders) like `localized`, choosing the plural variant by the first
 // whole-number argument, and fills the placeholders in order. Inserted texts
 // are copied as they are: a "%" inside a user's text is never interpreted.
+//
+// In the source and in translations, "%%" stands for one "%", and
+// "%1$@" / "%2$lld" take the argument of that position (translations may
+// reorder). Whole numbers are written with the digits of `appLocale`, without
+// grouping. A placeholder without an argument, or any other "%", is kept as
+// it is. A plural entry uses the variant of the category that the bundle
+// language's ICU plural rules give for the first whole-number argument
+// ("other" without one), falling back to "other", then to the source.
 std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments);
+
+// `localized` in a given bundle rather than the interface language's.
+std::string localized(std::string_view source, const LanguageBundle& bundle);
+// `localizedFormat` in a given bundle, writing numbers for the ICU locale
+// `localeIdentifier`.
+std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments,
+                            const LanguageBundle& bundle, const std::string& localeIdentifier);
 
 }  // namespace quelto

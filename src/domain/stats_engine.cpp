@@ -1,0 +1,400 @@
+#include "domain/stats_engine.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "domain/decimal.h"
+
+namespace quelto {
+
+// What the marks say about one habit-day. The flags are unions over every
+// mark of the day, so a day can be both done and refused; every question
+// tests done first.
+struct StatsEngine::DayFacts {
+  bool done = false;
+  bool refused = false;      // a not-done mark with an amount below 1
+  bool shortOfDone = false;  // a not-done mark with an amount of 1 or more
+  std::int64_t amount = 0;   // the last non-zero amount recorded, 0 when none
+};
+
+struct StatsEngine::HabitFacts {
+  // By day number: one hash look-up answers every question about a day.
+  std::unordered_map<std::int64_t, DayFacts> days;
+  std::int64_t doneDays = 0;
+};
+
+struct StatsEngine::Snapshot {
+  PeriodCalendar calendar;
+  LocalDate today;
+  std::vector<HabitPlan> habits;
+  std::unordered_map<Uuid, std::size_t> planIndex;
+  std::unordered_map<Uuid, HabitFacts> facts;
+  std::optional<LocalDate> latestMark;
+};
+
+namespace {
+
+// Calls `visit` for each day number from `first` through `last`, without
+// stepping past the largest day number.
+template <typename Visit>
+void forEachDayNumber(std::int64_t first, std::int64_t last, Visit&& visit) {
+  if (last < first) return;
+  for (std::int64_t n = first;; ++n) {
+    visit(n);
+    if (n == last) break;
+  }
+}
+
+LocalDate laterOf(LocalDate a, LocalDate b) { return a < b ? b : a; }
+LocalDate earlierOf(LocalDate a, LocalDate b) { return b < a ? b : a; }
+
+bool isMultiDayWeekly(const ScheduleRule* rule) {
+  return rule && rule->cadence == Cadence::weekly && rule->weeklyTarget && *rule->weeklyTarget >= 2;
+}
+
+// The first day of start…end on which the plan is active. Jumps over
+// pauses instead of walking day by day, so any range is cheap.
+std::optional<LocalDate> firstActiveDay(const HabitPlan& plan, LocalDate start, LocalDate end) {
+  LocalDate day = laterOf(start, plan.startDate());
+  while (!(end < day)) {
+    if (plan.archivedFrom() && !(day < *plan.archivedFrom())) return std::nullopt;
+    const auto pause = std::find_if(plan.pauses().begin(), plan.pauses().end(),
+                                    [&](const DayRange& p) { return p.contains(day); });
+    if (pause == plan.pauses().end()) return day;
+    const std::int64_t after = saturatingAdd(pause->end().dayNumber(), 1);
+    if (after == pause->end().dayNumber()) return std::nullopt;
+    day = LocalDate::fromDayNumber(after);
+  }
+  return std::nullopt;
+}
+
+// Whether the plan stops (archive day or pause) on some day after `first`
+// up to `end`.
+bool stopsAfter(const HabitPlan& plan, LocalDate first, LocalDate end) {
+  if (plan.archivedFrom() && !(end < *plan.archivedFrom())) return true;
+  return std::any_of(plan.pauses().begin(), plan.pauses().end(),
+                     [&](const DayRange& p) { return !(end < p.start()) && first < p.end(); });
+}
+
+}  // namespace
+
+StatsEngine::StatsEngine() : StatsEngine({}, {}, PeriodCalendar(1), LocalDate(1970, 1, 1)) {}
+
+StatsEngine::StatsEngine(std::vector<HabitPlan> plans, const std::vector<CompletionMark>& marks,
+                         PeriodCalendar calendar, LocalDate today, const std::unordered_set<Uuid>& excludedFromLatestMark) {
+  auto snapshot = std::make_shared<Snapshot>();
+  snapshot->calendar = calendar;
+  snapshot->today = today;
+  snapshot->habits = std::move(plans);
+  snapshot->planIndex.reserve(snapshot->habits.size());
+  snapshot->facts.reserve(snapshot->habits.size());
+  for (std::size_t i = 0; i < snapshot->habits.size(); ++i) snapshot->planIndex.emplace(snapshot->habits[i].id(), i);
+
+  // Marks usually come grouped by habit; remembering the last habit saves
+  // the identifier look-ups between them.
+  const Uuid* currentID = nullptr;
+  HabitFacts* current = nullptr;
+  bool currentExcluded = false;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const CompletionMark& mark = marks[i];
+    if (!currentID || !(*currentID == mark.habitID)) {
+      currentID = &mark.habitID;
+      current = &snapshot->facts[mark.habitID];
+      currentExcluded = excludedFromLatestMark.contains(mark.habitID);
+      // Sizing the day table for the whole run of this habit's marks spares
+      // the rehashing as it grows.
+      std::size_t run = 1;
+      while (i + run < marks.size() && marks[i + run].habitID == mark.habitID) ++run;
+      current->days.reserve(current->days.size() + run);
+    }
+    DayFacts& day = current->days[mark.date.dayNumber()];
+    if (mark.amount != 0) day.amount = mark.amount;
+    if (mark.isDone) {
+      if (!day.done) ++current->doneDays;
+      day.done = true;
+      if (!currentExcluded && (!snapshot->latestMark || *snapshot->latestMark < mark.date)) {
+        snapshot->latestMark = mark.date;
+      }
+    } else if (mark.amount < 1) {
+      day.refused = true;
+    } else {
+      day.shortOfDone = true;
+    }
+  }
+  snapshot_ = std::move(snapshot);
+}
+
+const PeriodCalendar& StatsEngine::calendar() const { return snapshot_->calendar; }
+LocalDate StatsEngine::today() const { return snapshot_->today; }
+const std::vector<HabitPlan>& StatsEngine::habits() const { return snapshot_->habits; }
+std::optional<LocalDate> StatsEngine::latestMark() const { return snapshot_->latestMark; }
+
+const HabitPlan* StatsEngine::plan(const Uuid& habitID) const {
+  const auto it = snapshot_->planIndex.find(habitID);
+  return it == snapshot_->planIndex.end() ? nullptr : &snapshot_->habits[it->second];
+}
+
+const StatsEngine::HabitFacts* StatsEngine::habitFacts(const Uuid& habitID) const {
+  const auto it = snapshot_->facts.find(habitID);
+  return it == snapshot_->facts.end() ? nullptr : &it->second;
+}
+
+const StatsEngine::DayFacts* StatsEngine::facts(const Uuid& habitID, std::int64_t dayNumber) const {
+  const HabitFacts* habit = habitFacts(habitID);
+  if (!habit) return nullptr;
+  const auto it = habit->days.find(dayNumber);
+  return it == habit->days.end() ? nullptr : &it->second;
+}
+
+bool StatsEngine::isLapse(const HabitPlan& plan, const DayFacts* f) const {
+  if (!f) return false;
+  return f->refused || (plan.measure() == HabitMeasure::atMost && f->shortOfDone);
+}
+
+bool StatsEngine::isDoneByPlan(const HabitPlan& plan, LocalDate day, const DayFacts* f) const {
+  if (f && f->done) return true;
+  if (plan.measure() != HabitMeasure::atMost) return false;
+  if (snapshot_->today < day || !plan.isActive(day)) return false;
+  const ScheduleRule* rule = plan.rule(day);
+  return rule && rule->isScheduled(day) && !isLapse(plan, f);
+}
+
+bool StatsEngine::isDoneByPlan(const HabitPlan& plan, LocalDate day) const {
+  return isDoneByPlan(plan, day, facts(plan.id(), day.dayNumber()));
+}
+
+bool StatsEngine::isDone(const Uuid& habitID, LocalDate day) const {
+  if (const HabitPlan* p = plan(habitID)) return isDoneByPlan(*p, day);
+  const DayFacts* f = facts(habitID, day.dayNumber());
+  return f && f->done;
+}
+
+bool StatsEngine::isLapse(const HabitPlan& plan, LocalDate day) const {
+  return isLapse(plan, facts(plan.id(), day.dayNumber()));
+}
+
+bool StatsEngine::isLapseForHabit(const Uuid& habitID, LocalDate day) const {
+  if (const HabitPlan* p = plan(habitID)) return isLapse(*p, day);
+  const DayFacts* f = facts(habitID, day.dayNumber());
+  return f && f->refused;
+}
+
+std::int64_t StatsEngine::amount(const Uuid& habitID, LocalDate day) const {
+  const DayFacts* f = facts(habitID, day.dayNumber());
+  return f ? f->amount : 0;
+}
+
+std::optional<double> StatsEngine::fraction(const HabitPlan& plan, LocalDate day) const {
+  if (plan.measure() != HabitMeasure::atLeast) return std::nullopt;
+  const std::int64_t recorded = amount(plan.id(), day);
+  if (recorded <= 0) return std::nullopt;
+  const std::int64_t target = plan.dayTarget(day);
+  const double divisor = target < 2 ? 1.0 : static_cast<double>(target);
+  return std::min(static_cast<double>(recorded) / divisor, 1.0);
+}
+
+AmountTotal StatsEngine::amountTotal(const Uuid& habitID, const std::optional<DayRange>& range) const {
+  const HabitFacts* habit = habitFacts(habitID);
+  if (!habit) return {};
+  const std::int64_t first = range ? range->start().dayNumber() : 0;
+  const std::int64_t last = range ? range->end().dayNumber() : 0;
+  // Every amount fits in 64 bits, so a 128-bit sum of fewer than 2^64 of
+  // them is exact.
+  Int128 sum = 0;
+  std::int64_t days = 0;
+  for (const auto& [dayNumber, f] : habit->days) {
+    if (f.amount < 1 || (range && (dayNumber < first || dayNumber > last))) continue;
+    sum += f.amount;
+    ++days;
+  }
+  return {clampedInteger(Decimal::fromScaled(sum, 0)), days};
+}
+
+ObligationStatus StatsEngine::scheduledDayStatus(const HabitPlan& plan, LocalDate day) const {
+  const LocalDate today = snapshot_->today;
+  if (today < day) return ObligationStatus::future;
+  const DayFacts* f = facts(plan.id(), day.dayNumber());
+  // The caller checked that the plan is active and its rule schedules the
+  // day, which is all a limit habit's unmarked day needs to be done.
+  if ((f && f->done) || (plan.measure() == HabitMeasure::atMost && !isLapse(plan, f))) return ObligationStatus::done;
+  if (isLapse(plan, f)) return ObligationStatus::skipped;
+  return day < today ? ObligationStatus::missed : ObligationStatus::pending;
+}
+
+namespace {
+
+DayCellState cellState(ObligationStatus status) {
+  switch (status) {
+    case ObligationStatus::done:
+      return DayCellState::done;
+    case ObligationStatus::missed:
+      return DayCellState::missed;
+    case ObligationStatus::skipped:
+      return DayCellState::skipped;
+    case ObligationStatus::pending:
+      return DayCellState::pending;
+    case ObligationStatus::future:
+      return DayCellState::future;
+  }
+  return DayCellState::pending;
+}
+
+}  // namespace
+
+DayCellState StatsEngine::baseDayState(const HabitPlan& plan, LocalDate day) const {
+  if (!plan.isActive(day)) return DayCellState::notScheduled;
+  const ScheduleRule* rule = plan.rule(day);
+  if (!rule || !rule->isScheduled(day)) return DayCellState::notScheduled;
+  return cellState(scheduledDayStatus(plan, day));
+}
+
+DayCellState StatsEngine::dayState(const HabitPlan& plan, LocalDate day) const {
+  if (!plan.isActive(day)) return DayCellState::inactive;
+  const ScheduleRule* rule = plan.rule(day);
+  if (isMultiDayWeekly(rule)) {
+    // Every active day is a chance to meet the week's target; whether the
+    // week was met is the week obligation's question.
+    if (snapshot_->today < day) return DayCellState::future;
+    return isDoneByPlan(plan, day) ? DayCellState::done : DayCellState::pending;
+  }
+  if (!rule || !rule->isScheduled(day)) return DayCellState::notScheduled;
+  return cellState(scheduledDayStatus(plan, day));
+}
+
+std::optional<Obligation> StatsEngine::obligation(const HabitPlan& plan, PeriodKind unit, const DayRange& range,
+                                                  const std::optional<LocalDate>& asOf) const {
+  if (unit == PeriodKind::day) return std::nullopt;
+  const LocalDate start = range.start();
+  const LocalDate end = range.end();
+  const std::optional<LocalDate> first = firstActiveDay(plan, start, end);
+  if (!first) return std::nullopt;
+  // The rule on the first active day decides for the whole period.
+  const ScheduleRule* rule = plan.rule(*first);
+  if (!rule || cadenceUnit(rule->cadence) != unit) return std::nullopt;
+  const LocalDate lastLooked = asOf ? earlierOf(end, *asOf) : end;
+  if (lastLooked < *first) return std::nullopt;
+
+  const LocalDate today = snapshot_->today;
+  std::int64_t completed = 0;
+  std::optional<LocalDate> completedOn;
+  // Only days up to today and within the plan's span can count.
+  LocalDate countTo = earlierOf(lastLooked, today);
+  if (plan.archivedFrom() && !(countTo < *plan.archivedFrom())) {
+    countTo = LocalDate::fromDayNumber(saturatingSub(plan.archivedFrom()->dayNumber(), 1));
+  }
+  const LocalDate countFrom = laterOf(start, plan.startDate());
+  const HabitFacts* habit = habitFacts(plan.id());
+  forEachDayNumber(countFrom.dayNumber(), countTo.dayNumber(), [&](std::int64_t n) {
+    const DayFacts* f = nullptr;
+    if (habit) {
+      const auto it = habit->days.find(n);
+      if (it != habit->days.end()) f = &it->second;
+    }
+    if (!f && plan.measure() != HabitMeasure::atMost) return;
+    const LocalDate day = LocalDate::fromDayNumber(n);
+    if (!plan.isActive(day) || !isDoneByPlan(plan, day, f)) return;
+    if (!completedOn) completedOn = day;
+    ++completed;
+  });
+
+  if (completed == 0 && stopsAfter(plan, *first, end)) return std::nullopt;
+
+  const std::int64_t target =
+      rule->cadence == Cadence::weekly ? std::clamp<std::int64_t>(rule->weeklyTarget.value_or(1), 1, 7) : 1;
+  ObligationStatus status = ObligationStatus::missed;
+  if (completed >= target) {
+    status = ObligationStatus::done;
+  } else if (today < start) {
+    status = ObligationStatus::future;
+  } else if (!(end < today) || lastLooked < end) {
+    status = ObligationStatus::pending;
+  }
+  return Obligation{plan.id(), unit, range, status, completedOn, target, completed};
+}
+
+WindowReport StatsEngine::windowReport(const Period& period, const DayRange& window,
+                                       const std::optional<std::unordered_set<Uuid>>& habitIDs) const {
+  std::vector<const HabitPlan*> included;
+  for (const HabitPlan& p : snapshot_->habits) {
+    if (!habitIDs || habitIDs->contains(p.id())) included.push_back(&p);
+  }
+  WindowReport report{period, window, {}, {}, {}, {}};
+
+  forEachDayNumber(window.start().dayNumber(), window.end().dayNumber(), [&](std::int64_t n) {
+    const LocalDate day = LocalDate::fromDayNumber(n);
+    Tally tally;
+    for (const HabitPlan* p : included) {
+      if (!p->isActive(day)) continue;
+      const ScheduleRule* rule = p->rule(day);
+      if (!rule || !rule->isScheduled(day)) continue;
+      const ObligationStatus status = scheduledDayStatus(*p, day);
+      tally.count(status);
+      report.perHabit[p->id()].daily.count(status);
+      report.obligations.push_back(Obligation{p->id(), PeriodKind::day, DayRange(day), status,
+                                              status == ObligationStatus::done ? std::optional(day) : std::nullopt, 1,
+                                              0});
+    }
+    report.perDay.emplace_hint(report.perDay.end(), day, tally);
+    report.groups.daily += tally;
+  });
+
+  const LocalDate periodEnd = period.range().end();
+  const std::optional<LocalDate> asOf =
+      window.end() < periodEnd ? std::optional(window.end()) : std::optional<LocalDate>();
+
+  std::vector<DayRange> weeks;
+  if (period.kind() == PeriodKind::week) weeks.push_back(period.range());
+  if (period.kind() == PeriodKind::month) weeks = snapshot_->calendar.weeks(period.range());
+  for (const DayRange& week : weeks) {
+    if (window.end() < week.start()) continue;
+    for (const HabitPlan* p : included) {
+      if (auto o = obligation(*p, PeriodKind::week, week, asOf)) {
+        report.groups.weekly.add(*o);
+        report.perHabit[p->id()].weekly.add(*o);
+        report.obligations.push_back(std::move(*o));
+      }
+    }
+  }
+
+  if (period.kind() == PeriodKind::month) {
+    for (const HabitPlan* p : included) {
+      if (auto o = obligation(*p, PeriodKind::month, period.range(), asOf)) {
+        report.groups.monthly.add(*o);
+        report.perHabit[p->id()].monthly.add(*o);
+        report.obligations.push_back(std::move(*o));
+      }
+    }
+  }
+  return report;
+}
+
+std::optional<WindowReport> StatsEngine::elapsedWindowReport(
+    const Period& period, const std::optional<std::unordered_set<Uuid>>& habitIDs) const {
+  const std::int64_t elapsed = saturatingSub(snapshot_->today.dayNumber(), period.range().start().dayNumber());
+  const std::int64_t n = std::min(elapsed, period.range().dayCount());
+  const std::optional<DayRange> window = period.range().prefix(n);
+  if (!window) return std::nullopt;
+  return windowReport(period, *window, habitIDs);
+}
+
+std::int64_t StatsEngine::doneDayCount(const HabitPlan& plan) const {
+  if (plan.measure() != HabitMeasure::atMost) {
+    const HabitFacts* habit = habitFacts(plan.id());
+    return habit ? habit->doneDays : 0;
+  }
+  const LocalDate today = snapshot_->today;
+  if (today < plan.startDate()) return 0;
+  const HabitFacts* habit = habitFacts(plan.id());
+  std::int64_t count = 0;
+  forEachDayNumber(plan.startDate().dayNumber(), today.dayNumber(), [&](std::int64_t n) {
+    const DayFacts* f = nullptr;
+    if (habit) {
+      const auto it = habit->days.find(n);
+      if (it != habit->days.end()) f = &it->second;
+    }
+    if (isDoneByPlan(plan, LocalDate::fromDayNumber(n), f)) ++count;
+  });
+  return count;
+}
+
+}  // namespace quelto

@@ -1,0 +1,117 @@
+#include "platform/file_io.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quelto {
+namespace {
+
+std::string describe(const char* what, const std::filesystem::path& path, int error) {
+  return std::string(what) + " " + path.string() + ": " + std::generic_category().message(error);
+}
+
+bool writeAll(int fd, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = ::write(fd, contents.data(), contents.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Without this the rename itself may be lost in a crash, bringing the old
+// file back. A folder that cannot be flushed is no reason to report failure:
+// the new contents are already in place.
+void syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                                std::filesystem::perms permissions) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  // A hidden name beside the file; appended piece by piece, as GCC 12 warns
+  // wrongly (-Wrestrict) about "." + text.
+  std::string name(".");
+  name += file.filename().string();
+  name += ".tmp-XXXXXX";
+  std::string temporary = (folder / name).string();
+
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return WriteResult::failure(describe("cannot create a temporary file for", file, errno));
+
+  const auto fail = [&](const char* what, int error) {
+    ::unlink(temporary.c_str());
+    return WriteResult::failure(describe(what, file, error));
+  };
+  if (::fchmod(fd, static_cast<mode_t>(permissions)) != 0 || !writeAll(fd, contents) || ::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return fail("cannot write", error);
+  }
+  if (::close(fd) != 0) return fail("cannot write", errno);
+  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace", errno);
+  syncFolder(folder);
+  return WriteResult::success();
+}
+
+FileContents readFile(const std::filesystem::path& file) {
+  FileContents result;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      result.missing = true;
+    } else {
+      result.error = describe("cannot read", file, errno);
+    }
+    return result;
+  }
+  char buffer[8192];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      result.error = describe("cannot read", file, errno);
+      result.text.clear();
+      break;
+    }
+    result.text.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  return result;
+}
+
+WriteResult ensureFolder(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(folder, ignored)) return WriteResult::success();
+  const std::filesystem::path normal = folder.lexically_normal();
+  // "a/b/" names the folder "a/b".
+  const std::filesystem::path target = normal.has_filename() ? normal : normal.parent_path();
+  if (target.empty()) return WriteResult::failure("cannot create a folder with an empty name");
+  if (target.has_parent_path() && target.parent_path() != target) {
+    if (auto parent = ensureFolder(target.parent_path()); !parent.ok()) return parent;
+  }
+  if (::mkdir(target.c_str(), 0700) == 0) {
+    // The umask may have taken bits away; owner-only is what is wanted whatever it says.
+    ::chmod(target.c_str(), 0700);
+    return WriteResult::success();
+  }
+  const int error = errno;
+  if (error == EEXIST && std::filesystem::is_directory(target, ignored)) return WriteResult::success();
+  return WriteResult::failure(describe("cannot create the folder", target, error));
+}
+
+}  // namespace quelto

@@ -1,0 +1,128 @@
+#include "domain/localization.h"
+
+#include <gtest/gtest.h>
+
+#include "domain/interface_language.h"
+#include "support/language_test_environment.h"
+
+namespace quelto {
+namespace {
+
+constexpr const char* kRussianTable = R"({
+  "%lld раз": {"one": "%lld раз", "few": "%lld раза", "many": "%lld раз", "other": "%lld раза"},
+  "%@: %lld дней": {"one": "%1$@: %2$lld день", "few": "%1$@: %2$lld дня", "many": "%1$@: %2$lld дней"},
+  "%lld шагов": {"one": "%lld шаг", "few": "%lld шага"},
+  "%lld мин": {"one": "%lld минута", "other": "%lld мин."}
+})";
+constexpr const char* kEnglishTable = R"({
+  "Готово": "Done",
+  "%lld раз": {"one": "%lld time", "other": "%lld times"},
+  "%@: %lld дней": {"one": "%2$lld day for %1$@", "other": "%2$lld days for %1$@"}
+})";
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  test::ScopedLprojFolder folder_{{{"ru.lproj/Localizable.json", kRussianTable},
+                                   {"en.lproj/Localizable.json", kEnglishTable}}};
+  test::ScopedLanguageEnvironment environment_{"ru_RU", {"ru-RU"}};
+  void SetUp() override { reloadLanguageBundle(); }
+};
+
+TEST_F(LocalizationTest, RussianPluralFormsFollowIcuRules) {
+  const struct {
+    const char* name;
+    std::int64_t count;
+    const char* expected;
+  } kCases[] = {
+      {"one", 1, "1 раз"},     {"two", 2, "2 раза"},     {"five", 5, "5 раз"},
+      {"eleven", 11, "11 раз"}, {"twenty-one", 21, "21 раз"}, {"twenty-two", 22, "22 раза"},
+      {"large", 9223372036854775801, "9223372036854775801 раз"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(localizedFormat("%lld раз", {c.count}), c.expected);
+  }
+}
+
+TEST_F(LocalizationTest, MissingPluralCategoryFallsBackToOtherThenSource) {
+  EXPECT_EQ(localizedFormat("%lld мин", {std::int64_t{5}}), "5 мин.");
+  EXPECT_EQ(localizedFormat("%lld шагов", {std::int64_t{5}}), "5 шагов");
+  EXPECT_EQ(localizedFormat("%lld шагов", {std::int64_t{3}}), "3 шага");
+}
+
+TEST_F(LocalizationTest, PositionalPlaceholdersLetTranslationsReorder) {
+  EXPECT_EQ(localizedFormat("%@: %lld дней", {std::string("Бег"), std::int64_t{3}}), "Бег: 3 дня");
+  setAppLanguage("en");
+  EXPECT_EQ(localizedFormat("%@: %lld дней", {std::string("Run"), std::int64_t{1}}), "1 day for Run");
+  EXPECT_EQ(localizedFormat("%@: %lld дней", {std::string("Run"), std::int64_t{7}}), "7 days for Run");
+}
+
+TEST_F(LocalizationTest, InsertedTextsAreNeverInterpreted) {
+  const struct {
+    const char* name;
+    const char* format;
+    std::string text;
+    const char* expected;
+  } kCases[] = {
+      {"percent sequences in a user's text", "Привычка «%@»", "%@ %lld %s %n %1$@", "Привычка «%@ %lld %s %n %1$@»"},
+      {"escaped percent in the format", "%@: 50%%", "a", "a: 50%"},
+      {"placeholder without an argument stays", "%@ и %@", "x", "x и %@"},
+      {"lone percent stays", "100% %@", "y", "100% y"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(localizedFormat(c.format, {c.text}), c.expected);
+  }
+}
+
+TEST_F(LocalizationTest, SwitchingTheLanguageChangesLocaleAndTexts) {
+  EXPECT_EQ(appLocale(), "ru_RU");
+  EXPECT_EQ(localized("Готово"), "Готово");
+
+  setAppLanguage("en");
+  EXPECT_EQ(appLocale(), "en_RU");
+  EXPECT_EQ(localized("Готово"), "Done");
+  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{1}}), "1 time");
+  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{2}}), "2 times");
+  EXPECT_EQ(localized("Нет перевода"), "Нет перевода");
+
+  // A language without a folder shows the source texts, with its own locale.
+  setAppLanguage("de");
+  EXPECT_EQ(appLocale(), "de_RU");
+  EXPECT_EQ(localized("Готово"), "Готово");
+  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{2}}), "2 раза");
+
+  setAppLanguage(std::nullopt);
+  EXPECT_EQ(appLocale(), "ru_RU");
+  EXPECT_EQ(localized("Готово"), "Готово");
+}
+
+TEST_F(LocalizationTest, GivenBundleIsUsedWithoutBecomingCurrent) {
+  const auto english = languageBundle("en");
+  EXPECT_EQ(localized("Готово", *english), "Done");
+  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{5}}, *english, "en_US"), "5 times");
+  EXPECT_EQ(localized("Готово"), "Готово");
+}
+
+TEST_F(LocalizationTest, NumbersUseTheLocaleDigitsWithoutGrouping) {
+  const auto english = languageBundle("en");
+  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{12345}}, *english, "en_US"), "12345 times");
+  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{12}}, *english, "ar_EG"), "١٢ times");
+  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{12}}, *english, "ar_EG@numbers=latn"), "12 times");
+}
+
+TEST(LocalizationWithoutTablesTest, SourceTextsAreShown) {
+  const test::ScopedLprojFolder empty({});
+  const test::ScopedLanguageEnvironment environment("en_US", {"en-US"});
+  EXPECT_EQ(localized("Готово"), "Готово");
+  EXPECT_EQ(localizedFormat("%lld из %lld", {std::int64_t{3}, std::int64_t{4}}), "3 из 4");
+}
+
+TEST(LocalizationWithoutTablesTest, DamagedTableIsTreatedAsAbsent) {
+  const test::ScopedLprojFolder folder(std::map<std::string, std::string>{{"en.lproj/Localizable.json", "{\"Готово\": \"Done\", "}});
+  const test::ScopedLanguageEnvironment environment("en_US", {"en-US"});
+  EXPECT_EQ(localized("Готово"), "Готово");
+}
+
+}  // namespace
+}  // namespace quelto

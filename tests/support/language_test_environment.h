@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/string_settings_store.h"
+
+namespace quelto::test {
+
+// Installs fresh in-memory settings and a fixed system locale for the
+// interface language, and reloads the language bundle; restores the default
+// environment (and bundle) when it ends.
+class ScopedLanguageEnvironment {
+ public:
+  ScopedLanguageEnvironment(std::string currentLocale, std::vector<std::string> preferredLanguages,
+                            bool groupSettingsAvailable = true);
+  ~ScopedLanguageEnvironment();
+  ScopedLanguageEnvironment(const ScopedLanguageEnvironment&) = delete;
+  ScopedLanguageEnvironment& operator=(const ScopedLanguageEnvironment&) = delete;
+
+  InMemoryStringSettingsStore& standard() { return *standard_; }
+  // Null when the group's settings were made unavailable.
+  InMemoryStringSettingsStore* group() { return group_.get(); }
+
+ private:
+  std::shared_ptr<InMemoryStringSettingsStore> standard_;
+  std::shared_ptr<InMemoryStringSettingsStore> group_;
+};
+
+// A temporary folder of "<code>.lproj" folders, made the table folder
+// (QUELTO_LPROJ_DIR) while it lives; the previous setting comes back after.
+class ScopedLprojFolder {
+ public:
+  // files: "<code>.lproj/<name>.json" → content.
+  explicit ScopedLprojFolder(const std::map<std::string, std::string>& files);
+  ~ScopedLprojFolder();
+  ScopedLprojFolder(const ScopedLprojFolder&) = delete;
+  ScopedLprojFolder& operator=(const ScopedLprojFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::optional<std::string> previous_;
+};
+
+}  // namespace quelto::test
