@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "domain/cadence.h"
 #include "domain/hash_combine.h"
 #include "domain/localization.h"
+#include "domain/period.h"
+#include "domain/stats_engine.h"
 
 namespace quelto {
 
@@ -35,6 +38,97 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
   return magnitude == kMaxPositive + 1 ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
 }
 
+std::vector<StreakStep> daySteps(const HabitPlan& plan, const StatsEngine& engine,
+                                 const std::optional<LocalDate>& countFrom) {
+  const std::int64_t first = plan.startDate().dayNumber();
+  const std::int64_t last = engine.today().dayNumber();
+  std::vector<StreakStep> steps;
+  if (last < first) return steps;
+  steps.reserve(static_cast<std::size_t>(last - first + 1));
+  const bool limitHabit = plan.measure() == HabitMeasure::atMost;
+  for (std::int64_t n = first; n <= last; ++n) {
+    const LocalDate day = LocalDate::fromDayNumber(n);
+    if (!plan.isActive(day)) {
+      steps.push_back(StreakStep::neutralStep());
+      continue;
+    }
+    const ScheduleRule* rule = plan.rule(day);
+    if (rule == nullptr || cadenceUnit(rule->cadence) != PeriodKind::day) {
+      steps.push_back(StreakStep::brokenStep());
+      continue;
+    }
+    switch (engine.baseDayState(plan, day)) {
+      case DayCellState::done:
+        // A limit habit is done on any day nothing exceeded the limit; before
+        // `countFrom` only days with a recorded amount count.
+        if (limitHabit && countFrom && day < *countFrom && engine.amount(plan.id(), day) == 0) {
+          steps.push_back(StreakStep::neutralStep());
+        } else {
+          steps.push_back(StreakStep::doneOn(day));
+        }
+        break;
+      case DayCellState::missed:
+      case DayCellState::skipped:
+        steps.push_back(StreakStep::brokenStep());
+        break;
+      case DayCellState::pending:
+      case DayCellState::future:
+      case DayCellState::notScheduled:
+      case DayCellState::inactive:
+        steps.push_back(StreakStep::neutralStep());
+        break;
+    }
+  }
+  return steps;
+}
+
+std::optional<LocalDate> firstActiveDay(const HabitPlan& plan, const DayRange& range) {
+  for (std::int64_t n = range.start().dayNumber(), end = range.end().dayNumber(); n <= end; ++n) {
+    const LocalDate day = LocalDate::fromDayNumber(n);
+    if (plan.isActive(day)) return day;
+  }
+  return std::nullopt;
+}
+
+std::vector<StreakStep> periodSteps(const HabitPlan& plan, PeriodKind unit, const StatsEngine& engine) {
+  const LocalDate today = engine.today();
+  std::vector<StreakStep> steps;
+  DayRange range = periodKindRange(unit, plan.startDate(), engine.calendar());
+  if (today < range.start()) return steps;
+  while (true) {
+    const std::optional<LocalDate> active = firstActiveDay(plan, range);
+    const ScheduleRule* rule = active ? plan.rule(*active) : nullptr;
+    if (!active) {
+      steps.push_back(StreakStep::neutralStep());
+    } else if (rule == nullptr || cadenceUnit(rule->cadence) != unit) {
+      // The first active day alone decides which unit the period is judged by.
+      steps.push_back(StreakStep::brokenStep());
+    } else {
+      const std::optional<Obligation> obligation = engine.obligation(plan, unit, range);
+      if (!obligation) {
+        steps.push_back(StreakStep::neutralStep());
+      } else {
+        switch (obligation->status) {
+          case ObligationStatus::done:
+            steps.push_back(StreakStep::doneOn(std::min(range.end(), today)));
+            break;
+          case ObligationStatus::missed:
+          case ObligationStatus::skipped:
+            steps.push_back(StreakStep::brokenStep());
+            break;
+          case ObligationStatus::pending:
+          case ObligationStatus::future:
+            steps.push_back(StreakStep::neutralStep());
+            break;
+        }
+      }
+    }
+    if (!(range.end() < today)) break;
+    range = periodKindRange(unit, LocalDate::fromDayNumber(range.end().dayNumber() + 1), engine.calendar());
+  }
+  return steps;
+}
+
 }  // namespace
 
 std::string StreakHit::title(std::int64_t milestone, PeriodKind unit) {
@@ -55,6 +149,27 @@ std::vector<StreakHit> StreakReport::allHits() const {
   std::vector<StreakHit> hits;
   for (const StreakSummary& summary : byUnit) hits.insert(hits.end(), summary.hits.begin(), summary.hits.end());
   return hits;
+}
+
+StreakReport Streaks::report(const HabitPlan& plan, const StatsEngine& engine, std::optional<LocalDate> countFrom) {
+  const ScheduleRule* todayRule = plan.rule(engine.today());
+  const PeriodKind currentUnit = todayRule ? cadenceUnit(todayRule->cadence) : PeriodKind::day;
+  StreakReport report{{currentUnit, 0, 0, {}}, {}};
+  if (engine.today() < plan.startDate()) return report;
+  for (PeriodKind unit : kAllPeriodKinds) {
+    const bool used = std::any_of(plan.rules().begin(), plan.rules().end(),
+                                  [unit](const ScheduleRule& rule) { return cadenceUnit(rule.cadence) == unit; });
+    if (!used) continue;
+    report.byUnit.push_back(scan(steps(plan, unit, engine, countFrom), unit));
+    if (unit == currentUnit) report.current = report.byUnit.back();
+  }
+  return report;
+}
+
+std::vector<StreakStep> Streaks::steps(const HabitPlan& plan, PeriodKind unit, const StatsEngine& engine,
+                                       std::optional<LocalDate> countFrom) {
+  if (unit == PeriodKind::day) return daySteps(plan, engine, countFrom);
+  return periodSteps(plan, unit, engine);
 }
 
 const std::set<std::int64_t>& Streaks::rareMilestones() {

@@ -9,11 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/habit_plan.h"
 #include "domain/local_date.h"
 #include "domain/period_kind.h"
 #include "domain/uuid.h"
 
 namespace quelto {
+
+class StatsEngine;
 
 // One period of a streak scan: it counts (done, dated by `day`), neither
 // extends nor breaks a run (neutral), or ends the run (broken).
@@ -84,6 +87,27 @@ class Streaks {
   // The day milestones whose events are rare: {10, 30, 60, 100}. Every week
   // or month hit is rare too.
   static const std::set<std::int64_t>& rareMilestones();
+
+  // The habit's streaks as of the engine's today: for every unit its rules
+  // use (also rules no longer in force), the steps of that unit scanned into
+  // a summary; `current` is the summary of the unit of the rule in force
+  // today (day for a plan without rules). A plan starting after today gives
+  // zero summaries. `countFrom` matters only for limit (atMost) habits: their
+  // days before it count only where an amount was recorded.
+  //
+  // Costs one pass over the days from the plan's start to today (and over
+  // the weeks or months it uses), each a constant-time engine question.
+  static StreakReport report(const HabitPlan& plan, const StatsEngine& engine,
+                             std::optional<LocalDate> countFrom = std::nullopt);
+
+  // One step per day (unit day) from the plan's start through today, or one
+  // per week or month from the period holding the start through the one
+  // holding today, oldest first. Empty when the plan (or its first period)
+  // starts after today. Inactive days and periods without an active day are
+  // neutral; days or periods whose rule is of another unit are broken; today,
+  // and periods not yet decided, are neutral.
+  static std::vector<StreakStep> steps(const HabitPlan& plan, PeriodKind unit, const StatsEngine& engine,
+                                       std::optional<LocalDate> countFrom = std::nullopt);
 
   // Runs through `steps` (oldest first): a done step extends the run (and
   // starts it when there is none), a broken step ends it, a neutral one
