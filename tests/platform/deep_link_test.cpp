@@ -1,4 +1,4 @@
-#include "app/deep_link.h"
+#include "platform/deep_link.h"
 
 #include <map>
 #include <optional>

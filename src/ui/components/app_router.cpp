@@ -1,4 +1,4 @@
-#include "app/app_router.h"
+#include "ui/components/app_router.h"
 
 #include <limits>
 #include <string>

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/app_tab.h"
-#include "app/deep_link.h"
+#include "ui/components/app_tab.h"
+#include "platform/deep_link.h"
 #include "domain/uuid.h"
 #include "platform/keyed_signal.h"
 #include "platform/subscription.h"

@@ -1,4 +1,4 @@
-#include "app/app_tab.h"
+#include "ui/components/app_tab.h"
 
 #include <algorithm>
 #include <map>
