@@ -4,68 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/habit_history.h"
 #include "domain/stats_engine.h"
 
 namespace quelto {
 namespace {
 
-const LocalDate kToday(2024, 3, 13);
-const PeriodCalendar kCalendar(1);
-
-// A mix of the kinds of habits a user keeps, each marked on about two days
-// in three since it started `years` years before today.
-struct History {
-  std::vector<HabitPlan> plans;
-  std::vector<CompletionMark> marks;
-};
-
-History makeHistory(int habits, int years) {
-  History h;
-  std::mt19937_64 random(42);
-  const std::int64_t todayNumber = kToday.dayNumber();
-  const std::int64_t first = todayNumber - 365 * years;
-  for (int i = 0; i < habits; ++i) {
-    const LocalDate start = LocalDate::fromDayNumber(first);
-    ScheduleRule rule{Cadence::daily, {}, start, std::nullopt, std::nullopt};
-    HabitMeasure measure = HabitMeasure::check;
-    switch (i % 6) {
-      case 1:
-        measure = HabitMeasure::atLeast;
-        rule.dayTarget = 2000;
-        break;
-      case 2:
-        measure = HabitMeasure::atMost;
-        rule.dayTarget = 3000;
-        break;
-      case 3:
-        rule.cadence = Cadence::weekly;
-        rule.weeklyTarget = 3;
-        break;
-      case 4:
-        rule.cadence = Cadence::weekdays;
-        rule.weekdays = {1, 3, 5};
-        break;
-      case 5:
-        rule.cadence = Cadence::monthly;
-        break;
-      default:
-        break;
-    }
-    ScheduleRule later = rule;
-    later.effectiveFrom = LocalDate::fromDayNumber(first + 200);
-    h.plans.emplace_back(Uuid::generate(), start, std::vector<ScheduleRule>{rule, later},
-                         std::vector<DayRange>{DayRange(LocalDate::fromDayNumber(first + 100),
-                                                        LocalDate::fromDayNumber(first + 110))},
-                         std::nullopt, measure);
-    for (std::int64_t n = first; n <= todayNumber; ++n) {
-      const std::uint64_t roll = random() % 3;
-      if (roll == 0) continue;
-      h.marks.push_back({h.plans.back().id(), LocalDate::fromDayNumber(n), roll == 1,
-                         measure == HabitMeasure::check ? 0 : static_cast<std::int64_t>(random() % 4000)});
-    }
-  }
-  return h;
-}
+using bench::History;
+using bench::kCalendar;
+using bench::kToday;
+using bench::makeHistory;
 
 void BM_BuildEngine(benchmark::State& state) {
   const History h = makeHistory(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

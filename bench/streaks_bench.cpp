@@ -4,69 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/habit_history.h"
 #include "domain/stats_engine.h"
 #include "domain/streaks.h"
 
 namespace quelto {
 namespace {
 
-const LocalDate kToday(2024, 3, 13);
-const PeriodCalendar kCalendar(1);
-
-struct History {
-  std::vector<HabitPlan> plans;
-  std::vector<CompletionMark> marks;
-};
-
-// Habits of every cadence, each started `years` years ago with a rule change
-// and a pause, marked on about two days in three.
-History makeHistory(int habits, int years) {
-  History h;
-  std::mt19937_64 random(7);
-  const std::int64_t todayNumber = kToday.dayNumber();
-  const std::int64_t first = todayNumber - 365 * years;
-  for (int i = 0; i < habits; ++i) {
-    const LocalDate start = LocalDate::fromDayNumber(first);
-    ScheduleRule rule{Cadence::daily, {}, start, std::nullopt, std::nullopt};
-    HabitMeasure measure = HabitMeasure::check;
-    switch (i % 6) {
-      case 1:
-        measure = HabitMeasure::atLeast;
-        rule.dayTarget = 2000;
-        break;
-      case 2:
-        measure = HabitMeasure::atMost;
-        rule.dayTarget = 3000;
-        break;
-      case 3:
-        rule.cadence = Cadence::weekly;
-        rule.weeklyTarget = 3;
-        break;
-      case 4:
-        rule.cadence = Cadence::weekdays;
-        rule.weekdays = {1, 3, 5};
-        break;
-      case 5:
-        rule.cadence = Cadence::monthly;
-        break;
-      default:
-        break;
-    }
-    ScheduleRule later = rule;
-    later.effectiveFrom = LocalDate::fromDayNumber(first + 200);
-    h.plans.emplace_back(Uuid::generate(), start, std::vector<ScheduleRule>{rule, later},
-                         std::vector<DayRange>{DayRange(LocalDate::fromDayNumber(first + 100),
-                                                        LocalDate::fromDayNumber(first + 110))},
-                         std::nullopt, measure);
-    for (std::int64_t n = first; n <= todayNumber; ++n) {
-      const std::uint64_t roll = random() % 3;
-      if (roll == 0) continue;
-      h.marks.push_back({h.plans.back().id(), LocalDate::fromDayNumber(n), roll == 1,
-                         measure == HabitMeasure::check ? 0 : static_cast<std::int64_t>(random() % 4000)});
-    }
-  }
-  return h;
-}
+using bench::History;
+using bench::kCalendar;
+using bench::kToday;
+using bench::makeHistory;
 
 // Streak reports for every habit, as the mascot's scan asks for them.
 void BM_StreakReportsAllHabits(benchmark::State& state) {
