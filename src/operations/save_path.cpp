@@ -1,0 +1,49 @@
+#include "operations/save_path.h"
+
+#include <cassert>
+#include <exception>
+#include <string>
+
+#include "platform/notification_center.h"
+#include "store/model_context.h"
+
+namespace quelto {
+
+SavePath::SavePath(NotificationCenter& notifications) : notifications_(notifications) {}
+
+bool SavePath::saveOrRollback(ModelContext& context) {
+  try {
+    context.save();
+  } catch (const std::exception&) {
+    // The error is neither shown nor logged: the notice says enough.
+    failUnsavedChange(context);
+    return false;
+  }
+  if (saveBatchDepth_ > 0) {
+    saveBatchPending_ = true;
+    return true;
+  }
+  notifications_.post(std::string(kProgressDataSaved));
+  return true;
+}
+
+void SavePath::failUnsavedChange(ModelContext& context) {
+  context.rollback();
+  ++saveFailureCount_;
+  notifications_.post(std::string(kProgressSaveFailed));
+}
+
+void SavePath::countRefusedChange() { ++saveFailureCount_; }
+
+void SavePath::beginSaveBatch() { ++saveBatchDepth_; }
+
+void SavePath::endSaveBatch() {
+  assert(saveBatchDepth_ > 0);
+  if (saveBatchDepth_ > 0) --saveBatchDepth_;
+  if (saveBatchDepth_ == 0 && saveBatchPending_) {
+    saveBatchPending_ = false;
+    notifications_.post(std::string(kProgressDataSaved));
+  }
+}
+
+}  // namespace quelto

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "domain/instant.h"
+
+namespace quelto {
+
+class ModelContext;
+class NotificationCenter;
+
+// Posted after every good save (once per batch while a save batch is open).
+inline constexpr std::string_view kProgressDataSaved = "progressDataSaved";
+// Posted after every failed save or failed bulk deletion; the changes are gone.
+inline constexpr std::string_view kProgressSaveFailed = "progressSaveFailed";
+// Posted by the goal editor after it saved a goal it created.
+inline constexpr std::string_view kGoalCreated = "goalCreated";
+
+// The one road by which changes reach the store, with its process state:
+// the failure counter, the save batch and the action-time override. One per
+// process, created at start; tests make a fresh one. Main thread only.
+//
+//   if (!savePath.saveOrRollback(context)) return false;  // notice already posted
+//
+//   savePath.beginSaveBatch();
+//   for (const auto& change : queued) apply(change);      // saves post nothing
+//   savePath.endSaveBatch();                             // one "progressDataSaved"
+class SavePath {
+ public:
+  explicit SavePath(NotificationCenter& notifications);
+  SavePath(const SavePath&) = delete;
+  SavePath& operator=(const SavePath&) = delete;
+
+  // Commits `context` (also when nothing is pending). On success posts
+  // "progressDataSaved", or only notes it is owed while a batch is open, and
+  // returns true. On failure rolls the context back (dropping every unsaved
+  // change, also those made earlier by other code), counts the failure,
+  // posts "progressSaveFailed" and returns false.
+  bool saveOrRollback(ModelContext& context);
+  // For a change that failed before reaching a save (a bulk deletion that
+  // threw): rolls `context` back, counts the failure and posts
+  // "progressSaveFailed".
+  void failUnsavedChange(ModelContext& context);
+  // Counts a queued change refused without a save (its store failed to
+  // open); posts nothing.
+  void countRefusedChange();
+
+  // Opens a save batch; always paired with endSaveBatch around one stretch
+  // of main-thread work.
+  void beginSaveBatch();
+  // Closes the batch opened last; closing the outermost one posts
+  // "progressDataSaved" once when a save inside succeeded.
+  // Precondition: a batch is open.
+  void endSaveBatch();
+
+  // Failed saves and refused queued changes since start; only grows.
+  std::int64_t saveFailureCount() const { return saveFailureCount_; }
+  std::int64_t saveBatchDepth() const { return saveBatchDepth_; }
+  bool saveBatchPending() const { return saveBatchPending_; }
+
+  // When set, the moment write operations report to the mascot instead of now.
+  const std::optional<Instant>& actionDateOverride() const { return actionDateOverride_; }
+  void setActionDateOverride(std::optional<Instant> value) { actionDateOverride_ = value; }
+
+ private:
+  NotificationCenter& notifications_;
+  std::int64_t saveFailureCount_ = 0;
+  std::int64_t saveBatchDepth_ = 0;
+  bool saveBatchPending_ = false;
+  std::optional<Instant> actionDateOverride_;
+};
+
+}  // namespace quelto

@@ -1,0 +1,95 @@
+#include "operations/undo_center.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "operations/data_services.h"
+#include "operations/goal_step_marking.h"
+#include "operations/habit_day_marking.h"
+#include "operations/mark_rules.h"
+#include "operations/mark_stamps.h"
+#include "store/completion.h"
+#include "store/goal_step.h"
+#include "store/habit.h"
+#include "store/model_context.h"
+
+namespace quelto {
+namespace {
+
+constexpr const char* kEntryChanged = "entry";
+
+}  // namespace
+
+UndoCenter::UndoCenter(DataServices& services) : services_(services) {}
+
+UndoCenter::~UndoCenter() { hideTask_.cancel(); }
+
+void UndoCenter::showHabitMarks(const Habit& habit, const DayRange& range, std::string message,
+                                const ModelContext& context) {
+  std::vector<CompletionMark> marks;
+  for (const auto& row : fetchCompletions(habit.id(), range, context)) {
+    if (const auto day = row->date()) marks.push_back({row->habitID(), *day, row->isDone(), row->amountMilli()});
+  }
+  show(HabitMarks{habit.id(), range, std::move(marks)}, std::move(message));
+}
+
+void UndoCenter::show(Action action, std::string message) {
+  setEntry(Entry{Uuid::generate(), std::move(action), std::move(message)});
+  hideTask_.cancel();
+  // The centre cancels the task when it goes, so the task never outlives it.
+  hideTask_ = services_.scheduler().after(kHideDelaySeconds, [this] { setEntry(std::nullopt); });
+}
+
+void UndoCenter::perform(ModelContext& context) {
+  if (!entry_) return;
+  if (!undo(entry_->action, context)) return;
+  // The hide task keeps running and later clears the already empty entry.
+  setEntry(std::nullopt);
+}
+
+Subscription UndoCenter::observe(std::function<void()> onChange) {
+  return changed_.connect(kEntryChanged, [onChange = std::move(onChange)] { onChange(); });
+}
+
+void UndoCenter::setEntry(std::optional<Entry> entry) {
+  entry_ = std::move(entry);
+  changed_.emit(kEntryChanged);
+}
+
+bool UndoCenter::undo(const Action& action, ModelContext& context) {
+  if (const auto* marks = std::get_if<HabitMarks>(&action)) {
+    return restoreHabitMarks(marks->marks, marks->habitID, marks->range, context, services_);
+  }
+  const auto& setStep = std::get<SetStep>(action);
+  const auto steps = context.fetch<GoalStep>([&](const GoalStep& step) { return step.id() == setStep.stepID; });
+  if (steps.empty()) return true;
+  GoalStep& step = *steps.front();
+  std::optional<LocalDate> day = setStep.doneDay;
+  if (!day && step.doneDayKey()) day = LocalDate::fromDayKey(*step.doneDayKey());
+  if (!day) day = LocalDate::fromDate(services_.now(), "");
+  return setGoalStepDone(step, setStep.done, *day, context, services_);
+}
+
+bool restoreHabitMarks(const std::vector<CompletionMark>& marks, const Uuid& habitID, const DayRange& range,
+                       ModelContext& context, DataServices& services) {
+  const auto rows = fetchCompletions(habitID, range, context);
+  std::map<std::int64_t, LocalDate> touchedDays;
+  for (const auto& row : rows) {
+    if (const auto day = row->date()) touchedDays.emplace(day->dayKey(), *day);
+  }
+  for (const auto& mark : marks) touchedDays.emplace(mark.date.dayKey(), mark.date);
+
+  for (const auto& row : rows) context.remove(row);
+  for (const auto& mark : marks) {
+    auto row = std::make_shared<Completion>(Uuid::generate(), habitID, mark.date, services.now());
+    row->setIsDone(mark.isDone);
+    row->setAmountMilli(mark.amount);
+    context.insert(row);
+  }
+  // Fresh stamps make the undo win over older queued changes of these days.
+  for (const auto& [key, day] : touchedDays) stampMarkClock(markClockKey(habitID, day), context, services);
+  return services.savePath().saveOrRollback(context);
+}
+
+}  // namespace quelto

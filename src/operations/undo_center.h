@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "domain/completion_mark.h"
+#include "domain/day_range.h"
+#include "domain/local_date.h"
+#include "domain/uuid.h"
+#include "platform/keyed_signal.h"
+#include "platform/scheduler.h"
+#include "platform/subscription.h"
+
+namespace quelto {
+
+class DataServices;
+class Habit;
+class ModelContext;
+
+// A window's one pending undo: the last change the user may take back, with
+// the message the undo bar shows. A screen records the entry just before it
+// changes the store; a newer entry replaces it; it disappears 10 seconds
+// after it was recorded or when undone. No history, no redo. Main thread only.
+//
+//   undo.showHabitMarks(habit, DayRange(day), "Выполнено: " + habit.title(), context);
+//   toggleHabitDay(habit, day, today, context, services);
+//   ...
+//   undo.perform(context);  // the day's marks are back as they were
+class UndoCenter {
+ public:
+  // How long an entry stays offered.
+  static constexpr double kHideDelaySeconds = 10;
+
+  // Undo: the habit's marks over `range` become exactly `marks`.
+  struct HabitMarks {
+    Uuid habitID;
+    DayRange range;
+    std::vector<CompletionMark> marks;
+
+    friend bool operator==(const HabitMarks&, const HabitMarks&) = default;
+  };
+  // Undo: the goal step gets back its previous done state `done`; when that
+  // was done, on the day it was really done (`doneDay`, recorded with the
+  // entry because reopening the step forgets it).
+  struct SetStep {
+    Uuid stepID;
+    bool done = false;
+    std::optional<LocalDate> doneDay;
+
+    friend bool operator==(const SetStep&, const SetStep&) = default;
+  };
+  using Action = std::variant<HabitMarks, SetStep>;
+
+  struct Entry {
+    Uuid id;  // new for every entry
+    Action action;
+    std::string message;
+  };
+
+  // `services` must outlive the centre.
+  explicit UndoCenter(DataServices& services);
+  UndoCenter(const UndoCenter&) = delete;
+  UndoCenter& operator=(const UndoCenter&) = delete;
+  // Cancels the pending hide.
+  ~UndoCenter();
+
+  const std::optional<Entry>& entry() const { return entry_; }
+
+  // Records the habit's current marks over `range` (rows whose day key is no
+  // valid day are left out) as a HabitMarks entry.
+  void showHabitMarks(const Habit& habit, const DayRange& range, std::string message, const ModelContext& context);
+  // Records an entry with `action` and `message`, replacing any earlier one,
+  // and restarts the 10-second hide.
+  void show(Action action, std::string message);
+  // Undoes the current entry, if any, and clears it. When the undo's save
+  // fails (already rolled back and reported by the save path) the entry
+  // stays until its hide. Records that no longer exist are skipped.
+  void perform(ModelContext& context);
+
+  // Calls `onChange` after every change of the entry (also to the same value).
+  [[nodiscard]] Subscription observe(std::function<void()> onChange);
+
+ private:
+  void setEntry(std::optional<Entry> entry);
+  bool undo(const Action& action, ModelContext& context);
+
+  DataServices& services_;
+  std::optional<Entry> entry_;
+  ScheduledTask hideTask_;
+  KeyedSignal<> changed_;
+};
+
+// Makes the habit's marks over `range` exactly `marks`: deletes the range's
+// rows, inserts one new manual row per mark (new id, created now) and stamps
+// every day that had a row or gets one, then saves through the save path.
+// Returns whether the save succeeded. Main thread only.
+bool restoreHabitMarks(const std::vector<CompletionMark>& marks, const Uuid& habitID, const DayRange& range,
+                       ModelContext& context, DataServices& services);
+
+}  // namespace quelto

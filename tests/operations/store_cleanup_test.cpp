@@ -1,0 +1,109 @@
+#include "operations/store_cleanup.h"
+
+#include <gtest/gtest.h>
+
+#include "operations/mark_stamps.h"
+#include "operations/operations_fixture.h"
+#include "store/day_note.h"
+#include "store/goal_step.h"
+#include "store/mark_clock.h"
+#include "store/trophy_record.h"
+
+namespace quelto::test {
+namespace {
+
+class StoreCleanupTest : public OperationsTest {};
+
+TEST_F(StoreCleanupTest, DuplicatesGoAndTheNewestRowOfEachDayAndKeyStays) {
+  const auto habit = addHabit(HabitMeasure::atLeast, 1000);
+  const auto other = addHabit(HabitMeasure::check);
+  const LocalDate on = day(20250310);
+  addRow(*habit, on, true, 1000, Instant(10));
+  const auto newest = addRow(*habit, on, false, 1200, Instant(12));
+  addRow(*habit, on, true, 1100, Instant(11));
+  const auto otherHabit = addRow(*other, on, true, 0, Instant(1));
+  // Keys that are no valid days (30 February, 0) all count as 1970-01-01.
+  const auto invalidOld = addRow(*habit, on, true, 0, Instant(5));
+  invalidOld->setDateKey(20250230);
+  const auto invalidNew = addRow(*habit, on, true, 0, Instant(6));
+  invalidNew->setDateKey(0);
+  context->insert(std::make_shared<MarkClock>("k", MarkVersion{Instant(1), "a"}));
+  context->insert(std::make_shared<MarkClock>("k", MarkVersion{Instant(3), "b"}));
+  context->insert(std::make_shared<MarkClock>("k", MarkVersion{Instant(2), "c"}));
+  context->save();
+  const int saves = dataSaved();
+
+  removeDuplicateRows(*context, services);
+
+  EXPECT_EQ(dataSaved(), saves + 1);
+  auto reopened = reopen();
+  EXPECT_EQ(reopened->count<Completion>(), 3u);
+  EXPECT_EQ(newest->isDeleted(), false);
+  EXPECT_EQ(otherHabit->isDeleted(), false);
+  EXPECT_EQ(invalidNew->isDeleted(), false);
+  EXPECT_EQ(invalidOld->isDeleted(), true);
+  const auto stamps = reopened->fetchAll<MarkClock>();
+  ASSERT_EQ(stamps.size(), 1u);
+  EXPECT_EQ(stamps.front()->deviceID(), "b");
+
+  removeDuplicateRows(*context, services);  // nothing left to remove
+  EXPECT_EQ(dataSaved(), saves + 1);
+}
+
+TEST_F(StoreCleanupTest, DeletingAllDataEmptiesEveryTypeAndWithdrawsWhatBelongedToIt) {
+  for (const bool demo : {false, true}) {
+    SCOPED_TRACE(demo ? "demo mode" : "main store");
+    settings.set(kDemoMode, demo);
+    const auto habit = addHabit(HabitMeasure::check);
+    addRow(*habit, day(20250310), true, 0);
+    context->insert(std::make_shared<DayNote>(day(20250310), "заметка", clock.now()));
+    context->insert(std::make_shared<GoalStep>(Uuid::generate(), "шаг", true, 0));
+    context->insert(std::make_shared<MarkClock>("k", MarkVersion{Instant(1), "a"}));
+    context->insert(std::make_shared<TrophyRecord>(TrophyRecordFields{.key = "streak"}));
+    context->save();
+    localNotifications.add({"habit-1", Instant(100), "Зарядка", ""});
+    services.requestReminderRefresh();
+    refreshes.droppedTimers.clear();
+    const std::string device = loadOrCreateDeviceID(settings);
+
+    EXPECT_TRUE(deleteAllData(*context, services));
+
+    auto reopened = reopen();
+    EXPECT_EQ(reopened->count<Completion>() + reopened->count<DayNote>() + reopened->count<GoalStep>() +
+                  reopened->count<Habit>() + reopened->count<MarkClock>() + reopened->count<TrophyRecord>(),
+              0u);
+    EXPECT_EQ(localNotifications.pending.empty(), !demo);
+    EXPECT_EQ(services.isReminderRefreshPending(), demo);
+    EXPECT_EQ(refreshes.droppedTimers, std::vector<Uuid>{habit->id()});
+    EXPECT_EQ(settings.get(kDeviceID), device);
+    services.cancelReminderRefresh();
+    localNotifications.pending.clear();
+  }
+}
+
+TEST_F(StoreCleanupTest, AFailedDeletionKeepsEverythingAndTouchesNoNotification) {
+  const auto habit = addHabit(HabitMeasure::check);
+  addRow(*habit, day(20250310), true, 0);
+  localNotifications.add({"habit-1", Instant(100), "Зарядка", ""});
+
+  failWrites(true);
+  EXPECT_FALSE(deleteAllData(*context, services));
+  failWrites(false);
+  EXPECT_EQ(context->count<Completion>(), 1u);
+  EXPECT_EQ(context->count<Habit>(), 1u);
+
+  // A store lacking a record type refuses the deletion before any save.
+  auto partial = ModelContext::inMemory({&modelType<Completion>(), &modelType<Habit>()});
+  partial->insert(std::make_shared<Completion>(Uuid::generate(), habit->id(), day(20250310), clock.now()));
+  partial->save();
+  EXPECT_FALSE(deleteAllData(*partial, services));
+  EXPECT_EQ(partial->count<Completion>(), 1u);
+
+  EXPECT_EQ(saveFailed(), 2);
+  EXPECT_EQ(services.savePath().saveFailureCount(), 2);
+  EXPECT_EQ(localNotifications.pending.size(), 1u);
+  EXPECT_TRUE(refreshes.droppedTimers.empty());
+}
+
+}  // namespace
+}  // namespace quelto::test
