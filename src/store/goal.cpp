@@ -7,6 +7,7 @@
 #include "domain/local_date.h"
 #include "domain/localization.h"
 #include "domain/change_direction.h"
+#include "store/goal_log.h"
 #include "store/goal_step.h"
 #include "store/json_fields.h"
 #include "store/model_context.h"
@@ -215,6 +216,14 @@ GoalSpec Goal::spec() const {
   }
   spec.isAchieved = statusRaw() == "achieved";
   return spec;
+}
+
+GoalProgressSummary Goal::progressSummary(const std::vector<std::shared_ptr<GoalLog>>& logs) const {
+  std::vector<GoalLogItem> items;
+  for (const std::shared_ptr<GoalLog>& log : logs) {
+    if (log->goalID() == id()) items.push_back(log->item());
+  }
+  return GoalProgressSummary::make(spec(), items);
 }
 
 std::vector<std::shared_ptr<GoalStep>> Goal::orderedSteps() const {

@@ -12,6 +12,7 @@
 
 #include "domain/goal_kind.h"
 #include "domain/goal_priority.h"
+#include "domain/goal_progress_summary.h"
 #include "domain/goal_spec.h"
 #include "domain/goal_status.h"
 #include "domain/instant.h"
@@ -22,6 +23,7 @@
 
 namespace quelto {
 
+class GoalLog;
 class GoalStep;
 class LocalDate;
 class ModelContext;
@@ -239,6 +241,10 @@ class Goal final : public RecordOf<GoalFields> {
   std::optional<LocalDate> deadline() const;
   // The goal's parameters; the steps counted are the required ones.
   GoalSpec spec() const;
+  // The goal's summary from its spec and those of `logs` that belong to it
+  // (by `goalID`), in the given order; a log whose day key is no valid day
+  // counts as of 1970-01-01.
+  GoalProgressSummary progressSummary(const std::vector<std::shared_ptr<GoalLog>>& logs) const;
   // The steps by ascending `sortOrder`, steps of equal order as `steps()`
   // gives them.
   std::vector<std::shared_ptr<GoalStep>> orderedSteps() const;

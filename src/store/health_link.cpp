@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "domain/health_metric.h"
+#include "domain/health_role.h"
+#include "domain/period_kind.h"
+#include "domain/tracker_kinds.h"
 #include "domain/tracker_spec.h"
 
 namespace quelto {
@@ -31,6 +35,38 @@ void HealthLink::setLowMilli(std::int64_t value) { setField(&Fields::lowMilli, v
 void HealthLink::setHighMilli(std::int64_t value) { setField(&Fields::highMilli, value); }
 void HealthLink::setSortOrder(std::int64_t value) { setField(&Fields::sortOrder, value); }
 void HealthLink::setCreatedAt(Instant value) { setField(&Fields::createdAt, value); }
+
+HealthLink::HealthLink(const Uuid& id, const Uuid& goalID, HealthMetric metric, HealthRole role, Instant createdAt) {
+  setCreatedAt(createdAt);
+  setId(id);
+  setGoalID(goalID);
+  setMetricRaw(std::string(metric.rawValue()));
+  setTitle(metric.title());
+  setRoleRaw(std::string(role.rawValue()));
+  setAggregationRaw(metric == HealthMetric::sleep ? "average" : "sum");
+}
+
+TrackerSpec HealthLink::spec() const {
+  TrackerSpec spec;
+  spec.style = TrackerStyle::number;
+  spec.period = periodKindFromRawValue(periodRaw()).value_or(PeriodKind::day);
+  const std::optional<HealthMetric> metric = HealthMetric::fromRawValue(metricRaw());
+  if (spec.period == PeriodKind::day) {
+    spec.aggregation = TrackerAggregation::sum;
+  } else {
+    const TrackerAggregation fallback =
+        metric == HealthMetric::sleep ? TrackerAggregation::average : TrackerAggregation::sum;
+    spec.aggregation = trackerAggregationFromRawValue(aggregationRaw()).value_or(fallback);
+  }
+  // Only an action link is judged against a threshold.
+  const bool action = roleRaw() == HealthRole(HealthRole::action).rawValue();
+  spec.threshold =
+      action ? trackerThresholdFromRawValue(thresholdRaw()).value_or(TrackerThreshold::none) : TrackerThreshold::none;
+  spec.low = lowMilli();
+  spec.high = highMilli();
+  spec.unit = metric.value_or(HealthMetric::steps).unit();
+  return spec;
+}
 
 void HealthLink::setSpec(const TrackerSpec& spec) {
   setAggregationRaw(std::string(rawValue(spec.aggregation)));

@@ -12,6 +12,8 @@
 
 namespace quelto {
 
+class HealthMetric;
+class HealthRole;
 struct TrackerSpec;
 
 struct HealthLinkFields {
@@ -54,6 +56,10 @@ class HealthLink final : public RecordOf<HealthLinkFields> {
   }};
 
   using RecordOf::RecordOf;
+  // A link of goal `goalID` to `metric` in `role`, titled with the metric's
+  // title in the interface language, combined by average for sleep and by
+  // sum otherwise, per day, without threshold.
+  HealthLink(const Uuid& id, const Uuid& goalID, HealthMetric metric, HealthRole role, Instant createdAt);
 
   const Uuid& id() const;
   const Uuid& goalID() const;
@@ -81,6 +87,13 @@ class HealthLink final : public RecordOf<HealthLinkFields> {
   void setSortOrder(std::int64_t value);
   void setCreatedAt(Instant value);
 
+  // The link's settings as a plan action's: number style; period from
+  // `periodRaw` (day for any text but "week" and "month"); aggregation sum
+  // for a day period, else `aggregationRaw` or, for a text that names none,
+  // average for sleep and sum otherwise; the threshold only for the action
+  // role; the bounds as stored; the metric's unit (that of steps for a text
+  // that names no metric).
+  TrackerSpec spec() const;
   // Writes aggregation, period, threshold and bounds from `spec`; its style
   // and unit are ignored, metric, title, role and order stay.
   void setSpec(const TrackerSpec& spec);

@@ -403,6 +403,22 @@ TEST(GoalTest, NextMaintenanceCheck) {
   }
 }
 
+TEST(GoalTest, ProgressSummaryUsesOnlyTheGoalsOwnLogs) {
+  Goal goal(Uuid::generate(), "Вес", Instant(0));
+  goal.setKindRaw("target");
+  goal.setStartMilli(80000);
+  goal.setGoalMilli(70000);
+  goal.setUnit("кг");
+  auto early = std::make_shared<GoalLog>(Uuid::generate(), goal.id(), LocalDate(2025, 1, 1), 79000, "", Instant(1));
+  auto damaged = std::make_shared<GoalLog>(Uuid::generate(), goal.id(), LocalDate(2025, 1, 2), 75000, "", Instant(2));
+  damaged->setDateKey(20250230);  // counts, as of 1970-01-01: older than every real log
+  auto foreign = std::make_shared<GoalLog>(Uuid::generate(), Uuid::generate(), LocalDate(2025, 2, 1), 1, "", Instant(3));
+  const GoalProgressSummary summary = goal.progressSummary({foreign, early, damaged});
+  EXPECT_EQ(summary, GoalProgressSummary::make(goal.spec(), {damaged->item(), early->item()}));
+  EXPECT_EQ(damaged->item().date, LocalDate());
+  EXPECT_NE(summary, GoalProgressSummary::make(goal.spec(), {early->item(), foreign->item()}));
+}
+
 TEST(GoalTest, LogItemsTakeTheEpochForDaysThatDoNotExist) {
   const struct {
     const char* name;

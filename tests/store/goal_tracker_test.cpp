@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "domain/health_metric.h"
+#include "domain/health_role.h"
 #include "domain/tracker_spec.h"
 #include "store/health_link.h"
 
@@ -109,6 +111,64 @@ TEST(GoalTrackerTest, QuickActionTitle) {
   percent.setTitle("100% %@ %lld");  // a user's title is inserted as it is
   percent.setStyleRaw("check");
   EXPECT_EQ(percent.quickActionTitle(), "Отметить: 100% %@ %lld");
+}
+
+TEST(HealthLinkTest, NewSleepActionLinkAndItsSpec) {
+  HealthLink link(Uuid::generate(), Uuid::generate(), HealthMetric::sleep, HealthRole::action, Instant(0));
+  EXPECT_EQ(link.metricRaw(), "sleep");
+  EXPECT_EQ(link.roleRaw(), "action");
+  EXPECT_EQ(link.aggregationRaw(), "average");
+  EXPECT_EQ(link.periodRaw(), "day");
+  EXPECT_EQ(link.thresholdRaw(), "none");
+  EXPECT_EQ(link.title(), HealthMetric(HealthMetric::sleep).title());
+  const std::string hours = HealthMetric(HealthMetric::sleep).unit();
+  EXPECT_EQ(link.spec(), (TrackerSpec{TrackerStyle::number, TrackerAggregation::sum, PeriodKind::day,
+                                      TrackerThreshold::none, 0, 0, hours}));
+  link.setSpec(TrackerSpec{TrackerStyle::check, TrackerAggregation::average, PeriodKind::week, TrackerThreshold::min,
+                           7000, 0, "x"});
+  EXPECT_EQ(link.spec(), (TrackerSpec{TrackerStyle::number, TrackerAggregation::average, PeriodKind::week,
+                                      TrackerThreshold::min, 7000, 0, hours}));
+}
+
+TEST(HealthLinkTest, SpecFallbacks) {
+  const std::string stepsUnit = HealthMetric(HealthMetric::steps).unit();
+  const struct {
+    const char* name;
+    std::string metric;
+    std::string role;
+    std::string period;
+    std::string aggregation;
+    std::string threshold;
+    PeriodKind wantPeriod;
+    TrackerAggregation wantAggregation;
+    TrackerThreshold wantThreshold;
+    std::string wantUnit;
+  } kCases[] = {
+      {"reference has no threshold", "steps", "reference", "day", "sum", "max", PeriodKind::day,
+       TrackerAggregation::sum, TrackerThreshold::none, stepsUnit},
+      {"result has no threshold", "steps", "result", "week", "last", "max", PeriodKind::week,
+       TrackerAggregation::last, TrackerThreshold::none, stepsUnit},
+      {"unknown aggregation of sleep", "sleep", "action", "week", "median", "Max", PeriodKind::week,
+       TrackerAggregation::average, TrackerThreshold::none, HealthMetric(HealthMetric::sleep).unit()},
+      {"unknown aggregation of steps", "steps", "action", "month", "", "range", PeriodKind::month,
+       TrackerAggregation::sum, TrackerThreshold::range, stepsUnit},
+      {"capital period is day", "sleep", "action", "Week", "average", "min", PeriodKind::day,
+       TrackerAggregation::sum, TrackerThreshold::min, HealthMetric(HealthMetric::sleep).unit()},
+      {"unknown metric", "pulse?", "Action", "week", "zzz", "min", PeriodKind::week, TrackerAggregation::sum,
+       TrackerThreshold::none, stepsUnit},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HealthLink link{HealthLinkFields{}};
+    link.setMetricRaw(c.metric);
+    link.setRoleRaw(c.role);
+    link.setPeriodRaw(c.period);
+    link.setAggregationRaw(c.aggregation);
+    link.setThresholdRaw(c.threshold);
+    link.setHighMilli(10000);
+    EXPECT_EQ(link.spec(), (TrackerSpec{TrackerStyle::number, c.wantAggregation, c.wantPeriod, c.wantThreshold, 0,
+                                        10000, c.wantUnit}));
+  }
 }
 
 TEST(HealthLinkTest, DefaultsAndSetSpecTouchOnlyTheSettings) {
