@@ -1,5 +1,6 @@
 // Opening the main store and saving changes, at the size of a long-used
-// store: 200 habits with ten years of daily marks.
+// store: 200 habits with ten years of daily marks, 50 goals with their steps
+// and 20,000 goal logs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include "domain/local_date.h"
 #include "domain/schedule_rule.h"
 #include "store/completion.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
 #include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/mark_clock.h"
@@ -25,6 +28,7 @@ constexpr std::int64_t kHabits = 200;
 constexpr std::int64_t kDaysPerHabit = 3650;
 constexpr std::int64_t kGoals = 50;
 constexpr std::int64_t kStepsPerGoal = 20;
+constexpr std::int64_t kGoalLogs = 20000;
 
 // A temporary folder for the fixture files, removed when the program ends.
 struct BenchFolder {
@@ -43,7 +47,7 @@ const std::filesystem::path& benchFolder() {
 }
 
 // Builds (once per size) a store file holding `habits` habits with ten years of marks each,
-// their change stamps for the last year, and the steps of 50 goals.
+// their change stamps for the last year, and 50 goals with their steps and logs.
 std::filesystem::path storeWithHabits(std::int64_t habits) {
   static std::map<std::int64_t, std::filesystem::path> made;
   if (auto found = made.find(habits); found != made.end()) return found->second;
@@ -66,8 +70,20 @@ std::filesystem::path storeWithHabits(std::int64_t habits) {
       }
     }
   }
-  for (std::int64_t g = 0; g < kGoals * kStepsPerGoal; ++g) {
-    context->insert(std::make_shared<GoalStep>(Uuid::generate(), "Шаг " + std::to_string(g), g % 2 == 0, g));
+  for (std::int64_t g = 0; g < kGoals; ++g) {
+    auto goal = std::make_shared<Goal>(Uuid::generate(), "Цель " + std::to_string(g), Instant(1e8));
+    goal->setKindRaw(g % 2 == 0 ? "savings" : "target");
+    goal->setReviewNote("Итог недели", LocalDate(2024, 12, 30));
+    context->insert(goal);
+    for (std::int64_t s = 0; s < kStepsPerGoal; ++s) {
+      auto step = std::make_shared<GoalStep>(Uuid::generate(), "Шаг " + std::to_string(s), s % 2 == 0, s);
+      context->insert(step);
+      goal->addStep(step);
+    }
+    for (std::int64_t l = 0; l < kGoalLogs / kGoals; ++l) {
+      const LocalDate day = LocalDate::fromDayNumber(first.dayNumber() + l * 9);
+      context->insert(std::make_shared<GoalLog>(Uuid::generate(), goal->id(), day, 1000 + l, "", Instant(1e8 + l)));
+    }
   }
   context->save();
   made.emplace(habits, path);
@@ -80,7 +96,7 @@ void BM_OpenMainStore(benchmark::State& state) {
   for (auto _ : state) {
     auto context = ModelContext::open({{path, StoreProvider::allModels()}});
     rows = context->count<Habit>() + context->count<Completion>() + context->count<MarkClock>() +
-           context->count<GoalStep>();
+           context->count<Goal>() + context->count<GoalStep>() + context->count<GoalLog>();
     benchmark::DoNotOptimize(context);
     state.PauseTiming();  // closing is not opening
     context.reset();

@@ -1,8 +1,11 @@
 #include "store/goal_step.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "domain/local_date.h"
+#include "store/goal.h"
+#include "store/model_context.h"
 
 namespace quelto {
 
@@ -30,6 +33,38 @@ void GoalStep::setGoalRowId(std::optional<std::int64_t> value) { setField(&Field
 void GoalStep::setPlannedDayKey(std::optional<std::int64_t> value) { setField(&Fields::plannedDayKey, value); }
 void GoalStep::setDoneDayKey(std::optional<std::int64_t> value) { setField(&Fields::doneDayKey, value); }
 void GoalStep::setIsRequired(bool value) { setField(&Fields::isRequired, value); }
+
+std::shared_ptr<Goal> GoalStep::goal() const { return goal_.lock(); }
+
+void GoalStep::linkTo(const std::shared_ptr<Goal>& goal) {
+  willChange();  // even when the stored identity stays: the new goal may not have one yet
+  goal_ = goal;
+  if (goal != nullptr && goal->rowId() != 0) setField(&Fields::goal, goal->rowId());
+}
+
+GoalStepFields GoalStep::fieldsToWrite() const {
+  GoalStepFields written = fields();
+  if (const std::shared_ptr<Goal> linked = goal_.lock()) {
+    const std::int64_t identity = identityForLinks(*linked);
+    if (identity != 0) written.goal = identity;
+  }
+  return written;
+}
+
+void GoalStep::didSave() { fieldsWithoutTracking() = fieldsToWrite(); }
+
+void GoalStep::linkAfterLoad(ModelContext& context) {
+  if (!context.holds<Goal>()) return;
+  std::unordered_map<std::int64_t, std::shared_ptr<Goal>> goals;
+  for (const std::shared_ptr<Goal>& goal : context.fetchAll<Goal>()) goals.emplace(goal->rowId(), goal);
+  for (const std::shared_ptr<GoalStep>& step : context.fetchAll<GoalStep>()) {
+    if (!step->goalRowId()) continue;
+    const auto found = goals.find(*step->goalRowId());
+    if (found == goals.end()) continue;
+    step->goal_ = found->second;
+    found->second->steps_.push_back(step);
+  }
+}
 
 void GoalStep::setPlannedDay(const std::optional<LocalDate>& day) {
   setPlannedDayKey(day ? std::optional<std::int64_t>(day->dayKey()) : std::nullopt);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 
 namespace quelto {
 
+class Goal;
 class LocalDate;
+class ModelContext;
 
 struct GoalStepFields {
   Uuid id;
@@ -30,7 +33,10 @@ struct GoalStepFields {
 };
 
 // One step (stage) of a goal: a text the user ticks off, optionally planned
-// for a day.
+// for a day. A goal owns its steps (`Goal::addStep`, `Goal::steps`); the
+// step's stored `goal` is the owning goal's store identity, written when the
+// step is saved, so a step may join a goal that is not saved yet. Both must
+// be inserted into the same context before it saves.
 class GoalStep final : public RecordOf<GoalStepFields> {
  public:
   static constexpr std::string_view kTableName = "GoalStep";
@@ -67,8 +73,28 @@ class GoalStep final : public RecordOf<GoalStepFields> {
   void setDoneDayKey(std::optional<std::int64_t> value);
   void setIsRequired(bool value);
 
+  // The goal the step belongs to in memory; null when it belongs to none (or
+  // its goal was loaded from a row that no longer exists).
+  std::shared_ptr<Goal> goal() const;
+
+  // Connects the loaded steps with their goals by the stored identity, in
+  // load order. Called by the context when a store opens.
+  static void linkAfterLoad(ModelContext& context);
+  // The fields as a save writes them: `goal` is the identity of the linked
+  // goal when there is one.
+  GoalStepFields fieldsToWrite() const;
+
   // Plans the step for `day` (its day key), or clears the plan for none.
   void setPlannedDay(const std::optional<LocalDate>& day);
+
+ private:
+  friend class Goal;
+  // Moves the step to `goal` and marks it for the next save.
+  void linkTo(const std::shared_ptr<Goal>& goal);
+  void didSave() override;
+  void didDetach() override { goal_.reset(); }
+
+  std::weak_ptr<Goal> goal_;
 };
 
 }  // namespace quelto

@@ -9,6 +9,7 @@
 #include "domain/day_range.h"
 #include "domain/habit_plan.h"
 #include "domain/local_date.h"
+#include "domain/localization.h"
 #include "domain/schedule_rule.h"
 #include "platform/domain_json.h"
 #include "store/habit_plan_cache.h"
@@ -157,6 +158,18 @@ HabitPlan Habit::plan() const {
   HabitPlan plan(id(), dayOrEpoch(startKey()), rules(), pauses(), archivedFrom(), measure());
   cache.storePlan(id(), std::move(key), plan);
   return plan;
+}
+
+HabitQuantity Habit::quantity(LocalDate day) const {
+  HabitQuantity quantity;
+  const HabitMeasure habitMeasure = measure();
+  if (habitMeasure == HabitMeasure::check) return quantity;
+  quantity.measure = habitMeasure;
+  quantity.target = plan().dayTarget(day);
+  quantity.timed = timed() && habitMeasure == HabitMeasure::atLeast;
+  quantity.unit = quantity.timed ? localized("мин") : unit();
+  quantity.step = stepMilli();
+  return quantity;
 }
 
 bool Habit::setRules(const std::vector<ScheduleRule>& rules) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "domain/habit_measure.h"
+#include "domain/habit_quantity.h"
 #include "domain/instant.h"
 #include "domain/uuid.h"
 #include "store/columns.h"
@@ -180,6 +181,11 @@ class Habit final : public RecordOf<HabitFields> {
   bool isHealthFed() const;
   // The habit's schedule, decoded only when a field it depends on changed.
   HabitPlan plan() const;
+  // The amount settings on `day`: for a check habit measure check with no
+  // target, unit or step; otherwise the plan's day target on that day, the
+  // stored step, and for a timed atLeast habit the minutes unit ("мин" in
+  // the interface language) in place of `unit`.
+  HabitQuantity quantity(LocalDate day) const;
 
   // Stores the rules sorted by first day (stably). Refuses (returns false,
   // changes nothing) when a rule's first day lies outside 1900–9999.

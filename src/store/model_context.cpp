@@ -19,6 +19,7 @@ void ModelContext::addTables(const std::vector<const ModelType*>& models, SqlDat
     table->bind(database, schemaName);
     table->revision = revision_;
     tables_.emplace_back(model->type, std::move(table));
+    if (model->linkAfterLoad != nullptr) linkers_.push_back(model->linkAfterLoad);
   }
 }
 
@@ -54,6 +55,7 @@ std::unique_ptr<ModelContext> ModelContext::open(const std::vector<StoreFile>& f
   transaction.commit();
 
   for (const auto& [type, table] : context->tables_) table->load();
+  for (const auto link : context->linkers_) link(*context);
   return context;
 }
 

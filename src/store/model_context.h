@@ -74,9 +74,12 @@ class ModelContext {
   // next save; the object stays valid, marked deleted. Deleting a deleted or
   // detached record does nothing. Throws std::logic_error for a record of
   // another context.
+  // A record that owns others (a goal its steps) takes them along in the
+  // same save.
   template <class T>
   void remove(const std::shared_ptr<T>& record) {
     table<T>().remove(record);
+    if constexpr (requires { record->removeOwned(*this); }) record->removeOwned(*this);
   }
   // The records of type T (not deleted) for which `predicate` holds, in the
   // order they were loaded and inserted.
@@ -91,6 +94,11 @@ class ModelContext {
   template <class T>
   std::size_t count() const {
     return table<T>().count();
+  }
+  // Whether record type T is part of this store's schema.
+  template <class T>
+  bool holds() const {
+    return find(std::type_index(typeid(T))) != nullptr;
   }
 
   // Whether anything was inserted, edited or deleted since the last save.
@@ -126,6 +134,7 @@ class ModelContext {
 
   std::unique_ptr<SqlDatabase> database_;
   std::vector<std::pair<std::type_index, std::shared_ptr<TableBase>>> tables_;
+  std::vector<void (*)(ModelContext&)> linkers_;
   std::shared_ptr<std::uint64_t> revision_;
 };
 

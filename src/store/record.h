@@ -41,6 +41,16 @@ class Record : public std::enable_shared_from_this<Record> {
   // Every setter of a stored field calls this before changing it, so the
   // context can save the record and restore it on rollback.
   void willChange();
+  // The identity another record's link to `record` stores: its rowid, or
+  // while the save that first writes it runs, the rowid it is being given;
+  // 0 for a record that has none yet.
+  static std::int64_t identityForLinks(const Record& record) {
+    return record.rowId_ != 0 ? record.rowId_ : record.pendingRowId_;
+  }
+  // Called once a save that wrote this record has committed.
+  virtual void didSave() {}
+  // Called when a rollback forgets the record's unsaved insert.
+  virtual void didDetach() {}
 
  private:
   friend class TableBase;
@@ -54,6 +64,7 @@ class Record : public std::enable_shared_from_this<Record> {
 
   State state_ = State::detached;
   std::int64_t rowId_ = 0;
+  std::int64_t pendingRowId_ = 0;  // set while the save that inserts it runs
   bool dirty_ = false;
   bool deletePending_ = false;
   std::weak_ptr<TableBase> table_;

@@ -26,6 +26,10 @@ class RecordOf : public Record {
 
   // Sets one stored field, telling the context first; storing the value the
   // field already holds changes nothing.
+  // The fields, for values a save derives (such as a link's identity) that
+  // are not an edit: no change is reported.
+  F& fieldsWithoutTracking() { return fields_; }
+
   template <class V, class A>
   void setField(V F::*member, A&& value) {
     if (fields_.*member == value) return;

@@ -5,12 +5,18 @@
 
 #include "store/completion.h"
 #include "store/day_note.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
 #include "store/goal_step.h"
+#include "store/goal_tracker.h"
 #include "store/habit.h"
+#include "store/health_day.h"
+#include "store/health_link.h"
 #include "store/mark_clock.h"
 #include "store/model_container.h"
 #include "store/model_type.h"
 #include "store/sql_error.h"
+#include "store/tracker_log.h"
 #include "store/trophy_record.h"
 
 namespace quelto {
@@ -29,14 +35,15 @@ StoreProvider::~StoreProvider() = default;
 
 const std::vector<const ModelType*>& StoreProvider::allModels() {
   static const std::vector<const ModelType*> kModels{
-      &modelType<Habit>(),     &modelType<Completion>(), &modelType<DayNote>(),
-      &modelType<GoalStep>(),  &modelType<MarkClock>(),  &modelType<TrophyRecord>(),
+      &modelType<Habit>(),      &modelType<Completion>(),  &modelType<DayNote>(),    &modelType<Goal>(),
+      &modelType<GoalStep>(),   &modelType<MarkClock>(),   &modelType<GoalLog>(),    &modelType<GoalTracker>(),
+      &modelType<TrackerLog>(), &modelType<HealthLink>(),  &modelType<HealthDay>(),  &modelType<TrophyRecord>(),
   };
   return kModels;
 }
 
 const std::vector<const ModelType*>& StoreProvider::deviceOnlyModels() {
-  static const std::vector<const ModelType*> kModels{};
+  static const std::vector<const ModelType*> kModels{&modelType<HealthDay>()};
   return kModels;
 }
 

@@ -72,9 +72,15 @@ void TableBase::recordWillChange(Record& record) {
 
 void TableBase::write() {
   writtenRowIds_.clear();
+  // Identities handed out by an earlier save that failed are void.
+  for (const std::shared_ptr<Record>& record : inserted_) record->pendingRowId_ = 0;
   if (database_ == nullptr) {
     // A store kept in memory still gives each saved record an identity.
-    for (std::size_t i = 0; i < inserted_.size(); ++i) writtenRowIds_.push_back(++memoryRowId_);
+    memoryRowId_ = memoryRowIdSaved_;
+    for (const std::shared_ptr<Record>& record : inserted_) {
+      writtenRowIds_.push_back(++memoryRowId_);
+      record->pendingRowId_ = memoryRowId_;
+    }
     return;
   }
   if (!hasChanges()) return;
@@ -89,6 +95,7 @@ void TableBase::write() {
       bindFields(insert, *record);
       insert.step();
       writtenRowIds_.push_back(database_->lastInsertRowId());
+      record->pendingRowId_ = writtenRowIds_.back();
     }
   }
   if (!changed_.empty()) {
@@ -129,6 +136,7 @@ void TableBase::commitWritten() {
     Record& record = *inserted_[i];
     record.state_ = Record::State::saved;
     record.rowId_ = i < writtenRowIds_.size() ? writtenRowIds_[i] : 0;
+    record.pendingRowId_ = 0;
   }
   for (const std::shared_ptr<Record>& record : changed_) {
     record->dirty_ = false;
@@ -139,6 +147,11 @@ void TableBase::commitWritten() {
     record->dirty_ = false;
     record->dropSavedFields();
     record->table_.reset();  // a deleted record no longer reports edits
+  }
+  for (const std::vector<std::shared_ptr<Record>>* list : {&inserted_, &changed_}) {
+    for (const std::shared_ptr<Record>& record : *list) {
+      if (!record->deletePending_ && record->state_ != Record::State::deleted) record->didSave();
+    }
   }
   inserted_.clear();
   changed_.clear();
@@ -153,13 +166,16 @@ void TableBase::rollback() {
   const bool anything = hasChanges();
   for (const std::shared_ptr<Record>& record : inserted_) {
     record->state_ = Record::State::detached;
+    record->pendingRowId_ = 0;
     record->table_.reset();
+    record->didDetach();
   }
   for (const std::shared_ptr<Record>& record : deleted_) {
     record->deletePending_ = false;
     if (record->rowId_ == 0) {
       record->state_ = Record::State::detached;  // an unsaved insert, deleted again
       record->table_.reset();
+      record->didDetach();
     } else {
       record->state_ = Record::State::saved;
     }

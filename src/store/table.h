@@ -150,7 +150,17 @@ class Table final : public TableBase {
   std::size_t columnCount() const override { return std::size(T::kColumns); }
 
   void bindFields(SqlStatement& statement, const Record& record) const override {
-    const Fields& fields = static_cast<const T&>(record).fields();
+    const T& typed = static_cast<const T&>(record);
+    // A record with links resolves them only now, when the records it links
+    // to have their identities.
+    if constexpr (requires { typed.fieldsToWrite(); }) {
+      bindValues(statement, typed.fieldsToWrite());
+    } else {
+      bindValues(statement, typed.fields());
+    }
+  }
+
+  void bindValues(SqlStatement& statement, const Fields& fields) const {
     int index = 1;
     for (const Column<Fields>& column : T::kColumns) {
       std::visit([&](auto member) { column_values::bind(statement, index, fields.*member); }, column.member);

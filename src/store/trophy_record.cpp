@@ -2,9 +2,26 @@
 
 #include <utility>
 
+#include "domain/local_date.h"
+#include "domain/period_kind.h"
+#include "domain/tovi_event.h"
+
 namespace quelto {
 
 TrophyRecord::TrophyRecord(Instant earnedAt) { setEarnedAt(earnedAt); }
+
+TrophyRecord::TrophyRecord(const ToviEvent& event, Instant earnedAt) {
+  setKey(event.key);
+  setTitle(event.title);
+  setDetail(event.detail);
+  setKindRaw(std::string(event.kind.rawValue()));
+  setDayKey(event.date.dayKey());
+  setEarnedAt(earnedAt);
+  setOwnerID(event.ownerID);
+  setNumber(event.number.value_or(0));
+  setUnitRaw(event.unit ? std::string(rawValue(*event.unit)) : std::string());
+  setRunStartKey(event.runStart ? event.runStart->dayKey() : 0);
+}
 
 const std::string& TrophyRecord::key() const { return fields().key; }
 const std::string& TrophyRecord::kindRaw() const { return fields().kindRaw; }
@@ -27,5 +44,32 @@ void TrophyRecord::setOwnerID(std::optional<Uuid> value) { setField(&Fields::own
 void TrophyRecord::setNumber(std::int64_t value) { setField(&Fields::number, value); }
 void TrophyRecord::setUnitRaw(std::string value) { setField(&Fields::unitRaw, std::move(value)); }
 void TrophyRecord::setRunStartKey(std::int64_t value) { setField(&Fields::runStartKey, value); }
+
+
+std::shared_ptr<TrophyRecord> TrophyRecord::makeShownMarker(Instant earnedAt) const {
+  ToviEvent event;
+  event.key = std::string(kShownPrefix) + key();
+  event.kind = ToviEventKind::fromRawValue(kindRaw()).value_or(ToviEventKind::regularMark);
+  event.date = LocalDate::fromDayKey(dayKey()).value_or(LocalDate());
+  event.ownerID = ownerID();
+  event.unit = periodKindFromRawValue(unitRaw());
+  if (number() != 0) event.number = number();
+  event.runStart = LocalDate::fromDayKey(runStartKey());
+  return std::make_shared<TrophyRecord>(event, earnedAt);
+}
+
+std::optional<Streaks::Award> TrophyRecord::award() const {
+  const std::optional<Streaks::Award::KeyParts> parts = Streaks::Award::fromKey(key());
+  if (!parts) return std::nullopt;
+  const LocalDate hitDay = dayKey() >= 1 ? LocalDate::fromDayKey(dayKey()).value_or(LocalDate()) : parts->runStart;
+  Streaks::Award award;
+  award.habitID = ownerID().value_or(parts->habitID);
+  const std::optional<PeriodKind> storedUnit = periodKindFromRawValue(unitRaw());
+  award.unit = storedUnit ? storedUnit : parts->unit;
+  award.milestone = number() >= 1 ? number() : parts->milestone;
+  award.runStart = LocalDate::fromDayKey(runStartKey()).value_or(parts->runStart);
+  award.hitDate = parts->runStart.dayKey() < hitDay.dayKey() ? hitDay : parts->runStart;
+  return award;
+}
 
 }  // namespace quelto

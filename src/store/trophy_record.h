@@ -2,16 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "domain/instant.h"
+#include "domain/streaks.h"
 #include "domain/uuid.h"
 #include "store/columns.h"
 #include "store/record_of.h"
 
 namespace quelto {
+
+struct ToviEvent;
 
 struct TrophyRecordFields {
   std::string key;
@@ -51,6 +55,11 @@ class TrophyRecord final : public RecordOf<TrophyRecordFields> {
   using RecordOf::RecordOf;
   // A record with every field at its default and `earnedAt` set.
   explicit TrophyRecord(Instant earnedAt);
+  // The record of `event`, stored at `earnedAt` (the scan passes the current
+  // time, a restore the stored one): key, kind, title, detail and day key of
+  // the event; owner, number (0 without), unit ("" without) and run start
+  // key (0 without).
+  TrophyRecord(const ToviEvent& event, Instant earnedAt);
 
   const std::string& key() const;
   const std::string& kindRaw() const;
@@ -73,6 +82,20 @@ class TrophyRecord final : public RecordOf<TrophyRecordFields> {
   void setNumber(std::int64_t value);
   void setUnitRaw(std::string value);
   void setRunStartKey(std::int64_t value);
+
+  // A new record, not inserted, that marks this one as presented: key
+  // "_shown|" + `key`, the same kind (regularMark when `kindRaw` names none),
+  // day (1970-01-01 when `dayKey` is no valid day), owner, unit (none for an
+  // unknown text), number (none for 0) and run start (none when not a valid
+  // day key), empty title and detail, stored at `earnedAt`.
+  std::shared_ptr<TrophyRecord> makeShownMarker(Instant earnedAt) const;
+  // The streak award the record stands for; none unless `key` is a streak
+  // key (also behind "_shown|"). Stored fields take precedence over the
+  // key's pieces where they hold a value (owner, a known unit, a number of
+  // 1 or more, a valid run start key); the hit date is the later of the
+  // record's day (the key's run start when `dayKey` is below 1) and the
+  // key's run start.
+  std::optional<Streaks::Award> award() const;
 };
 
 }  // namespace quelto

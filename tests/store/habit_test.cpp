@@ -203,3 +203,43 @@ TEST(HabitTest, PlanIsRebuiltOnlyWhenAFieldItDependsOnChanges) {
 
 }  // namespace
 }  // namespace quelto
+
+namespace quelto {
+namespace {
+
+TEST(HabitTest, QuantityOfTheDay) {
+  const LocalDate start(2025, 3, 10);
+  const struct {
+    const char* name;
+    std::string measure;
+    std::optional<std::int64_t> dayTarget;
+    bool timed;
+    LocalDate day;
+    HabitQuantity expected;
+  } kCases[] = {
+      {"atLeast without a day target", "atLeast", std::nullopt, false, start,
+       {HabitMeasure::atLeast, 1000, "км", 250, false}},
+      {"atLeast with 0", "atLeast", 0, false, start, {HabitMeasure::atLeast, 1, "км", 250, false}},
+      {"atLeast with the lowest target", "atLeast", INT64_MIN, false, start, {HabitMeasure::atLeast, 1, "км", 250, false}},
+      {"atMost with -3", "atMost", -3, false, start, {HabitMeasure::atMost, 0, "км", 250, false}},
+      {"atMost with 2500", "atMost", 2500, false, start, {HabitMeasure::atMost, 2500, "км", 250, false}},
+      {"atMost with the highest target", "atMost", INT64_MAX, false, start,
+       {HabitMeasure::atMost, INT64_MAX, "км", 250, false}},
+      {"timed atLeast counts minutes", "atLeast", 30000, true, start, {HabitMeasure::atLeast, 30000, "мин", 250, true}},
+      {"timed atMost is not timed", "atMost", 30000, true, start, {HabitMeasure::atMost, 30000, "км", 250, false}},
+      {"check ignores unit and step", "check", 5, true, start, {HabitMeasure::check, 0, "", 0, false}},
+      {"unknown measure is check", "AtLeast", 5, false, start, {HabitMeasure::check, 0, "", 0, false}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Habit habit(Uuid::generate(), "", start, dailyFrom(start, c.dayTarget), 0, Instant(0));
+    habit.setMeasureRaw(c.measure);
+    habit.setUnit("км");
+    habit.setStepMilli(250);
+    habit.setTimed(c.timed);
+    EXPECT_EQ(habit.quantity(c.day), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace quelto
