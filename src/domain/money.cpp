@@ -1,0 +1,389 @@
+#include "domain/money.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/ucurr.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include "domain/interface_language.h"
+#include "domain/localization.h"
+
+namespace quelto {
+
+namespace {
+
+constexpr int kMaxDigits = 18;
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+const char* const kMinusSign = "\u2212";
+
+// |value| as an unsigned number, so that INT64_MIN has a magnitude too.
+std::uint64_t magnitude(std::int64_t value) {
+  return value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+}
+
+int clampedDigits(std::int64_t digits) { return static_cast<int>(std::clamp<std::int64_t>(digits, 0, kMaxDigits)); }
+
+std::uint64_t pow10(int exponent) {
+  std::uint64_t result = 1;
+  for (int i = 0; i < exponent; ++i) result *= 10;
+  return result;
+}
+
+Money::FractionDigits fractionDigitsOf(std::uint64_t magnitude, std::int64_t digits, bool trim) {
+  if (digits <= 0) return {0, 0};
+  const int d = clampedDigits(digits);
+  if (!trim) return {d, d};
+  if (magnitude % pow10(d) == 0) return {0, 0};
+  return d <= 2 ? Money::FractionDigits{d, d} : Money::FractionDigits{0, d};
+}
+
+// magnitude × 10^−digits as plain decimal text with "." ("0.05"), the exact
+// input ICU formats.
+std::string plainDecimal(std::uint64_t magnitude, int digits) {
+  const std::string all = std::to_string(magnitude);
+  if (digits == 0) return all;
+  const auto fractionSize = static_cast<std::size_t>(digits);
+  const std::string padded =
+      all.size() > fractionSize ? all : std::string(fractionSize + 1 - all.size(), '0') + all;
+  const std::size_t wholeSize = padded.size() - fractionSize;
+  return padded.substr(0, wholeSize) + "." + padded.substr(wholeSize);
+}
+
+// prefix followed by text, built by appending (GCC 12 misreports the
+// operator+ overloads under -Wrestrict).
+std::string prefixed(std::string_view prefix, std::string_view text) {
+  std::string out;
+  out.reserve(prefix.size() + text.size());
+  out += prefix;
+  out += text;
+  return out;
+}
+
+bool isRussianInterface() { return interfaceLanguage() == "ru"; }
+
+using Formatter = icu::number::LocalizedNumberFormatter;
+
+// Configured formatters by locale, fraction digits, grouping and currency.
+// Building an ICU formatter costs far more than using one, and texts are
+// formatted for every row of every list. Formatters are created and stored
+// under the lock; a returned formatter is immutable and used without it.
+struct FormatterCache {
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<const Formatter>> formatters;
+};
+
+FormatterCache& formatterCache() {
+  static FormatterCache cache;
+  return cache;
+}
+
+bool isAlphaCode(std::string_view code) {
+  return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+         });
+}
+
+std::shared_ptr<const Formatter> createFormatter(const std::string& localeId, Money::FractionDigits fraction,
+                                                 bool grouping, const MoneyCurrency* currency) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale locale(localeId.c_str());
+  icu::number::UnlocalizedNumberFormatter format =
+      icu::number::NumberFormatter::with()
+          .precision(icu::number::Precision::minMaxFraction(fraction.minimum, fraction.maximum))
+          .roundingMode(UNUM_ROUND_HALFEVEN)
+          .grouping(grouping ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF);
+  if (currency != nullptr) {
+    // ICU needs a three-letter code; any other code is shown with its own
+    // symbol over the "unknown currency" unit.
+    std::string code = isAlphaCode(currency->code) ? currency->code : "XXX";
+    std::transform(code.begin(), code.end(), code.begin(), [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
+    const icu::CurrencyUnit unit(icu::StringPiece(code), status);
+    icu::DecimalFormatSymbols symbols(locale, status);
+    if (U_FAILURE(status)) return nullptr;
+    symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol, icu::UnicodeString::fromUTF8(currency->symbol));
+    format = format.unit(unit).symbols(symbols);
+  }
+  return std::make_shared<const Formatter>(format.locale(locale));
+}
+
+std::shared_ptr<const Formatter> cachedNumberFormatter(Money::FractionDigits fraction, bool grouping,
+                                                       const MoneyCurrency* currency) {
+  const std::string localeId = appLocale();
+  const std::string key = localeId + "|" + std::to_string(fraction.minimum) + "|" +
+                          std::to_string(fraction.maximum) + "|" + (grouping ? "true" : "false") + "|" +
+                          (currency != nullptr ? currency->code : "-");
+  FormatterCache& cache = formatterCache();
+  const std::lock_guard lock(cache.mutex);
+  auto found = cache.formatters.find(key);
+  if (found != cache.formatters.end()) return found->second;
+  auto formatter = createFormatter(localeId, fraction, grouping, currency);
+  cache.formatters.emplace(key, formatter);
+  return formatter;
+}
+
+// The formatted text of the exact decimal `number`, or none when ICU gives
+// nothing.
+std::optional<std::string> format(const std::shared_ptr<const Formatter>& formatter, const std::string& number) {
+  if (!formatter) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString text = formatter->formatDecimal(icu::StringPiece(number), status).toString(status);
+  if (U_FAILURE(status) || text.isEmpty()) return std::nullopt;
+  std::string out;
+  return text.toUTF8String(out);
+}
+
+// The grouped decimal text of magnitude × 10^−digits.
+std::string decimalText(std::uint64_t magnitude, std::int64_t digits, bool trim) {
+  const auto formatted =
+      format(cachedNumberFormatter(fractionDigitsOf(magnitude, digits, trim), true, nullptr),
+             plainDecimal(magnitude, clampedDigits(digits)));
+  return formatted ? *formatted : std::to_string(magnitude);
+}
+
+std::string milliValueTextOf(std::uint64_t magnitude, bool negative, std::string_view unit) {
+  std::string text = negative ? kMinusSign : "";
+  text += decimalText(magnitude, 3, true);
+  if (!unit.empty()) {
+    text += "\u00A0";
+    text += unit;
+  }
+  return text;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// Trims characters with the Unicode White_Space property (spaces and line
+// breaks) at both ends of UTF-8 text.
+std::string_view trimmedWhiteSpace(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  std::int32_t start = 0;
+  while (start < length) {
+    std::int32_t next = start;
+    UChar32 c;
+    U8_NEXT(bytes, next, length, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    start = next;
+  }
+  std::int32_t end = length;
+  while (end > start) {
+    std::int32_t previous = end;
+    UChar32 c;
+    U8_PREV(bytes, start, previous, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    end = previous;
+  }
+  return text.substr(start, end - start);
+}
+
+std::size_t codePointCount(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Leaves "." as the only decimal point and removes grouping marks, judging a
+// lone mark against the separators of `appLocale`.
+std::string normalizeSeparators(std::string text) {
+  std::string decimal = ".";
+  std::string grouping = ",";
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::DecimalFormatSymbols symbols(icu::Locale(appLocale().c_str()), status);
+  if (U_SUCCESS(status)) {
+    std::string d;
+    std::string g;
+    symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(d);
+    symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol).toUTF8String(g);
+    if (!d.empty()) decimal = d;
+    if (!g.empty()) grouping = g;
+  }
+
+  const auto commas = std::count(text.begin(), text.end(), ',');
+  const auto stops = std::count(text.begin(), text.end(), '.');
+  auto removeAll = [&text](char mark) { text.erase(std::remove(text.begin(), text.end(), mark), text.end()); };
+  if (commas == 0 && stops == 0) return text;
+  if (commas > 0 && stops > 0) {
+    const char last = text[text.find_last_of(",.")];
+    removeAll(last == ',' ? '.' : ',');
+    std::replace(text.begin(), text.end(), last, '.');
+    return text;
+  }
+  const char mark = commas > 0 ? ',' : '.';
+  if (std::max(commas, stops) >= 2) {
+    removeAll(mark);
+    return text;
+  }
+  const std::size_t at = text.find(mark);
+  const std::string markText(1, mark);
+  if (markText == grouping && markText != decimal && codePointCount(std::string_view(text).substr(at + 1)) == 3) {
+    text.erase(at, 1);
+  } else {
+    text[at] = '.';
+  }
+  return text;
+}
+
+bool allAsciiDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Reads ASCII digits as a non-negative integer; none when it does not fit.
+std::optional<std::int64_t> readInteger(std::string_view digits) {
+  std::int64_t value = 0;
+  for (char c : digits) {
+    const int digit = c - '0';
+    if (value > (kInt64Max - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+}  // namespace
+
+const std::vector<MoneyCurrency>& Money::currencies() {
+  static const std::vector<MoneyCurrency> table = {
+      {"USD", "$", 2, true},       {"EUR", "€", 2, true},       {"AED", "AED", 2, false}, {"GBP", "£", 2, true},
+      {"CHF", "CHF", 2, false},    {"RUB", "₽", 2, false},      {"GEL", "₾", 2, false},   {"KZT", "₸", 2, false},
+      {"AMD", "֏", 2, false},      {"JPY", "¥", 0, true},
+  };
+  return table;
+}
+
+MoneyCurrency Money::currency(std::string_view code) {
+  for (const auto& entry : currencies()) {
+    if (entry.code == code) return entry;
+  }
+  return {std::string(code), std::string(code), 2, false};
+}
+
+Money::FractionDigits Money::fractionDigits(std::int64_t value, std::int64_t digits, bool trim) {
+  return fractionDigitsOf(magnitude(value), digits, trim);
+}
+
+std::string Money::text(std::int64_t amount, std::string_view code, bool showPlus) {
+  const MoneyCurrency entry = currency(code);
+  const std::uint64_t a = magnitude(amount);
+  std::string text;
+  if (isRussianInterface()) {
+    const std::string number = decimalText(a, entry.digits, true);
+    text = entry.prefix ? prefixed(entry.symbol, number) : number + " " + entry.symbol;
+  } else {
+    const auto formatted = format(cachedNumberFormatter(fractionDigitsOf(a, entry.digits, true), true, &entry),
+                                  plainDecimal(a, clampedDigits(entry.digits)));
+    text = formatted ? *formatted : std::to_string(a);
+  }
+  if (amount < 0) return prefixed(kMinusSign, text);
+  if (amount > 0 && showPlus) return prefixed("+", text);
+  return text;
+}
+
+std::optional<std::int64_t> Money::parseMinor(std::string_view input, std::int64_t digits) {
+  if (digits > kMaxDigits) return std::nullopt;
+  const int d = clampedDigits(digits);
+
+  std::string text = normalizeDigits(input);
+  static const struct {
+    std::string_view from;
+    std::string_view to;
+  } kReplacements[] = {
+      {"\u00A0", ""}, {"\u202F", ""}, {"\u2009", ""}, {" ", ""},      {"'", ""},      {"\u2019", ""},
+      {"\u066C", ""}, {"\u066B", "."}, {"\u2212", "-"}, {"\u200E", ""}, {"\u200F", ""}, {"\u061C", ""},
+  };
+  for (const auto& r : kReplacements) replaceAll(text, r.from, r.to);
+
+  text = std::string(trimmedWhiteSpace(text));
+  if (text.empty()) return std::nullopt;
+  const bool negative = text.front() == '-';
+  if (text.front() == '-' || text.front() == '+') text.erase(0, 1);
+  text = normalizeSeparators(std::move(text));
+
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos && text.find('.', point + 1) != std::string::npos) return std::nullopt;
+  const bool hasFraction = point != std::string::npos;
+  const std::string_view whole = std::string_view(text).substr(0, point);
+  const std::string_view fraction = hasFraction ? std::string_view(text).substr(point + 1) : std::string_view();
+  if (whole.empty() && !hasFraction) return std::nullopt;
+  if (!allAsciiDigits(whole) || !allAsciiDigits(fraction)) return std::nullopt;
+  if (fraction.size() > static_cast<std::size_t>(d)) return std::nullopt;
+  if (whole.empty() && fraction.empty()) return std::nullopt;
+
+  const auto scale = static_cast<std::int64_t>(pow10(d));
+  const auto wholeValue = whole.empty() ? std::optional<std::int64_t>(0) : readInteger(whole);
+  if (!wholeValue || *wholeValue > kInt64Max / scale / 10) return std::nullopt;
+  std::string paddedFraction(fraction);
+  paddedFraction.resize(d, '0');
+  const std::int64_t fractionValue = d == 0 ? 0 : readInteger(paddedFraction).value_or(0);
+  const std::int64_t result = *wholeValue * scale + fractionValue;
+  return negative ? -result : result;
+}
+
+std::string defaultCurrencyCode(std::string_view localeId) {
+  UErrorCode status = U_ZERO_ERROR;
+  UChar buffer[8] = {};
+  const std::int32_t length = ucurr_forLocale(std::string(localeId).c_str(), buffer, 8, &status);
+  if (U_SUCCESS(status) && length > 0) {
+    std::string code;
+    icu::UnicodeString(buffer, length).toUTF8String(code);
+    for (const auto& entry : Money::currencies()) {
+      if (entry.code == code) return code;
+    }
+  }
+  return "USD";
+}
+
+std::string milliValueText(std::int64_t value, std::string_view unit) {
+  return milliValueTextOf(magnitude(value), value < 0, unit);
+}
+
+std::string signedMilliValueText(std::int64_t value, std::string_view unit) {
+  if (value < 0) return prefixed(kMinusSign, milliValueTextOf(magnitude(value), false, unit));
+  if (value > 0) return prefixed("+", milliValueText(value, unit));
+  return milliValueText(0, unit);
+}
+
+std::string milliNumberText(std::int64_t value, std::int64_t digits) {
+  const std::uint64_t m = magnitude(value);
+  const int d = clampedDigits(digits);
+  const int maximum = (d >= 1 && m % pow10(d) != 0) ? d : 0;
+  const auto formatted = format(cachedNumberFormatter({0, maximum}, false, nullptr), plainDecimal(m, d));
+  const std::string number = formatted ? *formatted : std::to_string(m);
+  return value < 0 ? prefixed("-", number) : number;
+}
+
+std::string normalizeDigits(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (i + 1 < text.size() && (lead == 0xD9 || lead == 0xDB)) {
+      const auto trail = static_cast<unsigned char>(text[i + 1]);
+      // U+0660–U+0669 are D9 A0–A9 in UTF-8; U+06F0–U+06F9 are DB B0–B9.
+      if (lead == 0xD9 && trail >= 0xA0 && trail <= 0xA9) {
+        out += static_cast<char>('0' + (trail - 0xA0));
+        ++i;
+        continue;
+      }
+      if (lead == 0xDB && trail >= 0xB0 && trail <= 0xB9) {
+        out += static_cast<char>('0' + (trail - 0xB0));
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+}  // namespace quelto

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "store/columns.h"
+
+namespace quelto {
+
+class SqlStatement;
+
+// Binding and reading of one stored value, by the C++ type of its field.
+// Reading never fails: a value of another storage type, or NULL in a
+// required field, leaves the field's default in place (a required Uuid
+// takes a new random identifier, its default everywhere); an optional field
+// reads such a value as none.
+namespace column_values {
+
+const char* sqlType(std::int64_t*);
+const char* sqlType(bool*);
+const char* sqlType(double*);
+const char* sqlType(std::string*);
+const char* sqlType(Bytes*);
+const char* sqlType(Uuid*);
+const char* sqlType(Instant*);
+template <class V>
+const char* sqlType(std::optional<V>*) {
+  return sqlType(static_cast<V*>(nullptr));
+}
+
+void bind(SqlStatement& statement, int index, std::int64_t value);
+void bind(SqlStatement& statement, int index, bool value);
+void bind(SqlStatement& statement, int index, double value);
+void bind(SqlStatement& statement, int index, const std::string& value);
+void bind(SqlStatement& statement, int index, const Bytes& value);
+void bind(SqlStatement& statement, int index, const Uuid& value);
+void bind(SqlStatement& statement, int index, Instant value);
+void bindNull(SqlStatement& statement, int index);
+template <class V>
+void bind(SqlStatement& statement, int index, const std::optional<V>& value) {
+  if (value) {
+    bind(statement, index, *value);
+  } else {
+    bindNull(statement, index);
+  }
+}
+
+// Each returns whether the column held a readable value (and then sets `out`).
+bool read(const SqlStatement& statement, int column, std::int64_t& out);
+bool read(const SqlStatement& statement, int column, bool& out);
+bool read(const SqlStatement& statement, int column, double& out);
+bool read(const SqlStatement& statement, int column, std::string& out);
+bool read(const SqlStatement& statement, int column, Bytes& out);
+bool read(const SqlStatement& statement, int column, Uuid& out);
+bool read(const SqlStatement& statement, int column, Instant& out);
+template <class V>
+bool read(const SqlStatement& statement, int column, std::optional<V>& out) {
+  V value{};
+  if (read(statement, column, value)) {
+    out = std::move(value);
+  } else {
+    out.reset();
+  }
+  return true;
+}
+
+}  // namespace column_values
+}  // namespace quelto

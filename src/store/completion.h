@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "domain/instant.h"
+#include "domain/uuid.h"
+#include "store/columns.h"
+#include "store/record_of.h"
+
+namespace quelto {
+
+class LocalDate;
+
+// The stored fields of a Completion, with their defaults (random identifiers
+// are given by the Completion constructor).
+struct CompletionFields {
+  Uuid id;
+  Uuid habitID;
+  std::int64_t dateKey = 0;
+  bool isDone = true;
+  Instant createdAt;
+  std::int64_t amountMilli = 0;
+  std::string sourceRaw;
+
+  friend bool operator==(const CompletionFields&, const CompletionFields&) = default;
+};
+
+// One mark of one habit on one day: done or explicitly not done, with an
+// amount in thousandths of the habit's unit. `sourceRaw` is "" for marks
+// entered in the program and "health" for marks filled from health data.
+class Completion final : public RecordOf<CompletionFields> {
+ public:
+  static constexpr std::string_view kTableName = "Completion";
+  static constexpr std::array<Column<CompletionFields>, 7> kColumns{{
+      {"id", &CompletionFields::id},
+      {"habitID", &CompletionFields::habitID},
+      {"dateKey", &CompletionFields::dateKey},
+      {"isDone", &CompletionFields::isDone},
+      {"createdAt", &CompletionFields::createdAt},
+      {"amountMilli", &CompletionFields::amountMilli},
+      {"sourceRaw", &CompletionFields::sourceRaw},
+  }};
+  // The raw source of marks filled from health data.
+  static constexpr std::string_view kHealthSource = "health";
+
+  using RecordOf::RecordOf;
+  // A done mark without amount of habit `habitID` on `date`, written at
+  // `createdAt` (new marks pass a new random id and the current time).
+  Completion(const Uuid& id, const Uuid& habitID, LocalDate date, Instant createdAt);
+
+  const Uuid& id() const;
+  const Uuid& habitID() const;
+  std::int64_t dateKey() const;
+  bool isDone() const;
+  Instant createdAt() const;
+  std::int64_t amountMilli() const;
+  const std::string& sourceRaw() const;
+
+  void setId(const Uuid& value);
+  void setHabitID(const Uuid& value);
+  void setDateKey(std::int64_t value);
+  void setIsDone(bool value);
+  void setCreatedAt(Instant value);
+  void setAmountMilli(std::int64_t value);
+  void setSourceRaw(std::string value);
+
+  // The day of `dateKey`; none when it is not a valid day (0 included).
+  std::optional<LocalDate> date() const;
+};
+
+}  // namespace quelto

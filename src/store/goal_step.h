@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "domain/uuid.h"
+#include "store/columns.h"
+#include "store/record_of.h"
+
+namespace quelto {
+
+class LocalDate;
+
+struct GoalStepFields {
+  Uuid id;
+  std::string title;
+  bool isDone = false;
+  std::int64_t sortOrder = 0;
+  // The store identity (rowid) of the goal the step belongs to; none when it
+  // belongs to no goal.
+  std::optional<std::int64_t> goal;
+  std::optional<std::int64_t> plannedDayKey;
+  std::optional<std::int64_t> doneDayKey;
+  bool isRequired = true;
+
+  friend bool operator==(const GoalStepFields&, const GoalStepFields&) = default;
+};
+
+// One step (stage) of a goal: a text the user ticks off, optionally planned
+// for a day.
+class GoalStep final : public RecordOf<GoalStepFields> {
+ public:
+  static constexpr std::string_view kTableName = "GoalStep";
+  static constexpr std::array<Column<GoalStepFields>, 8> kColumns{{
+      {"id", &GoalStepFields::id},
+      {"title", &GoalStepFields::title},
+      {"isDone", &GoalStepFields::isDone},
+      {"sortOrder", &GoalStepFields::sortOrder},
+      {"goal", &GoalStepFields::goal},
+      {"plannedDayKey", &GoalStepFields::plannedDayKey},
+      {"doneDayKey", &GoalStepFields::doneDayKey},
+      {"isRequired", &GoalStepFields::isRequired},
+  }};
+
+  using RecordOf::RecordOf;
+  // A step with the given values; not planned, not linked, required.
+  GoalStep(const Uuid& id, std::string title, bool isDone, std::int64_t sortOrder);
+
+  const Uuid& id() const;
+  const std::string& title() const;
+  bool isDone() const;
+  std::int64_t sortOrder() const;
+  const std::optional<std::int64_t>& goalRowId() const;
+  const std::optional<std::int64_t>& plannedDayKey() const;
+  const std::optional<std::int64_t>& doneDayKey() const;
+  bool isRequired() const;
+
+  void setId(const Uuid& value);
+  void setTitle(std::string value);
+  void setIsDone(bool value);
+  void setSortOrder(std::int64_t value);
+  void setGoalRowId(std::optional<std::int64_t> value);
+  void setPlannedDayKey(std::optional<std::int64_t> value);
+  void setDoneDayKey(std::optional<std::int64_t> value);
+  void setIsRequired(bool value);
+
+  // Plans the step for `day` (its day key), or clears the plan for none.
+  void setPlannedDay(const std::optional<LocalDate>& day);
+};
+
+}  // namespace quelto

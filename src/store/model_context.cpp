@@ -1,0 +1,102 @@
+#include "store/model_context.h"
+
+#include "store/sql_error.h"
+#include "store/sql_transaction.h"
+
+namespace quelto {
+
+ModelContext::ModelContext() : revision_(std::make_shared<std::uint64_t>(0)) {}
+
+ModelContext::~ModelContext() = default;
+
+ModelContext::SchemaHistory ModelContext::currentSchema() { return SchemaHistory{1, {}}; }
+
+void ModelContext::addTables(const std::vector<const ModelType*>& models, SqlDatabase* database,
+                             const std::string& schemaName) {
+  for (const ModelType* model : models) {
+    if (find(model->type) != nullptr) throw std::logic_error("record type listed twice: " + std::string(model->name));
+    std::shared_ptr<TableBase> table = model->makeTable();
+    table->bind(database, schemaName);
+    table->revision = revision_;
+    tables_.emplace_back(model->type, std::move(table));
+  }
+}
+
+std::unique_ptr<ModelContext> ModelContext::open(const std::vector<StoreFile>& files, const SchemaHistory& history) {
+  if (files.empty()) throw std::logic_error("a store needs at least one file");
+  std::unique_ptr<ModelContext> context(new ModelContext());
+  context->database_ = std::make_unique<SqlDatabase>(files.front().path);
+  SqlDatabase& database = *context->database_;
+  std::vector<std::string> schemaNames;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    schemaNames.push_back(i == 0 ? "main" : "store" + std::to_string(i));
+    if (i > 0) database.attach(files[i].path, schemaNames.back());
+    context->addTables(files[i].models, &database, schemaNames.back());
+  }
+
+  // Every file is brought to the current schema in one transaction: a failed
+  // migration leaves all files as they were.
+  SqlTransaction transaction(database);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string& schema = schemaNames[i];
+    const std::int64_t version = database.userVersion(schema);
+    if (version > history.version) {
+      throw SqlError("Файл хранилища создан более новой версией программы: " + files[i].path.filename().string());
+    }
+    // Version 0 is a new file: its tables are simply created.
+    for (std::int64_t from = version == 0 ? history.version : version; from < history.version; ++from) {
+      const std::size_t step = static_cast<std::size_t>(from - 1);
+      if (step < history.migrations.size() && history.migrations[step]) history.migrations[step](database, schema);
+    }
+    for (const ModelType* model : files[i].models) context->find(model->type)->createIfMissing();
+    if (version != history.version) database.setUserVersion(schema, history.version);
+  }
+  transaction.commit();
+
+  for (const auto& [type, table] : context->tables_) table->load();
+  return context;
+}
+
+std::unique_ptr<ModelContext> ModelContext::inMemory(const std::vector<const ModelType*>& models) {
+  std::unique_ptr<ModelContext> context(new ModelContext());
+  context->addTables(models, nullptr, "main");
+  return context;
+}
+
+TableBase* ModelContext::find(std::type_index type) const {
+  for (const auto& [tableType, table] : tables_) {
+    if (tableType == type) return table.get();
+  }
+  return nullptr;
+}
+
+bool ModelContext::hasChanges() const {
+  for (const auto& [type, table] : tables_) {
+    if (table->hasChanges()) return true;
+  }
+  return false;
+}
+
+void ModelContext::save() {
+  if (!hasChanges()) return;
+  if (database_ != nullptr) {
+    SqlTransaction transaction(*database_);
+    for (const auto& [type, table] : tables_) table->write();
+    transaction.commit();
+  } else {
+    for (const auto& [type, table] : tables_) table->write();
+  }
+  // Only now, with everything on disk, do the records take their saved state.
+  for (const auto& [type, table] : tables_) table->commitWritten();
+  ++*revision_;
+}
+
+void ModelContext::rollback() {
+  for (const auto& [type, table] : tables_) table->rollback();
+}
+
+void ModelContext::setStatementHook(SqlDatabase::StatementHook hook) {
+  if (database_ != nullptr) database_->setStatementHook(std::move(hook));
+}
+
+}  // namespace quelto

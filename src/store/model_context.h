@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "store/model_type.h"
+#include "store/sql_database.h"
+#include "store/table.h"
+
+namespace quelto {
+
+// The in-memory view of one store: every record of the store is read when it
+// opens; fetches run on the records in memory (so they see unsaved inserts
+// and edits); `save()` writes exactly the inserted, edited and deleted
+// records in one transaction; `rollback()` returns to the last saved state.
+//
+// Example:
+//   auto mark = std::make_shared<Completion>(Uuid::generate(), habitId, day, now);
+//   context.insert(mark);
+//   try { context.save(); } catch (const SqlError&) { context.rollback(); }
+//
+// Used on the main thread only.
+class ModelContext {
+ public:
+  // One database file and the record types it holds. The first file of a
+  // store is its main file; further files are attached to it, so one save
+  // still commits all of them together.
+  struct StoreFile {
+    std::filesystem::path path;
+    std::vector<const ModelType*> models;
+  };
+  // Upgrades a file's schema by one version; runs inside the opening
+  // transaction. Throws SqlError to fail the open.
+  using Migration = std::function<void(SqlDatabase& database, std::string_view schemaName)>;
+  // The schema version written into each file (`PRAGMA user_version`) and the
+  // migrations that lead to it: `migrations[i]` takes a file from version
+  // i + 1 to i + 2.
+  struct SchemaHistory {
+    std::int64_t version = 1;
+    std::vector<Migration> migrations;
+  };
+  static SchemaHistory currentSchema();
+
+  // Opens the store's files, creating missing files and tables, migrating
+  // older files (all in one transaction), and loads every record.
+  // Throws SqlError when a file cannot be opened, is no database, was written
+  // by a newer schema version or cannot be read; nothing is changed then.
+  static std::unique_ptr<ModelContext> open(const std::vector<StoreFile>& files,
+                                            const SchemaHistory& history = currentSchema());
+  // A store in memory only: it starts empty, accepts changes and saves that
+  // never fail, and forgets everything when destroyed.
+  static std::unique_ptr<ModelContext> inMemory(const std::vector<const ModelType*>& models);
+
+  ModelContext(const ModelContext&) = delete;
+  ModelContext& operator=(const ModelContext&) = delete;
+  ~ModelContext();
+
+  // Adds a new record; it is written by the next save.
+  // Throws std::logic_error unless the record is new (detached and never saved)
+  // or when T is not part of this store's schema.
+  template <class T>
+  void insert(const std::shared_ptr<T>& record) {
+    table<T>().insert(record);
+  }
+  // Deletes a record: it leaves every fetch at once and its row goes with the
+  // next save; the object stays valid, marked deleted. Deleting a deleted or
+  // detached record does nothing. Throws std::logic_error for a record of
+  // another context.
+  template <class T>
+  void remove(const std::shared_ptr<T>& record) {
+    table<T>().remove(record);
+  }
+  // The records of type T (not deleted) for which `predicate` holds, in the
+  // order they were loaded and inserted.
+  template <class T, class Predicate>
+  std::vector<std::shared_ptr<T>> fetch(Predicate&& predicate) const {
+    return table<T>().fetch(std::forward<Predicate>(predicate));
+  }
+  template <class T>
+  std::vector<std::shared_ptr<T>> fetchAll() const {
+    return table<T>().fetch([](const T&) { return true; });
+  }
+  template <class T>
+  std::size_t count() const {
+    return table<T>().count();
+  }
+
+  // Whether anything was inserted, edited or deleted since the last save.
+  bool hasChanges() const;
+  // Writes every unsaved change in one transaction. On failure throws
+  // SqlError; then nothing is written and the records keep their unsaved
+  // state (call `rollback()` to return to the saved one).
+  void save();
+  // Restores every record to its last saved state: edits are undone, deleted
+  // records return, unsaved inserts are forgotten (and marked detached).
+  void rollback();
+
+  // Moves on every change of the context: an insert, a deletion, an edit of a
+  // record, a save, a rollback. Observers compare it with the value they saw.
+  std::uint64_t revision() const { return *revision_; }
+
+  // Whether the store lives in memory only.
+  bool isInMemory() const { return database_ == nullptr; }
+  // For tests: a hook consulted before every statement (see SqlDatabase).
+  void setStatementHook(SqlDatabase::StatementHook hook);
+
+ private:
+  ModelContext();
+  void addTables(const std::vector<const ModelType*>& models, SqlDatabase* database, const std::string& schemaName);
+  TableBase* find(std::type_index type) const;
+
+  template <class T>
+  Table<T>& table() const {
+    TableBase* found = find(std::type_index(typeid(T)));
+    if (found == nullptr) throw std::logic_error("record type not in this store: " + std::string(T::kTableName));
+    return static_cast<Table<T>&>(*found);
+  }
+
+  std::unique_ptr<SqlDatabase> database_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<TableBase>>> tables_;
+  std::shared_ptr<std::uint64_t> revision_;
+};
+
+}  // namespace quelto

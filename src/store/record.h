@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quelto {
+
+class TableBase;
+template <class T>
+class Table;
+
+// The base of every stored record. Records are shared objects
+// (std::shared_ptr) with a stable identity: whoever holds one may keep it
+// across saves, and two handles are the same record exactly when they point
+// to the same object. Records compare and hash by that identity (the
+// shared_ptr's own comparison and hash), never by their fields.
+class Record : public std::enable_shared_from_this<Record> {
+ public:
+  enum class State {
+    detached,  // in no context: new, or an insert that was rolled back
+    inserted,  // inserted into a context, not yet saved
+    saved,     // has a row in its store (possibly with unsaved edits)
+    deleted,   // deleted from its context (saved or not); stays readable
+  };
+
+  virtual ~Record() = default;
+  Record(const Record&) = delete;
+  Record& operator=(const Record&) = delete;
+
+  State state() const { return state_; }
+  bool isDeleted() const { return state_ == State::deleted; }
+  bool isDetached() const { return state_ == State::detached; }
+  // The store's identity of the record (SQLite's rowid); 0 until first saved.
+  std::int64_t rowId() const { return rowId_; }
+  // Whether the record has edits its context has not saved yet.
+  bool hasUnsavedChanges() const { return dirty_; }
+
+ protected:
+  Record() = default;
+  // Every setter of a stored field calls this before changing it, so the
+  // context can save the record and restore it on rollback.
+  void willChange();
+
+ private:
+  friend class TableBase;
+  template <class T>
+  friend class Table;
+
+  // Keep a copy of the stored fields as last saved, restore it, or drop it.
+  virtual void keepSavedFields() = 0;
+  virtual void restoreSavedFields() = 0;
+  virtual void dropSavedFields() = 0;
+
+  State state_ = State::detached;
+  std::int64_t rowId_ = 0;
+  bool dirty_ = false;
+  bool deletePending_ = false;
+  std::weak_ptr<TableBase> table_;
+};
+
+}  // namespace quelto

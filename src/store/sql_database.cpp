@@ -1,0 +1,86 @@
+#include "store/sql_database.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "store/sql_error.h"
+
+namespace quelto {
+
+SqlDatabase::SqlDatabase(const std::filesystem::path& path) {
+  const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw SqlError(message);
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  // Another instance holding the file briefly must not fail an open or save.
+  sqlite3_busy_timeout(db_, 2000);
+  try {
+    // Reading the schema proves the file is a database, not some other file.
+    execute("SELECT count(*) FROM sqlite_master");
+  } catch (...) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+SqlDatabase::~SqlDatabase() { sqlite3_close_v2(db_); }
+
+void SqlDatabase::checkHook(std::string_view sql) const {
+  if (hook_ && !hook_(sql)) throw SqlError("statement refused: " + std::string(sql));
+}
+
+void SqlDatabase::execute(std::string_view sql) {
+  checkHook(sql);
+  executeUnchecked(sql);
+}
+
+void SqlDatabase::executeUnchecked(std::string_view sql) {
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error);
+  if (rc != SQLITE_OK) {
+    const std::string message = error != nullptr ? error : sqlite3_errstr(rc);
+    sqlite3_free(error);
+    throw SqlError(message);
+  }
+}
+
+SqlStatement SqlDatabase::prepare(std::string_view sql) {
+  sqlite3_stmt* statement = nullptr;
+  const int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &statement, nullptr);
+  if (rc != SQLITE_OK) throw SqlError(sqlite3_errmsg(db_));
+  return SqlStatement(*this, statement);
+}
+
+void SqlDatabase::attach(const std::filesystem::path& path, std::string_view schemaName) {
+  SqlStatement statement = prepare("ATTACH DATABASE ? AS " + std::string(schemaName));
+  statement.bindText(1, path.string());
+  statement.step();
+}
+
+std::int64_t SqlDatabase::userVersion(std::string_view schemaName) {
+  SqlStatement statement = prepare("PRAGMA " + std::string(schemaName) + ".user_version");
+  return statement.step() ? statement.columnInteger(0) : 0;
+}
+
+void SqlDatabase::setUserVersion(std::string_view schemaName, std::int64_t version) {
+  // PRAGMA takes no bound values; the version is an integer chosen by the code.
+  execute("PRAGMA " + std::string(schemaName) + ".user_version = " + std::to_string(version));
+}
+
+bool SqlDatabase::hasTable(std::string_view schemaName, std::string_view table) {
+  SqlStatement statement =
+      prepare("SELECT 1 FROM " + std::string(schemaName) + ".sqlite_master WHERE type = 'table' AND name = ?");
+  statement.bindText(1, table);
+  return statement.step();
+}
+
+std::int64_t SqlDatabase::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
+}  // namespace quelto

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "store/sql_statement.h"
+
+struct sqlite3;
+
+namespace quelto {
+
+// One open SQLite connection.
+//
+// Example:
+//   SqlDatabase db(path);
+//   SqlStatement s = db.prepare("INSERT INTO Note (text) VALUES (?)");
+//   s.bindText(1, text);
+//   s.step();
+class SqlDatabase {
+ public:
+  // Called before every step of a statement with its SQL text; returning
+  // false makes the step fail with SqlError. Tests use it to fail a chosen
+  // statement on purpose.
+  using StatementHook = std::function<bool(std::string_view sql)>;
+
+  // Opens (creating when missing) the database file at `path`.
+  // Throws SqlError when the file cannot be opened or is not a database.
+  explicit SqlDatabase(const std::filesystem::path& path);
+  SqlDatabase(const SqlDatabase&) = delete;
+  SqlDatabase& operator=(const SqlDatabase&) = delete;
+  ~SqlDatabase();
+
+  // Runs SQL that carries no values (schema statements, BEGIN/COMMIT).
+  // Throws SqlError on failure or when the statement hook refuses it.
+  void execute(std::string_view sql);
+  // Prepares one statement. Throws SqlError when the SQL is invalid.
+  SqlStatement prepare(std::string_view sql);
+
+  // Attaches another database file under `schemaName` (an identifier chosen
+  // by the code, never by data); the file's path is bound as a value.
+  void attach(const std::filesystem::path& path, std::string_view schemaName);
+
+  // The schema version kept in the file (`PRAGMA user_version`) of the given
+  // schema ("main" or an attached name).
+  std::int64_t userVersion(std::string_view schemaName);
+  void setUserVersion(std::string_view schemaName, std::int64_t version);
+  // Whether the schema holds a table of that name.
+  bool hasTable(std::string_view schemaName, std::string_view table);
+
+  std::int64_t lastInsertRowId() const;
+
+  void setStatementHook(StatementHook hook) { hook_ = std::move(hook); }
+  // Throws SqlError when the hook refuses `sql`.
+  void checkHook(std::string_view sql) const;
+
+  sqlite3* handle() const { return db_; }
+
+ private:
+  friend class SqlTransaction;
+  // Runs SQL without consulting the hook (the rollback of a failed
+  // transaction must always run).
+  void executeUnchecked(std::string_view sql);
+
+  sqlite3* db_ = nullptr;
+  StatementHook hook_;
+};
+
+}  // namespace quelto

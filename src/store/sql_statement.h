@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quelto {
+
+class SqlDatabase;
+
+// One prepared SQL statement. Values are always bound, never pasted into the
+// text. Every call that reaches SQLite throws SqlError on failure.
+class SqlStatement {
+ public:
+  enum class ColumnType { integer, real, text, blob, null };
+
+  SqlStatement(const SqlStatement&) = delete;
+  SqlStatement& operator=(const SqlStatement&) = delete;
+  SqlStatement(SqlStatement&& other) noexcept;
+  SqlStatement& operator=(SqlStatement&& other) noexcept;
+  ~SqlStatement();
+
+  // Parameters are numbered from 1, as SQLite numbers them.
+  void bindNull(int index);
+  void bindInteger(int index, std::int64_t value);
+  void bindReal(int index, double value);
+  void bindText(int index, std::string_view value);
+  void bindBlob(int index, const void* data, std::size_t size);
+
+  // Runs one step: true when a row is ready to be read, false when done.
+  // Throws SqlError when SQLite fails or the database's statement hook
+  // refuses the statement.
+  bool step();
+  // Makes the statement ready to run again, with its bindings cleared.
+  void reset();
+
+  // Columns are numbered from 0.
+  ColumnType columnType(int column) const;
+  std::int64_t columnInteger(int column) const;
+  double columnReal(int column) const;
+  std::string columnText(int column) const;
+  // The column's bytes (empty for NULL or an empty blob).
+  std::vector<std::uint8_t> columnBlob(int column) const;
+  // A view of the column's bytes, valid until the next step or reset.
+  std::string_view columnBytes(int column) const;
+
+ private:
+  friend class SqlDatabase;
+  SqlStatement(SqlDatabase& database, sqlite3_stmt* statement);
+
+  SqlDatabase* database_ = nullptr;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace quelto

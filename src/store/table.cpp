@@ -1,0 +1,189 @@
+#include "store/table.h"
+
+#include <stdexcept>
+
+#include "store/sql_statement.h"
+
+namespace quelto {
+
+void TableBase::bind(SqlDatabase* database, std::string schemaName) {
+  database_ = database;
+  schema_ = std::move(schemaName);
+}
+
+std::string TableBase::qualifiedName() const { return schema_ + "." + std::string(name()); }
+
+void TableBase::createIfMissing() {
+  if (database_ == nullptr) return;
+  // Table and column names come from the code's own schema, never from data.
+  database_->execute("CREATE TABLE IF NOT EXISTS " + qualifiedName() + " (" + columnDefinitions() + ")");
+}
+
+void TableBase::adopt(Record& record, Record::State state, std::int64_t rowId) {
+  record.state_ = state;
+  record.rowId_ = rowId;
+  record.dirty_ = false;
+  record.deletePending_ = false;
+  record.table_ = weak_from_this();
+}
+
+void TableBase::noteInsert(const std::shared_ptr<Record>& record) {
+  if (record->state_ != Record::State::detached || record->rowId_ != 0) {
+    throw std::logic_error("only a new record can be inserted");
+  }
+  adopt(*record, Record::State::inserted, 0);
+  inserted_.push_back(record);
+  bumpRevision();
+}
+
+void TableBase::noteRemove(const std::shared_ptr<Record>& record) {
+  if (record->table_.lock().get() != this) throw std::logic_error("the record belongs to another context");
+  switch (record->state_) {
+    case Record::State::inserted:
+      // Never saved: it simply leaves; a rollback would bring it back as an
+      // unsaved insert only to forget it again, so it is just forgotten then.
+      std::erase(inserted_, record);
+      break;
+    case Record::State::saved:
+      if (!record->dirty_) {
+        record->keepSavedFields();
+        record->dirty_ = true;
+      }
+      break;
+    case Record::State::deleted:
+    case Record::State::detached:
+      return;
+  }
+  record->state_ = Record::State::deleted;
+  record->deletePending_ = true;
+  deleted_.push_back(record);
+  needsCompaction_ = true;
+  bumpRevision();
+}
+
+void TableBase::recordWillChange(Record& record) {
+  bumpRevision();
+  if (record.dirty_ || record.rowId_ == 0) return;
+  if (record.state_ != Record::State::saved && !record.deletePending_) return;
+  record.keepSavedFields();
+  record.dirty_ = true;
+  changed_.push_back(record.shared_from_this());
+}
+
+void TableBase::write() {
+  writtenRowIds_.clear();
+  if (database_ == nullptr) {
+    // A store kept in memory still gives each saved record an identity.
+    for (std::size_t i = 0; i < inserted_.size(); ++i) writtenRowIds_.push_back(++memoryRowId_);
+    return;
+  }
+  if (!hasChanges()) return;
+  const std::string table = qualifiedName();
+  if (!inserted_.empty()) {
+    std::string placeholders;
+    for (std::size_t i = 0; i < columnCount(); ++i) placeholders += i == 0 ? "?" : ", ?";
+    SqlStatement insert = database_->prepare("INSERT INTO " + table + " (" + columnList() + ") VALUES (" +
+                                             placeholders + ")");
+    for (const std::shared_ptr<Record>& record : inserted_) {
+      insert.reset();
+      bindFields(insert, *record);
+      insert.step();
+      writtenRowIds_.push_back(database_->lastInsertRowId());
+    }
+  }
+  if (!changed_.empty()) {
+    std::string assignments;
+    std::string columns = columnList();
+    // "a, b, c" → "a = ?, b = ?, c = ?"
+    std::size_t start = 0;
+    while (start < columns.size()) {
+      std::size_t end = columns.find(", ", start);
+      if (end == std::string::npos) end = columns.size();
+      if (!assignments.empty()) assignments += ", ";
+      assignments += columns.substr(start, end - start) + " = ?";
+      start = end + 2;
+    }
+    SqlStatement update = database_->prepare("UPDATE " + table + " SET " + assignments + " WHERE rowid = ?");
+    const int rowIdIndex = static_cast<int>(columnCount()) + 1;
+    for (const std::shared_ptr<Record>& record : changed_) {
+      if (record->deletePending_) continue;
+      update.reset();
+      bindFields(update, *record);
+      update.bindInteger(rowIdIndex, record->rowId_);
+      update.step();
+    }
+  }
+  if (!deleted_.empty()) {
+    SqlStatement remove = database_->prepare("DELETE FROM " + table + " WHERE rowid = ?");
+    for (const std::shared_ptr<Record>& record : deleted_) {
+      if (record->rowId_ == 0) continue;
+      remove.reset();
+      remove.bindInteger(1, record->rowId_);
+      remove.step();
+    }
+  }
+}
+
+void TableBase::commitWritten() {
+  for (std::size_t i = 0; i < inserted_.size(); ++i) {
+    Record& record = *inserted_[i];
+    record.state_ = Record::State::saved;
+    record.rowId_ = i < writtenRowIds_.size() ? writtenRowIds_[i] : 0;
+  }
+  for (const std::shared_ptr<Record>& record : changed_) {
+    record->dirty_ = false;
+    record->dropSavedFields();
+  }
+  for (const std::shared_ptr<Record>& record : deleted_) {
+    record->deletePending_ = false;
+    record->dirty_ = false;
+    record->dropSavedFields();
+    record->table_.reset();  // a deleted record no longer reports edits
+  }
+  inserted_.clear();
+  changed_.clear();
+  deleted_.clear();
+  writtenRowIds_.clear();
+  if (database_ == nullptr) memoryRowIdSaved_ = memoryRowId_;
+  if (needsCompaction_) compact();
+  needsCompaction_ = false;
+}
+
+void TableBase::rollback() {
+  const bool anything = hasChanges();
+  for (const std::shared_ptr<Record>& record : inserted_) {
+    record->state_ = Record::State::detached;
+    record->table_.reset();
+  }
+  for (const std::shared_ptr<Record>& record : deleted_) {
+    record->deletePending_ = false;
+    if (record->rowId_ == 0) {
+      record->state_ = Record::State::detached;  // an unsaved insert, deleted again
+      record->table_.reset();
+    } else {
+      record->state_ = Record::State::saved;
+    }
+  }
+  for (const std::shared_ptr<Record>& record : changed_) record->state_ = Record::State::saved;
+  // Deleted saved records were snapshotted at deletion, edited ones at their
+  // first edit: restore each exactly once.
+  for (const std::vector<std::shared_ptr<Record>>* list : {&changed_, &deleted_}) {
+    for (const std::shared_ptr<Record>& record : *list) {
+      if (record->dirty_) {
+        record->restoreSavedFields();
+        record->dirty_ = false;
+      }
+    }
+  }
+  const bool hadInserts = !inserted_.empty();
+  memoryRowId_ = memoryRowIdSaved_;
+  inserted_.clear();
+  changed_.clear();
+  deleted_.clear();
+  writtenRowIds_.clear();
+  if (hadInserts || needsCompaction_) compact();
+  needsCompaction_ = false;
+  if (anything) bumpRevision();
+}
+
+}  // namespace quelto

@@ -1,0 +1,242 @@
+#include "domain/money.h"
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "domain/localization.h"
+#include "support/language_test_environment.h"
+
+namespace quelto {
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+// U+2212, U+00A0 and U+200F spelled out so that the expectations show them.
+#define MINUS "\u2212"
+#define NBSP "\u00A0"
+#define RLM "\u200F"
+
+// Runs each case in the interface language of a system locale (its
+// language, "ar" for "ar_SA@numbers=latn"), restoring the default after.
+class MoneyTest : public ::testing::Test {
+ protected:
+  void useLocale(const char* localeId) {
+    environment_.reset();
+    const std::string id(localeId);
+    environment_.emplace(id, std::vector<std::string>{id.substr(0, id.find_first_of("_@"))});
+    ASSERT_EQ(appLocale(), id);
+  }
+
+  std::optional<test::ScopedLanguageEnvironment> environment_;
+};
+
+TEST_F(MoneyTest, CurrencyLooksUpTheTableExactly) {
+  EXPECT_EQ(Money::currencies().size(), 10u);
+  EXPECT_EQ(Money::currency("JPY"), (MoneyCurrency{"JPY", "¥", 0, true}));
+  EXPECT_EQ(Money::currency("RUB"), (MoneyCurrency{"RUB", "₽", 2, false}));
+  EXPECT_EQ(Money::currency("usd"), (MoneyCurrency{"usd", "usd", 2, false}));
+  EXPECT_EQ(Money::currency(""), (MoneyCurrency{"", "", 2, false}));
+}
+
+TEST_F(MoneyTest, DefaultCurrencyCodeKeepsListedCurrenciesOnly) {
+  const struct {
+    const char* name;
+    const char* locale;
+    const char* expected;
+  } kCases[] = {
+      {"listed", "ru_RU", "RUB"},
+      {"euro", "de_DE", "EUR"},
+      {"unlisted krona", "sv_SE", "USD"},
+      {"no currency", "und", "USD"},
+      {"empty", "", "USD"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(defaultCurrencyCode(c.locale), c.expected);
+  }
+}
+
+TEST_F(MoneyTest, FractionDigitsShowAllOrNoneForMoneyAndTrimThousandths) {
+  const struct {
+    const char* name;
+    std::int64_t value;
+    std::int64_t digits;
+    bool trim;
+    Money::FractionDigits expected;
+  } kCases[] = {
+      {"no digits", 1234, 0, true, {0, 0}},
+      {"negative digits", 1234, -2, false, {0, 0}},
+      {"untrimmed", 1200, 2, false, {2, 2}},
+      {"whole money", 1200, 2, true, {0, 0}},
+      {"money with cents keeps both", 1250, 2, true, {2, 2}},
+      {"thousandths drop zeros", 1500, 3, true, {0, 3}},
+      {"smallest value", kMin, 3, true, {0, 3}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Money::fractionDigits(c.value, c.digits, c.trim), c.expected);
+  }
+}
+
+TEST_F(MoneyTest, TextInEachInterfaceLanguage) {
+  const struct {
+    const char* name;
+    const char* locale;
+    std::int64_t amount;
+    const char* code;
+    bool showPlus;
+    const char* expected;
+  } kCases[] = {
+      {"ru grouped", "ru_RU", 125000, "RUB", false, "1" NBSP "250 ₽"},
+      {"ru cents", "ru_RU", 125050, "RUB", false, "1" NBSP "250,50 ₽"},
+      {"ru prefix symbol", "ru_RU", 1999, "USD", false, "$19,99"},
+      {"ru negative", "ru_RU", -500, "EUR", false, MINUS "€5"},
+      {"ru yen", "ru_RU", 500, "JPY", false, "¥500"},
+      {"ru plus", "ru_RU", 2500, "RUB", true, "+25 ₽"},
+      {"ru zero has no sign", "ru_RU", 0, "RUB", true, "0 ₽"},
+      {"ru unlisted code", "ru_RU", 1000, "SEK", false, "10 SEK"},
+      {"ru largest", "ru_RU", kMax, "RUB", false,
+       "92" NBSP "233" NBSP "720" NBSP "368" NBSP "547" NBSP "758,07 ₽"},
+      {"ru smallest", "ru_RU", kMin, "RUB", false,
+       MINUS "92" NBSP "233" NBSP "720" NBSP "368" NBSP "547" NBSP "758,08 ₽"},
+      {"en", "en_US", 125050, "RUB", false, "₽1,250.50"},
+      {"en negative", "en_US", -500, "EUR", false, MINUS "€5"},
+      {"en plus", "en_US", 1999, "USD", true, "+$19.99"},
+      {"en unlisted code", "en_US", 1000, "usd", false, "usd" NBSP "10"},
+      {"de", "de_DE", 125050, "RUB", false, "1.250,50" NBSP "₽"},
+      {"de yen", "de_DE", 500, "JPY", false, "500" NBSP "¥"},
+      {"ar latin digits", "ar_SA@numbers=latn", 125050, "RUB", false, RLM "1,250.50" NBSP "₽"},
+      {"ar arabic digits", "ar", -1999, "USD", false, MINUS RLM "١٩٫٩٩" NBSP "$"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    useLocale(c.locale);
+    EXPECT_EQ(Money::text(c.amount, c.code, c.showPlus), c.expected);
+  }
+}
+
+TEST_F(MoneyTest, ValueTexts) {
+  const struct {
+    const char* name;
+    const char* locale;
+    std::int64_t value;
+    const char* unit;
+    const char* plain;
+    const char* signedText;
+  } kCases[] = {
+      {"no unit, no trailing space", "ru_RU", 1500, "", "1,5", "+1,5"},
+      {"whole", "ru_RU", 72000, "кг", "72" NBSP "кг", "+72" NBSP "кг"},
+      {"three decimals", "ru_RU", 1234, "", "1,234", "+1,234"},
+      {"negative", "ru_RU", -1500, "кг", MINUS "1,5" NBSP "кг", MINUS "1,5" NBSP "кг"},
+      {"zero", "ru_RU", 0, "", "0", "0"},
+      {"grouped", "ru_RU", 1234500, "", "1" NBSP "234,5", "+1" NBSP "234,5"},
+      {"smallest", "ru_RU", kMin, "",
+       MINUS "9" NBSP "223" NBSP "372" NBSP "036" NBSP "854" NBSP "775,808",
+       MINUS "9" NBSP "223" NBSP "372" NBSP "036" NBSP "854" NBSP "775,808"},
+      {"en", "en_US", -2500, "km", MINUS "2.5" NBSP "km", MINUS "2.5" NBSP "km"},
+      {"de", "de_DE", 1234500, "", "1.234,5", "+1.234,5"},
+      {"ar", "ar", 2500, "", "٢٫٥", "+٢٫٥"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    useLocale(c.locale);
+    EXPECT_EQ(milliValueText(c.value, c.unit), c.plain);
+    EXPECT_EQ(signedMilliValueText(c.value, c.unit), c.signedText);
+  }
+}
+
+TEST_F(MoneyTest, NumberTextForInputFields) {
+  const struct {
+    const char* name;
+    const char* locale;
+    std::int64_t value;
+    std::int64_t digits;
+    const char* expected;
+  } kCases[] = {
+      {"hyphen-minus", "ru_RU", -2500, 3, "-2,5"},
+      {"whole", "ru_RU", 3000, 3, "3"},
+      {"no grouping", "ru_RU", 1234000, 3, "1234"},
+      {"trailing zero dropped", "ru_RU", 1250, 2, "12,5"},
+      {"no digits", "ru_RU", 1250, 0, "1250"},
+      {"smallest", "ru_RU", kMin, 2, "-92233720368547758,08"},
+      {"en", "en_US", -2500, 3, "-2.5"},
+      {"de", "de_DE", 1234500, 3, "1234,5"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    useLocale(c.locale);
+    EXPECT_EQ(milliNumberText(c.value, c.digits), c.expected);
+  }
+}
+
+TEST_F(MoneyTest, ParseMinorReadsTypedAmounts) {
+  const std::optional<std::int64_t> none;
+  const struct {
+    const char* name;
+    const char* locale;
+    const char* text;
+    std::int64_t digits;
+    std::optional<std::int64_t> expected;
+  } kCases[] = {
+      {"ru grouped decimal", "ru_RU", "1 250,5", 2, 125050},
+      {"ru no-break grouping", "ru_RU", "1" NBSP "250,5", 2, 125050},
+      {"ru whole", "ru_RU", "1250", 2, 125000},
+      {"ru minus sign", "ru_RU", MINUS "12,5", 2, -1250},
+      {"ru plus", "ru_RU", "+5", 2, 500},
+      {"ru trailing point", "ru_RU", "12.", 2, 1200},
+      {"ru leading comma", "ru_RU", ",5", 2, 50},
+      {"ru leading point", "ru_RU", ".5", 2, 50},
+      {"ru three decimals", "ru_RU", "1,250", 2, none},
+      {"ru repeated mark groups", "ru_RU", "1.2.3", 2, 12300},
+      {"ru arabic-indic digits", "ru_RU", "١٢٣", 2, 12300},
+      {"ru extended arabic-indic digits", "ru_RU", "۱۲۳", 2, 12300},
+      {"ru lone point", "ru_RU", ".", 2, none},
+      {"ru empty", "ru_RU", "", 2, none},
+      {"ru blank", "ru_RU", " \t\n", 2, none},
+      {"ru two minus signs", "ru_RU", "--5", 2, none},
+      {"ru trailing minus", "ru_RU", "5-", 2, none},
+      {"ru letters", "ru_RU", "12a", 2, none},
+      {"ru seventeen digits", "ru_RU", "12345678901234567", 2, none},
+      {"ru largest whole part", "ru_RU", "9223372036854775", 2, 922337203685477500},
+      {"ru just too large", "ru_RU", "9223372036854776", 2, none},
+      {"ru beyond 64 bits", "ru_RU", "99999999999999999999999", 2, none},
+      {"en grouping comma", "en_US", "1,250", 2, 125000},
+      {"en decimal comma", "en_US", "1,25", 2, 125},
+      {"en both marks", "en_US", "1,250.50", 2, 125050},
+      {"en both marks swapped", "en_US", "1.250,50", 2, 125050},
+      {"de grouping point", "de_DE", "1.250", 2, 125000},
+      {"de decimal point", "de_DE", "1.25", 2, 125},
+      {"ar separators and marks", "ar", RLM "١٬٢٥٠٫٥" NBSP "\u061C", 2, 125050},
+      {"yen", "ru_RU", "500", 0, 500},
+      {"yen decimals", "ru_RU", "500,5", 0, none},
+      {"measurement", "ru_RU", "72,5", 3, 72500},
+      {"measurement too fine", "ru_RU", "0,0005", 3, none},
+      {"digits beyond 64 bits", "ru_RU", "0", 19, none},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    useLocale(c.locale);
+    EXPECT_EQ(Money::parseMinor(c.text, c.digits), c.expected);
+  }
+}
+
+TEST_F(MoneyTest, NumberTextReadsBackInEveryLocale) {
+  const std::int64_t kValues[] = {0, 5, -2500, 1234567, -999999999};
+  for (const char* locale : {"ru_RU", "en_US", "de_DE", "ar", "ar_SA@numbers=latn"}) {
+    useLocale(locale);
+    for (std::int64_t digits : {0, 2, 3}) {
+      for (std::int64_t value : kValues) {
+        SCOPED_TRACE(std::string(locale) + " " + std::to_string(digits) + " " + std::to_string(value));
+        EXPECT_EQ(Money::parseMinor(milliNumberText(value, digits), digits), value);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelto

@@ -1,0 +1,60 @@
+#include "domain/schedule_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "domain/interface_language.h"
+#include "support/language_test_environment.h"
+
+namespace quelto {
+namespace {
+
+ScheduleRule rule(Cadence cadence, std::vector<std::int64_t> weekdays = {},
+                  std::optional<std::int64_t> weeklyTarget = std::nullopt) {
+  ScheduleRule r;
+  r.cadence = cadence;
+  r.weekdays = std::move(weekdays);
+  r.weeklyTarget = weeklyTarget;
+  return r;
+}
+
+TEST(ScheduleTextsTest, RuleSummariesInRussian) {
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  setAppLanguage("ru");
+  const struct {
+    const char* name;
+    ScheduleRule rule;
+    const char* expected;
+  } kCases[] = {
+      {"daily", rule(Cadence::daily), "Каждый день"},
+      {"weekdays keep their order, 7 is Sunday", rule(Cadence::weekdays, {7, 1}), "Вс, Пн"},
+      {"no weekdays", rule(Cadence::weekdays, {}), ""},
+      {"weekly without target", rule(Cadence::weekly), "Раз в неделю"},
+      {"weekly target 1", rule(Cadence::weekly, {}, 1), "Раз в неделю"},
+      {"weekly target 3", rule(Cadence::weekly, {}, 3), "3 раза в неделю"},
+      {"weekly target 5", rule(Cadence::weekly, {}, 5), "5 раз в неделю"},
+      {"weekly target above a week", rule(Cadence::weekly, {}, 12), "7 раз в неделю"},
+      {"weekly extreme target", rule(Cadence::weekly, {}, INT64_MAX), "7 раз в неделю"},
+      {"monthly", rule(Cadence::monthly), "Раз в месяц"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(summary(c.rule), c.expected);
+  }
+}
+
+TEST(ScheduleTextsTest, TitlesAreLookedUp) {
+  const test::ScopedLprojFolder tables(std::map<std::string, std::string>{{"en.lproj/t.json",
+                                         R"({"Каждый день": "Every day", "Будущий день": "Future day",
+                                             "%lld раз в неделю": {"one": "%lld time a week", "other": "%lld times a week"}})"}});
+  const test::ScopedLanguageEnvironment environment("en_US", {"en"});
+  setAppLanguage("en");
+  EXPECT_EQ(title(Cadence::daily), "Every day");
+  EXPECT_EQ(title(DayCellState::future), "Future day");
+  EXPECT_EQ(summary(rule(Cadence::weekly, {}, 4)), "4 times a week");
+  // Texts missing from the table show their Russian source.
+  EXPECT_EQ(title(DayCellState::inactive), "Привычки ещё или уже нет");
+  EXPECT_EQ(title(Cadence::monthly), "Раз в месяц, в любой день");
+}
+
+}  // namespace
+}  // namespace quelto

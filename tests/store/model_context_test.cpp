@@ -1,0 +1,385 @@
+#include "store/model_context.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "domain/local_date.h"
+#include "store/completion.h"
+#include "store/day_note.h"
+#include "store/goal_step.h"
+#include "store/mark_clock.h"
+#include "store/sql_database.h"
+#include "store/sql_error.h"
+#include "store/sql_statement.h"
+#include "store/store_provider.h"
+#include "store/trophy_record.h"
+#include "temp_folder.h"
+
+namespace quelto {
+namespace {
+
+using testing::TempFolder;
+
+std::vector<ModelContext::StoreFile> fileOf(const TempFolder& folder) {
+  return {{folder.path() / "test.store", StoreProvider::allModels()}};
+}
+
+std::shared_ptr<Completion> mark(std::int64_t dayKey, std::int64_t amount = 0) {
+  auto completion =
+      std::make_shared<Completion>(Uuid::generate(), Uuid::generate(), *LocalDate::fromDayKey(dayKey), Instant(1000));
+  completion->setAmountMilli(amount);
+  return completion;
+}
+
+// Counts the write statements a save runs, by their first word.
+struct StatementCounter {
+  int inserts = 0;
+  int updates = 0;
+  int deletes = 0;
+  SqlDatabase::StatementHook hook() {
+    return [this](std::string_view sql) {
+      inserts += sql.starts_with("INSERT") ? 1 : 0;
+      updates += sql.starts_with("UPDATE") ? 1 : 0;
+      deletes += sql.starts_with("DELETE") ? 1 : 0;
+      return true;
+    };
+  }
+};
+
+TEST(ModelContextTest, EveryRecordTypeSurvivesReopeningWithItsFieldsAndDefaults) {
+  TempFolder folder;
+  // Texts that would break SQL pasted into a statement must come back intact.
+  const std::string hostile = "it's \"quoted\"; DROP TABLE Completion; --\n\xD0\x9A";
+  auto done = mark(20250310, 1500);
+  done->setIsDone(false);
+  done->setSourceRaw(hostile);
+  auto plain = mark(20250311);
+  auto clock = std::make_shared<MarkClock>("log|" + Uuid::generate().toString(), MarkVersion{Instant(42.5), "mac-1"});
+  auto unstamped = std::make_shared<MarkClock>(MarkClockFields{});
+  auto note = std::make_shared<DayNote>(LocalDate(2025, 12, 31), hostile, Instant(77));
+  auto step = std::make_shared<GoalStep>(Uuid::generate(), "Шаг", true, 3);
+  step->setPlannedDay(LocalDate(2025, 3, 7));
+  step->setDoneDayKey(20250308);
+  step->setIsRequired(false);
+  step->setGoalRowId(9);
+  auto bareStep = std::make_shared<GoalStep>(Uuid::generate(), "", false, 0);
+  auto trophy = std::make_shared<TrophyRecord>(Instant(-5));
+  trophy->setKey("streak|x");
+  trophy->setKindRaw("planDone");
+  trophy->setOwnerID(Uuid::generate());
+  trophy->setNumber(-9223372036854775807LL - 1);
+  trophy->setUnitRaw("week");
+  trophy->setRunStartKey(20250101);
+  auto bareTrophy = std::make_shared<TrophyRecord>(Instant(0));
+  {
+    auto context = ModelContext::open(fileOf(folder));
+    for (const auto& c : {done, plain}) context->insert(c);
+    for (const auto& c : {clock, unstamped}) context->insert(c);
+    context->insert(note);
+    for (const auto& s : {step, bareStep}) context->insert(s);
+    for (const auto& t : {trophy, bareTrophy}) context->insert(t);
+    context->save();
+  }
+  EXPECT_EQ(unstamped->updatedAt(), kDistantPast);
+  EXPECT_EQ(bareStep->plannedDayKey(), std::nullopt);
+  EXPECT_TRUE(bareStep->isRequired());
+  EXPECT_EQ(bareTrophy->kindRaw(), "regularMark");
+
+  auto reopened = ModelContext::open(fileOf(folder));
+  auto expectSame = [](const auto& saved, const auto& loaded) {
+    ASSERT_EQ(saved.size(), loaded.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(saved[i]->fields() == loaded[i]->fields());
+      EXPECT_EQ(saved[i]->rowId(), loaded[i]->rowId());
+      EXPECT_EQ(loaded[i]->state(), Record::State::saved);
+    }
+  };
+  expectSame(std::vector{done, plain}, reopened->fetchAll<Completion>());
+  expectSame(std::vector{clock, unstamped}, reopened->fetchAll<MarkClock>());
+  expectSame(std::vector{note}, reopened->fetchAll<DayNote>());
+  expectSame(std::vector{step, bareStep}, reopened->fetchAll<GoalStep>());
+  expectSame(std::vector{trophy, bareTrophy}, reopened->fetchAll<TrophyRecord>());
+}
+
+TEST(ModelContextTest, DuplicateIdentifiersAreKeptAsSeparateRows) {
+  TempFolder folder;
+  auto first = mark(20250101);
+  auto twin = std::make_shared<Completion>(first->id(), first->habitID(), *first->date(), first->createdAt());
+  {
+    auto context = ModelContext::open(fileOf(folder));
+    context->insert(first);
+    context->insert(twin);
+    context->save();
+  }
+  auto reopened = ModelContext::open(fileOf(folder));
+  const auto rows = reopened->fetchAll<Completion>();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->id(), rows[1]->id());
+  EXPECT_NE(rows[0]->rowId(), rows[1]->rowId());
+}
+
+TEST(ModelContextTest, FetchesSeeUnsavedInsertsEditsAndDeletions) {
+  TempFolder folder;
+  auto context = ModelContext::open(fileOf(folder));
+  auto kept = mark(20250101, 1);
+  auto gone = mark(20250102, 2);
+  context->insert(kept);
+  context->insert(gone);
+  EXPECT_EQ(context->count<Completion>(), 2u);
+  kept->setAmountMilli(500);
+  context->remove(gone);
+  const auto big = context->fetch<Completion>([](const Completion& c) { return c.amountMilli() >= 500; });
+  ASSERT_EQ(big.size(), 1u);
+  EXPECT_EQ(big[0], kept);
+  EXPECT_EQ(context->count<Completion>(), 1u);
+}
+
+TEST(ModelContextTest, SaveWritesOnlyTheRecordsThatChanged) {
+  TempFolder folder;
+  auto context = ModelContext::open(fileOf(folder));
+  for (int i = 0; i < 200; ++i) context->insert(mark(20250101 + i % 28));
+  context->save();
+
+  StatementCounter counter;
+  context->setStatementHook(counter.hook());
+  const auto all = context->fetchAll<Completion>();
+  all[10]->setAmountMilli(7);
+  all[10]->setAmountMilli(8);  // a second edit of the same record is still one row
+  all[11]->setIsDone(all[11]->isDone());  // storing the same value is no change
+  context->remove(all[20]);
+  context->insert(mark(20250301));
+  context->save();
+  EXPECT_EQ(counter.updates, 1);
+  EXPECT_EQ(counter.deletes, 1);
+  EXPECT_EQ(counter.inserts, 1);
+
+  counter = {};
+  context->save();  // nothing left to write
+  EXPECT_EQ(counter.inserts + counter.updates + counter.deletes, 0);
+  EXPECT_FALSE(context->hasChanges());
+}
+
+// A save whose Nth write statement (or its commit) fails must leave the file
+// exactly as it was, and rollback must bring back the saved records.
+TEST(ModelContextTest, FailedSaveChangesNothingOnDiskAndRollbackRestoresTheRecords) {
+  const struct {
+    const char* name;
+    const char* failingWord;  // the statement that fails
+    int occurrence;           // … on its Nth run
+  } kCases[] = {
+      {"first insert", "INSERT", 1}, {"second insert", "INSERT", 2}, {"update", "UPDATE", 1},
+      {"delete", "DELETE", 1},       {"commit", "COMMIT", 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    auto context = ModelContext::open(fileOf(folder));
+    auto edited = mark(20250101, 100);
+    auto deleted = mark(20250102, 200);
+    context->insert(edited);
+    context->insert(deleted);
+    context->save();
+    const std::int64_t deletedRow = deleted->rowId();
+
+    edited->setAmountMilli(999);
+    edited->setSourceRaw("health");
+    context->remove(deleted);
+    auto added = mark(20250103);
+    auto addedToo = mark(20250104);
+    context->insert(added);
+    context->insert(addedToo);
+
+    int seen = 0;
+    context->setStatementHook([&](std::string_view sql) {
+      return !(sql.starts_with(c.failingWord) && ++seen == c.occurrence);
+    });
+    EXPECT_THROW(context->save(), SqlError);
+    context->setStatementHook({});
+    EXPECT_TRUE(context->hasChanges());
+    EXPECT_EQ(added->rowId(), 0);
+
+    {
+      auto onDisk = ModelContext::open(fileOf(folder));
+      const auto rows = onDisk->fetchAll<Completion>();
+      ASSERT_EQ(rows.size(), 2u);
+      EXPECT_EQ(rows[0]->amountMilli(), 100);
+      EXPECT_EQ(rows[0]->sourceRaw(), "");
+      EXPECT_EQ(rows[1]->amountMilli(), 200);
+    }
+
+    const std::uint64_t before = context->revision();
+    context->rollback();
+    EXPECT_GT(context->revision(), before);
+    EXPECT_EQ(edited->amountMilli(), 100);
+    EXPECT_EQ(edited->sourceRaw(), "");
+    EXPECT_EQ(deleted->state(), Record::State::saved);
+    EXPECT_EQ(deleted->rowId(), deletedRow);
+    EXPECT_TRUE(added->isDetached());
+    EXPECT_TRUE(addedToo->isDetached());
+    EXPECT_EQ(context->fetchAll<Completion>(), (std::vector{edited, deleted}));
+    EXPECT_FALSE(context->hasChanges());
+
+    // The restored state is the saved one: a later edit saves cleanly.
+    deleted->setAmountMilli(201);
+    context->save();
+    auto reopened = ModelContext::open(fileOf(folder));
+    EXPECT_EQ(reopened->fetchAll<Completion>().at(1)->amountMilli(), 201);
+  }
+}
+
+TEST(ModelContextTest, DeletedRecordStaysReadableAndInertAfterSave) {
+  TempFolder folder;
+  auto context = ModelContext::open(fileOf(folder));
+  auto held = mark(20250101, 5);
+  context->insert(held);
+  context->save();
+  const std::int64_t row = held->rowId();
+  context->remove(held);
+  context->save();
+  EXPECT_TRUE(held->isDeleted());
+  EXPECT_EQ(held->rowId(), row);
+  EXPECT_EQ(held->amountMilli(), 5);
+  held->setAmountMilli(6);  // an edit of a deleted record reaches no store
+  EXPECT_FALSE(context->hasChanges());
+  context->rollback();
+  EXPECT_TRUE(held->isDeleted());
+  EXPECT_EQ(ModelContext::open(fileOf(folder))->count<Completion>(), 0u);
+}
+
+TEST(ModelContextTest, InsertThenDeleteBeforeSavingWritesNothing) {
+  TempFolder folder;
+  auto context = ModelContext::open(fileOf(folder));
+  auto brief = mark(20250101);
+  context->insert(brief);
+  context->remove(brief);
+  StatementCounter counter;
+  context->setStatementHook(counter.hook());
+  context->save();
+  EXPECT_EQ(counter.inserts + counter.deletes, 0);
+  EXPECT_TRUE(brief->isDeleted());
+  EXPECT_THROW(context->insert(brief), std::logic_error);
+}
+
+TEST(ModelContextTest, RecordsKeepTheirIdentityAcrossSaveAndRollback) {
+  TempFolder folder;
+  auto context = ModelContext::open(fileOf(folder));
+  auto held = mark(20250101, 1);
+  context->insert(held);
+  context->save();
+  held->setAmountMilli(2);
+  context->save();
+  held->setAmountMilli(3);
+  context->rollback();
+  EXPECT_EQ(held->amountMilli(), 2);
+  EXPECT_EQ(context->fetchAll<Completion>().front(), held);
+}
+
+TEST(ModelContextTest, RevisionMovesWithEveryChange) {
+  auto context = ModelContext::inMemory(StoreProvider::allModels());
+  std::uint64_t last = context->revision();
+  auto moved = [&] {
+    const bool result = context->revision() != last;
+    last = context->revision();
+    return result;
+  };
+  auto held = mark(20250101);
+  context->insert(held);
+  EXPECT_TRUE(moved());
+  context->save();
+  EXPECT_TRUE(moved());
+  held->setAmountMilli(4);
+  EXPECT_TRUE(moved());
+  context->save();
+  EXPECT_TRUE(moved());
+  context->save();
+  EXPECT_FALSE(moved());
+  context->remove(held);
+  EXPECT_TRUE(moved());
+  context->rollback();
+  EXPECT_TRUE(moved());
+}
+
+TEST(ModelContextTest, InMemoryStoreSavesAndRollsBackLikeAFile) {
+  auto context = ModelContext::inMemory(StoreProvider::allModels());
+  auto first = mark(20250101, 1);
+  context->insert(first);
+  context->save();
+  EXPECT_NE(first->rowId(), 0);
+  first->setAmountMilli(2);
+  context->remove(first);
+  context->insert(mark(20250102));
+  context->rollback();
+  EXPECT_EQ(first->amountMilli(), 1);
+  EXPECT_EQ(context->fetchAll<Completion>(), std::vector{first});
+}
+
+TEST(ModelContextTest, DamagedColumnValuesReadAsTheFieldDefaults) {
+  TempFolder folder;
+  ModelContext::open(fileOf(folder));
+  {
+    SqlDatabase database(folder.path() / "test.store");
+    database.execute(
+        "INSERT INTO Completion (id, habitID, dateKey, isDone, createdAt, amountMilli, sourceRaw) "
+        "VALUES ('not a uuid', NULL, 'abc', NULL, 'never', NULL, NULL)");
+    database.execute("INSERT INTO GoalStep (id, plannedDayKey, isRequired) VALUES (X'00', 'x', 'yes')");
+    database.execute("INSERT INTO TrophyRecord (ownerID, kindRaw) VALUES ('ffffffff-0000-4000-8000-00000000000a', NULL)");
+  }
+  auto context = ModelContext::open(fileOf(folder));
+  const auto completion = context->fetchAll<Completion>().at(0);
+  EXPECT_FALSE(completion->id().isNil());
+  EXPECT_NE(completion->id(), completion->habitID());
+  EXPECT_EQ(completion->dateKey(), 0);
+  EXPECT_EQ(completion->date(), std::nullopt);
+  EXPECT_TRUE(completion->isDone());
+  EXPECT_EQ(completion->amountMilli(), 0);
+  EXPECT_EQ(completion->sourceRaw(), "");
+  const auto step = context->fetchAll<GoalStep>().at(0);
+  EXPECT_EQ(step->plannedDayKey(), std::nullopt);
+  EXPECT_TRUE(step->isRequired());
+  const auto trophy = context->fetchAll<TrophyRecord>().at(0);
+  EXPECT_EQ(trophy->ownerID(), Uuid::parse("FFFFFFFF-0000-4000-8000-00000000000A"));
+  EXPECT_EQ(trophy->kindRaw(), "regularMark");
+}
+
+TEST(ModelContextTest, MigrationsRunInOrderOnceInsideOneTransaction) {
+  TempFolder folder;
+  ModelContext::open(fileOf(folder));  // a version 1 file
+  std::vector<int> ran;
+  ModelContext::SchemaHistory failing{3,
+                                      {[&](SqlDatabase& db, std::string_view schema) {
+                                         ran.push_back(2);
+                                         db.execute("CREATE TABLE " + std::string(schema) + ".Extra (x INTEGER)");
+                                       },
+                                       [&](SqlDatabase&, std::string_view) {
+                                         ran.push_back(3);
+                                         throw SqlError("migration failed");
+                                       }}};
+  EXPECT_THROW(ModelContext::open(fileOf(folder), failing), SqlError);
+  {
+    SqlDatabase database(folder.path() / "test.store");
+    EXPECT_EQ(database.userVersion("main"), 1);
+    EXPECT_FALSE(database.hasTable("main", "Extra"));
+  }
+
+  ran.clear();
+  ModelContext::SchemaHistory history = failing;
+  history.migrations[1] = [&](SqlDatabase&, std::string_view) { ran.push_back(3); };
+  ModelContext::open(fileOf(folder), history);
+  ModelContext::open(fileOf(folder), history);
+  EXPECT_EQ(ran, (std::vector{2, 3}));
+  SqlDatabase database(folder.path() / "test.store");
+  EXPECT_EQ(database.userVersion("main"), 3);
+  EXPECT_TRUE(database.hasTable("main", "Extra"));
+}
+
+TEST(ModelContextTest, FileFromANewerSchemaIsNotOpened) {
+  TempFolder folder;
+  ModelContext::open(fileOf(folder), {5, {}});
+  EXPECT_THROW(ModelContext::open(fileOf(folder)), SqlError);
+}
+
+}  // namespace
+}  // namespace quelto

@@ -1,0 +1,108 @@
+#include "store/store_provider.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "domain/local_date.h"
+#include "store/completion.h"
+#include "store/model_container.h"
+#include "store/model_type.h"
+#include "temp_folder.h"
+
+namespace quelto {
+namespace {
+
+using testing::TempFolder;
+
+void touch(const std::filesystem::path& path) { std::ofstream(path) << ""; }
+
+TEST(StoreProviderTest, LayoutFollowsTheMarkerAndTheDeviceFile) {
+  const struct {
+    const char* name;
+    std::vector<const char*> present;
+    bool demo;
+    std::vector<const char*> files;
+  } kCases[] = {
+      {"empty folder", {}, false, {"main.store"}},
+      {"marker", {"main.cloud-ready"}, false, {"main.store", "main-device.store"}},
+      {"device file alone", {"main-device.store"}, false, {"main.store", "main-device.store"}},
+      {"demo ignores its marker", {"demo.cloud-ready", "demo-device.store"}, true, {"demo.store"}},
+      {"another store's marker", {"demo.cloud-ready"}, false, {"main.store"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    for (const char* name : c.present) touch(folder.path() / name);
+    const auto files = StoreProvider::storeFiles(folder.path(), c.demo ? "demo" : "main", c.demo);
+    ASSERT_EQ(files.size(), c.files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(files[i].path, folder.path() / c.files[i]);
+    if (files.size() == 1) {
+      EXPECT_EQ(files[0].models, StoreProvider::allModels());
+    } else {
+      EXPECT_EQ(files[0].models, StoreProvider::cloudModels());
+      EXPECT_EQ(files[1].models, StoreProvider::deviceOnlyModels());
+    }
+  }
+}
+
+TEST(StoreProviderTest, FirstOpenCreatesTheFolderAndKeepsOneContainerPerStore) {
+  TempFolder data;
+  StoreProvider provider(data.path());
+  ModelContainer& main = provider.container(false);
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "Stores" / "main.store"));
+  EXPECT_EQ(&provider.container(false), &main);
+  ModelContainer& demo = provider.container(true);
+  EXPECT_NE(&demo, &main);
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "Stores" / "demo.store"));
+  EXPECT_EQ(provider.storeKind(main.mainContext()), StoreProvider::StoreKind::main);
+  EXPECT_EQ(provider.storeKind(demo.mainContext()), StoreProvider::StoreKind::demo);
+  EXPECT_TRUE(provider.failedToOpen().empty());
+  EXPECT_FALSE(provider.isMirrored());
+
+  auto stranger = ModelContext::inMemory(StoreProvider::allModels());
+  EXPECT_EQ(provider.storeKind(*stranger), StoreProvider::StoreKind::none);
+  EXPECT_FALSE(provider.didFailToOpen(*stranger));
+}
+
+TEST(StoreProviderTest, SplitLayoutCreatesTheDeviceStore) {
+  TempFolder data;
+  std::filesystem::create_directories(data.path() / "Stores");
+  touch(data.path() / "Stores" / "main.cloud-ready");
+  StoreProvider provider(data.path());
+  provider.container(false).mainContext().save();
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "Stores" / "main-device.store"));
+}
+
+TEST(StoreProviderTest, UnopenableStoreFallsBackToMemoryAndIsRecordedOnce) {
+  TempFolder data;
+  std::filesystem::create_directories(data.path() / "Stores");
+  {
+    std::ofstream garbage(data.path() / "Stores" / "main.store");
+    garbage << std::string(4096, 'x');  // not a database
+  }
+  StoreProvider provider(data.path());
+  ModelContainer& main = provider.container(false);
+  ASSERT_EQ(provider.failedToOpen().size(), 1u);
+  const std::string reason = provider.failedToOpen().at(false);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_TRUE(main.mainContext().isInMemory());
+  EXPECT_TRUE(provider.didFailToOpen(main.mainContext()));
+
+  // The in-memory store works and a second request makes no new attempt.
+  ModelContext& context = main.mainContext();
+  context.insert(std::make_shared<Completion>(Uuid::generate(), Uuid::generate(), LocalDate(2025, 1, 1), Instant(0)));
+  context.save();
+  EXPECT_EQ(&provider.container(false), &main);
+  EXPECT_EQ(provider.failedToOpen().size(), 1u);
+  EXPECT_EQ(provider.failedToOpen().at(false), reason);
+
+  // The file was left alone, and the demo store opens as usual.
+  EXPECT_EQ(std::filesystem::file_size(data.path() / "Stores" / "main.store"), 4096u);
+  ModelContainer& demo = provider.container(true);
+  EXPECT_FALSE(demo.mainContext().isInMemory());
+  EXPECT_FALSE(provider.didFailToOpen(demo.mainContext()));
+}
+
+}  // namespace
+}  // namespace quelto
