@@ -17,7 +17,8 @@ CardBackground::CardBackground(QWidget* content, QWidget* parent) : QWidget(pare
 void CardBackground::setContent(QWidget* content) {
   if (content_) delete content_;
   content_ = content;
-  if (content_) layout_->addWidget(content_, 0, Qt::AlignLeading | Qt::AlignVCenter);
+  // Full width; the content's own text alignment keeps it at the leading edge.
+  if (content_) layout_->addWidget(content_);
 }
 
 void CardBackground::paintEvent(QPaintEvent* /*event*/) {

@@ -1,6 +1,7 @@
 #include "ui/components/dialog_buttons.h"
 
 #include "domain/localization.h"
+#include "ui/components/app_router.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_icon.h"
 
@@ -16,7 +17,8 @@ void connectAction(QAbstractButton* button, std::function<void()> action) {
 
 }  // namespace
 
-SettingsButton::SettingsButton(QWidget* parent) : QToolButton(parent) {
+SettingsButton::SettingsButton(AppRouter& router, QWidget* parent) : QToolButton(parent) {
+  connect(this, &QToolButton::clicked, this, [&router] { router.setShowSettings(true); });
   const QString label = QString::fromStdString(localized("Настройки"));
   setIcon(symbolIcon("gearshape", secondaryTextColor));
   setIconSize(QSize(20, 20));

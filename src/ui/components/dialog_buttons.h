@@ -7,14 +7,16 @@
 
 namespace quelto {
 
+class AppRouter;
+
 // The toolbar button that opens the settings: the symbol "gearshape",
-// accessible name "Настройки". Its owner connects `clicked` to the window
-// router's request to show the settings.
+// accessible name "Настройки"; pressing it asks the window's router to show
+// the settings sheet. `router` must outlive the button.
 class SettingsButton : public QToolButton {
   Q_OBJECT
 
  public:
-  explicit SettingsButton(QWidget* parent = nullptr);
+  explicit SettingsButton(AppRouter& router, QWidget* parent = nullptr);
 };
 
 // "Отмена" with the symbol "xmark"; pressing it calls `action` and nothing

@@ -10,7 +10,7 @@ bool RowScroller::scrollTo(const QString& rowId, bool animated) {
   QWidget* content = proxy_->widget();
   auto* row = content->findChild<QWidget*>(rowId);
   if (!row) return false;
-  const int rowCentre = row->mapTo(content, row->rect().center()).y();
+  const int rowCentre = row->mapTo(content, QPoint(0, row->height() / 2)).y();
   QScrollBar* bar = proxy_->verticalScrollBar();
   const int target = std::clamp(rowCentre - proxy_->viewport()->height() / 2, bar->minimum(), bar->maximum());
   if (!animated) {

@@ -12,6 +12,8 @@ namespace quelto {
 
 namespace {
 
+constexpr double kSymbolOpticalScale = 1.2;
+
 QString familyName() { return QString::fromLatin1(kSymbolFontFamily.data(), kSymbolFontFamily.size()); }
 
 // Extra outline, as a share of the glyph size, that makes a weight.
@@ -39,7 +41,7 @@ class SymbolIconEngine final : public QIconEngine {
     if (mode == QIcon::Disabled) color.setAlphaF(color.alphaF() * 0.35f);
     const QByteArray utf8 = name_.toUtf8();
     paintSymbol(*painter, rect, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), color,
-                rect.height(), weight_);
+                rect.height() / kSymbolOpticalScale, weight_);
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -88,7 +90,9 @@ QString symbolGlyph(std::string_view name) {
 
 void paintSymbol(QPainter& painter, const QRectF& box, std::string_view name, const QColor& color,
                  double pixelSize, SymbolWeight weight) {
-  const QFont font = symbolFont(pixelSize);
+  // Material glyphs leave a margin inside their em square; a slightly larger
+  // em gives them the optical size of a symbol set in text of `pixelSize`.
+  const QFont font = symbolFont(pixelSize * kSymbolOpticalScale);
   QPainterPath glyph;
   glyph.addText(0, 0, font, symbolGlyph(name));
   // Material glyphs sit on a square em box; centre that box rather than the
