@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "ui/components/fonts.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quelto"));
   QApplication::setApplicationDisplayName(QStringLiteral("Квелто"));
+  quelto::installApplicationFonts();
 
   quelto::MainWindow window;
   window.show();

@@ -12,6 +12,13 @@
 
 #include "platform/subscription.h"
 
+// Qt defines `emit` and `slots` as empty macros; keep them away from the
+// members of those names so this header can be included after Qt's headers.
+#pragma push_macro("emit")
+#pragma push_macro("slots")
+#undef emit
+#undef slots
+
 namespace quelto {
 
 // Handlers grouped by a text key, called synchronously in the order they
@@ -82,3 +89,6 @@ class KeyedSignal {
 };
 
 }  // namespace quelto
+
+#pragma pop_macro("slots")
+#pragma pop_macro("emit")

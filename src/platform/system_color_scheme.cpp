@@ -1,0 +1,7 @@
+#include "platform/system_color_scheme.h"
+
+namespace quelto {
+
+void SystemColorSchemeSource::watch(std::function<void()> /*onChange*/) {}
+
+}  // namespace quelto

@@ -1,0 +1,37 @@
+#include "ui/components/app_theme.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include "ui/components/colors.h"
+
+namespace quelto {
+
+AppTheme::AppTheme(Settings& settings, AppearanceStore& store,
+                   std::unique_ptr<SystemColorSchemeSource> systemSource, QObject* parent)
+    : QObject(parent), settings_(settings), store_(store), systemSource_(std::move(systemSource)) {
+  // Fusion draws every control from the palette, so the palette is the look.
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  appearanceWatch_ = settings_.observe(kAppearanceKey.name, [this] { refresh(); });
+  storeWatch_ = store_.observe([this] { refresh(); });
+  if (systemSource_) systemSource_->watch([this] { refresh(); });
+  refresh();
+}
+
+AppTheme::~AppTheme() {
+  if (systemSource_) systemSource_->watch({});
+}
+
+void AppTheme::refresh() {
+  const SystemColorScheme system = systemSource_ ? systemSource_->colorScheme() : SystemColorScheme::unknown;
+  const ColorScheme scheme = effectiveColorScheme(settings_.get(kAppearanceKey), system);
+  setCurrentColorScheme(scheme);
+  QApplication::setPalette(makeWidgetPalette(scheme, store_.darkBackground(), store_.accentTone()));
+  // Widgets that paint from the shared colours rather than the palette
+  // repaint too.
+  for (QWidget* widget : QApplication::allWidgets()) widget->update();
+  emit changed();
+}
+
+}  // namespace quelto

@@ -1,0 +1,25 @@
+#include "ui/components/block_title.h"
+
+#include <QLocale>
+
+#include "domain/interface_language.h"
+#include "domain/localization.h"
+#include "ui/components/component_looks.h"
+#include "ui/components/fonts.h"
+
+namespace quelto {
+
+BlockTitle::BlockTitle(const QString& text, QWidget* parent)
+    : BlockTitle(text, QString::fromStdString(interfaceLanguage()), parent) {}
+
+BlockTitle::BlockTitle(const QString& text, const QString& languageCode, QWidget* parent)
+    : InkLabel({}, Color::highlight, parent), source_(text) {
+  const BlockTitleLook look = blockTitleLook(languageCode.toStdString());
+  QFont font = textFont(TextStyle::caption, QFont::DemiBold);
+  if (look.tracking > 0) font.setLetterSpacing(QFont::AbsoluteSpacing, look.tracking);
+  setFont(font);
+  setText(look.upperCased ? QLocale(QString::fromStdString(appLocale())).toUpper(text) : text);
+  setAccessibleName(text);
+}
+
+}  // namespace quelto

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/components/ink_label.h"
+
+namespace quelto {
+
+// The heading of a block: caption font, semibold, in the highlight colour;
+// upper-cased with the interface locale's rules and spaced by 1.6 points,
+// except in languages whose script has no letter case. Marked as a heading
+// for accessibility.
+class BlockTitle : public InkLabel {
+  Q_OBJECT
+
+ public:
+  // `text` is shown as given apart from the case (callers look it up).
+  // `languageCode` defaults to the interface language.
+  explicit BlockTitle(const QString& text, QWidget* parent = nullptr);
+  BlockTitle(const QString& text, const QString& languageCode, QWidget* parent = nullptr);
+
+  // The text as given.
+  const QString& sourceText() const { return source_; }
+
+ private:
+  QString source_;
+};
+
+}  // namespace quelto

@@ -1,0 +1,67 @@
+#include "ui/components/demo_notice.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "ui/components/colors.h"
+#include "ui/components/component_looks.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
+
+namespace quelto {
+
+namespace {
+
+QString text(std::string_view source) { return QString::fromStdString(localized(source)); }
+
+}  // namespace
+
+DemoNotice::DemoNotice(Settings& settings, bool cleanShots, QWidget* parent)
+    : QWidget(parent), settings_(settings), cleanShots_(cleanShots), button_(new QPushButton(this)) {
+  setFont(textFont(TextStyle::footnote));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+  auto* line = new QHBoxLayout;
+  line->setSpacing(6);
+  line->addWidget(new SymbolLabel("sparkles", Color::highlight, textPixelSize(TextStyle::footnote) + 2,
+                                  SymbolWeight::regular, this),
+                  0, Qt::AlignTop);
+  auto* label = new InkLabel(text("Демо-режим: пример данных. Ваши записи не затронуты."), Color::highlight, this);
+  label->setWordWrap(true);
+  line->addWidget(label, 1);
+
+  button_->setText(text("Начать свои записи"));
+  button_->setFont(font());
+  connect(button_, &QPushButton::clicked, this, [this] { settings_.set(kDemoModeKey, false); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(8);
+  layout->addLayout(line);
+  layout->addWidget(button_, 0, Qt::AlignLeading);
+
+  demoWatch_ = settings_.observe(kDemoModeKey.name, [this] { refresh(); });
+  refresh();
+}
+
+void DemoNotice::refresh() {
+  const bool shown = demoNoticeShown(settings_.get(kDemoModeKey), cleanShots_);
+  // On its own the notice never opens a window; it only hides.
+  if (parentWidget() || !shown) setVisible(shown);
+}
+
+void DemoNotice::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath box;
+  box.addRoundedRect(QRectF(rect()), 12, 12);
+  painter.fillPath(box, withOpacity(Color::highlight(), 0.12));
+}
+
+}  // namespace quelto

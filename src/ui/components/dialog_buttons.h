@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace quelto {
+
+class AppRouter;
+
+// The toolbar button that opens the settings: the symbol "gearshape",
+// accessible name "Настройки"; pressing it asks the window's router to show
+// the settings sheet. `router` must outlive the button.
+class SettingsButton : public QToolButton {
+  Q_OBJECT
+
+ public:
+  explicit SettingsButton(AppRouter& router, QWidget* parent = nullptr);
+};
+
+// "Отмена" with the symbol "xmark"; pressing it calls `action` and nothing
+// else. No keyboard shortcut: screens place it in their toolbars.
+class CancelButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit CancelButton(std::function<void()> action, QWidget* parent = nullptr);
+};
+
+// `title` with the symbol "checkmark"; pressing it calls `action` and
+// nothing else.
+class ConfirmButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  ConfirmButton(const QString& title, std::function<void()> action, QWidget* parent = nullptr);
+};
+
+}  // namespace quelto

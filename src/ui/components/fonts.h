@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+
+namespace quelto {
+
+// The text styles the screens draw with, largest first.
+enum class TextStyle {
+  largeTitle,
+  title,
+  title2,
+  title3,
+  headline,
+  body,
+  callout,
+  subheadline,
+  footnote,
+  caption,
+  caption2,
+};
+
+// The family of every text: Noto Sans, whose digits all have one width, so
+// numbers that change keep their place.
+inline constexpr char kTextFontFamily[] = "Noto Sans";
+
+// Makes Noto Sans at the body size the application's font and loads the
+// symbol font. Call once after the QApplication is made. Returns false when
+// either font is missing (the system's fallbacks then draw).
+bool installApplicationFonts();
+
+// The size of a style in pixels at the screen's logical resolution.
+int textPixelSize(TextStyle style);
+
+// The font of a style (the headline is semibold unless `weight` says
+// otherwise).
+QFont textFont(TextStyle style, QFont::Weight weight = QFont::Normal);
+
+}  // namespace quelto

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+#include "ui/components/colors.h"
+
+namespace quelto {
+
+// A plain-text label drawn in a colour that is asked for at each paint, so
+// it follows the colour scheme and the accent (QLabel alone takes its colour
+// from the palette, which has no role for most of the palette's inks).
+class InkLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit InkLabel(const QString& text = {}, InkProvider ink = primaryTextColor, QWidget* parent = nullptr);
+
+  void setInk(InkProvider ink);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  InkProvider ink_;
+};
+
+}  // namespace quelto

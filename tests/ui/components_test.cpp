@@ -1,0 +1,118 @@
+#include <memory>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "platform/in_memory_settings.h"
+#include "qt_app.h"
+#include "ui/components/app_theme.h"
+#include "ui/components/colors.h"
+#include "ui/components/demo_notice.h"
+#include "ui/components/readable_content_width.h"
+#include "ui/components/row_scroller.h"
+
+namespace quelto {
+namespace {
+
+class ComponentsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ensureQApplication(); }
+};
+
+TEST_F(ComponentsTest, DemoNoticeFollowsTheSettingAndLeavesDemoMode) {
+  InMemorySettings settings;
+  QWidget host;
+  auto* notice = new DemoNotice(settings, false, &host);
+  auto* cleanShot = new DemoNotice(settings, true, &host);
+  EXPECT_TRUE(notice->isHidden());
+
+  settings.set(kDemoModeKey, true);
+  EXPECT_FALSE(notice->isHidden());
+  EXPECT_TRUE(cleanShot->isHidden());
+
+  notice->leaveButton()->click();
+  EXPECT_FALSE(settings.get(kDemoModeKey));
+  EXPECT_TRUE(notice->isHidden());
+}
+
+TEST_F(ComponentsTest, ReadableContentWidthCentresWideContent) {
+  ReadableContentWidth readable(new QWidget, 760);
+  readable.resize(1000, 300);
+  readable.show();
+  EXPECT_EQ(readable.sideMargin(), 120);
+  readable.resize(700, 300);
+  EXPECT_EQ(readable.sideMargin(), 0);
+}
+
+TEST_F(ComponentsTest, RowScrollerCentresARowOnceItHasAScrollArea) {
+  RowScroller scroller;
+  EXPECT_FALSE(scroller.scrollTo(QStringLiteral("row-30")));
+
+  QScrollArea area;
+  area.resize(300, 200);
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
+  layout->setSpacing(0);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < 60; ++i) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("row-%1").arg(i));
+    row->setFixedHeight(40);
+    layout->addWidget(row);
+  }
+  area.setWidget(content);
+  area.show();
+  scroller.setProxy(&area);
+
+  EXPECT_FALSE(scroller.scrollTo(QStringLiteral("row-99")));
+  ASSERT_TRUE(scroller.scrollTo(QStringLiteral("row-30")));
+  // Row 30 spans 1200…1240; its centre sits in the middle of the view.
+  EXPECT_EQ(area.verticalScrollBar()->value(), 1220 - area.viewport()->height() / 2);
+}
+
+// A desktop whose preferred scheme the test sets.
+class FakeSchemeSource : public SystemColorSchemeSource {
+ public:
+  explicit FakeSchemeSource(SystemColorScheme* scheme) : scheme_(scheme) {}
+  SystemColorScheme colorScheme() override { return *scheme_; }
+  void watch(std::function<void()> onChange) override { onChange_ = std::move(onChange); }
+  void notify() const {
+    if (onChange_) onChange_();
+  }
+
+ private:
+  SystemColorScheme* scheme_;
+  std::function<void()> onChange_;
+};
+
+TEST_F(ComponentsTest, AppThemeFollowsTheSettingAndTheDesktop) {
+  InMemorySettings settings;
+  AppearanceStore store(settings);
+  SystemColorScheme desktop = SystemColorScheme::dark;
+  auto source = std::make_unique<FakeSchemeSource>(&desktop);
+  FakeSchemeSource* fake = source.get();
+  AppTheme theme(settings, store, std::move(source));
+  EXPECT_EQ(currentColorScheme(), ColorScheme::dark) << "\"dark\" by default";
+
+  settings.set(kAppearanceKey, "system");
+  EXPECT_EQ(currentColorScheme(), ColorScheme::dark);
+  desktop = SystemColorScheme::light;
+  fake->notify();
+  EXPECT_EQ(currentColorScheme(), ColorScheme::light);
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), toQColor(0xFFF8EF));
+
+  settings.set(kAppearanceKey, "dark");
+  store.setDarkBackground(DarkBackground::black);
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), toQColor(0x000000));
+
+  AppTheme withoutDesktop(settings, store);
+  settings.set(kAppearanceKey, "system");
+  EXPECT_EQ(currentColorScheme(), ColorScheme::light) << "unknown desktop draws light";
+}
+
+}  // namespace
+}  // namespace quelto

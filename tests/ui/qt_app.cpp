@@ -1,0 +1,19 @@
+#include "qt_app.h"
+
+#include <QApplication>
+
+#include "ui/components/fonts.h"
+
+namespace quelto::test {
+
+void ensureQApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "ui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+  installApplicationFonts();
+}
+
+}  // namespace quelto::test
