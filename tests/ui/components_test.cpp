@@ -30,12 +30,12 @@ TEST_F(ComponentsTest, DemoNoticeFollowsTheSettingAndLeavesDemoMode) {
   auto* cleanShot = new DemoNotice(settings, true, &host);
   EXPECT_TRUE(notice->isHidden());
 
-  settings.set(kDemoModeKey, true);
+  settings.set(kDemoMode, true);
   EXPECT_FALSE(notice->isHidden());
   EXPECT_TRUE(cleanShot->isHidden());
 
   notice->leaveButton()->click();
-  EXPECT_FALSE(settings.get(kDemoModeKey));
+  EXPECT_FALSE(settings.get(kDemoMode));
   EXPECT_TRUE(notice->isHidden());
 }
 

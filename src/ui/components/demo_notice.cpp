@@ -38,7 +38,7 @@ DemoNotice::DemoNotice(Settings& settings, bool cleanShots, QWidget* parent)
 
   button_->setText(text("Начать свои записи"));
   button_->setFont(font());
-  connect(button_, &QPushButton::clicked, this, [this] { settings_.set(kDemoModeKey, false); });
+  connect(button_, &QPushButton::clicked, this, [this] { settings_.set(kDemoMode, false); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
@@ -46,12 +46,12 @@ DemoNotice::DemoNotice(Settings& settings, bool cleanShots, QWidget* parent)
   layout->addLayout(line);
   layout->addWidget(button_, 0, Qt::AlignLeading);
 
-  demoWatch_ = settings_.observe(kDemoModeKey.name, [this] { refresh(); });
+  demoWatch_ = settings_.observe(kDemoMode.name, [this] { refresh(); });
   refresh();
 }
 
 void DemoNotice::refresh() {
-  const bool shown = demoNoticeShown(settings_.get(kDemoModeKey), cleanShots_);
+  const bool shown = demoNoticeShown(settings_.get(kDemoMode), cleanShots_);
   // On its own the notice never opens a window; it only hides.
   if (parentWidget() || !shown) setVisible(shown);
 }

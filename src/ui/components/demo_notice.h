@@ -2,15 +2,13 @@
 
 #include <QWidget>
 
+#include "operations/data_services.h"
 #include "platform/settings.h"
 #include "platform/subscription.h"
 
 class QPushButton;
 
 namespace quelto {
-
-// Whether the window shows the demo store's example data.
-inline const SettingKey<bool> kDemoModeKey{"demoMode", false};
 
 // The demo-mode banner: "Демо-режим: пример данных. Ваши записи не
 // затронуты." with a button "Начать свои записи" that leaves demo mode, in
