@@ -11,10 +11,16 @@
 #include "operations/mark_rules.h"
 #include "store/completion.h"
 #include "store/day_note.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
 #include "store/goal_step.h"
+#include "store/goal_tracker.h"
 #include "store/habit.h"
+#include "store/health_day.h"
+#include "store/health_link.h"
 #include "store/mark_clock.h"
 #include "store/model_context.h"
+#include "store/tracker_log.h"
 #include "store/trophy_record.h"
 
 namespace quelto {
@@ -41,8 +47,9 @@ void removeAll(ModelContext& context) {
 
 // Every record type, in the order the store is emptied.
 constexpr void (*kRemoveAllInOrder[])(ModelContext&) = {
-    &removeAll<Completion>, &removeAll<DayNote>,   &removeAll<GoalStep>,
-    &removeAll<Habit>,      &removeAll<MarkClock>, &removeAll<TrophyRecord>,
+    &removeAll<Completion>, &removeAll<DayNote>,    &removeAll<GoalStep>,    &removeAll<Goal>,
+    &removeAll<Habit>,      &removeAll<MarkClock>,  &removeAll<GoalLog>,     &removeAll<TrackerLog>,
+    &removeAll<GoalTracker>, &removeAll<HealthLink>, &removeAll<HealthDay>, &removeAll<TrophyRecord>,
 };
 
 }  // namespace

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/health_metric.h"
+#include "domain/health_role.h"
 #include "operations/mark_stamps.h"
 #include "operations/operations_fixture.h"
 #include "store/day_note.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
+#include "store/goal_tracker.h"
+#include "store/health_day.h"
+#include "store/health_link.h"
 #include "store/goal_step.h"
 #include "store/mark_clock.h"
+#include "store/tracker_log.h"
 #include "store/trophy_record.h"
 
 namespace quelto::test {
@@ -60,6 +68,14 @@ TEST_F(StoreCleanupTest, DeletingAllDataEmptiesEveryTypeAndWithdrawsWhatBelonged
     context->insert(std::make_shared<GoalStep>(Uuid::generate(), "шаг", true, 0));
     context->insert(std::make_shared<MarkClock>("k", MarkVersion{Instant(1), "a"}));
     context->insert(std::make_shared<TrophyRecord>(TrophyRecordFields{.key = "streak"}));
+    const auto goal = std::make_shared<Goal>(Uuid::generate(), "Цель", clock.now());
+    context->insert(goal);
+    context->insert(std::make_shared<GoalLog>(Uuid::generate(), goal->id(), day(20250310), 5, "", clock.now()));
+    const auto tracker = std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), "Бег", "км", 0, clock.now());
+    context->insert(tracker);
+    context->insert(std::make_shared<TrackerLog>(Uuid::generate(), tracker->id(), day(20250310), 1000, "", clock.now()));
+    context->insert(std::make_shared<HealthLink>(Uuid::generate(), goal->id(), HealthMetric::allCases()[0],
+                                                 HealthRole::action, clock.now()));
     context->save();
     localNotifications.add({"habit-1", Instant(100), "Зарядка", ""});
     services.requestReminderRefresh();
@@ -70,7 +86,9 @@ TEST_F(StoreCleanupTest, DeletingAllDataEmptiesEveryTypeAndWithdrawsWhatBelonged
 
     auto reopened = reopen();
     EXPECT_EQ(reopened->count<Completion>() + reopened->count<DayNote>() + reopened->count<GoalStep>() +
-                  reopened->count<Habit>() + reopened->count<MarkClock>() + reopened->count<TrophyRecord>(),
+                  reopened->count<Habit>() + reopened->count<MarkClock>() + reopened->count<TrophyRecord>() +
+                  reopened->count<Goal>() + reopened->count<GoalLog>() + reopened->count<GoalTracker>() +
+                  reopened->count<TrackerLog>() + reopened->count<HealthLink>() + reopened->count<HealthDay>(),
               0u);
     EXPECT_EQ(localNotifications.pending.empty(), !demo);
     EXPECT_EQ(services.isReminderRefreshPending(), demo);
