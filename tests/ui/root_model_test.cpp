@@ -11,6 +11,7 @@
 #include "operations/save_path.h"
 #include "root_fixture.h"
 #include "store/completion.h"
+#include "store/goal.h"
 #include "store/habit.h"
 #include "store/model_container.h"
 #include "store/model_context.h"
@@ -221,11 +222,13 @@ TEST_F(RootModelTest, FirstLanguageTurnsDemoModeOnOnlyForAnEmptyStore) {
     const char* name;
     bool demoBefore;
     bool withHabit;
+    bool withGoal;
     bool demoAfter;
   } kCases[] = {
-      {"empty store", false, false, true},
-      {"one habit", false, true, false},
-      {"already demo", true, false, true},
+      {"empty store", false, false, false, true},
+      {"one habit", false, true, false, false},
+      {"one goal", false, false, true, false},
+      {"already demo", true, false, false, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -233,6 +236,10 @@ TEST_F(RootModelTest, FirstLanguageTurnsDemoModeOnOnlyForAnEmptyStore) {
     (void)fresh.settings.set(kDemoMode, c.demoBefore);
     ModelContext& context = fresh.stores->container(false).mainContext();
     if (c.withHabit) addHabit(context);
+    if (c.withGoal) {
+      context.insert(std::make_shared<Goal>(Uuid::generate(), "Цель", Instant(0)));
+      context.save();
+    }
     RootModel root(fresh.services, *fresh.stores, context, fresh.recorder.hooks());
     EXPECT_TRUE(root.needsLanguageChoice());
     root.chooseFirstLanguage("de");

@@ -17,6 +17,7 @@
 #include "platform/deep_link.h"
 #include "platform/notification_center.h"
 #include "store/completion.h"
+#include "store/goal.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
@@ -202,7 +203,7 @@ void RootModel::applyPendingDemoMode() {
 
 void RootModel::chooseFirstLanguage(std::string_view code) {
   Settings& settings = services_.settings();
-  const bool turnDemoOn = !settings.get(kDemoMode) && !storeHoldsGoals() && context_.count<Habit>() == 0;
+  const bool turnDemoOn = !settings.get(kDemoMode) && context_.count<Goal>() == 0 && context_.count<Habit>() == 0;
   setAppLanguage(code);
   (void)settings.set(kLanguageChosen, true);
   if (turnDemoOn) (void)settings.set(kDemoMode, true);
@@ -236,11 +237,6 @@ void RootModel::startLearnedSleepTask() {
   sleepTask_ = services_.scheduler().after(0, [this] {
     if (hooks_.health->refreshSleepFromHealth()) services_.requestWidgetPublish();
   });
-}
-
-bool RootModel::storeHoldsGoals() const {
-  // The store keeps no goal records yet; once it does, this asks it.
-  return false;
 }
 
 }  // namespace quelto

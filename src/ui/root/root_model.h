@@ -130,7 +130,6 @@ class RootModel {
   void applyWidgetQueue();
   void startHealthTask();
   void startLearnedSleepTask();
-  bool storeHoldsGoals() const;
 
   DataServices& services_;
   StoreProvider& stores_;
