@@ -22,6 +22,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/readable_content_width.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/undo_bar.h"
 #include "ui/today/day_content.h"
 #include "ui/today/day_header.h"
 #include "ui/today/week_strip.h"
@@ -120,6 +121,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
 
   bottomSlot_ = new QVBoxLayout;
   layout->addLayout(bottomSlot_);
+  setBottomBar(new UndoBar(undo_, context_));
 
   model_.setPresenter([this](const TodayPresentation& presentation) { present(presentation); });
   model_.setOnShownDayChange([this] { refresh(); });

@@ -50,7 +50,7 @@ class TodayScreen : public QWidget {
   void setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar);
   // The archive, reorder and timer operations.
   void setHooks(TodayHooks hooks);
-  // A bar kept under the list (the window's undo bar); taken over.
+  // Replaces the bar under the list (the undo bar by default); taken over.
   void setBottomBar(QWidget* bar);
   // Opens sheets and pages; replaces the placeholder dialog.
   void setPresenter(std::function<void(const TodayPresentation&)> presenter);
