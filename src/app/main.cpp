@@ -1,9 +1,15 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <QApplication>
+#include <QStringList>
+#include <QTimer>
 
 #include "app/main_window.h"
+#include "app/quelto_app.h"
+#include "app/single_instance.h"
+#include "platform/file_locations.h"
 #include "ui/components/fonts.h"
 
 namespace {
@@ -11,6 +17,14 @@ namespace {
 bool hasDisplay() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
          std::getenv("QT_QPA_PLATFORM") != nullptr;
+}
+
+// The application link the desktop passed ("quelto %u"); empty when none.
+QString linkArgument(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i].startsWith(QStringLiteral("quelto:"))) return arguments[i];
+  }
+  return {};
 }
 
 }  // namespace
@@ -28,7 +42,20 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("Квелто"));
   quelto::installApplicationFonts();
 
-  quelto::MainWindow window;
-  window.show();
+  const QString link = linkArgument(QApplication::arguments());
+  quelto::SingleInstance instance(quelto::SingleInstance::defaultServerName());
+  if (instance.handOff(link)) return 0;
+  instance.listen();
+
+  const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
+  if (!locations) {
+    std::fputs("Квелто cannot find a folder for its data: set HOME or QUELTO_HOME.\n", stderr);
+    return 1;
+  }
+  quelto::QueltoApp quelto(*locations);
+  QObject::connect(&instance, &quelto::SingleInstance::linkReceived, &app,
+                   [&quelto](const QString& received) { quelto.openLink(received); });
+  quelto.window().show();
+  if (!link.isEmpty()) QTimer::singleShot(0, &app, [&quelto, link] { quelto.openLink(link); });
   return QApplication::exec();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
+#include <functional>
 #include <string>
 
+#include "domain/hash_combine.h"
 #include "domain/instant.h"
 
 namespace quelto {
@@ -25,3 +28,13 @@ struct MarkVersion {
 };
 
 }  // namespace quelto
+
+template <>
+struct std::hash<quelto::MarkVersion> {
+  std::size_t operator()(const quelto::MarkVersion& version) const noexcept {
+    std::size_t seed = 0;
+    quelto::hashCombine(seed, version.timestamp.seconds);
+    quelto::hashCombine(seed, version.deviceID);
+    return seed;
+  }
+};

@@ -7,12 +7,15 @@
 #include "operations/data_services.h"
 #include "operations/goal_step_marking.h"
 #include "operations/habit_day_marking.h"
+#include "operations/log_restore.h"
 #include "operations/mark_rules.h"
 #include "operations/mark_stamps.h"
 #include "store/completion.h"
+#include "store/goal_log.h"
 #include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "store/tracker_log.h"
 
 namespace quelto {
 namespace {
@@ -60,6 +63,31 @@ void UndoCenter::setEntry(std::optional<Entry> entry) {
 bool UndoCenter::undo(const Action& action, ModelContext& context) {
   if (const auto* marks = std::get_if<HabitMarks>(&action)) {
     return restoreHabitMarks(marks->marks, marks->habitID, marks->range, context, services_);
+  }
+  if (const auto* removal = std::get_if<RemoveGoalLog>(&action)) {
+    const auto log = fetchGoalLog(removal->logID, context);
+    if (!log) return true;
+    context.remove(log);
+    return services_.savePath().saveOrRollback(context);
+  }
+  if (const auto* removal = std::get_if<RemoveTrackerLogs>(&action)) {
+    for (const auto& logID : removal->logIDs) {
+      const auto log = fetchTrackerLog(logID, context);
+      if (!log) continue;
+      stampMarkClock(trackerLogMarkKey(logID), context, services_);
+      context.remove(log);
+      if (!services_.savePath().saveOrRollback(context)) return false;
+    }
+    return true;
+  }
+  if (const auto* restore = std::get_if<RestoreGoalLog>(&action)) {
+    return restoreGoalLog(restore->snapshot, context, services_);
+  }
+  if (const auto* restore = std::get_if<RestoreTrackerLogs>(&action)) {
+    for (const auto& snapshot : restore->snapshots) {
+      if (!restoreTrackerLog(snapshot, context, services_)) return false;
+    }
+    return true;
   }
   const auto& setStep = std::get<SetStep>(action);
   const auto steps = context.fetch<GoalStep>([&](const GoalStep& step) { return step.id() == setStep.stepID; });

@@ -10,6 +10,7 @@
 #include "domain/day_range.h"
 #include "domain/local_date.h"
 #include "domain/uuid.h"
+#include "operations/log_snapshot.h"
 #include "platform/keyed_signal.h"
 #include "platform/scheduler.h"
 #include "platform/subscription.h"
@@ -52,7 +53,34 @@ class UndoCenter {
 
     friend bool operator==(const SetStep&, const SetStep&) = default;
   };
-  using Action = std::variant<HabitMarks, SetStep>;
+  // Undo: the goal log that was just added is deleted (when still there).
+  struct RemoveGoalLog {
+    Uuid logID;
+
+    friend bool operator==(const RemoveGoalLog&, const RemoveGoalLog&) = default;
+  };
+  // Undo: the tracker logs that were just added are deleted, each removal
+  // stamped and saved on its own; a failed save stops there and the
+  // removals saved before it stay.
+  struct RemoveTrackerLogs {
+    std::vector<Uuid> logIDs;
+
+    friend bool operator==(const RemoveTrackerLogs&, const RemoveTrackerLogs&) = default;
+  };
+  // Undo: the goal log is put back as the snapshot holds it.
+  struct RestoreGoalLog {
+    LogSnapshot snapshot;
+
+    friend bool operator==(const RestoreGoalLog&, const RestoreGoalLog&) = default;
+  };
+  // Undo: each tracker log is put back in list order, stopping at the first
+  // failed save.
+  struct RestoreTrackerLogs {
+    std::vector<LogSnapshot> snapshots;
+
+    friend bool operator==(const RestoreTrackerLogs&, const RestoreTrackerLogs&) = default;
+  };
+  using Action = std::variant<HabitMarks, RemoveGoalLog, RemoveTrackerLogs, RestoreGoalLog, RestoreTrackerLogs, SetStep>;
 
   struct Entry {
     Uuid id;  // new for every entry

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "operations/goal_step_marking.h"
+#include "operations/goal_trackers.h"
+#include "operations/log_restore.h"
+#include "operations/log_snapshot.h"
 #include "operations/habit_day_marking.h"
 #include "operations/mark_stamps.h"
 #include "operations/operations_fixture.h"
 #include "operations/period_marks.h"
+#include "store/goal_log.h"
 #include "store/goal_step.h"
+#include "store/goal_tracker.h"
 #include "store/mark_clock.h"
+#include "store/tracker_log.h"
 
 namespace quelto::test {
 namespace {
@@ -117,6 +123,122 @@ TEST_F(UndoCenterTest, UndoingAReopenedStepGivesBackTheDayItWasDone) {
   undo.show(UndoCenter::SetStep{Uuid::generate(), false, std::nullopt}, "Шаг выполнен: шаг");
   undo.perform(*context);
   EXPECT_FALSE(undo.entry());
+}
+
+TEST_F(UndoCenterTest, UndoingAGoalLogDeletionBringsItBackAsAManualEntry) {
+  const Uuid goalID = Uuid::generate();
+  auto log = std::make_shared<GoalLog>(Uuid::generate(), goalID, day(20250310), 7500, "после бега", Instant(42));
+  log->setSourceRaw("health");
+  log->setHealthLinkID(Uuid::generate());
+  context->insert(log);
+  context->save();
+  undo.show(UndoCenter::RestoreGoalLog{LogSnapshot::fromGoalLog(*log)}, "Запись удалена");
+  context->remove(log);
+  context->save();
+
+  undo.perform(*context);
+
+  EXPECT_FALSE(undo.entry());
+  const auto back = fetchGoalLog(log->id(), *reopen());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(LogSnapshot::fromGoalLog(*back), LogSnapshot::fromGoalLog(*log));
+  EXPECT_EQ(back->sourceRaw(), "");
+  EXPECT_EQ(back->healthLinkID(), std::nullopt);
+}
+
+TEST_F(UndoCenterTest, UndoingACorrectionRewritesTheSameRows) {
+  auto goalLog = std::make_shared<GoalLog>(Uuid::generate(), Uuid::generate(), day(20250310), 7500, "", Instant(42));
+  goalLog->setSourceRaw("health");
+  auto trackerLog = std::make_shared<TrackerLog>(Uuid::generate(), Uuid::generate(), day(20250310), 2000, "", Instant(42));
+  context->insert(goalLog);
+  context->insert(trackerLog);
+  context->save();
+  auto goalSnapshot = LogSnapshot::fromGoalLog(*goalLog);
+  goalSnapshot.dateKey = 20250231;  // a stored key that is no day is written back as it is
+  const auto trackerSnapshot = LogSnapshot::fromTrackerLog(*trackerLog);
+  goalLog->setValue(1);
+  goalLog->setCreatedAt(Instant(99));
+  trackerLog->setValueMilli(1);
+  trackerLog->setNote("исправлено");
+  context->save();
+
+  undo.show(UndoCenter::RestoreGoalLog{goalSnapshot}, "Запись исправлена: 7,5");
+  undo.perform(*context);
+  undo.show(UndoCenter::RestoreTrackerLogs{{trackerSnapshot}}, "Запись исправлена: 2");
+  undo.perform(*context);
+
+  const auto saved = reopen();
+  EXPECT_EQ(saved->count<GoalLog>(), 1u);
+  EXPECT_EQ(fetchGoalLog(goalLog->id(), *saved)->dateKey(), 20250231);
+  EXPECT_EQ(fetchGoalLog(goalLog->id(), *saved)->value(), 7500);
+  EXPECT_EQ(fetchGoalLog(goalLog->id(), *saved)->createdAt(), Instant(99));
+  EXPECT_EQ(fetchGoalLog(goalLog->id(), *saved)->sourceRaw(), "health");
+  EXPECT_EQ(LogSnapshot::fromTrackerLog(*fetchTrackerLog(trackerLog->id(), *saved)), trackerSnapshot);
+  EXPECT_EQ(saved->count<MarkClock>(), 0u);
+}
+
+TEST_F(UndoCenterTest, UndoingATrackerDayToggleRestoresEveryEntryAndDropsTheirStamps) {
+  const auto tracker = std::make_shared<GoalTracker>(Uuid::generate(), Uuid::generate(), "Бег", "км", 0, clock.now());
+  context->insert(tracker);
+  auto first = std::make_shared<TrackerLog>(Uuid::generate(), tracker->id(), today, 1000, "", Instant(1));
+  auto second = std::make_shared<TrackerLog>(Uuid::generate(), tracker->id(), today, 3000, "утро", Instant(2));
+  context->insert(first);
+  context->insert(second);
+  context->save();
+  const auto toggle = toggleTrackerDay(*tracker, today, *context, services);
+  ASSERT_EQ(toggle.removed.size(), 2u);
+  undo.show(UndoCenter::RestoreTrackerLogs{toggle.removed}, "Отметка снята: Бег");
+
+  failWrites(true);
+  undo.perform(*context);
+  failWrites(false);
+  EXPECT_TRUE(undo.entry());
+  EXPECT_EQ(context->count<TrackerLog>(), 0u);
+  EXPECT_EQ(context->count<MarkClock>(), 2u);
+
+  undo.perform(*context);
+  EXPECT_FALSE(undo.entry());
+  const auto saved = reopen();
+  EXPECT_EQ(LogSnapshot::fromTrackerLog(*fetchTrackerLog(first->id(), *saved)), toggle.removed[0]);
+  EXPECT_EQ(LogSnapshot::fromTrackerLog(*fetchTrackerLog(second->id(), *saved)), toggle.removed[1]);
+  EXPECT_EQ(saved->count<MarkClock>(), 0u);
+}
+
+TEST_F(UndoCenterTest, UndoingAdditionsDeletesTheLogsThatAreStillThere) {
+  auto goalLog = std::make_shared<GoalLog>(Uuid::generate(), Uuid::generate(), today, 5, "", clock.now());
+  context->insert(goalLog);
+  const Uuid trackerID = Uuid::generate();
+  auto first = std::make_shared<TrackerLog>(Uuid::generate(), trackerID, today, 1000, "", clock.now());
+  auto second = std::make_shared<TrackerLog>(Uuid::generate(), trackerID, today, 1000, "", clock.now());
+  context->insert(first);
+  context->insert(second);
+  context->save();
+
+  undo.show(UndoCenter::RemoveGoalLog{goalLog->id()}, "Записано: 5");
+  undo.perform(*context);
+  EXPECT_EQ(reopen()->count<GoalLog>(), 0u);
+  // Deleted meanwhile: nothing to undo, the entry goes without error.
+  undo.show(UndoCenter::RemoveGoalLog{goalLog->id()}, "Записано: 5");
+  undo.perform(*context);
+  EXPECT_FALSE(undo.entry());
+
+  // Each removal is saved on its own: when the second save fails, the first
+  // stays deleted and the entry stays offered.
+  undo.show(UndoCenter::RemoveTrackerLogs{{Uuid::generate(), first->id(), second->id()}}, "Бег: 1");
+  int statements = 0;
+  context->setStatementHook([&](std::string_view sql) {
+    const bool write = sql.starts_with("INSERT") || sql.starts_with("UPDATE") || sql.starts_with("DELETE");
+    return !write || ++statements <= 2;  // the first removal: its stamp and its deletion
+  });
+  undo.perform(*context);
+  failWrites(false);
+  EXPECT_TRUE(undo.entry());
+  const auto saved = reopen();
+  EXPECT_FALSE(fetchTrackerLog(first->id(), *saved));
+  EXPECT_TRUE(fetchTrackerLog(second->id(), *saved));
+  EXPECT_TRUE(fetchMarkClock(trackerLogMarkKey(first->id()), *saved));
+  EXPECT_FALSE(fetchMarkClock(trackerLogMarkKey(second->id()), *saved));
+  EXPECT_EQ(saveFailed(), 1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "temp_folder.h"
+#include "support/files.h"
 
 namespace quelto {
 namespace {
@@ -29,7 +29,7 @@ TEST(CloudSyncTest, FirstSyncOutcomesCompareByCaseAndPayload) {
 }
 
 TEST(CloudSyncTest, ListsOnlyPreSyncCopiesNewestFirst) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   for (const char* name : {"Tovi-before-iCloud-2024-01-01.json", "Tovi-before-iCloud-2025-06-01.json",
                            "Tovi-before-iCloud-2026-01-01.JSON", "Tovi-before-restore-2025.json", "other.json"}) {
     std::ofstream(folder.path() / name) << "{}";

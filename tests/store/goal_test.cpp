@@ -21,12 +21,12 @@
 #include "store/sql_statement.h"
 #include "store/store_provider.h"
 #include "store/tracker_log.h"
-#include "temp_folder.h"
+#include "support/files.h"
 
 namespace quelto {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();

@@ -12,7 +12,7 @@
 #include "store/habit_plan_cache.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
-#include "temp_folder.h"
+#include "support/files.h"
 
 namespace quelto {
 namespace {
@@ -32,7 +32,7 @@ std::shared_ptr<Habit> newHabit() {
 }
 
 TEST(HabitTest, HabitAndItsMarksSurviveReopeningWithEveryFieldAndDefault) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::vector<ModelContext::StoreFile> files{{folder.path() / "main.store", StoreProvider::allModels()}};
   auto fresh = newHabit();
   auto full = newHabit();

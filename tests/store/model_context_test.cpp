@@ -15,12 +15,12 @@
 #include "store/sql_statement.h"
 #include "store/store_provider.h"
 #include "store/trophy_record.h"
-#include "temp_folder.h"
+#include "support/files.h"
 
 namespace quelto {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 std::vector<ModelContext::StoreFile> fileOf(const TempFolder& folder) {
   return {{folder.path() / "test.store", StoreProvider::allModels()}};

@@ -8,12 +8,12 @@
 #include "store/completion.h"
 #include "store/model_container.h"
 #include "store/model_type.h"
-#include "temp_folder.h"
+#include "support/files.h"
 
 namespace quelto {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 void touch(const std::filesystem::path& path) { std::ofstream(path) << ""; }
 

@@ -1,0 +1,56 @@
+#include "app/quelto_app.h"
+
+#include <QString>
+
+#include "app/app_updater.h"
+#include "app/main_window.h"
+#include "app/portal_color_scheme_source.h"
+#include "domain/interface_language.h"
+#include "domain/language_environment.h"
+#include "operations/data_services.h"
+#include "platform/deep_link.h"
+#include "platform/settings_string_store.h"
+#include "store/cloud_sync.h"
+#include "store/model_container.h"
+#include "store/store_provider.h"
+#include "ui/components/app_theme.h"
+#include "ui/components/appearance_store.h"
+
+namespace quelto {
+
+QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
+    : hooks_(hooks), settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
+  installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
+                                                 std::make_shared<SettingsStringStore>(groupSettings_), nullptr});
+  adoptSystemAppLanguage();
+  reloadLanguageBundle();
+
+  services_ = std::make_unique<DataServices>(notifications_, settings_, clock_, scheduler_);
+  PhoneSync::shared();
+  CloudSync::shared();
+  AppUpdater::shared();
+  stores_ = std::make_unique<StoreProvider>(locations.root());
+
+  ModelContext& mainContext = stores_->container(false).mainContext();
+  if (!stores_->failedToOpen().contains(false)) {
+    if (!settings_.get(kDemoMode)) (void)hooks_.widgets->applyQueue(mainContext, appGroupContainerURL());
+    // Runs once the event loop has started.
+    scheduler_.after(0, [health = hooks_.health] { health->ensureHealthSource(); });
+  }
+
+  AppearanceStore::installShared(settings_);
+  theme_ = std::make_unique<AppTheme>(settings_, AppearanceStore::shared(),
+                                      std::make_unique<PortalColorSchemeSource>());
+  window_ = std::make_unique<MainWindow>(*services_, *stores_, hooks_);
+}
+
+QueltoApp::~QueltoApp() {
+  // The window's content uses the services and stores below.
+  window_.reset();
+  theme_.reset();
+  installLanguageEnvironment({});
+}
+
+void QueltoApp::openLink(const QString& url) { window_->openLink(url); }
+
+}  // namespace quelto

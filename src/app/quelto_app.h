@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "app/qt_scheduler.h"
+#include "platform/clock.h"
+#include "platform/file_locations.h"
+#include "platform/file_settings.h"
+#include "platform/notification_center.h"
+#include "ui/root/root_hooks.h"
+
+class QString;
+
+namespace quelto {
+
+class AppTheme;
+class DataServices;
+class MainWindow;
+class StoreProvider;
+
+// The application object: the one-time start-up before any window, the
+// services shared by the whole process and the one window.
+//
+// Start-up, in this order: reads the settings ("demoMode", "appearance",
+// "appLanguage" are read where used; declaring them writes nothing), adopts
+// a language set for the program in the system settings and loads the
+// interface-language bundle, creates the shared services, opens the main
+// store, and only when it opened: outside demo mode applies the widgets'
+// queued actions to it and starts the start-up task. Then it sets up the
+// look ("appearance", dark background, accent) and makes the window, not
+// yet shown.
+//
+// Precondition: a QApplication exists. One per process. Main thread only.
+class QueltoApp {
+ public:
+  explicit QueltoApp(const FileLocations& locations, RootHooks hooks = {});
+  QueltoApp(const QueltoApp&) = delete;
+  QueltoApp& operator=(const QueltoApp&) = delete;
+  ~QueltoApp();
+
+  MainWindow& window() { return *window_; }
+  DataServices& services() { return *services_; }
+  StoreProvider& stores() { return *stores_; }
+
+  // Hands an application link to the window (the widget queue is applied
+  // first there).
+  void openLink(const QString& url);
+
+ private:
+  RootHooks hooks_;
+  FileSettings settings_;
+  FileSettings groupSettings_;
+  NotificationCenter notifications_;
+  SystemClock clock_;
+  QtScheduler scheduler_;
+  std::unique_ptr<DataServices> services_;
+  std::unique_ptr<StoreProvider> stores_;
+  std::unique_ptr<AppTheme> theme_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace quelto

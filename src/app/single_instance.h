@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace quelto {
+
+// Keeps one running instance per user: the first start listens on a local
+// socket; a later start hands its application link to it and ends.
+//
+//   SingleInstance instance(SingleInstance::defaultServerName());
+//   if (instance.handOff(link)) return 0;  // the running instance opens it
+//   instance.listen();
+//   connect(&instance, &SingleInstance::linkReceived, ...);
+class SingleInstance : public QObject {
+  Q_OBJECT
+
+ public:
+  // How long a hand-off may take before the running instance counts as gone.
+  static constexpr int kHandOffTimeoutMs = 2000;
+  // The longest link accepted from the socket; longer messages are dropped.
+  static constexpr qint64 kMaxLinkBytes = 8192;
+
+  // "quelto-" and the user's id: one instance per user.
+  static QString defaultServerName();
+
+  explicit SingleInstance(QString serverName, QObject* parent = nullptr);
+  ~SingleInstance() override;
+
+  // Sends `link` (possibly empty: just "I was started") to a running
+  // instance. True when one took it; false when none is running.
+  bool handOff(const QString& link) const;
+  // Starts listening for later starts. A socket left behind by an instance
+  // that crashed is replaced. False when listening failed (later starts then
+  // open their own windows).
+  bool listen();
+
+ signals:
+  // A later start handed over `link` (empty when it had none).
+  void linkReceived(const QString& link);
+
+ private:
+  QString serverName_;
+  QLocalServer* server_ = nullptr;
+};
+
+}  // namespace quelto

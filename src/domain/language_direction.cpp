@@ -1,0 +1,15 @@
+#include "domain/language_direction.h"
+
+#include <string>
+
+#include <unicode/uloc.h>
+
+namespace quelto {
+
+bool isRightToLeftLanguage(std::string_view code) {
+  UErrorCode status = U_ZERO_ERROR;
+  const ULayoutType orientation = uloc_getCharacterOrientation(std::string(code).c_str(), &status);
+  return U_SUCCESS(status) && orientation == ULOC_LAYOUT_RTL;
+}
+
+}  // namespace quelto

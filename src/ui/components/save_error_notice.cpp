@@ -1,0 +1,73 @@
+#include "ui/components/save_error_notice.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "domain/localization.h"
+#include "operations/save_path.h"
+#include "platform/notification_center.h"
+
+namespace quelto {
+namespace {
+
+// The notices on screen, in the order they appeared.
+std::vector<std::uint64_t>& visibleIds() {
+  static std::vector<std::uint64_t> ids;
+  return ids;
+}
+
+std::uint64_t nextId() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+QString text(const char* source) { return QString::fromStdString(localized(source)); }
+
+}  // namespace
+
+SaveErrorNotice::SaveErrorNotice(QWidget* content, NotificationCenter& notifications)
+    : QObject(content), content_(content), id_(nextId()) {
+  content_->installEventFilter(this);
+  if (content_->isVisible()) registerNotice();
+  failures_ = notifications.subscribe(std::string(kProgressSaveFailed), [this](const Notification&) {
+    handleSaveFailure();
+  });
+}
+
+SaveErrorNotice::~SaveErrorNotice() { unregisterNotice(); }
+
+bool SaveErrorNotice::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content_) {
+    if (event->type() == QEvent::Show) registerNotice();
+    if (event->type() == QEvent::Hide) unregisterNotice();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void SaveErrorNotice::registerNotice() {
+  auto& ids = visibleIds();
+  if (std::find(ids.begin(), ids.end(), id_) == ids.end()) ids.push_back(id_);
+}
+
+void SaveErrorNotice::unregisterNotice() { std::erase(visibleIds(), id_); }
+
+void SaveErrorNotice::handleSaveFailure() {
+  const auto& ids = visibleIds();
+  if (ids.empty() || ids.back() != id_ || failed_) return;
+  failed_ = true;
+  alert_ = new QMessageBox(QMessageBox::Warning, text("Изменения не сохранены"),
+                           text("Не удалось сохранить данные. Изменение отменено. Попробуйте ещё раз; введённый "
+                                "текст в форме сохранён."),
+                           QMessageBox::NoButton, content_);
+  alert_->addButton(text("Понятно"), QMessageBox::RejectRole);
+  alert_->setAttribute(Qt::WA_DeleteOnClose);
+  connect(alert_, &QMessageBox::finished, this, [this] { failed_ = false; });
+  alert_->open();
+}
+
+}  // namespace quelto

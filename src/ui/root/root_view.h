@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/subscription.h"
+#include "ui/root/first_language_chooser.h"
+#include "ui/root/root_hooks.h"
+
+namespace quelto {
+
+class AppRouter;
+class DataServices;
+class ModelContext;
+class RootModel;
+class SaveErrorNotice;
+class StoreProvider;
+class TabHost;
+
+// The content of a window. A main-store window whose store failed to open
+// shows only the store-failure screen and runs no work at all; every other
+// window shows the storage banner and the tabs, with the settings sheet,
+// the first-launch language chooser, the missing-goal alert and the
+// save-error notice over them, and forwards its events (first showing,
+// activation, links) to its RootModel.
+//
+// `services`, `stores` and `context` must outlive the view. Main thread only.
+class RootView : public QWidget {
+  Q_OBJECT
+
+ public:
+  RootView(DataServices& services, StoreProvider& stores, ModelContext& context, RootHooks hooks = {},
+           QWidget* parent = nullptr);
+  ~RootView() override;
+
+  // The window's decisions; null while the store-failure screen is shown.
+  RootModel* model() const { return model_.get(); }
+  // The window's router for the menu commands; null while the
+  // store-failure screen is shown.
+  AppRouter* router() const;
+  // Hands an opened application link to the window; ignored while the
+  // store-failure screen is shown.
+  void openLink(const QString& url);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void buildApplication(StoreProvider& stores, bool demo);
+  void presentLanguageChooser();
+  void syncSettingsSheet();
+  void syncMissingGoalAlert();
+
+  DataServices& services_;
+  std::unique_ptr<RootModel> model_;
+  TabHost* tabs_ = nullptr;
+  bool appeared_ = false;
+  QPointer<QDialog> settingsSheet_;
+  QPointer<QMessageBox> missingGoalAlert_;
+  QPointer<FirstLanguageChooser> languageChooser_;
+  Subscription settingsWatch_;
+  Subscription missingGoalWatch_;
+  Subscription languageChosenWatch_;
+};
+
+}  // namespace quelto

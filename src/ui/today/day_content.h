@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "domain/local_date.h"
+#include "domain/period_calendar.h"
+#include "domain/stats_engine.h"
+#include "ui/today/habit_day_actions.h"
+#include "ui/today/today_hooks.h"
+
+class QLineEdit;
+class QVBoxLayout;
+
+namespace quelto {
+
+class DataServices;
+class Habit;
+class ModelContext;
+class RowScroller;
+class UndoCenter;
+
+// The body of one day: the summary card, the day's habits (reorderable by
+// drag), the week's and month's tasks, the goal steps of the day and the
+// day note; the first-habit card when the store holds no habit; and the
+// quick-add row. Every change goes through the day actions; sheets and
+// pages are asked for through the callbacks. It shows what the store and
+// the engine say at the last `show`; the host calls `show` again after
+// each new engine. Main thread only.
+class DayContent : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Callbacks {
+    std::function<void(const std::shared_ptr<Habit>&)> onEdit;
+    std::function<void(const std::shared_ptr<Habit>&)> onHistory;
+    std::function<void()> onAdd;    // optional: no add button without it
+    std::function<void()> onIdeas;  // optional: no ideas button without it
+    std::function<void(const std::shared_ptr<Habit>&, LocalDate)> onEnterAmount;
+    std::function<void(const std::shared_ptr<Habit>&)> onTimer;
+    // Builds the day note's field for a day; without it the section is left out.
+    std::function<QWidget*(LocalDate)> dayNoteField;
+  };
+
+  // Everything passed must outlive the content.
+  DayContent(ModelContext& context, DataServices& services, UndoCenter& undo, const TodayHooks& hooks,
+             Callbacks callbacks, QWidget* parent = nullptr);
+
+  // Shows `date`, rebuilding every section from the store and `engine`.
+  void show(LocalDate date, LocalDate today, const StatsEngine& engine, PeriodCalendar calendar);
+  // Lets the quick-add row bring itself into view when it gains focus.
+  void setRowScroller(RowScroller* scroller) { scroller_ = scroller; }
+
+  QLineEdit* quickAddField() const { return quickField_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* buildQuickAddRow();
+  void updateQuickAddButton();
+  void submitQuickAdd();
+  HabitDayActions actions() const;
+  void runMenuAction(const std::shared_ptr<Habit>& habit, HabitMenuItem::Action action);
+  void rebuild();
+
+  ModelContext& context_;
+  DataServices& services_;
+  UndoCenter& undo_;
+  const TodayHooks& hooks_;
+  Callbacks callbacks_;
+  RowScroller* scroller_ = nullptr;
+
+  LocalDate date_;
+  LocalDate today_;
+  StatsEngine engine_;
+  PeriodCalendar calendar_;
+
+  QVBoxLayout* layout_;
+  QPointer<QWidget> sections_;
+  // Kept across rebuilds so that a half-typed title and the focus survive.
+  QWidget* quickRow_ = nullptr;
+  QLineEdit* quickField_ = nullptr;
+  QWidget* quickAddButton_ = nullptr;
+  QWidget* quickSettingsButton_ = nullptr;
+};
+
+}  // namespace quelto

@@ -1,0 +1,72 @@
+#include "ui/today/day_header.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/today/week_strip_model.h"
+
+namespace quelto {
+namespace {
+
+QToolButton* stepButton(const char* symbol, const QString& label, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setAutoRaise(true);
+  button->setIcon(symbolIcon(symbol, Color::accent, SymbolWeight::semibold));
+  button->setIconSize(QSize(22, 22));
+  button->setFixedSize(44, 44);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setAccessibleName(label);
+  button->setToolTip(label);
+  return button;
+}
+
+}  // namespace
+
+DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDate)> onSelect, QWidget* parent)
+    : QWidget(parent) {
+  const DayHeaderModel model = dayHeaderModel(date, today);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  auto* previous = stepButton("chevron.backward", QStringLiteral("Предыдущий день"), this);
+  connect(previous, &QToolButton::clicked, this, [onSelect, day = model.previousDay] { onSelect(day); });
+  layout->addWidget(previous);
+  layout->addStretch(1);
+
+  auto* middle = new QVBoxLayout;
+  middle->setSpacing(2);
+  auto* title = new InkLabel(QString::fromStdString(model.dateText));
+  title->setFont(textFont(TextStyle::title3, QFont::DemiBold));
+  title->setAlignment(Qt::AlignCenter);
+  title->setWordWrap(true);
+  middle->addWidget(title);
+  if (model.isToday) {
+    auto* todayLabel = new InkLabel(QStringLiteral("Сегодня"), [] { return Color::accent(); });
+    todayLabel->setFont(textFont(TextStyle::footnote));
+    todayLabel->setAlignment(Qt::AlignCenter);
+    middle->addWidget(todayLabel);
+  } else {
+    auto* back = new QPushButton(QStringLiteral("Вернуться к сегодня"), this);
+    back->setFlat(true);
+    back->setFont(textFont(TextStyle::footnote));
+    back->setCursor(Qt::PointingHandCursor);
+    back->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; color: %1; }")
+                            .arg(Color::accent().name()));
+    connect(back, &QPushButton::clicked, this, [onSelect, today] { onSelect(today); });
+    middle->addWidget(back, 0, Qt::AlignCenter);
+  }
+  layout->addLayout(middle);
+  layout->addStretch(1);
+
+  auto* next = stepButton("chevron.forward", QStringLiteral("Следующий день"), this);
+  connect(next, &QToolButton::clicked, this, [onSelect, day = model.nextDay] { onSelect(day); });
+  layout->addWidget(next);
+}
+
+}  // namespace quelto

@@ -1,0 +1,125 @@
+#include "ui/today/day_lists.h"
+
+#include "domain/habit_plan.h"
+#include "domain/stats_engine.h"
+#include "store/goal.h"
+#include "store/goal_step.h"
+#include "store/habit.h"
+
+namespace quelto {
+namespace {
+
+// The rule in force on `day` when the plan runs that day; null otherwise.
+const ScheduleRule* activeRule(const HabitPlan& plan, LocalDate day) {
+  if (!plan.isActive(day)) return nullptr;
+  return plan.rule(day);
+}
+
+bool isScheduledOn(const HabitPlan& plan, LocalDate day) {
+  const ScheduleRule* rule = activeRule(plan, day);
+  return rule != nullptr && rule->isScheduled(day);
+}
+
+}  // namespace
+
+HabitList dayHabits(const HabitList& allHabits, LocalDate date) {
+  HabitList result;
+  for (const auto& habit : allHabits) {
+    if (isScheduledOn(habit->plan(), date)) result.push_back(habit);
+  }
+  return result;
+}
+
+HabitList restDayHabits(const HabitList& allHabits, LocalDate date) {
+  HabitList result;
+  for (const auto& habit : allHabits) {
+    const HabitPlan plan = habit->plan();
+    const ScheduleRule* rule = activeRule(plan, date);
+    if (rule == nullptr) continue;
+    if (rule->cadence != Cadence::daily && rule->cadence != Cadence::weekdays) continue;
+    if (!rule->isScheduled(date)) result.push_back(habit);
+  }
+  return result;
+}
+
+std::vector<PeriodTask> periodTasks(const HabitList& allHabits, PeriodKind unit, LocalDate date,
+                                    const StatsEngine& engine) {
+  std::vector<PeriodTask> result;
+  if (unit == PeriodKind::day) return result;
+  const DayRange range = unit == PeriodKind::week
+                             ? engine.calendar().weekRange(date)
+                             : DayRange(LocalDate::firstOfMonth(date.year(), date.month()),
+                                        LocalDate::lastOfMonth(date.year(), date.month()));
+  for (const auto& habit : allHabits) {
+    if (auto obligation = engine.obligation(habit->plan(), unit, range)) {
+      result.push_back({habit, *obligation});
+    }
+  }
+  return result;
+}
+
+std::vector<DayGoalStep> goalStepsOfDay(const GoalList& goals, LocalDate date, LocalDate today) {
+  std::vector<DayGoalStep> result;
+  const bool isToday = date == today;
+  for (const auto& goal : goals) {
+    if (goal->statusRaw() == "achieved") continue;
+    for (const auto& step : goal->orderedSteps()) {
+      const auto& plannedKey = step->plannedDayKey();
+      if (!plannedKey) continue;
+      const auto planned = LocalDate::fromDayKey(*plannedKey);
+      if (!planned) continue;
+      bool keep = false;
+      if (!isToday) {
+        keep = *planned == date;
+      } else {
+        keep = *planned == today || (!step->isDone() && *planned < today) ||
+               (step->isDone() && step->doneDayKey() == today.dayKey());
+      }
+      if (keep) result.push_back({step, goal});
+    }
+  }
+  return result;
+}
+
+Tally dayTally(const StatsEngine& engine, LocalDate date) {
+  Tally tally;
+  const LocalDate today = engine.today();
+  for (const HabitPlan& plan : engine.habits()) {
+    if (!isScheduledOn(plan, date)) continue;
+    if (date > today) {
+      ++tally.future;
+    } else if (engine.isDoneByPlan(plan, date)) {
+      ++tally.done;
+    } else if (engine.isLapse(plan, date)) {
+      ++tally.skipped;
+    } else if (date < today) {
+      ++tally.missed;
+    } else {
+      ++tally.pending;
+    }
+  }
+  return tally;
+}
+
+DaySummary daySummary(const HabitList& allHabits, LocalDate date, const StatsEngine& engine) {
+  DaySummary summary;
+  summary.tally = dayTally(engine, date);
+  summary.weekly = obligationTally(periodTasks(allHabits, PeriodKind::week, date, engine));
+  summary.monthly = obligationTally(periodTasks(allHabits, PeriodKind::month, date, engine));
+  summary.showsMascot = date == engine.today();
+  for (const HabitPlan& plan : engine.habits()) {
+    if (plan.measure() != HabitMeasure::atMost && isScheduledOn(plan, date)) {
+      summary.hasAction = true;
+      break;
+    }
+  }
+  return summary;
+}
+
+Tally obligationTally(const std::vector<PeriodTask>& tasks) {
+  Tally tally;
+  for (const auto& task : tasks) tally.add(task.item);
+  return tally;
+}
+
+}  // namespace quelto

@@ -1,0 +1,122 @@
+#include "ui/today/day_row_frame.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+#include "ui/components/colors.h"
+#include "ui/components/symbol_icon.h"
+
+namespace quelto {
+namespace {
+
+// Three short lines: the row can be dragged by it.
+class DragHandle : public QWidget {
+ public:
+  DragHandle(int index, QWidget* parent) : QWidget(parent), index_(index) {
+    setFixedSize(24, 44);
+    setCursor(Qt::OpenHandCursor);
+    setToolTip(QStringLiteral("Перетащите, чтобы изменить порядок"));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Color::mutedInk(), 1.6, Qt::SolidLine, Qt::RoundCap));
+    const double cx = width() / 2.0;
+    const double cy = height() / 2.0;
+    for (int i = -1; i <= 1; ++i) painter.drawLine(QPointF(cx - 6, cy + i * 4.5), QPointF(cx + 6, cy + i * 4.5));
+  }
+  void mousePressEvent(QMouseEvent* event) override { pressAt_ = event->position().toPoint(); }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    if ((event->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(DayRowFrame::kMimeType), QByteArray::number(index_));
+    drag->setMimeData(data);
+    if (QWidget* frame = parentWidget()) drag->setPixmap(frame->grab());
+    drag->exec(Qt::MoveAction);
+  }
+
+ private:
+  int index_;
+  QPoint pressAt_;
+};
+
+}  // namespace
+
+DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
+                         std::function<void(HabitMenuItem::Action)> onAction, int dragIndex, QWidget* parent)
+    : QWidget(parent), menuItems_(std::move(menuItems)), onAction_(std::move(onAction)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(row, 1);
+  for (const auto& item : HabitDayActions::swipeButtons()) {
+    auto* button = new QToolButton(this);
+    button->setAutoRaise(true);
+    const bool archive = item.action == HabitMenuItem::Action::archive;
+    button->setIcon(archive ? symbolIcon(item.symbol, [] { return Color::mutedInk(); })
+                            : symbolIcon(item.symbol, [] { return Color::accent(); }));
+    button->setIconSize(QSize(18, 18));
+    button->setFixedSize(30, 44);
+    button->setToolTip(QString::fromStdString(item.title));
+    button->setAccessibleName(QString::fromStdString(item.title));
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QToolButton::clicked, this, [this, action = item.action] {
+      if (onAction_) onAction_(action);
+    });
+    layout->addWidget(button);
+    quickButtons_.push_back(button);
+  }
+  if (dragIndex >= 0) {
+    auto* handle = new DragHandle(dragIndex, this);
+    layout->addWidget(handle);
+    quickButtons_.push_back(handle);
+  }
+  for (QWidget* button : quickButtons_) {
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
+  }
+  setQuickButtonsShown(false);
+}
+
+void DayRowFrame::enterEvent(QEnterEvent* event) {
+  setQuickButtonsShown(true);
+  QWidget::enterEvent(event);
+}
+
+void DayRowFrame::leaveEvent(QEvent* event) {
+  setQuickButtonsShown(false);
+  QWidget::leaveEvent(event);
+}
+
+void DayRowFrame::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  for (const auto& item : menuItems_) {
+    if (item.action == HabitMenuItem::Action::divider) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* action = menu.addAction(symbolIcon(item.symbol, primaryTextColor), QString::fromStdString(item.title));
+    connect(action, &QAction::triggered, this, [this, kind = item.action] {
+      if (onAction_) onAction_(kind);
+    });
+  }
+  menu.exec(event->globalPos());
+}
+
+void DayRowFrame::setQuickButtonsShown(bool shown) {
+  for (QWidget* button : quickButtons_) button->setVisible(shown);
+}
+
+}  // namespace quelto

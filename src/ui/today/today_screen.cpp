@@ -1,0 +1,274 @@
+#include "ui/today/today_screen.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "operations/data_services.h"
+#include "store/habit.h"
+#include "store/model_context.h"
+#include "ui/components/app_router.h"
+#include "ui/components/card_section.h"
+#include "ui/components/colors.h"
+#include "ui/components/demo_notice.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/readable_content_width.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/components/undo_bar.h"
+#include "ui/today/day_content.h"
+#include "ui/today/day_header.h"
+#include "ui/today/week_strip.h"
+#include "ui/today/week_strip_model.h"
+
+namespace quelto {
+namespace {
+
+constexpr int kReadableWidth = 760;
+
+QString placeholderTitle(TodayPresentation::Kind kind) {
+  switch (kind) {
+    case TodayPresentation::Kind::newHabit: return QStringLiteral("Новая привычка");
+    case TodayPresentation::Kind::editHabit: return QStringLiteral("Изменить");
+    case TodayPresentation::Kind::ideas: return QStringLiteral("Идеи привычек");
+    case TodayPresentation::Kind::allHabits: return QStringLiteral("Все привычки и архив");
+    case TodayPresentation::Kind::history: return QStringLiteral("История");
+    case TodayPresentation::Kind::timer: return QStringLiteral("Таймер");
+    case TodayPresentation::Kind::amount: return QStringLiteral("Ввести количество…");
+  }
+  return {};
+}
+
+}  // namespace
+
+TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCenter& undo, AppRouter& router,
+                         Settings& settings, QWidget* parent)
+    : QWidget(parent), context_(context), services_(services), undo_(undo), router_(router), settings_(settings),
+      model_(router, settings) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  // The toolbar.
+  auto* toolbar = new QWidget(this);
+  auto* bar = new QHBoxLayout(toolbar);
+  bar->setContentsMargins(12, 10, 16, 6);
+  bar->addWidget(new SettingsButton(router_, toolbar));
+  title_ = new InkLabel;
+  title_->setFont(textFont(TextStyle::title2, QFont::Bold));
+  bar->addWidget(title_);
+  bar->addStretch(1);
+  auto* more = new QToolButton(toolbar);
+  more->setAutoRaise(true);
+  more->setIcon(symbolIcon("ellipsis.circle", Color::accent));
+  more->setIconSize(QSize(22, 22));
+  more->setAccessibleName(QStringLiteral("Ещё"));
+  more->setToolTip(QStringLiteral("Ещё"));
+  more->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(more);
+  menu->addAction(symbolIcon("lightbulb", primaryTextColor), QStringLiteral("Идеи привычек"), this,
+                  [this] { model_.openIdeas(); });
+  menu->addAction(symbolIcon("list.bullet", primaryTextColor), QStringLiteral("Все привычки и архив"), this,
+                  [this] { model_.openAllHabits(); });
+  more->setMenu(menu);
+  bar->addWidget(more);
+  auto* add = new QToolButton(toolbar);
+  add->setAutoRaise(true);
+  add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  add->setIcon(symbolIcon("plus", Color::accent, SymbolWeight::semibold));
+  add->setText(QStringLiteral("Добавить"));
+  add->setFont(textFont(TextStyle::body, QFont::DemiBold));
+  connect(add, &QToolButton::clicked, this, [this] { model_.openNewHabit(); });
+  bar->addWidget(add);
+  layout->addWidget(toolbar);
+
+  // The list.
+  auto* column = new QWidget;
+  auto* columnLayout = new QVBoxLayout(column);
+  columnLayout->setContentsMargins(16, 8, 16, 24);
+  columnLayout->setSpacing(20);
+  headerSlot_ = new QVBoxLayout;
+  headerSlot_->setSpacing(20);
+  columnLayout->addLayout(headerSlot_);
+  DayContent::Callbacks callbacks;
+  callbacks.onEdit = [this](const std::shared_ptr<Habit>& habit) { model_.openEditor(habit); };
+  callbacks.onHistory = [this](const std::shared_ptr<Habit>& habit) { model_.openHistory(habit); };
+  callbacks.onAdd = [this] { model_.openNewHabit(); };
+  callbacks.onIdeas = [this] { model_.openIdeas(); };
+  callbacks.onEnterAmount = [this](const std::shared_ptr<Habit>& habit, LocalDate day) {
+    model_.openAmountEntry(habit, day);
+  };
+  callbacks.onTimer = [this](const std::shared_ptr<Habit>& habit) { model_.openTimer(habit); };
+  dayContent_ = new DayContent(context_, services_, undo_, hooks_, std::move(callbacks));
+  dayContent_->setRowScroller(&scroller_);
+  columnLayout->addWidget(dayContent_);
+  columnLayout->addStretch(1);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setWidget(new ReadableContentWidth(column, kReadableWidth));
+  scroller_.setProxy(scroll_);
+  layout->addWidget(scroll_, 1);
+
+  bottomSlot_ = new QVBoxLayout;
+  layout->addLayout(bottomSlot_);
+  setBottomBar(new UndoBar(undo_, context_));
+
+  model_.setPresenter([this](const TodayPresentation& presentation) { present(presentation); });
+  model_.setOnShownDayChange([this] { refresh(); });
+
+  // Requests raised while the screen is on view; the rest are consumed when it shows.
+  screenWatch_ = router_.observe(AppRouter::Field::screenRequest, [this] {
+    if (isVisible()) model_.applyScreenRequest();
+  });
+  newHabitWatch_ = router_.observe(AppRouter::Field::pendingNewHabit, [this] {
+    if (isVisible()) model_.applyPendingRequests();
+  });
+  shiftWatch_ = router_.observe(AppRouter::Field::pendingDayShift, [this] {
+    if (isVisible()) model_.applyPendingRequests();
+  });
+}
+
+TodayScreen::~TodayScreen() = default;
+
+void TodayScreen::setToday(LocalDate today) {
+  model_.setToday(today);
+  refresh();
+}
+
+void TodayScreen::setEngine(StatsEngine engine) {
+  model_.setEngine(std::move(engine));
+  refresh();
+}
+
+void TodayScreen::setPeriodCalendar(PeriodCalendar calendar) {
+  calendar_ = calendar;
+  refresh();
+}
+
+void TodayScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar) {
+  model_.setToday(today);
+  model_.setEngine(std::move(engine));
+  calendar_ = calendar;
+  refresh();
+}
+
+void TodayScreen::setHooks(TodayHooks hooks) {
+  hooks_ = std::move(hooks);
+  refresh();
+}
+
+void TodayScreen::setBottomBar(QWidget* bar) {
+  while (QLayoutItem* item = bottomSlot_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  if (bar != nullptr) bottomSlot_->addWidget(bar);
+}
+
+void TodayScreen::setPresenter(std::function<void(const TodayPresentation&)> presenter) {
+  presenter_ = std::move(presenter);
+}
+
+void TodayScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  model_.applyScreenRequest();
+  model_.applyPendingRequests();
+}
+
+void TodayScreen::refresh() {
+  auto habits = context_.fetchAll<Habit>();
+  model_.setHabits(std::move(habits));
+  title_->setText(QString::fromStdString(model_.title()));
+  buildHeader();
+  dayContent_->show(model_.shownDay(), model_.today(), model_.engine(), calendar_);
+}
+
+void TodayScreen::buildHeader() {
+  for (QWidget* old : {header_, welcomeBack_}) {
+    if (old == nullptr) continue;
+    old->hide();
+    old->deleteLater();
+  }
+  header_ = nullptr;
+  welcomeBack_ = nullptr;
+  const LocalDate shown = model_.shownDay();
+  const LocalDate today = model_.today();
+  const auto select = [this](LocalDate day) { model_.selectDay(day); };
+
+  auto* card = new CardSection;
+  auto* stack = new QWidget;
+  stack->setObjectName(QStringLiteral("day-header"));
+  auto* stackLayout = new QVBoxLayout(stack);
+  stackLayout->setContentsMargins(0, 4, 0, 4);
+  stackLayout->setSpacing(12);
+  auto* notice = new DemoNotice(settings_, false);
+  stackLayout->addWidget(notice);
+  stackLayout->addWidget(new DayHeader(shown, today, select));
+  stackLayout->addWidget(new WeekStrip(weekStripCells(shown, today, calendar_, model_.engine()), select));
+  card->addRow(stack);
+  headerSlot_->addWidget(card);
+  header_ = card;
+
+  if (model_.showsWelcomeBack()) {
+    auto* welcome = new CardSection;
+    auto* box = new QWidget;
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(0, 4, 0, 4);
+    boxLayout->setSpacing(8);
+    auto* title = new InkLabel(QStringLiteral("С возвращением"));
+    title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+    boxLayout->addWidget(title);
+    auto* text = new InkLabel(QStringLiteral("Продолжим с сегодняшнего дня. Дни без отметок не считаются провалами — "
+                                             "их можно заполнить в календаре, если хочется."),
+                              secondaryTextColor);
+    text->setFont(textFont(TextStyle::subheadline));
+    text->setWordWrap(true);
+    boxLayout->addWidget(text);
+    auto* ok = new QPushButton(QStringLiteral("Понятно"));
+    ok->setFlat(true);
+    ok->setFont(textFont(TextStyle::body, QFont::DemiBold));
+    ok->setCursor(Qt::PointingHandCursor);
+    ok->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
+                          .arg(Color::accent().name()));
+    connect(ok, &QPushButton::clicked, this, [this] {
+      model_.dismissWelcomeBack();
+      refresh();
+    });
+    boxLayout->addWidget(ok, 0, Qt::AlignLeft);
+    welcome->addRow(box);
+    headerSlot_->addWidget(welcome);
+    welcomeBack_ = welcome;
+  }
+}
+
+void TodayScreen::present(const TodayPresentation& presentation) {
+  if (presenter_) {
+    presenter_(presentation);
+    return;
+  }
+  // Until the sheet or page exists: a dialog that names it.
+  auto* dialog = new QDialog(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(placeholderTitle(presentation.kind));
+  auto* layout = new QVBoxLayout(dialog);
+  auto* heading = new InkLabel(placeholderTitle(presentation.kind));
+  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  layout->addWidget(heading);
+  if (presentation.habit) layout->addWidget(new InkLabel(QString::fromStdString(presentation.habit->title())));
+  auto* close = new QPushButton(QStringLiteral("Готово"), dialog);
+  connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+  layout->addWidget(close, 0, Qt::AlignRight);
+  dialog->open();
+}
+
+}  // namespace quelto

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "domain/local_date.h"
+#include "domain/period_calendar.h"
+#include "domain/stats_engine.h"
+#include "platform/subscription.h"
+#include "ui/components/row_scroller.h"
+#include "ui/today/today_hooks.h"
+#include "ui/today/today_screen_model.h"
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace quelto {
+
+class AppRouter;
+class DataServices;
+class DayContent;
+class ModelContext;
+class Settings;
+class UndoCenter;
+
+// The Today tab: a toolbar (title, "Ещё" menu, "Добавить"), then one
+// scrolling column with the header card (demo notice, day header, week
+// strip), the welcome-back card and the shown day's body. It consumes the
+// router's requests for the Today tab when it comes into view and when they
+// change. Sheets and pages that do not exist yet open a placeholder.
+//
+// The window passes its context, services, undo centre, router and
+// settings (all must outlive the screen) and publishes `today`, the engine
+// and the calendar through the setters after each change.
+class TodayScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  TodayScreen(ModelContext& context, DataServices& services, UndoCenter& undo, AppRouter& router, Settings& settings,
+              QWidget* parent = nullptr);
+  ~TodayScreen() override;
+
+  // Each redraws the screen.
+  void setToday(LocalDate today);
+  void setEngine(StatsEngine engine);
+  void setPeriodCalendar(PeriodCalendar calendar);
+  // All three at once, with one redraw.
+  void setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar);
+  // The archive, reorder and timer operations.
+  void setHooks(TodayHooks hooks);
+  // Replaces the bar under the list (the undo bar by default); taken over.
+  void setBottomBar(QWidget* bar);
+  // Opens sheets and pages; replaces the placeholder dialog.
+  void setPresenter(std::function<void(const TodayPresentation&)> presenter);
+
+  TodayScreenModel& model() { return model_; }
+  DayContent* dayContent() const { return dayContent_; }
+  // Redraws everything from the store and the inputs.
+  void refresh();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildHeader();
+  void present(const TodayPresentation& presentation);
+
+  ModelContext& context_;
+  DataServices& services_;
+  UndoCenter& undo_;
+  AppRouter& router_;
+  Settings& settings_;
+  TodayHooks hooks_;
+  TodayScreenModel model_;
+  PeriodCalendar calendar_;
+  RowScroller scroller_;
+  std::function<void(const TodayPresentation&)> presenter_;
+
+  QLabel* title_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QVBoxLayout* headerSlot_ = nullptr;
+  QWidget* header_ = nullptr;
+  QWidget* welcomeBack_ = nullptr;
+  DayContent* dayContent_ = nullptr;
+  QVBoxLayout* bottomSlot_ = nullptr;
+  Subscription screenWatch_;
+  Subscription newHabitWatch_;
+  Subscription shiftWatch_;
+};
+
+}  // namespace quelto

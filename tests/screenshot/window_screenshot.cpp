@@ -1,0 +1,53 @@
+// Grabs the application's window, as the real start-up builds it, in the
+// light and the dark appearance: window_screenshot <light.png> <dark.png>.
+// Run it on a display (xvfb-run) with QUELTO_HOME set to a scratch folder.
+
+#include <cstdio>
+#include <optional>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "app/main_window.h"
+#include "app/quelto_app.h"
+#include "domain/interface_language.h"
+#include "operations/data_services.h"
+#include "platform/file_locations.h"
+#include "ui/components/fonts.h"
+#include "ui/components/palette.h"
+#include "ui/root/root_model.h"
+
+namespace {
+
+void settle() {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: window_screenshot <light.png> <dark.png>\n", stderr);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  quelto::installApplicationFonts();
+  const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
+  if (!locations) return 1;
+  quelto::QueltoApp quelto(*locations);
+  quelto::Settings& settings = quelto.services().settings();
+  quelto::setAppLanguage("ru");
+  (void)settings.set(quelto::RootModel::kLanguageChosen, true);
+  quelto.window().show();
+
+  const char* files[] = {argv[1], argv[2]};
+  const char* appearances[] = {"light", "dark"};
+  for (int i = 0; i < 2; ++i) {
+    (void)settings.set(quelto::kAppearanceKey, appearances[i]);
+    settle();
+    if (!quelto.window().grab().save(QString::fromLocal8Bit(files[i]))) return 1;
+  }
+  return 0;
+}

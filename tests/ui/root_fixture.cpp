@@ -1,0 +1,14 @@
+#include "root_fixture.h"
+
+#include <algorithm>
+
+namespace quelto::test {
+
+long RecordingRootHooks::count(const std::string& name) const { return std::count(log.begin(), log.end(), name); }
+
+RootFixture::RootFixture() : stores(std::make_unique<StoreProvider>(folder.path())) {
+  services.setReminderRefresher(refreshes);
+  services.setWidgetDataPublisher(refreshes);
+}
+
+}  // namespace quelto::test

@@ -1,0 +1,86 @@
+#include "ui/today/today_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include "store/completion.h"
+#include "ui/components/app_router.h"
+#include "ui/components/colors.h"
+#include "ui/today/day_content.h"
+#include "ui/qt_app.h"
+#include "ui/today_fixture.h"
+
+namespace quelto::test {
+namespace {
+
+class TodayScreenTest : public TodayTest {
+ protected:
+  TodayScreenTest() { ensureQApplication(); }
+
+  void seed() {
+    auto water = addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 8000);
+    water->setUnit("стаканов");
+    water->setColorName("sky");
+    water->setIconName("drop.fill");
+    auto reading = addHabit("Чтение", HabitMeasure::atLeast, Cadence::daily, {}, 20000);
+    reading->setTimed(true);
+    reading->setColorName("violet");
+    reading->setIconName("book.fill");
+    auto sweets = addHabit("Сладкое", HabitMeasure::atMost, Cadence::daily, {}, 1000);
+    sweets->setColorName("coral");
+    auto workout = addHabit("Зарядка");
+    workout->setCategory("Здоровье");
+    workout->setColorName("emerald");
+    workout->setIconName("figure.walk");
+    addHabit("Английский", HabitMeasure::check, Cadence::weekdays, {1, 3, 5});
+    addHabit("Йога", HabitMeasure::check, Cadence::weekdays, {2, 4});
+    addHabit("Бассейн", HabitMeasure::check, Cadence::weekly, {}, std::nullopt, 2);
+    context->save();
+    addMark(*water, today, false, 5000);
+    addMark(*workout, today, true);
+    addMark(*workout, day(20250311), true);
+    addMark(*sweets, day(20250311), false, 2000);
+  }
+
+  void render(const char* name, ColorScheme scheme, QSize size) {
+    setCurrentColorScheme(scheme);
+    QApplication::setPalette(makeWidgetPalette(scheme, DarkBackground::navy, AccentTone::tovi));
+    AppRouter router(settings);
+    TodayScreen screen(*context, services, undo, router, settings);
+    screen.setInputs(today, engine(), calendar);
+    screen.resize(size);
+    screen.show();
+    QApplication::processEvents();
+    const QPixmap shot = screen.grab();
+    EXPECT_EQ(shot.size(), size);
+    if (const char* dir = std::getenv("QUELTO_SHOT_DIR")) {
+      shot.save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromUtf8(name) + QStringLiteral(".png"));
+    }
+  }
+};
+
+TEST_F(TodayScreenTest, RendersEveryMeasureInLightAndDark) {
+  seed();
+  render("today-light", ColorScheme::light, {1100, 760});
+  render("today-dark", ColorScheme::dark, {1100, 760});
+  render("today-small-light", ColorScheme::light, {760, 560});
+}
+
+TEST_F(TodayScreenTest, QuickAddThroughTheFieldAddsAHabitAndClearsIt) {
+  AppRouter router(settings);
+  TodayScreen screen(*context, services, undo, router, settings);
+  screen.setInputs(today, engine(), calendar);
+  QLineEdit* field = screen.dayContent()->quickAddField();
+  ASSERT_NE(field, nullptr);
+  field->setText(QStringLiteral("  Прогулка "));
+  emit field->returnPressed();
+  EXPECT_TRUE(field->text().isEmpty());
+  ASSERT_EQ(allHabits().size(), 1u);
+  EXPECT_EQ(allHabits()[0]->title(), "Прогулка");
+}
+
+}  // namespace
+}  // namespace quelto::test
