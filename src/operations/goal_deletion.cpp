@@ -1,9 +1,11 @@
 #include "operations/goal_deletion.h"
 
 #include <optional>
+#include <unordered_set>
 
 #include "operations/data_services.h"
 #include "operations/goal_trackers.h"
+#include "operations/health_links.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
 #include "store/goal_tracker.h"
@@ -26,9 +28,13 @@ bool deleteGoal(const std::shared_ptr<Goal>& goal, ModelContext& context, DataSe
     for (const auto& log : fetchTrackerLogs(tracker->id(), context)) context.remove(log);
     context.remove(tracker);
   }
+  std::unordered_set<Uuid> removedLinks;
   for (const auto& link : context.fetch<HealthLink>([&](const HealthLink& l) { return l.goalID() == goalID; })) {
+    removedLinks.insert(link->id());
     context.remove(link);
   }
+  // Health values that only this goal's links kept are of no use any more.
+  pruneHealthMetrics(context, services.settings(), removedLinks);
   // The goal takes its steps along.
   context.remove(goal);
   return services.savePath().saveOrRollback(context);

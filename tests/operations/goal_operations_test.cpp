@@ -6,6 +6,7 @@
 #include "operations/goal_maintenance.h"
 #include "operations/goal_step_marking.h"
 #include "operations/goal_trackers.h"
+#include "operations/health_links.h"
 #include "operations/log_restore.h"
 #include "operations/mark_stamps.h"
 #include "operations/operations_fixture.h"
@@ -14,6 +15,7 @@
 #include "store/goal_log.h"
 #include "store/goal_step.h"
 #include "store/goal_tracker.h"
+#include "store/health_day.h"
 #include "store/health_link.h"
 #include "store/mark_clock.h"
 #include "store/tracker_log.h"
@@ -134,6 +136,13 @@ TEST_F(GoalOperationsTest, DeletingAGoalTakesEverythingOfItInOneSave) {
   context->insert(std::make_shared<GoalLog>(Uuid::generate(), other->id(), today, 5, "", clock.now()));
   context->insert(std::make_shared<HealthLink>(Uuid::generate(), goal->id(), HealthMetric::steps, HealthRole::result,
                                                clock.now()));
+  // The steps values were kept only for this goal's link.
+  auto stepsDay = std::make_shared<HealthDay>();
+  stepsDay->setMetricRaw("steps");
+  stepsDay->setDateKey(today.dayKey());
+  context->insert(stepsDay);
+  const SettingKey<double> stepsUpdated{std::string(kHealthUpdatedPrefix) + "steps", 0};
+  settings.set(stepsUpdated, 1.0);
   context->save();
 
   failWrites(true);
@@ -148,6 +157,7 @@ TEST_F(GoalOperationsTest, DeletingAGoalTakesEverythingOfItInOneSave) {
     EXPECT_EQ(store->count<TrackerLog>(), 2u);
     EXPECT_EQ(store->count<GoalLog>(), 2u);
     EXPECT_EQ(store->count<HealthLink>(), 1u);
+    EXPECT_EQ(store->count<HealthDay>(), 1u);
   }
   EXPECT_EQ(habit->goalID(), goal->id());
 
@@ -161,6 +171,8 @@ TEST_F(GoalOperationsTest, DeletingAGoalTakesEverythingOfItInOneSave) {
   EXPECT_EQ(saved->fetchAll<TrackerLog>().front()->trackerID(), otherTracker->id());
   EXPECT_EQ(saved->fetchAll<GoalLog>().front()->goalID(), other->id());
   EXPECT_EQ(saved->count<HealthLink>(), 0u);
+  EXPECT_EQ(saved->count<HealthDay>(), 0u);
+  EXPECT_FALSE(settings.contains(stepsUpdated.name));
   EXPECT_EQ(saved->count<Habit>(), 1u);
   EXPECT_EQ(saved->fetchAll<Habit>().front()->goalID(), std::nullopt);
   EXPECT_EQ(saved->count<MarkClock>(), 0u);
