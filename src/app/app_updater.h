@@ -1,29 +1,36 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/keyed_signal.h"
 #include "platform/subscription.h"
+#include "platform/update_controller.h"
 
 namespace quelto {
 
-// The update check behind the menu item "Проверить обновления…". On Linux
-// the program ships with no update framework: nothing is ever downloaded or
-// run, the updater never reports that a check can start, and so the menu
+// The update check behind the menu item "Проверить обновления…": mirrors
+// its controller's can-check flag in `canCheck` (read at once when made,
+// then at every change) and hands the user's request to the controller.
+//
+// On Linux the program ships with no update framework: the shared updater
+// has no controller, never reports that a check can start, and so the menu
 // item stays disabled. Updates come through the system's package manager.
 //
-// One instance per process, created on first use and never released. Main
-// thread only.
+// Main thread only.
 class AppUpdater {
  public:
-  // The process's updater.
+  // The process's updater, without a controller; created on first use and
+  // never released.
   static AppUpdater& shared();
 
+  // An updater over `controller` (none: no check can ever start).
+  explicit AppUpdater(std::unique_ptr<UpdateController> controller);
   AppUpdater(const AppUpdater&) = delete;
   AppUpdater& operator=(const AppUpdater&) = delete;
 
-  // Whether a user-initiated check can start now: false until an update
-  // framework reports otherwise, which on Linux never happens.
+  // Whether a user-initiated check can start now: the controller's last
+  // reported flag; false without a controller.
   bool canCheck() const { return canCheck_; }
   // Whether the menu item is enabled: exactly while a check can start.
   bool isEnabled() const { return canCheck_; }
@@ -37,10 +44,12 @@ class AppUpdater {
   void checkForUpdates();
 
  private:
-  AppUpdater() = default;
+  void setCanCheck(bool canCheck);
 
+  std::unique_ptr<UpdateController> controller_;
   bool canCheck_ = false;
   KeyedSignal<> changed_;
+  Subscription controllerWatch_;
 };
 
 }  // namespace quelto

@@ -11,8 +11,12 @@
 #include "app/single_instance.h"
 #include "platform/file_locations.h"
 #include "ui/components/fonts.h"
+#include "ui/settings/application_relauncher.h"
 
 namespace {
+
+// How long a relaunched instance waits for the one it replaces to quit.
+constexpr int kRelaunchWaitMs = 10000;
 
 bool hasDisplay() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
@@ -44,6 +48,11 @@ int main(int argc, char** argv) {
 
   const QString link = linkArgument(QApplication::arguments());
   quelto::SingleInstance instance(quelto::SingleInstance::defaultServerName());
+  // A relaunch would otherwise hand itself over to the instance that is
+  // quitting to make room for it, and no window would be left.
+  if (QApplication::arguments().contains(QString::fromLatin1(quelto::ApplicationRelauncher::kRelaunchedArgument))) {
+    instance.waitUntilAlone(kRelaunchWaitMs);
+  }
   if (instance.handOff(link)) return 0;
   instance.listen();
 

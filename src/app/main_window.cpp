@@ -3,35 +3,32 @@
 #include <string>
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
-#include "app/app_updater.h"
 #include "domain/interface_language.h"
-#include "domain/localization.h"
 #include "operations/data_services.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/root/app_commands.h"
 #include "ui/root/root_view.h"
 
 namespace quelto {
-namespace {
-
-QString text(const char* source) { return QString::fromStdString(localized(source)); }
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Квелто"));
   resize(kDefaultWidth, kDefaultHeight);
 }
 
-MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks hooks, QWidget* parent)
+MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks hooks, AppUpdater& updater,
+                       QWidget* parent)
     : MainWindow(parent) {
   services_ = &services;
   stores_ = &stores;
+  updater_ = &updater;
   hooks_ = hooks;
   Settings& settings = services.settings();
   // Deferred: the flip is written from inside the content's own handlers.
@@ -45,7 +42,7 @@ MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks 
   });
   languageWatch_ = settings.observe(std::string(kAppLanguageKey), [this] { rebuildMenus(); });
   tabOrderWatch_ = settings.observe(kTabOrder.name, [this] { rebuildMenus(); });
-  updaterWatch_ = AppUpdater::shared().observeCanCheck([this] { rebuildMenus(); });
+  updaterWatch_ = updater.observeCanCheck([this] { rebuildMenus(); });
   rebuildContent();
 }
 
@@ -72,57 +69,29 @@ AppRouter* MainWindow::router() const { return root_ ? root_->router() : nullptr
 void MainWindow::rebuildMenus() {
   QMenuBar* bar = menuBar();
   bar->clear();
-  const bool hasRouter = router() != nullptr;
-
-  QMenu* app = bar->addMenu(QStringLiteral("Квелто"));
-  QAction* updates = app->addAction(text("Проверить обновления…"));
-  updates->setEnabled(AppUpdater::shared().isEnabled());
-  connect(updates, &QAction::triggered, this, [] { AppUpdater::shared().checkForUpdates(); });
-  app->addSeparator();
-
-  QAction* newHabit = app->addAction(text("Новая привычка"));
-  newHabit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  newHabit->setEnabled(hasRouter);
-  connect(newHabit, &QAction::triggered, this, [this] {
-    if (AppRouter* target = router()) {
-      target->setTab(AppTab::today);
-      target->setPendingNewHabit(true);
+  const AppCommands::Inputs inputs{router() != nullptr, services_->settings().get(kTabOrder), updater_->isEnabled()};
+  for (const AppCommands::Menu& menu : AppCommands::build(inputs)) {
+    QMenu* drawn = bar->addMenu(QString::fromStdString(menu.title));
+    for (const AppCommands::Item& item : menu.items) {
+      if (item.separator) {
+        drawn->addSeparator();
+        continue;
+      }
+      QAction* action = drawn->addAction(QString::fromStdString(item.text));
+      if (!item.shortcut.empty()) {
+        action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut), QKeySequence::PortableText));
+      }
+      action->setEnabled(item.enabled);
+      connect(action, &QAction::triggered, this, [this, item] {
+        if (item.command == AppCommands::Command::checkForUpdates) {
+          updater_->checkForUpdates();
+        } else {
+          // The router is asked for at the moment of the command: the
+          // content may have been rebuilt since the menus were.
+          AppCommands::perform(item, router());
+        }
+      });
     }
-  });
-  QAction* settings = app->addAction(text("Настройки…"));
-  settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-  settings->setEnabled(hasRouter);
-  connect(settings, &QAction::triggered, this, [this] {
-    if (AppRouter* target = router()) target->setShowSettings(true);
-  });
-
-  QMenu* go = bar->addMenu(text("Переход"));
-  const struct {
-    const char* title;
-    QKeySequence keys;
-    int days;
-  } kDayItems[] = {
-      {"К сегодняшнему дню", QKeySequence(Qt::CTRL | Qt::Key_T), 0},
-      {"Предыдущий день", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), -1},
-      {"Следующий день", QKeySequence(Qt::CTRL | Qt::Key_BracketRight), 1},
-  };
-  for (const auto& item : kDayItems) {
-    QAction* action = go->addAction(text(item.title));
-    action->setShortcut(item.keys);
-    const int days = item.days;
-    connect(action, &QAction::triggered, this, [this, days] {
-      if (AppRouter* target = router()) target->shiftDay(days);
-    });
-  }
-  go->addSeparator();
-  int position = 0;
-  for (AppTab tab : parseTabOrder(services_->settings().get(kTabOrder))) {
-    ++position;
-    QAction* action = go->addAction(QString::fromStdString(title(tab)));
-    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + position)));
-    connect(action, &QAction::triggered, this, [this, tab] {
-      if (AppRouter* target = router()) target->setTab(tab);
-    });
   }
 }
 

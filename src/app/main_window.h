@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "app/app_updater.h"
 #include "platform/subscription.h"
 #include "ui/root/root_hooks.h"
 #include "ui/root/root_view.h"
@@ -20,10 +21,10 @@ class StoreProvider;
 // "demoMode" is on and to the main store otherwise, built anew (with a
 // fresh router, undo centre and "now") whenever demo mode flips.
 //
-// The menu commands act on the window's router; while the content has
-// none (the store-failure screen), "Новая привычка" and "Настройки…" are
-// disabled and the navigation items do nothing. The menus are rebuilt when
-// "appLanguage" or "tabOrder" changes. Main thread only.
+// The menus are drawn from AppCommands, which decides their items; they act
+// on the window's router, which the store-failure screen lacks. The menus
+// are rebuilt when "appLanguage" or "tabOrder" changes, and when the
+// updater's can-check flag changes. Main thread only.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -33,8 +34,10 @@ class MainWindow : public QMainWindow {
 
   // A window without content or menus.
   explicit MainWindow(QWidget* parent = nullptr);
-  // The application's window. `services` and `stores` must outlive it.
-  MainWindow(DataServices& services, StoreProvider& stores, RootHooks hooks, QWidget* parent = nullptr);
+  // The application's window. `services`, `stores` and `updater` must
+  // outlive it.
+  MainWindow(DataServices& services, StoreProvider& stores, RootHooks hooks,
+             AppUpdater& updater = AppUpdater::shared(), QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The current content; null for a window without content.
@@ -49,6 +52,7 @@ class MainWindow : public QMainWindow {
 
   DataServices* services_ = nullptr;
   StoreProvider* stores_ = nullptr;
+  AppUpdater* updater_ = nullptr;
   RootHooks hooks_;
   QPointer<RootView> root_;
   bool rebuildPending_ = false;

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 
 namespace quelto {
 
@@ -26,6 +28,20 @@ bool SingleInstance::handOff(const QString& link) const {
   socket.disconnectFromServer();
   if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kHandOffTimeoutMs);
   return true;
+}
+
+bool SingleInstance::waitUntilAlone(int timeoutMs) const {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < timeoutMs) {
+    QLocalSocket probe;
+    probe.connectToServer(serverName_);
+    // Connecting without writing hands nothing over.
+    if (!probe.waitForConnected(kProbeTimeoutMs)) return true;
+    probe.abort();
+    QThread::msleep(kProbeTimeoutMs);
+  }
+  return false;
 }
 
 bool SingleInstance::listen() {

@@ -22,6 +22,8 @@ class SingleInstance : public QObject {
   static constexpr int kHandOffTimeoutMs = 2000;
   // The longest link accepted from the socket; longer messages are dropped.
   static constexpr qint64 kMaxLinkBytes = 8192;
+  // How long one probe of `waitUntilAlone` waits for an answer.
+  static constexpr int kProbeTimeoutMs = 100;
 
   // "quelto-" and the user's id: one instance per user.
   static QString defaultServerName();
@@ -32,6 +34,10 @@ class SingleInstance : public QObject {
   // Sends `link` (possibly empty: just "I was started") to a running
   // instance. True when one took it; false when none is running.
   bool handOff(const QString& link) const;
+  // Waits, at most `timeoutMs`, until no instance answers any more (a
+  // relaunch waits so for the instance that started it to quit). True when
+  // none answers.
+  bool waitUntilAlone(int timeoutMs) const;
   // Starts listening for later starts. A socket left behind by an instance
   // that crashed is replaced. False when listening failed (later starts then
   // open their own windows).

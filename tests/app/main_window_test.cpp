@@ -1,15 +1,24 @@
 #include "app/main_window.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include "app/app_updater.h"
 #include "app/single_instance.h"
 #include "operations/data_services.h"
 #include "platform/in_memory_settings.h"
 #include "platform/manual_clock.h"
 #include "platform/manual_scheduler.h"
 #include "platform/notification_center.h"
+#include "platform/update_controller.h"
 #include "store/store_provider.h"
 #include "support/files.h"
 #include "ui/components/app_router.h"
@@ -37,6 +46,95 @@ struct WindowFixture {
   DataServices services{notifications, settings, clock, scheduler};
   StoreProvider stores{folder.path()};
 };
+
+// An update framework whose can-check flag the test sets.
+class FakeUpdateController : public UpdateController {
+ public:
+  bool canCheck() const override { return canCheck_; }
+  Subscription observeCanCheck(std::function<void()> onChange) override {
+    onChange_ = std::move(onChange);
+    return Subscription([this] { onChange_ = nullptr; });
+  }
+  void checkForUpdates() override { ++checks; }
+
+  void set(bool canCheck) {
+    canCheck_ = canCheck;
+    if (onChange_) onChange_();
+  }
+
+  int checks = 0;
+
+ private:
+  bool canCheck_ = false;
+  std::function<void()> onChange_;
+};
+
+// The window's menu item with `text`, null when there is none.
+QAction* menuItem(QMainWindow& window, const QString& text) {
+  for (QAction* menu : window.menuBar()->actions()) {
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->text() == text) return item;
+    }
+  }
+  return nullptr;
+}
+
+TEST(MainWindowTest, UpdateItemFollowsTheUpdatersFlag) {
+  ensureApplication();
+  WindowFixture f;
+  auto owned = std::make_unique<FakeUpdateController>();
+  FakeUpdateController& controller = *owned;
+  AppUpdater updater(std::move(owned));
+  MainWindow window(f.services, f.stores, {}, updater);
+  const QString title = QStringLiteral("Проверить обновления…");
+
+  ASSERT_NE(menuItem(window, title), nullptr);
+  EXPECT_FALSE(menuItem(window, title)->isEnabled());
+  controller.set(true);
+  ASSERT_TRUE(menuItem(window, title)->isEnabled());
+  menuItem(window, title)->trigger();
+  EXPECT_EQ(controller.checks, 1);
+
+  // While a check runs the framework says no further one can start.
+  controller.set(false);
+  EXPECT_FALSE(menuItem(window, title)->isEnabled());
+  updater.checkForUpdates();
+  EXPECT_EQ(controller.checks, 1);
+}
+
+TEST(MainWindowTest, UpdaterReadsTheFlagWhenMade) {
+  auto controller = std::make_unique<FakeUpdateController>();
+  controller->set(true);
+  AppUpdater updater(std::move(controller));
+  EXPECT_TRUE(updater.isEnabled());
+}
+
+TEST(MainWindowTest, MenuCommandsActOnTheCurrentRouterAndFollowTheTabOrder) {
+  ensureApplication();
+  WindowFixture f;
+  (void)f.settings.set(kTabOrder, "stats,today");
+  MainWindow window(f.services, f.stores, {});
+  window.show();
+  AppRouter* router = window.rootView()->router();
+  ASSERT_NE(router, nullptr);
+
+  QAction* first = menuItem(window, QStringLiteral("Статистика"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+  router->setTab(AppTab::goals);
+  first->trigger();
+  EXPECT_EQ(router->tab(), AppTab::stats);
+
+  menuItem(window, QStringLiteral("Предыдущий день"))->trigger();
+  EXPECT_EQ(router->tab(), AppTab::today);
+  EXPECT_EQ(router->pendingDayShift(), -1);
+
+  // A new order renumbers the items without a restart.
+  (void)f.settings.set(kTabOrder, "goals");
+  EXPECT_EQ(menuItem(window, QStringLiteral("Цели"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+  EXPECT_EQ(menuItem(window, QStringLiteral("Статистика"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_4));
+  EXPECT_EQ(menuItem(window, QStringLiteral("Настройки…"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+}
 
 TEST(MainWindowTest, OpensWithTitleAndDefaultSize) {
   ensureApplication();

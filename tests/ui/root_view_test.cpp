@@ -9,6 +9,7 @@
 #include "operations/save_path.h"
 #include "qt_app.h"
 #include "root_fixture.h"
+#include "support/language_test_environment.h"
 #include "store/model_container.h"
 #include "operations/undo_center.h"
 #include "store/completion.h"
@@ -18,6 +19,7 @@
 #include "ui/root/root_model.h"
 #include "ui/root/store_failed_screen.h"
 #include "ui/root/tab_host.h"
+#include "ui/settings/language_welcome.h"
 
 namespace quelto {
 namespace {
@@ -121,6 +123,29 @@ TEST_F(RootViewTest, UndoBarShowsTheEntryUntilItsHideOrUndo) {
   bar.performUndo();
   EXPECT_TRUE(bar.message().isEmpty());
   EXPECT_EQ(context.count<Completion>(), 0u);
+}
+
+}  // namespace
+}  // namespace quelto
+
+namespace quelto {
+namespace {
+
+TEST_F(RootViewTest, FirstLaunchShowsTheLanguageWelcomeUntilALanguageIsChosen) {
+  // The choice is stored in the language settings: keep it out of other tests.
+  const test::ScopedLanguageEnvironment environment("en_US", {"en-US"});
+  (void)settings.set(RootModel::kLanguageChosen, false);
+  RootView view(services, *stores, stores->container(false).mainContext(), recorder.hooks());
+  view.show();
+  QApplication::processEvents();
+  auto* welcome = view.findChild<LanguageWelcome*>();
+  ASSERT_NE(welcome, nullptr);
+  welcome->select(QStringLiteral("de"));
+  welcome->confirm();
+  QApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(view.model() == nullptr || view.model()->needsLanguageChoice());
+  EXPECT_EQ(view.findChild<LanguageWelcome*>(), nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "store/store_provider.h"
 #include "ui/components/app_router.h"
 #include "ui/components/save_error_notice.h"
-#include "ui/root/first_language_chooser.h"
+#include "ui/settings/language_welcome.h"
 #include "ui/root/root_model.h"
 #include "ui/root/storage_warning.h"
 #include "ui/root/store_failed_screen.h"
@@ -97,9 +97,9 @@ void RootView::changeEvent(QEvent* event) {
 
 void RootView::presentLanguageChooser() {
   if (languageChooser_ || !model_ || !model_->needsLanguageChoice()) return;
-  languageChooser_ = new FirstLanguageChooser(this);
+  languageChooser_ = new LanguageWelcome(this);
   languageChooser_->setAttribute(Qt::WA_DeleteOnClose);
-  connect(languageChooser_, &FirstLanguageChooser::chosen, this, [this](const QString& code) {
+  connect(languageChooser_, &LanguageWelcome::chosen, this, [this](const QString& code) {
     // Choosing may turn demo mode on, which rebuilds the window content
     // after this handler returns.
     model_->chooseFirstLanguage(code.toStdString());

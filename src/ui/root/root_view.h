@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/subscription.h"
-#include "ui/root/first_language_chooser.h"
+#include "ui/settings/language_welcome.h"
 #include "ui/root/root_hooks.h"
 
 namespace quelto {
@@ -62,7 +62,7 @@ class RootView : public QWidget {
   bool appeared_ = false;
   QPointer<QDialog> settingsSheet_;
   QPointer<QMessageBox> missingGoalAlert_;
-  QPointer<FirstLanguageChooser> languageChooser_;
+  QPointer<LanguageWelcome> languageChooser_;
   Subscription settingsWatch_;
   Subscription missingGoalWatch_;
   Subscription languageChosenWatch_;

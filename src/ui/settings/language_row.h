@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include "ui/settings/language_list.h"
+
+namespace quelto {
+
+// One language of a language list, pressable as a whole: its own name
+// (semibold when selected), its English name below in small secondary text
+// when the two differ, and a check mark in the accent when selected. Padded
+// 10 points above and below and 16 at the sides; laid out right to left for
+// a language written so.
+class LanguageRow : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  LanguageRow(const LanguageList::Item& item, bool selected, QWidget* parent = nullptr);
+
+  const LanguageList::Item& item() const { return item_; }
+  bool isSelected() const { return selected_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  LanguageList::Item item_;
+  bool selected_;
+};
+
+}  // namespace quelto

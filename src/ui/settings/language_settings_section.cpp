@@ -1,0 +1,78 @@
+#include "ui/settings/language_settings_section.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "domain/interface_language.h"
+#include "domain/localization.h"
+#include "ui/components/block_title.h"
+#include "ui/components/colors.h"
+#include "ui/components/symbol_icon.h"
+
+namespace quelto {
+namespace {
+
+QString text(const char* source) { return QString::fromStdString(localized(source)); }
+
+QPushButton* flatRow(std::string_view symbol, QWidget* parent) {
+  auto* row = new QPushButton(parent);
+  row->setFlat(true);
+  row->setIcon(symbolIcon(symbol, Color::accent));
+  row->setCursor(Qt::PointingHandCursor);
+  row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 0; }"));
+  return row;
+}
+
+}  // namespace
+
+LanguageSettingsSection::LanguageSettingsSection(ApplicationRelauncher relauncher, QWidget* parent)
+    : CardSection(parent), relauncher_(std::move(relauncher)) {
+  setObjectName(QStringLiteral("languageSettingsSection"));
+  setHeader(new BlockTitle(text("Язык")));
+  auto* footer = new QLabel(text("Язык меняется сразу. Данные не затрагиваются, демо-данные пересоздаются на новом "
+                                 "языке. Меню Mac переходят на новый язык после перезапуска."));
+  footer->setWordWrap(true);
+  setFooter(footer);
+
+  languageRow_ = flatRow("globe", this);
+  languageRow_->setObjectName(QStringLiteral("interfaceLanguageRow"));
+  connect(languageRow_, &QPushButton::clicked, this, &LanguageSettingsSection::pickerRequested);
+  addRow(languageRow_);
+
+  relaunchButton_ = flatRow("arrow.clockwise", this);
+  relaunchButton_->setObjectName(QStringLiteral("relaunchButton"));
+  relaunchButton_->setText(text("Перезапустить, чтобы обновить меню"));
+  connect(relaunchButton_, &QPushButton::clicked, this, &LanguageSettingsSection::relaunch);
+  addRow(relaunchButton_);
+  refresh();
+}
+
+std::string LanguageSettingsSection::currentLanguageName() {
+  const auto chosen = chosenLanguage();
+  return chosen ? languageDisplayName(*chosen) : localized("Как в системе");
+}
+
+void LanguageSettingsSection::relaunch() {
+  if (relauncher_.relaunchApplication()) return;
+  auto* alert = new QMessageBox(QMessageBox::Warning, text("Не удалось перезапустить"),
+                                text("Приложение не удалось запустить заново. Оно остаётся открытым; "
+                                     "перезапустите его вручную."),
+                                QMessageBox::Ok, this);
+  alert->setObjectName(QStringLiteral("relaunchFailedAlert"));
+  alert->setAttribute(Qt::WA_DeleteOnClose);
+  alert->open();
+}
+
+void LanguageSettingsSection::showEvent(QShowEvent* event) {
+  CardSection::showEvent(event);
+  // The picker may have changed the choice while this section was hidden.
+  refresh();
+}
+
+void LanguageSettingsSection::refresh() {
+  languageRow_->setText(text("Язык интерфейса") + QStringLiteral(" — ") +
+                        QString::fromStdString(currentLanguageName()));
+}
+
+}  // namespace quelto

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "ui/components/card_section.h"
+#include "ui/settings/application_relauncher.h"
+
+class QPushButton;
+
+namespace quelto {
+
+// The settings section "Язык": the interface language (pressing it opens
+// the language picker, which the settings screen shows through
+// `pickerRequested`) and "Перезапустить, чтобы обновить меню", which starts
+// the program again at once. When the new instance cannot be started the
+// program stays open and says so.
+class LanguageSettingsSection : public CardSection {
+  Q_OBJECT
+
+ public:
+  explicit LanguageSettingsSection(ApplicationRelauncher relauncher = ApplicationRelauncher(),
+                                   QWidget* parent = nullptr);
+
+  // The name of the chosen language, else "Как в системе".
+  static std::string currentLanguageName();
+
+  // Presses the relaunch button.
+  void relaunch();
+
+ signals:
+  void pickerRequested();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void refresh();
+
+  ApplicationRelauncher relauncher_;
+  QPushButton* languageRow_;
+  QPushButton* relaunchButton_;
+};
+
+}  // namespace quelto

@@ -1,0 +1,210 @@
+#include "ui/settings/language_welcome.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_label.h"
+#include "ui/settings/language_divider.h"
+#include "ui/settings/language_row.h"
+#include "ui/settings/rounded_panel.h"
+
+namespace quelto {
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// Adds `widget` centred in `column`, as wide as the column allows up to its
+// maximum width.
+void addCentred(QVBoxLayout* column, QWidget* widget, int stretch = 0) {
+  auto* row = new QHBoxLayout();
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addStretch(0);
+  row->addWidget(widget, 1);
+  row->addStretch(0);
+  column->addLayout(row, stretch);
+}
+
+// "Продолжить": the accent-filled button, its text in the colour drawn on
+// the accent.
+class AccentButton : public QPushButton {
+ public:
+  explicit AccentButton(QWidget* parent) : QPushButton(parent) {
+    setFont(textFont(TextStyle::headline));
+    setMinimumHeight(48);
+    setMaximumWidth(LanguageWelcome::kContentWidth);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), 14, 14);
+    painter.fillPath(shape, isDown() ? Color::accent().darker(115) : Color::accent());
+    painter.setPen(Color::onAccent());
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+  }
+};
+
+}  // namespace
+
+LanguageWelcome::LanguageWelcome(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("languageWelcome"));
+  setModal(true);
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(24, 24, 24, 24);
+  column->setSpacing(16);
+
+  // The mascot's glyph goes here once the mascot can be drawn.
+  auto* mascot = new QWidget(this);
+  mascot->setObjectName(QStringLiteral("mascotSlot"));
+  mascot->setFixedSize(72, 72);
+  column->addSpacing(8);
+  column->addWidget(mascot, 0, Qt::AlignHCenter);
+
+  auto* heading = new QVBoxLayout();
+  heading->setSpacing(6);
+  title_ = new InkLabel(QString(), primaryTextColor, this);
+  title_->setObjectName(QStringLiteral("welcomeTitle"));
+  title_->setFont(textFont(TextStyle::title2, QFont::Bold));
+  subtitle_ = new InkLabel(QString(), secondaryTextColor, this);
+  subtitle_->setObjectName(QStringLiteral("welcomeSubtitle"));
+  subtitle_->setFont(textFont(TextStyle::subheadline));
+  for (InkLabel* label : {title_, subtitle_}) {
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    heading->addWidget(label);
+  }
+  column->addLayout(heading);
+
+  auto* searchBox = new RoundedPanel(12, this);
+  searchBox->setMinimumHeight(40);
+  searchBox->setMaximumWidth(kContentWidth);
+  auto* searchRow = new QHBoxLayout(searchBox);
+  searchRow->setContentsMargins(12, 0, 12, 0);
+  searchRow->setSpacing(8);
+  searchRow->addWidget(new SymbolLabel("magnifyingglass", secondaryTextColor, 18, SymbolWeight::regular, searchBox));
+  searchField_ = new QLineEdit(searchBox);
+  searchField_->setObjectName(QStringLiteral("languageSearch"));
+  searchField_->setFrame(false);
+  searchField_->setAttribute(Qt::WA_MacShowFocusRect, false);
+  searchField_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+  searchField_->setInputMethodHints(Qt::ImhNoPredictiveText);
+  searchRow->addWidget(searchField_, 1);
+  addCentred(column, searchBox);
+  searchBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    model_.setQuery(text.toStdString());
+    rebuildRows();
+  });
+
+  auto* listPanel = new RoundedPanel(16, this);
+  listPanel->setMaximumWidth(kContentWidth);
+  listPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  auto* listLayout = new QVBoxLayout(listPanel);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(listPanel);
+  scroll_->setObjectName(QStringLiteral("languageList"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll_->viewport()->setAutoFillBackground(false);
+  auto* content = new QWidget(scroll_);
+  content->setAutoFillBackground(false);
+  rows_ = new QVBoxLayout(content);
+  rows_->setContentsMargins(0, 0, 0, 0);
+  rows_->setSpacing(0);
+  scroll_->setWidget(content);
+  // The list shows the panel's card colour through it.
+  content->setAutoFillBackground(false);
+  listLayout->addWidget(scroll_);
+  addCentred(column, listPanel, 1);
+
+  confirm_ = new AccentButton(this);
+  confirm_->setObjectName(QStringLiteral("welcomeConfirm"));
+  confirm_->setDefault(true);
+  connect(confirm_, &QPushButton::clicked, this, &LanguageWelcome::confirm);
+  addCentred(column, confirm_);
+
+  applyTexts();
+  rebuildRows();
+}
+
+void LanguageWelcome::select(const QString& code) {
+  model_.select(code.toStdString());
+  applyTexts();
+  rebuildRows();
+}
+
+void LanguageWelcome::search(const QString& query) { searchField_->setText(query); }
+
+void LanguageWelcome::confirm() { emit chosen(QString::fromStdString(model_.selection())); }
+
+void LanguageWelcome::applyTexts() {
+  const LanguageWelcomeModel::Texts texts = model_.texts();
+  title_->setText(qs(texts.title));
+  subtitle_->setText(qs(texts.subtitle));
+  searchField_->setPlaceholderText(qs(texts.searchPlaceholder));
+  confirm_->setText(qs(texts.confirm));
+  setLayoutDirection(model_.rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void LanguageWelcome::rebuildRows() {
+  const int scrolled = scroll_->verticalScrollBar()->value();
+  while (QLayoutItem* old = rows_->takeAt(0)) {
+    delete old->widget();
+    delete old;
+  }
+  const auto rows = model_.rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto* row = new LanguageRow(rows[i].item, rows[i].selected, rows_->parentWidget());
+    const QString code = qs(rows[i].item.code);
+    connect(row, &QAbstractButton::clicked, this, [this, code] { select(code); });
+    rows_->addWidget(row);
+    if (i + 1 < rows.size()) rows_->addWidget(new LanguageDivider(16, rows_->parentWidget()));
+  }
+  rows_->addStretch(1);
+  // Pressing a row rebuilds the list; it must not jump.
+  scroll_->widget()->adjustSize();
+  scroll_->verticalScrollBar()->setValue(scrolled);
+}
+
+void LanguageWelcome::centreSelection() {
+  for (LanguageRow* row : scroll_->widget()->findChildren<LanguageRow*>()) {
+    if (row->isSelected()) {
+      scroll_->ensureWidgetVisible(row, 0, std::max(0, (scroll_->viewport()->height() - row->height()) / 2));
+      return;
+    }
+  }
+}
+
+void LanguageWelcome::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Color::appBackground());
+}
+
+void LanguageWelcome::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (centred_) return;
+  centred_ = true;
+  // After the first layout, when the rows have their heights.
+  QTimer::singleShot(0, this, &LanguageWelcome::centreSelection);
+}
+
+}  // namespace quelto

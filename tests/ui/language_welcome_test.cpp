@@ -1,0 +1,77 @@
+#include "ui/settings/language_welcome.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "qt_app.h"
+#include "support/language_test_environment.h"
+#include "ui/settings/language_row.h"
+
+namespace quelto {
+namespace {
+
+class LanguageWelcomeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ensureQApplication(); }
+
+  test::ScopedLanguageEnvironment environment_{"en_US", {"xx"}};
+};
+
+LanguageRow* rowOf(LanguageWelcome& welcome, const std::string& code) {
+  for (LanguageRow* row : welcome.findChildren<LanguageRow*>()) {
+    if (row->item().code == code) return row;
+  }
+  return nullptr;
+}
+
+TEST_F(LanguageWelcomeTest, ReturnConfirmsTheHighlightEvenWhenItsRowIsFilteredOut) {
+  LanguageWelcome welcome;
+  welcome.show();
+  QSignalSpy chosen(&welcome, &LanguageWelcome::chosen);
+  EXPECT_EQ(welcome.model().selection(), "en");
+
+  ASSERT_NE(rowOf(welcome, "uk"), nullptr);
+  QTest::mouseClick(rowOf(welcome, "uk"), Qt::LeftButton);
+  EXPECT_EQ(welcome.model().selection(), "uk");
+  EXPECT_TRUE(rowOf(welcome, "uk")->isSelected());
+
+  auto* search = welcome.findChild<QLineEdit*>(QStringLiteral("languageSearch"));
+  ASSERT_NE(search, nullptr);
+  QTest::keyClicks(search, QStringLiteral("deu"));
+  EXPECT_EQ(welcome.findChildren<LanguageRow*>().size(), 1);
+  EXPECT_EQ(rowOf(welcome, "uk"), nullptr);
+
+  QTest::keyClick(search, Qt::Key_Return);
+  ASSERT_EQ(chosen.size(), 1);
+  EXPECT_EQ(chosen.at(0).at(0).toString(), QStringLiteral("uk"));
+  // The sheet cannot be closed without a choice.
+  welcome.reject();
+  EXPECT_TRUE(welcome.isVisible());
+}
+
+TEST_F(LanguageWelcomeTest, RightToLeftLanguageTurnsTheWholeChooser) {
+  LanguageWelcome welcome;
+  welcome.show();
+  EXPECT_EQ(welcome.layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(rowOf(welcome, "he")->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(rowOf(welcome, "de")->layoutDirection(), Qt::LeftToRight);
+  welcome.select(QStringLiteral("ar"));
+  EXPECT_EQ(welcome.layoutDirection(), Qt::RightToLeft);
+  EXPECT_TRUE(rowOf(welcome, "ar")->isSelected());
+  EXPECT_FALSE(rowOf(welcome, "en")->isSelected());
+}
+
+TEST_F(LanguageWelcomeTest, RowShowsOneLineWhenTheEnglishNameIsItsOwn) {
+  LanguageWelcome welcome;
+  EXPECT_EQ(rowOf(welcome, "en")->findChild<QLabel*>(QStringLiteral("languageEnglish")), nullptr);
+  const auto* english = rowOf(welcome, "de")->findChild<QLabel*>(QStringLiteral("languageEnglish"));
+  ASSERT_NE(english, nullptr);
+  EXPECT_EQ(english->text(), QStringLiteral("German"));
+}
+
+}  // namespace
+}  // namespace quelto
