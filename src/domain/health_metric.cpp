@@ -107,6 +107,7 @@ std::vector<HealthMetric> HealthMetric::metricsOfKind(HealthHabitKind kind) {
 std::string_view HealthMetric::rawValue() const { return info(*this).raw; }
 std::string HealthMetric::title() const { return localized(info(*this).title); }
 std::string HealthMetric::unit() const { return localized(info(*this).unit); }
+std::string HealthMetric::unit(const LanguageBundle& bundle) const { return localized(info(*this).unit, bundle); }
 std::string HealthMetric::details() const { return localized(info(*this).details); }
 std::string_view HealthMetric::symbol() const { return info(*this).symbol; }
 std::string HealthMetric::shownUnit() const { return info(*this).showsUnit ? unit() : std::string(); }

@@ -12,6 +12,8 @@
 
 namespace quelto {
 
+class LanguageBundle;
+
 // The kind of habit a health metric can feed: count metrics feed at-least
 // habits, time metrics timed habits, limit metrics at-most habits.
 class HealthHabitKind {
@@ -76,6 +78,8 @@ class HealthMetric {
   std::string title() const;
   // "шагов", "ч", "ккал", … in the interface language.
   std::string unit() const;
+  // The unit text in the language of `bundle`.
+  std::string unit(const LanguageBundle& bundle) const;
   // What the value counts and where it comes from, in the interface language.
   std::string details() const;
   // The name of the symbol drawn for the metric ("figure.walk"); not localized.

@@ -30,6 +30,8 @@ void DataServices::cancelReminderRefresh() { reminderRefresh_.cancel(); }
 
 bool DataServices::isReminderRefreshPending() const { return reminderRefresh_.isPending(); }
 
+void DataServices::removeHabitReminders(const Uuid& habitID) { reminders_->removeHabitReminders(habitID); }
+
 void DataServices::requestWidgetPublish() { widgetPublish_.request(); }
 
 }  // namespace quelto

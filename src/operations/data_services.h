@@ -59,6 +59,8 @@ class DataServices {
   // Drops a pending reminder refresh.
   void cancelReminderRefresh();
   bool isReminderRefreshPending() const;
+  // Withdraws the pending reminders of one habit at once.
+  void removeHabitReminders(const Uuid& habitID);
   // Asks for a widget publish; bursts of requests run it once.
   void requestWidgetPublish();
 

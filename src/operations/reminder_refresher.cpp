@@ -6,4 +6,6 @@ ReminderRefresher::~ReminderRefresher() = default;
 
 void ReminderRefresher::refreshReminders() {}
 
+void ReminderRefresher::removeHabitReminders(const Uuid&) {}
+
 }  // namespace quelto

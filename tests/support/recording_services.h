@@ -30,10 +30,12 @@ class InMemoryLocalNotifications final : public LocalNotificationCenter {
   std::vector<PendingNotification> pending;
 };
 
-// Counts the runs of the debounced refreshes and the dropped timers.
+// Counts the runs of the debounced refreshes; records the habits whose
+// reminders were withdrawn and the dropped timers.
 class RecordingRefreshes final : public ReminderRefresher, public WidgetDataPublisher, public HabitTimerDropper {
  public:
   void refreshReminders() override { ++reminderRefreshes; }
+  void removeHabitReminders(const Uuid& habitID) override { removedReminders.push_back(habitID); }
   void publishWidgets() override { ++widgetPublishes; }
   void dropTimers(const std::vector<Uuid>& habitIDs) override {
     droppedTimers.insert(droppedTimers.end(), habitIDs.begin(), habitIDs.end());
@@ -41,6 +43,7 @@ class RecordingRefreshes final : public ReminderRefresher, public WidgetDataPubl
   int reminderRefreshes = 0;
   int widgetPublishes = 0;
   std::vector<Uuid> droppedTimers;
+  std::vector<Uuid> removedReminders;
 };
 
 }  // namespace quelto::test
