@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -85,14 +86,16 @@ TEST(MainWindowTest, DemoModeFlipRebuildsTheContentOnTheOtherStore) {
   WindowFixture f;
   MainWindow window(f.services, f.stores, {});
   window.show();
-  RootView* before = window.rootView();
+  // Watched rather than compared by address: the new content may be
+  // allocated where the old one was.
+  QPointer<RootView> before = window.rootView();
   ASSERT_NE(before->model(), nullptr);
   EXPECT_FALSE(before->model()->isDemo());
   before->model()->router().setPendingDemoMode(true);
   before->model()->applyPendingDemoMode();
   QApplication::processEvents();
   ASSERT_NE(window.rootView(), nullptr);
-  EXPECT_NE(window.rootView(), before);
+  EXPECT_TRUE(before.isNull());
   EXPECT_TRUE(window.rootView()->model()->isDemo());
 }
 
