@@ -118,11 +118,12 @@ PinnedGoalsRow::PinnedGoalsRow(ModelContext& context, DataServices& services, Un
   setWidgetResizable(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   viewport()->setAutoFillBackground(false);
-  strip_->setAutoFillBackground(false);
   stripLayout_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
   stripLayout_->setSpacing(kSpacing);
   stripLayout_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
   setWidget(strip_);
+  // The scroll area fills its content by default; the cards sit on the card.
+  strip_->setAutoFillBackground(false);
   hide();
 }
 
