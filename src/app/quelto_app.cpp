@@ -8,6 +8,7 @@
 #include "domain/interface_language.h"
 #include "domain/language_environment.h"
 #include "operations/data_services.h"
+#include "operations/habit_timer_center.h"
 #include "platform/deep_link.h"
 #include "platform/settings_string_store.h"
 #include "store/cloud_sync.h"
@@ -30,6 +31,11 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   CloudSync::shared();
   AppUpdater::shared();
   stores_ = std::make_unique<StoreProvider>(locations.root());
+  // One set of timers for the process: they outlive every window and follow
+  // deleted habits through the services.
+  timers_ = std::make_unique<HabitTimerCenter>(*services_, stores_.get());
+  services_->setHabitTimers(*timers_);
+  if (hooks_.timers == nullptr) hooks_.timers = timers_.get();
 
   ModelContext& mainContext = stores_->container(false).mainContext();
   if (!stores_->failedToOpen().contains(false)) {

@@ -13,6 +13,8 @@ class QString;
 
 namespace quelto {
 
+class HabitTimerCenter;
+
 class AppTheme;
 class DataServices;
 class MainWindow;
@@ -55,6 +57,7 @@ class QueltoApp {
   QtScheduler scheduler_;
   std::unique_ptr<DataServices> services_;
   std::unique_ptr<StoreProvider> stores_;
+  std::unique_ptr<HabitTimerCenter> timers_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -55,6 +55,11 @@ Subscription UndoCenter::observe(std::function<void()> onChange) {
   return changed_.connect(kEntryChanged, [onChange = std::move(onChange)] { onChange(); });
 }
 
+void UndoCenter::clear() {
+  hideTask_.cancel();
+  setEntry(std::nullopt);
+}
+
 void UndoCenter::setEntry(std::optional<Entry> entry) {
   entry_ = std::move(entry);
   changed_.emit(kEntryChanged);

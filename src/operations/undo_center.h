@@ -107,6 +107,9 @@ class UndoCenter {
   // fails (already rolled back and reported by the save path) the entry
   // stays until its hide. Records that no longer exist are skipped.
   void perform(ModelContext& context);
+  // Withdraws the current entry without undoing it (for a change that did
+  // not happen after all); the bar hides at once.
+  void clear();
 
   // Calls `onChange` after every change of the entry (also to the same value).
   [[nodiscard]] Subscription observe(std::function<void()> onChange);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "ui/components/app_router.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
+#include "ui/today/today_screen.h"
 
 namespace quelto {
 namespace {
@@ -125,9 +127,14 @@ TEST(MainWindowTest, MenuCommandsActOnTheCurrentRouterAndFollowTheTabOrder) {
   first->trigger();
   EXPECT_EQ(router->tab(), AppTab::stats);
 
+  // The Today screen takes the shift at once and shows the day before.
+  auto* today = window.findChild<TodayScreen*>();
+  ASSERT_NE(today, nullptr);
+  const LocalDate shown = today->model().shownDay();
   menuItem(window, QStringLiteral("Предыдущий день"))->trigger();
   EXPECT_EQ(router->tab(), AppTab::today);
-  EXPECT_EQ(router->pendingDayShift(), -1);
+  EXPECT_EQ(router->pendingDayShift(), std::nullopt);
+  EXPECT_EQ(today->model().shownDay().dayNumber(), shown.dayNumber() - 1);
 
   // A new order renumbers the items without a restart.
   (void)f.settings.set(kTabOrder, "goals");
@@ -183,14 +190,16 @@ TEST(MainWindowTest, DemoModeFlipRebuildsTheContentOnTheOtherStore) {
   WindowFixture f;
   MainWindow window(f.services, f.stores, {});
   window.show();
-  RootView* before = window.rootView();
+  // Watched rather than compared by address: the new content may be
+  // allocated where the old one was.
+  QPointer<RootView> before = window.rootView();
   ASSERT_NE(before->model(), nullptr);
   EXPECT_FALSE(before->model()->isDemo());
   before->model()->router().setPendingDemoMode(true);
   before->model()->applyPendingDemoMode();
   QApplication::processEvents();
   ASSERT_NE(window.rootView(), nullptr);
-  EXPECT_NE(window.rootView(), before);
+  EXPECT_TRUE(before.isNull());
   EXPECT_TRUE(window.rootView()->model()->isDemo());
 }
 

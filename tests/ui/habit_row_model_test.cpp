@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/today/day_lists.h"
 #include "ui/today/day_summary_model.h"
 #include "ui/today/week_strip_model.h"
 #include "ui/today_fixture.h"
@@ -123,6 +124,60 @@ TEST_F(HabitRowModelTest, WeekStripFollowsTheFirstWeekday) {
   EXPECT_FALSE(cells[3].ringValue);
   EXPECT_TRUE(cells[3].hasRing);
   EXPECT_EQ(dayHeaderModel(day(20250101), today).previousDay, day(20241231));
+}
+
+}  // namespace
+}  // namespace quelto::test
+
+namespace quelto::test {
+namespace {
+
+class PeriodTaskStateTest : public TodayTest {};
+
+TEST_F(PeriodTaskStateTest, ATaskOnADayItsHabitIsNotActiveOffersNoMark) {
+  const struct {
+    const char* name;
+    HabitMeasure measure;
+    Cadence cadence;
+    std::optional<std::int64_t> weeklyTarget;
+    std::optional<std::int64_t> startKey;     // a later start than the fixture's
+    std::optional<std::int64_t> archivedKey;  // archived from this day
+    std::optional<std::int64_t> doneOn;
+    DayCellState state;
+  } kCases[] = {
+      {"month task before its start", HabitMeasure::check, Cadence::monthly, std::nullopt, 20250320, std::nullopt,
+       std::nullopt, DayCellState::inactive},
+      {"counted month task before its start", HabitMeasure::atLeast, Cadence::monthly, std::nullopt, 20250320,
+       std::nullopt, std::nullopt, DayCellState::inactive},
+      {"three times a week, archived today", HabitMeasure::check, Cadence::weekly, 3, std::nullopt, 20250312,
+       20250310, DayCellState::inactive},
+      {"done earlier can still be taken back", HabitMeasure::check, Cadence::monthly, std::nullopt, std::nullopt,
+       20250312, 20250305, DayCellState::done},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const bool counted = c.measure != HabitMeasure::check;
+    auto habit = addHabit("Уборка", c.measure, c.cadence, {},
+                          counted ? std::optional<std::int64_t>(1000) : std::nullopt, c.weeklyTarget);
+    if (c.startKey) {
+      ScheduleRule rule = habit->rules().front();
+      rule.effectiveFrom = day(*c.startKey);
+      habit->setStartKey(*c.startKey);
+      habit->setRules({rule});
+    }
+    if (c.doneOn) addMark(*habit, day(*c.doneOn), true, counted ? 1000 : 0);
+    habit->setArchivedFromKey(c.archivedKey);
+    context->save();
+    const PeriodKind unit = c.cadence == Cadence::weekly ? PeriodKind::week : PeriodKind::month;
+    const auto tasks = periodTasks({habit}, unit, today, engine());
+    ASSERT_EQ(tasks.size(), 1u);
+    const HabitRowModel row = periodTaskRowModel(tasks[0], unit, today, today, engine(), std::nullopt);
+    EXPECT_EQ(row.state, c.state);
+    EXPECT_EQ(row.markEnabled, c.state == DayCellState::done);
+    if (counted) {
+      EXPECT_EQ(row.trailing, HabitRowModel::Trailing::badge);
+    }
+  }
 }
 
 }  // namespace

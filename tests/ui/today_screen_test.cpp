@@ -6,7 +6,14 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include "operations/habit_timer_center.h"
 #include "store/completion.h"
+#include "store/day_note.h"
+#include "store/goal.h"
+#include "store/goal_step.h"
+#include "store/goal_tracker.h"
+#include "ui/today/habit_amount_sheet.h"
+#include "ui/today/habit_timer_sheet.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
 #include "ui/today/day_content.h"
@@ -43,6 +50,50 @@ class TodayScreenTest : public TodayTest {
     addMark(*workout, today, true);
     addMark(*workout, day(20250311), true);
     addMark(*sweets, day(20250311), false, 2000);
+    auto marathon = std::make_shared<Goal>(Uuid::generate(), "Пробежать полумарафон", clock.now());
+    marathon->setKindRaw("steps");
+    marathon->setSphereRaw("health");
+    marathon->setPinnedOrder(0);
+    context->insert(marathon);
+    auto step = std::make_shared<GoalStep>(Uuid::generate(), "Купить кроссовки", true, 0);
+    context->insert(step);
+    marathon->addStep(step);
+    auto next = std::make_shared<GoalStep>(Uuid::generate(), "Пробежать 10 км", false, 1);
+    context->insert(next);
+    marathon->addStep(next);
+    auto trip = std::make_shared<Goal>(Uuid::generate(), "Отпуск у моря", clock.now());
+    trip->setKindRaw("manual");
+    trip->setSphereRaw("finance");
+    trip->setPinnedOrder(1);
+    context->insert(trip);
+    context->insert(std::make_shared<GoalTracker>(Uuid::generate(), trip->id(), "Откладывать", "", 0, clock.now()));
+    context->insert(std::make_shared<DayNote>(today, "Утром пробежка, вечером чтение.", clock.now()));
+    context->save();
+  }
+
+  void renderSheets(ColorScheme scheme, const char* suffix) {
+    setCurrentColorScheme(scheme);
+    QApplication::setPalette(makeWidgetPalette(scheme, DarkBackground::navy, AccentTone::tovi));
+    const auto habits = allHabits();
+    HabitAmountSheet amount(habits[0], today, today, *context, services, undo);
+    amount.resize(420, 320);
+    amount.show();
+    QApplication::processEvents();
+    save(amount.grab(), std::string("amount-sheet-") + suffix);
+    HabitTimerCenter timers(services);
+    timers.start(*habits[1], today, 5000, clock.now() - 754, context.get());
+    HabitTimerSheet timer(habits[1], timers, *context, services, undo,
+                          [this] { return HabitTimerSheet::Inputs{today, engine()}; });
+    timer.resize(420, 560);
+    timer.show();
+    QApplication::processEvents();
+    save(timer.grab(), std::string("timer-sheet-") + suffix);
+  }
+
+  static void save(const QPixmap& shot, const std::string& name) {
+    if (const char* dir = std::getenv("QUELTO_SHOT_DIR")) {
+      shot.save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"));
+    }
   }
 
   void render(const char* name, ColorScheme scheme, QSize size) {
@@ -67,6 +118,12 @@ TEST_F(TodayScreenTest, RendersEveryMeasureInLightAndDark) {
   render("today-light", ColorScheme::light, {1100, 760});
   render("today-dark", ColorScheme::dark, {1100, 760});
   render("today-small-light", ColorScheme::light, {760, 560});
+}
+
+TEST_F(TodayScreenTest, RendersTheAmountAndTimerSheets) {
+  seed();
+  renderSheets(ColorScheme::light, "light");
+  renderSheets(ColorScheme::dark, "dark");
 }
 
 TEST_F(TodayScreenTest, QuickAddThroughTheFieldAddsAHabitAndClearsIt) {

@@ -9,6 +9,7 @@
 
 namespace quelto {
 
+class HabitTimerCenter;
 class ModelContext;
 
 // What a window's root asks of the mascot: outfit periods, event scans and
@@ -77,6 +78,8 @@ struct RootHooks {
   RootHealth* health;
   RootDemoData* demoData;
   RootReviewDays* reviewDays;
+  // The process's habit timers; none: each window keeps its own.
+  HabitTimerCenter* timers = nullptr;
 };
 
 }  // namespace quelto

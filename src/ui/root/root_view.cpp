@@ -12,6 +12,11 @@
 #include "domain/language_direction.h"
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "operations/habit_lifecycle.h"
+#include "operations/habit_timer_center.h"
+#include "operations/save_path.h"
+#include "platform/notification_center.h"
+#include "store/habit.h"
 #include "store/store_provider.h"
 #include "ui/components/app_router.h"
 #include "ui/components/save_error_notice.h"
@@ -20,6 +25,7 @@
 #include "ui/root/storage_warning.h"
 #include "ui/root/store_failed_screen.h"
 #include "ui/root/tab_host.h"
+#include "ui/today/today_screen.h"
 
 namespace quelto {
 namespace {
@@ -30,7 +36,7 @@ QString text(const char* source) { return QString::fromStdString(localized(sourc
 
 RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& context, RootHooks hooks,
                    QWidget* parent)
-    : QWidget(parent), services_(services) {
+    : QWidget(parent), services_(services), hooks_(hooks) {
   setObjectName(QStringLiteral("rootView"));
   setMinimumSize(StoreFailedScreen::kMinimumWidth, StoreFailedScreen::kMinimumHeight);
   setLocale(QLocale(QString::fromStdString(appLocale())));
@@ -44,6 +50,10 @@ RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& 
     column->addWidget(new StoreFailedScreen(QString::fromStdString(*failure), this));
     return;
   }
+  if (hooks_.timers == nullptr) {
+    ownTimers_ = std::make_unique<HabitTimerCenter>(services, &stores);
+    hooks_.timers = ownTimers_.get();
+  }
   model_ = std::make_unique<RootModel>(services, stores, context, hooks);
   buildApplication(stores, demoMode);
 }
@@ -53,6 +63,12 @@ RootView::~RootView() {
   settingsWatch_.reset();
   missingGoalWatch_.reset();
   languageChosenWatch_.reset();
+  savedWatch_.reset();
+  saveFailedWatch_.reset();
+  nowWatch_.reset();
+  timeZoneWatch_.reset();
+  firstWeekdayWatch_.reset();
+  timersWatch_.reset();
   delete settingsSheet_.data();
   delete missingGoalAlert_.data();
   delete languageChooser_.data();
@@ -64,7 +80,7 @@ AppRouter* RootView::router() const { return model_ ? &model_->router() : nullpt
 void RootView::buildApplication(StoreProvider& stores, bool demo) {
   auto* column = static_cast<QVBoxLayout*>(layout());
   column->addWidget(new StorageWarning(stores, demo, this));
-  tabs_ = new TabHost(model_->router(), services_.settings(), this);
+  tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab) { return makeScreen(tab); }, this);
   column->addWidget(tabs_, 1);
   new SaveErrorNotice(this, services_.notifications());
 
@@ -74,6 +90,52 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
   languageChosenWatch_ = services_.settings().observe(RootModel::kLanguageChosen.name, [this] {
     if (languageChooser_ && !model_->needsLanguageChoice()) languageChooser_->deleteLater();
   });
+
+  // The screens show what the store and the clock say after every change:
+  // a save (or a rolled-back one), a new day, a new week rule or time zone,
+  // and a timer started, paused or finished.
+  const auto publish = [this] { publishTodayInputs(); };
+  savedWatch_ = services_.notifications().subscribe(std::string(kProgressDataSaved), [this](const Notification&) {
+    publishTodayInputs();
+  });
+  saveFailedWatch_ = services_.notifications().subscribe(std::string(kProgressSaveFailed),
+                                                         [this](const Notification&) { publishTodayInputs(); });
+  nowWatch_ = model_->observeNow(publish);
+  timeZoneWatch_ = services_.settings().observe(RootModel::kTimeZoneId.name, publish);
+  firstWeekdayWatch_ = services_.settings().observe(RootModel::kFirstWeekday.name, publish);
+  timersWatch_ = hooks_.timers->observe(publish);
+}
+
+QWidget* RootView::makeScreen(AppTab tab) {
+  if (tab != AppTab::today) return nullptr;
+  auto* screen = new TodayScreen(model_->context(), services_, model_->undo(), model_->router(), services_.settings());
+  HabitTimerCenter* timers = hooks_.timers;
+  DataServices* services = &services_;
+  TodayHooks hooks;
+  hooks.archiveHabit = [services, timers](Habit& habit, LocalDate today, ModelContext& context) {
+    archiveHabit(habit, today, context, *services, *timers);
+  };
+  hooks.reorderHabits = [services](const std::vector<std::shared_ptr<Habit>>& habits,
+                                   const std::vector<std::int64_t>& offsets, std::int64_t destination,
+                                   ModelContext& context) {
+    if (destination < 0) return;
+    std::vector<std::size_t> sources;
+    for (std::int64_t offset : offsets) {
+      if (offset >= 0) sources.push_back(static_cast<std::size_t>(offset));
+    }
+    reorderHabits(habits, sources, static_cast<std::size_t>(destination), context, *services);
+  };
+  hooks.timerState = [timers](const Uuid& habitID) { return timers->state(habitID); };
+  hooks.timers = timers;
+  screen->setHooks(std::move(hooks));
+  today_ = screen;
+  screen->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+  return screen;
+}
+
+void RootView::publishTodayInputs() {
+  if (!model_ || !today_) return;
+  today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
 }
 
 void RootView::openLink(const QString& url) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/subscription.h"
+#include "ui/components/app_tab.h"
 #include "ui/settings/language_welcome.h"
 #include "ui/root/root_hooks.h"
 
@@ -19,7 +20,9 @@ class ModelContext;
 class RootModel;
 class SaveErrorNotice;
 class StoreProvider;
+class HabitTimerCenter;
 class TabHost;
+class TodayScreen;
 
 // The content of a window. A main-store window whose store failed to open
 // shows only the store-failure screen and runs no work at all; every other
@@ -55,10 +58,16 @@ class RootView : public QWidget {
   void presentLanguageChooser();
   void syncSettingsSheet();
   void syncMissingGoalAlert();
+  QWidget* makeScreen(AppTab tab);
+  // Hands the Today screen today, a fresh engine and the week rule.
+  void publishTodayInputs();
 
   DataServices& services_;
+  RootHooks hooks_;
+  std::unique_ptr<HabitTimerCenter> ownTimers_;
   std::unique_ptr<RootModel> model_;
   TabHost* tabs_ = nullptr;
+  QPointer<TodayScreen> today_;
   bool appeared_ = false;
   QPointer<QDialog> settingsSheet_;
   QPointer<QMessageBox> missingGoalAlert_;
@@ -66,6 +75,12 @@ class RootView : public QWidget {
   Subscription settingsWatch_;
   Subscription missingGoalWatch_;
   Subscription languageChosenWatch_;
+  Subscription savedWatch_;
+  Subscription saveFailedWatch_;
+  Subscription nowWatch_;
+  Subscription timeZoneWatch_;
+  Subscription firstWeekdayWatch_;
+  Subscription timersWatch_;
 };
 
 }  // namespace quelto

@@ -25,8 +25,8 @@ QWidget* placeholderScreen(AppTab tab) {
 
 }  // namespace
 
-TabHost::TabHost(AppRouter& router, Settings& settings, QWidget* parent)
-    : QTabWidget(parent), router_(router), settings_(settings) {
+TabHost::TabHost(AppRouter& router, Settings& settings, std::function<QWidget*(AppTab)> screenFor, QWidget* parent)
+    : QTabWidget(parent), router_(router), settings_(settings), screenFor_(std::move(screenFor)) {
   setObjectName(QStringLiteral("tabHost"));
   setDocumentMode(true);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
@@ -48,8 +48,11 @@ void TabHost::rebuild() {
   }
   order_ = parseTabOrder(settings_.get(kTabOrder));
   setLayoutDirection(isRightToLeftLanguage(interfaceLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
-  for (AppTab tab : order_) addTab(placeholderScreen(tab), symbolIcon(symbolName(tab), primaryTextColor),
-                                QString::fromStdString(title(tab)));
+  for (AppTab tab : order_) {
+    QWidget* screen = screenFor_ ? screenFor_(tab) : nullptr;
+    addTab(screen != nullptr ? screen : placeholderScreen(tab), symbolIcon(symbolName(tab), primaryTextColor),
+           QString::fromStdString(title(tab)));
+  }
   rebuilding_ = false;
   showRouterTab();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QTabWidget>
@@ -22,7 +23,8 @@ class TabHost : public QTabWidget {
   Q_OBJECT
 
  public:
-  TabHost(AppRouter& router, Settings& settings, QWidget* parent = nullptr);
+  TabHost(AppRouter& router, Settings& settings, std::function<QWidget*(AppTab)> screenFor = {},
+          QWidget* parent = nullptr);
 
   // The tabs in the order shown.
   const std::vector<AppTab>& order() const { return order_; }
@@ -33,6 +35,7 @@ class TabHost : public QTabWidget {
 
   AppRouter& router_;
   Settings& settings_;
+  std::function<QWidget*(AppTab)> screenFor_;
   std::vector<AppTab> order_;
   bool rebuilding_ = false;
   Subscription routerTab_;

@@ -27,6 +27,7 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/today/day_content_model.h"
+#include "ui/today/day_note_field.h"
 #include "ui/today/day_row_frame.h"
 #include "ui/today/day_summary_card.h"
 #include "ui/today/day_summary_model.h"
@@ -235,6 +236,11 @@ void DayContent::rebuild() {
   // The quick-add row outlives the sections it sits in.
   quickRow_->setParent(this);
   quickRow_->hide();
+  const bool noteHadFocus = noteField_ != nullptr && noteField_->hasFocus();
+  if (noteField_ != nullptr) {
+    noteField_->setParent(this);
+    noteField_->hide();
+  }
   if (sections_) {
     sections_->hide();
     sections_->deleteLater();
@@ -392,10 +398,14 @@ void DayContent::rebuild() {
     column->addWidget(section);
   }
 
-  if (callbacks_.dayNoteField) {
+  if (noteField_ == nullptr && callbacks_.dayNoteField) noteField_ = callbacks_.dayNoteField();
+  if (noteField_ != nullptr) {
     auto* section = new CardSection;
-    section->setHeader(new BlockTitle(QStringLiteral("Заметка дня")));
-    section->addRow(callbacks_.dayNoteField(date_));
+    section->setHeader(new BlockTitle(QString::fromStdString(localized("Заметка дня"))));
+    noteField_->setDate(date_);
+    section->addRow(noteField_);
+    noteField_->show();
+    if (noteHadFocus) noteField_->setFocus();
     column->addWidget(section);
   }
 }

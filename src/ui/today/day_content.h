@@ -19,6 +19,7 @@ class QVBoxLayout;
 namespace quelto {
 
 class DataServices;
+class DayNoteField;
 class Habit;
 class ModelContext;
 class RowScroller;
@@ -42,8 +43,9 @@ class DayContent : public QWidget {
     std::function<void()> onIdeas;  // optional: no ideas button without it
     std::function<void(const std::shared_ptr<Habit>&, LocalDate)> onEnterAmount;
     std::function<void(const std::shared_ptr<Habit>&)> onTimer;
-    // Builds the day note's field for a day; without it the section is left out.
-    std::function<QWidget*(LocalDate)> dayNoteField;
+    // Builds the day note's field, once; the content keeps it across
+    // redraws and hands it each shown day. Without it the section is left out.
+    std::function<DayNoteField*()> dayNoteField;
   };
 
   // Everything passed must outlive the content.
@@ -56,6 +58,8 @@ class DayContent : public QWidget {
   void setRowScroller(RowScroller* scroller) { scroller_ = scroller; }
 
   QLineEdit* quickAddField() const { return quickField_; }
+  // The day note's field; null until the first show with a field supplied.
+  DayNoteField* dayNoteField() const { return noteField_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +91,8 @@ class DayContent : public QWidget {
   QLineEdit* quickField_ = nullptr;
   QWidget* quickAddButton_ = nullptr;
   QWidget* quickSettingsButton_ = nullptr;
+  // Kept across rebuilds so that typing and the focus survive each save.
+  DayNoteField* noteField_ = nullptr;
 };
 
 }  // namespace quelto

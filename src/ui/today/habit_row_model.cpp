@@ -145,6 +145,14 @@ HabitRowModel dayHabitRowModel(const Habit& habit, LocalDate date, LocalDate tod
 
 DayCellState periodTaskRowState(const PeriodTask& task, LocalDate date, LocalDate today, const StatsEngine& engine) {
   if (date > today) return DayCellState::future;
+  // A period's mark is made on the shown day, which the habit must be active
+  // on; a paused, archived or not yet started day offers no mark (taking a
+  // done mark back still works from any day).
+  const bool activeToday = task.habit->plan().isActive(date);
+  if (!activeToday && !engine.isDone(task.habit->id(), date) &&
+      !(task.item.target < 2 && task.item.status == ObligationStatus::done)) {
+    return DayCellState::inactive;
+  }
   if (task.item.target < 2) {
     switch (task.item.status) {
       case ObligationStatus::done: return DayCellState::done;

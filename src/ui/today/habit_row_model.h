@@ -81,7 +81,10 @@ HabitRowModel amountRowModel(const Habit& habit, LocalDate date, LocalDate today
 HabitRowModel dayHabitRowModel(const Habit& habit, LocalDate date, LocalDate today, const StatsEngine& engine,
                                const std::optional<HabitTimerState>& timer);
 
-// The state of a week or month task's row on `date`.
+// The state of a week or month task's row on `date`: future after today;
+// inactive on a day the habit is not active unless the task is done there
+// (no mark could be made that day); else the period's state (target below
+// 2) or the day's (several times a week).
 DayCellState periodTaskRowState(const PeriodTask& task, LocalDate date, LocalDate today, const StatsEngine& engine);
 // The second line of a task whose target is below 2.
 std::string periodTaskState(const Obligation& obligation, PeriodKind unit);

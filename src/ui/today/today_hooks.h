@@ -13,6 +13,7 @@
 namespace quelto {
 
 class Habit;
+class HabitTimerCenter;
 class ModelContext;
 
 // The habit lifecycle and timer operations the Today screen calls. Each
@@ -29,6 +30,9 @@ struct TodayHooks {
       reorderHabits;
   // The habit's timer, or none.
   std::function<std::optional<HabitTimerState>(const Uuid& habitID)> timerState;
+  // The shared habit timers the timer sheet works on; none: the sheet is
+  // not offered.
+  HabitTimerCenter* timers = nullptr;
 };
 
 }  // namespace quelto

@@ -11,6 +11,8 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "store/goal.h"
+#include "store/goal_tracker.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "ui/components/app_router.h"
@@ -25,6 +27,10 @@
 #include "ui/components/undo_bar.h"
 #include "ui/today/day_content.h"
 #include "ui/today/day_header.h"
+#include "ui/today/day_note_field.h"
+#include "ui/today/habit_amount_sheet.h"
+#include "ui/today/habit_timer_sheet.h"
+#include "ui/today/pinned_goals_row.h"
 #include "ui/today/week_strip.h"
 #include "ui/today/week_strip_model.h"
 
@@ -42,6 +48,9 @@ QString placeholderTitle(TodayPresentation::Kind kind) {
     case TodayPresentation::Kind::history: return QStringLiteral("История");
     case TodayPresentation::Kind::timer: return QStringLiteral("Таймер");
     case TodayPresentation::Kind::amount: return QStringLiteral("Ввести количество…");
+    case TodayPresentation::Kind::goal: return QStringLiteral("Цель");
+    case TodayPresentation::Kind::resultEntry: return QStringLiteral("Новая запись");
+    case TodayPresentation::Kind::trackerEntry: return QStringLiteral("Новая запись");
   }
   return {};
 }
@@ -106,6 +115,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
     model_.openAmountEntry(habit, day);
   };
   callbacks.onTimer = [this](const std::shared_ptr<Habit>& habit) { model_.openTimer(habit); };
+  callbacks.dayNoteField = [this] { return new DayNoteField(context_, services_); };
   dayContent_ = new DayContent(context_, services_, undo_, hooks_, std::move(callbacks));
   dayContent_->setRowScroller(&scroller_);
   columnLayout->addWidget(dayContent_);
@@ -201,6 +211,7 @@ void TodayScreen::buildHeader() {
   }
   header_ = nullptr;
   welcomeBack_ = nullptr;
+  pinnedGoals_ = nullptr;
   const LocalDate shown = model_.shownDay();
   const LocalDate today = model_.today();
   const auto select = [this](LocalDate day) { model_.selectDay(day); };
@@ -215,6 +226,16 @@ void TodayScreen::buildHeader() {
   stackLayout->addWidget(notice);
   stackLayout->addWidget(new DayHeader(shown, today, select));
   stackLayout->addWidget(new WeekStrip(weekStripCells(shown, today, calendar_, model_.engine()), select));
+  PinnedGoalsRow::Callbacks pinnedCallbacks;
+  pinnedCallbacks.onOpen = [this](const std::shared_ptr<Goal>& goal) { model_.openGoal(goal); };
+  pinnedCallbacks.onResultEntry = [this](const std::shared_ptr<Goal>& goal) { model_.openResultEntry(goal); };
+  pinnedCallbacks.onTrackerEntry = [this](const std::shared_ptr<GoalTracker>& tracker) {
+    model_.openTrackerEntry(tracker);
+  };
+  pinnedGoals_ = new PinnedGoalsRow(context_, services_, undo_, std::move(pinnedCallbacks));
+  // Marks from the cards go on today, whatever day is shown.
+  pinnedGoals_->show(today, model_.engine(), calendar_);
+  stackLayout->addWidget(pinnedGoals_);
   card->addRow(stack);
   headerSlot_->addWidget(card);
   header_ = card;
@@ -256,6 +277,21 @@ void TodayScreen::present(const TodayPresentation& presentation) {
     presenter_(presentation);
     return;
   }
+  if (presentation.kind == TodayPresentation::Kind::amount && presentation.habit) {
+    auto* sheet = new HabitAmountSheet(presentation.habit, presentation.day, model_.today(), context_, services_,
+                                       undo_, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return;
+  }
+  if (presentation.kind == TodayPresentation::Kind::timer && presentation.habit && hooks_.timers != nullptr) {
+    auto* sheet = new HabitTimerSheet(presentation.habit, *hooks_.timers, context_, services_, undo_, [this] {
+      return HabitTimerSheet::Inputs{model_.today(), model_.engine()};
+    }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return;
+  }
   // Until the sheet or page exists: a dialog that names it.
   auto* dialog = new QDialog(this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -265,6 +301,8 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
   layout->addWidget(heading);
   if (presentation.habit) layout->addWidget(new InkLabel(QString::fromStdString(presentation.habit->title())));
+  if (presentation.goal) layout->addWidget(new InkLabel(QString::fromStdString(presentation.goal->title())));
+  if (presentation.tracker) layout->addWidget(new InkLabel(QString::fromStdString(presentation.tracker->title())));
   auto* close = new QPushButton(QStringLiteral("Готово"), dialog);
   connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
   layout->addWidget(close, 0, Qt::AlignRight);

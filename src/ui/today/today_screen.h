@@ -21,15 +21,17 @@ namespace quelto {
 class AppRouter;
 class DataServices;
 class DayContent;
+class PinnedGoalsRow;
 class ModelContext;
 class Settings;
 class UndoCenter;
 
 // The Today tab: a toolbar (title, "Ещё" menu, "Добавить"), then one
 // scrolling column with the header card (demo notice, day header, week
-// strip), the welcome-back card and the shown day's body. It consumes the
-// router's requests for the Today tab when it comes into view and when they
-// change. Sheets and pages that do not exist yet open a placeholder.
+// strip, pinned goals), the welcome-back card and the shown day's body with
+// its day note. It consumes the router's requests for the Today tab when it
+// comes into view and when they change. It opens the amount and timer
+// sheets itself; sheets and pages that do not exist yet open a placeholder.
 //
 // The window passes its context, services, undo centre, router and
 // settings (all must outlive the screen) and publishes `today`, the engine
@@ -57,6 +59,7 @@ class TodayScreen : public QWidget {
 
   TodayScreenModel& model() { return model_; }
   DayContent* dayContent() const { return dayContent_; }
+  PinnedGoalsRow* pinnedGoals() const { return pinnedGoals_; }
   // Redraws everything from the store and the inputs.
   void refresh();
 
@@ -84,6 +87,7 @@ class TodayScreen : public QWidget {
   QWidget* header_ = nullptr;
   QWidget* welcomeBack_ = nullptr;
   DayContent* dayContent_ = nullptr;
+  PinnedGoalsRow* pinnedGoals_ = nullptr;
   QVBoxLayout* bottomSlot_ = nullptr;
   Subscription screenWatch_;
   Subscription newHabitWatch_;

@@ -77,6 +77,16 @@ void TodayScreenModel::openAmountEntry(const std::shared_ptr<Habit>& habit, Loca
   present({TodayPresentation::Kind::amount, habit, day});
 }
 
+void TodayScreenModel::openGoal(const std::shared_ptr<Goal>& goal) {
+  present({TodayPresentation::Kind::goal, nullptr, {}, goal, nullptr});
+}
+void TodayScreenModel::openResultEntry(const std::shared_ptr<Goal>& goal) {
+  present({TodayPresentation::Kind::resultEntry, nullptr, {}, goal, nullptr});
+}
+void TodayScreenModel::openTrackerEntry(const std::shared_ptr<GoalTracker>& tracker) {
+  present({TodayPresentation::Kind::trackerEntry, nullptr, {}, nullptr, tracker});
+}
+
 void TodayScreenModel::present(TodayPresentation presentation) {
   if (presenter_) presenter_(presentation);
 }

@@ -14,17 +14,21 @@
 namespace quelto {
 
 class AppRouter;
+class Goal;
+class GoalTracker;
 
 // The day on which the welcome-back card was last dismissed (a day key).
 inline const SettingKey<std::int64_t> kWelcomeBackDismissed{"welcomeBackDismissed", 0};
 
 // A sheet or page the Today screen opens.
 struct TodayPresentation {
-  enum class Kind { newHabit, editHabit, ideas, allHabits, history, timer, amount };
+  enum class Kind { newHabit, editHabit, ideas, allHabits, history, timer, amount, goal, resultEntry, trackerEntry };
   Kind kind = Kind::newHabit;
   std::shared_ptr<Habit> habit;  // editHabit, history, timer, amount
   // newHabit: the start day proposed; amount: the day of the entry.
   LocalDate day;
+  std::shared_ptr<Goal> goal;            // goal (its card page), resultEntry (a new log)
+  std::shared_ptr<GoalTracker> tracker;  // trackerEntry (a new entry)
 
   friend bool operator==(const TodayPresentation&, const TodayPresentation&) = default;
 };
@@ -82,6 +86,10 @@ class TodayScreenModel {
   void openHistory(const std::shared_ptr<Habit>& habit);
   void openTimer(const std::shared_ptr<Habit>& habit);
   void openAmountEntry(const std::shared_ptr<Habit>& habit, LocalDate day);
+  // The pinned goal cards' callbacks.
+  void openGoal(const std::shared_ptr<Goal>& goal);
+  void openResultEntry(const std::shared_ptr<Goal>& goal);
+  void openTrackerEntry(const std::shared_ptr<GoalTracker>& tracker);
 
  private:
   void present(TodayPresentation presentation);

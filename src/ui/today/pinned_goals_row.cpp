@@ -1,0 +1,262 @@
+#include "ui/today/pinned_goals_row.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "store/goal.h"
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/palette.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
+#include "ui/today/row_parts.h"
+
+namespace quelto {
+namespace {
+
+constexpr int kSpacing = 8;
+constexpr int kPadding = 2;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+QColor goldInk() { return dynamicColor(accentColorPair(AccentTone::gold)); }
+
+// A card's rounded fill and hairline, with its context menu.
+class CardFrame : public QWidget {
+ public:
+  CardFrame(std::function<void(QPoint)> onMenu) : onMenu_(std::move(onMenu)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
+    QPainterPath path;
+    path.addRoundedRect(box, 14, 14);
+    painter.fillPath(path, Color::cardFill());
+    painter.setPen(QPen(withOpacity(Color::cardStroke(), 0.6), 0.5));
+    painter.drawPath(path);
+  }
+  void contextMenuEvent(QContextMenuEvent* event) override { onMenu_(event->globalPos()); }
+
+ private:
+  std::function<void(QPoint)> onMenu_;
+};
+
+// The linear progress bar: green over its value, faded when there is none.
+class ProgressBar : public QWidget {
+ public:
+  explicit ProgressBar(std::optional<double> value) : value_(value) { setFixedHeight(4); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(value_ ? 1.0 : 0.3);
+    const QRectF track = QRectF(rect());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withOpacity(Color::positive(), 0.18));
+    painter.drawRoundedRect(track, 2, 2);
+    const double fraction = std::clamp(value_.value_or(0.0), 0.0, 1.0);
+    if (fraction > 0) {
+      QRectF done = track;
+      done.setWidth(track.width() * fraction);
+      if (layoutDirection() == Qt::RightToLeft) done.moveRight(track.right());
+      painter.setBrush(Color::positive());
+      painter.drawRoundedRect(done, 2, 2);
+    }
+  }
+
+ private:
+  std::optional<double> value_;
+};
+
+// The quick-action button: accent text on a faint accent capsule.
+class QuickButton : public QPushButton {
+ public:
+  explicit QuickButton(const QString& text) : QPushButton(text) {
+    setFont(textFont(TextStyle::footnote, QFont::DemiBold));
+    setMinimumHeight(34);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withOpacity(Color::accent(), isDown() ? 0.3 : 0.2));
+    painter.drawRoundedRect(QRectF(rect()), 17, 17);
+    painter.setPen(Color::accent());
+    painter.setFont(font());
+    const QRect inner = rect().adjusted(8, 0, -8, 0);
+    painter.drawText(inner, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()));
+  }
+};
+
+}  // namespace
+
+PinnedGoalsRow::PinnedGoalsRow(ModelContext& context, DataServices& services, UndoCenter& undo,
+                               Callbacks callbacks, QWidget* parent)
+    : QScrollArea(parent), context_(context), services_(services), undo_(undo), callbacks_(std::move(callbacks)),
+      strip_(new QWidget), stripLayout_(new QHBoxLayout(strip_)) {
+  setObjectName(QStringLiteral("pinnedGoals"));
+  setAccessibleName(qt(localized("Закреплённые цели")));
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWidgetResizable(true);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  viewport()->setAutoFillBackground(false);
+  stripLayout_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+  stripLayout_->setSpacing(kSpacing);
+  stripLayout_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+  setWidget(strip_);
+  // The scroll area fills its content by default; the cards sit on the card.
+  strip_->setAutoFillBackground(false);
+  hide();
+}
+
+PinnedGoalActions PinnedGoalsRow::actions() const {
+  return PinnedGoalActions(context_, services_, undo_, engine_, today_,
+                           {callbacks_.onResultEntry, callbacks_.onTrackerEntry});
+}
+
+void PinnedGoalsRow::show(LocalDate today, const StatsEngine& engine, PeriodCalendar calendar) {
+  today_ = today;
+  engine_ = engine;
+  calendar_ = calendar;
+  cards_ = pinnedGoalCards(context_, today_, calendar_, engine_, layoutDirection() == Qt::RightToLeft);
+  for (QWidget* old : cardWidgets_) {
+    old->hide();
+    old->deleteLater();
+  }
+  cardWidgets_.clear();
+  for (const PinnedGoalCard& card : cards_) {
+    QWidget* widget = buildCard(card);
+    stripLayout_->addWidget(widget);
+    cardWidgets_.push_back(widget);
+  }
+  applyCardWidth();
+  setVisible(!cards_.empty());
+  updateGeometry();
+}
+
+int PinnedGoalsRow::cardWidth() const {
+  return pinnedCardWidth(viewport()->width(), static_cast<int>(cards_.size()), false);
+}
+
+void PinnedGoalsRow::applyCardWidth() {
+  const int width = cardWidth();
+  int height = 0;
+  for (QWidget* card : cardWidgets_) {
+    card->setFixedWidth(width);
+    height = std::max(height, card->heightForWidth(width) > 0 ? card->heightForWidth(width) : card->sizeHint().height());
+  }
+  // The cards of one strip share its height.
+  for (QWidget* card : cardWidgets_) card->setFixedHeight(height);
+  updateGeometry();
+}
+
+void PinnedGoalsRow::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  if (event->size().width() != event->oldSize().width()) applyCardWidth();
+}
+
+QSize PinnedGoalsRow::sizeHint() const {
+  int height = 0;
+  for (QWidget* card : cardWidgets_) height = std::max(height, card->height());
+  return {kPadding * 2 + 200, height + kPadding * 2};
+}
+
+QSize PinnedGoalsRow::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void PinnedGoalsRow::runMenuAction(int index, PinnedGoalMenuItem::Action action) {
+  if (index < 0 || index >= static_cast<int>(cards_.size())) return;
+  const auto goal = cards_[static_cast<std::size_t>(index)].goal;
+  switch (action) {
+    case PinnedGoalMenuItem::Action::open:
+      if (callbacks_.onOpen) callbacks_.onOpen(goal);
+      return;
+    case PinnedGoalMenuItem::Action::moveEarlier: actions().move(*goal, -1); return;
+    case PinnedGoalMenuItem::Action::moveLater: actions().move(*goal, +1); return;
+    case PinnedGoalMenuItem::Action::unpin: actions().unpin(*goal); return;
+  }
+}
+
+QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
+  const int index = card.index;
+  auto* frame = new CardFrame([this, index](QPoint at) {
+    if (index >= static_cast<int>(cards_.size())) return;
+    QMenu menu;
+    for (const PinnedGoalMenuItem& item : cards_[static_cast<std::size_t>(index)].menu) {
+      const auto action = item.action;
+      menu.addAction(symbolIcon(item.symbol, primaryTextColor), qt(item.title), this,
+                     [this, index, action] { runMenuAction(index, action); });
+    }
+    menu.exec(at);
+  });
+  frame->setObjectName(qt(card.goal->id().toString()));
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setSpacing(8);
+
+  auto* header = new OpenArea(frame);
+  header->setAccessibleName(qt(card.accessibilityLabel));
+  header->setAccessibleDescription(qt(localized("Открыть цель")));
+  auto* content = header->contentLayout();
+  content->setSpacing(4);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(6);
+  top->addWidget(new SymbolLabel(card.sphereSymbol, goldInk, textPixelSize(TextStyle::caption)));
+  auto* sphere = new InkLabel(qt(card.sphereText), goldInk);
+  QFont sphereFont = textFont(TextStyle::caption2, QFont::DemiBold);
+  if (card.sphereTracked) sphereFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+  sphere->setFont(sphereFont);
+  top->addWidget(sphere, 1);
+  auto* percent = new InkLabel(qt(card.percentText));
+  percent->setFont(textFont(TextStyle::caption, QFont::DemiBold));
+  top->addWidget(percent);
+  content->addLayout(top);
+  auto* title = new InkLabel(qt(card.title));
+  title->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
+  title->setWordWrap(true);
+  content->addWidget(title);
+  if (!card.detail.empty()) {
+    auto* detail = new InkLabel(qt(card.detail), secondaryTextColor);
+    detail->setFont(textFont(TextStyle::caption));
+    detail->setWordWrap(true);
+    content->addWidget(detail);
+  }
+  content->addSpacing(2);
+  content->addWidget(new ProgressBar(card.fraction));
+  const auto goal = card.goal;
+  onClick(header, [this, goal] {
+    if (callbacks_.onOpen) callbacks_.onOpen(goal);
+  });
+  layout->addWidget(header);
+
+  if (card.quickAction) {
+    auto* quick = new QuickButton(qt(card.quickActionTitle));
+    quick->setObjectName(QStringLiteral("quickAction"));
+    quick->setAccessibleDescription(qt(card.quickActionHint));
+    quick->setToolTip(qt(card.quickActionTitle));
+    const GoalQuickAction action = *card.quickAction;
+    connect(quick, &QPushButton::clicked, this, [this, action, goal] { actions().quickMark(action, goal); });
+    layout->addWidget(quick);
+  }
+  layout->addStretch(1);
+  return frame;
+}
+
+}  // namespace quelto
