@@ -15,7 +15,10 @@
 #include "platform/file_locations.h"
 #include "ui/components/fonts.h"
 #include "ui/components/palette.h"
+#include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
 #include "ui/root/root_model.h"
+#include "ui/root/root_view.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ int main(int argc, char** argv) {
   quelto::setAppLanguage("ru");
   (void)settings.set(quelto::RootModel::kLanguageChosen, true);
   quelto.window().show();
+  // The pictures show the screen a person uses every day.
+  if (quelto::AppRouter* router = quelto.window().rootView()->router()) router->setTab(quelto::AppTab::today);
 
   const char* files[] = {argv[1], argv[2]};
   const char* appearances[] = {"light", "dark"};
