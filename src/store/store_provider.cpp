@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/file_io.h"
 #include "store/completion.h"
 #include "store/day_note.h"
 #include "store/goal.h"
@@ -70,8 +71,8 @@ std::vector<ModelContext::StoreFile> StoreProvider::storeFiles(const std::filesy
 }
 
 std::unique_ptr<ModelContainer> StoreProvider::openContainer(std::string_view storeName, bool demo) {
-  std::error_code ignored;  // a folder that cannot be made shows up as a failed open
-  std::filesystem::create_directories(folder_, ignored);
+  // Owner-only, like every folder of ours; one that cannot be made shows up as a failed open.
+  (void)ensureFolder(folder_);
   try {
     return std::make_unique<ModelContainer>(ModelContext::open(storeFiles(folder_, storeName, demo)));
   } catch (const std::exception& error) {

@@ -51,6 +51,9 @@ TEST(StoreProviderTest, FirstOpenCreatesTheFolderAndKeepsOneContainerPerStore) {
   StoreProvider provider(data.path());
   ModelContainer& main = provider.container(false);
   EXPECT_TRUE(std::filesystem::exists(data.path() / "Stores" / "main.store"));
+  // The user's records are readable by the user alone.
+  EXPECT_EQ(std::filesystem::status(data.path() / "Stores").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
   EXPECT_EQ(&provider.container(false), &main);
   ModelContainer& demo = provider.container(true);
   EXPECT_NE(&demo, &main);
