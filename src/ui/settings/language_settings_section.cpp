@@ -9,6 +9,7 @@
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/settings/language_picker_view.h"
 
 namespace quelto {
 namespace {
@@ -38,6 +39,7 @@ LanguageSettingsSection::LanguageSettingsSection(ApplicationRelauncher relaunche
   languageRow_ = flatRow("globe", this);
   languageRow_->setObjectName(QStringLiteral("interfaceLanguageRow"));
   connect(languageRow_, &QPushButton::clicked, this, &LanguageSettingsSection::pickerRequested);
+  connect(this, &LanguageSettingsSection::pickerRequested, this, &LanguageSettingsSection::openPicker);
   addRow(languageRow_);
 
   relaunchButton_ = flatRow("arrow.clockwise", this);
@@ -62,6 +64,15 @@ void LanguageSettingsSection::relaunch() {
   alert->setObjectName(QStringLiteral("relaunchFailedAlert"));
   alert->setAttribute(Qt::WA_DeleteOnClose);
   alert->open();
+}
+
+void LanguageSettingsSection::openPicker() {
+  auto* picker = new LanguagePickerView(this);
+  picker->setAttribute(Qt::WA_DeleteOnClose);
+  // The section stays shown under the picker, so it is refreshed here rather
+  // than when it is shown again.
+  connect(picker, &QDialog::finished, this, &LanguageSettingsSection::refresh);
+  picker->open();
 }
 
 void LanguageSettingsSection::showEvent(QShowEvent* event) {

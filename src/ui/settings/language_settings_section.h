@@ -9,11 +9,12 @@ class QPushButton;
 
 namespace quelto {
 
-// The settings section "Язык": the interface language (pressing it opens
-// the language picker, which the settings screen shows through
-// `pickerRequested`) and "Перезапустить, чтобы обновить меню", which starts
-// the program again at once. When the new instance cannot be started the
-// program stays open and says so.
+// The settings section "Язык": the interface language (pressing it emits
+// `pickerRequested`, on which the section opens the language picker over
+// its window and shows the new name once the picker closes) and
+// "Перезапустить, чтобы обновить меню", which starts the program again at
+// once. When the new instance cannot be started the program stays open and
+// says so.
 class LanguageSettingsSection : public CardSection {
   Q_OBJECT
 
@@ -26,6 +27,8 @@ class LanguageSettingsSection : public CardSection {
 
   // Presses the relaunch button.
   void relaunch();
+  // Opens the language picker, window-modal over the section's window.
+  void openPicker();
 
  signals:
   void pickerRequested();

@@ -1,0 +1,155 @@
+#include "ui/settings/language_picker_view.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "domain/interface_language.h"
+#include "domain/localization.h"
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_label.h"
+#include "ui/settings/language_divider.h"
+#include "ui/settings/language_row.h"
+#include "ui/settings/rounded_panel.h"
+
+namespace quelto {
+namespace {
+
+QString uiText(const char* source) { return QString::fromStdString(localized(source)); }
+
+// "Как в системе", pressable as a whole, with the accent check mark while
+// the interface follows the system. Padded like a language row so the two
+// line up.
+class FollowSystemRow : public QAbstractButton {
+ public:
+  FollowSystemRow(bool selected, QWidget* parent) : QAbstractButton(parent) {
+    setObjectName(QStringLiteral("followSystemRow"));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const QString label = uiText("Как в системе");
+    setAccessibleName(label);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 10, 16, 10);
+    row->setSpacing(12);
+    auto* name = new InkLabel(label, primaryTextColor, this);
+    name->setFont(textFont(TextStyle::body));
+    row->addWidget(name);
+    row->addStretch(1);
+    if (selected) {
+      auto* check = new SymbolLabel("checkmark.circle.fill", Color::accent, 20, SymbolWeight::regular, this);
+      check->setObjectName(QStringLiteral("followSystemCheck"));
+      row->addWidget(check);
+    }
+    // A row without the check mark is as tall as one with it.
+    setMinimumHeight(20 + 20);
+    for (QWidget* child : findChildren<QWidget*>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {}
+};
+
+}  // namespace
+
+LanguagePickerView::LanguagePickerView(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("languagePicker"));
+  setWindowTitle(uiText("Язык интерфейса"));
+  resize(420, 560);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(16, 16, 16, 16);
+  column->setSpacing(12);
+
+  auto* searchBox = new RoundedPanel(12, this);
+  searchBox->setMinimumHeight(40);
+  searchBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  auto* searchRow = new QHBoxLayout(searchBox);
+  searchRow->setContentsMargins(12, 0, 12, 0);
+  searchRow->setSpacing(8);
+  searchRow->addWidget(new SymbolLabel("magnifyingglass", secondaryTextColor, 18, SymbolWeight::regular, searchBox));
+  searchField_ = new QLineEdit(searchBox);
+  searchField_->setObjectName(QStringLiteral("languageSearch"));
+  searchField_->setPlaceholderText(uiText("Поиск"));
+  searchField_->setFrame(false);
+  searchField_->setAttribute(Qt::WA_MacShowFocusRect, false);
+  searchField_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+  searchField_->setInputMethodHints(Qt::ImhNoPredictiveText);
+  searchRow->addWidget(searchField_, 1);
+  column->addWidget(searchBox);
+  connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& query) {
+    model_.setQuery(query.toStdString());
+    rebuildRows();
+  });
+
+  // The list has no background of its own: the rows lie on a card over the
+  // window's background, the list and its scroll bar clipped to the card.
+  card_ = new RoundedPanel(12, this);
+  card_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  auto* cardLayout = new QVBoxLayout(card_);
+  cardLayout->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(card_);
+  scroll_->setObjectName(QStringLiteral("languageList"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->viewport()->setAutoFillBackground(false);
+  auto* content = new QWidget(scroll_);
+  rows_ = new QVBoxLayout(content);
+  rows_->setContentsMargins(0, 0, 0, 0);
+  rows_->setSpacing(0);
+  scroll_->setWidget(content);
+  // Set after the scroll area turned it on, so the card shows through.
+  content->setAutoFillBackground(false);
+  cardLayout->addWidget(scroll_);
+  column->addWidget(card_, 1);
+  // Keeps the search box on top when a search hides the card.
+  column->addStretch(0);
+
+  rebuildRows();
+}
+
+void LanguagePickerView::search(const QString& query) { searchField_->setText(query); }
+
+void LanguagePickerView::choose(const std::optional<std::string>& code) {
+  setAppLanguage(code);
+  accept();
+}
+
+void LanguagePickerView::rebuildRows() {
+  while (QLayoutItem* old = rows_->takeAt(0)) {
+    delete old->widget();
+    delete old;
+  }
+  QWidget* content = scroll_->widget();
+  std::vector<QWidget*> rows;
+  if (model_.showsFollowSystemRow()) {
+    auto* row = new FollowSystemRow(model_.followSystemSelected(), content);
+    connect(row, &QAbstractButton::clicked, this, [this] { choose(std::nullopt); });
+    rows.push_back(row);
+  }
+  for (const LanguagePickerModel::Row& language : model_.rows()) {
+    auto* row = new LanguageRow(language.item, language.selected, content);
+    connect(row, &QAbstractButton::clicked, this, [this, code = language.item.code] { choose(code); });
+    rows.push_back(row);
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) rows_->addWidget(new LanguageDivider(16, content));
+    rows_->addWidget(rows[i]);
+  }
+  rows_->addStretch(1);
+  // A search that matches nothing leaves no empty card behind.
+  card_->setVisible(!rows.empty());
+}
+
+void LanguagePickerView::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Color::appBackground());
+}
+
+}  // namespace quelto
