@@ -28,6 +28,14 @@ bool anyNotDone(const Rows& rows) {
   return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row->isDone(); });
 }
 
+// The largest amount among `rows`; 0 without rows.
+std::int64_t largestAmount(const Rows& rows) {
+  if (rows.empty()) return 0;
+  std::int64_t largest = rows.front()->amountMilli();
+  for (const auto& row : rows) largest = std::max(largest, row->amountMilli());
+  return largest;
+}
+
 bool isScheduledByRule(const HabitPlan& plan, LocalDate day) {
   const ScheduleRule* rule = plan.rule(day);
   return rule != nullptr && rule->isScheduled(day);
@@ -109,11 +117,7 @@ void markHabitDayFailed(const Habit& habit, LocalDate day, LocalDate today, Mode
 }
 
 std::int64_t fetchDayAmount(const Habit& habit, LocalDate day, const ModelContext& context) {
-  const Rows rows = dayRows(habit, day, context);
-  if (rows.empty()) return 0;
-  std::int64_t largest = rows.front()->amountMilli();
-  for (const auto& row : rows) largest = std::max(largest, row->amountMilli());
-  return largest;
+  return largestAmount(dayRows(habit, day, context));
 }
 
 bool setHabitAmount(const Habit& habit, std::int64_t amount, LocalDate day, LocalDate today, std::string_view source,
@@ -141,7 +145,7 @@ bool setHabitAmount(const Habit& habit, std::int64_t amount, LocalDate day, Loca
 bool addHabitAmount(const Habit& habit, std::int64_t step, LocalDate day, LocalDate today, ModelContext& context,
                     DataServices& services) {
   const Rows rows = dayRows(habit, day, context);
-  const std::int64_t current = fetchDayAmount(habit, day, context);
+  const std::int64_t current = largestAmount(rows);
   std::int64_t base = 0;
   if (!rows.empty() && current != 0) {
     base = current;
