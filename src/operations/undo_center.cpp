@@ -6,6 +6,7 @@
 
 #include "operations/data_services.h"
 #include "operations/goal_step_marking.h"
+#include "operations/goal_trackers.h"
 #include "operations/habit_day_marking.h"
 #include "operations/log_restore.h"
 #include "operations/mark_rules.h"
@@ -78,10 +79,7 @@ bool UndoCenter::undo(const Action& action, ModelContext& context) {
   if (const auto* removal = std::get_if<RemoveTrackerLogs>(&action)) {
     for (const auto& logID : removal->logIDs) {
       const auto log = fetchTrackerLog(logID, context);
-      if (!log) continue;
-      stampMarkClock(trackerLogMarkKey(logID), context, services_);
-      context.remove(log);
-      if (!services_.savePath().saveOrRollback(context)) return false;
+      if (log && !deleteTrackerLog(log, context, services_)) return false;
     }
     return true;
   }
