@@ -67,8 +67,7 @@ bool setStep(const WatchCommand& command, ModelContext& context, DataServices& s
   const LocalDate day = command.date.value_or(LocalDate::fromDate(services.now(), ""));
   step.setIsDone(*command.isDone);
   step.setDoneDayKey(*command.isDone ? std::optional<std::int64_t>(day.dayKey()) : std::nullopt);
-  stampMarkClock(key, context, services);
-  fetchMarkClock(key, context)->setUpdatedAt(command.createdAt);
+  writeMarkVersion(key, MarkVersion{command.createdAt, loadOrCreateDeviceID(services.settings())}, context);
   return saveAndReport(context, services);
 }
 
