@@ -5,7 +5,9 @@
 #include "operations/log_snapshot.h"
 #include "operations/mark_stamps.h"
 #include "store/goal_log.h"
+#include "store/goal_step.h"
 #include "store/goal_tracker.h"
+#include "store/habit.h"
 #include "store/mark_clock.h"
 #include "store/model_context.h"
 #include "store/tracker_log.h"
@@ -33,6 +35,14 @@ std::shared_ptr<TrackerLog> fetchTrackerLog(const Uuid& id, const ModelContext& 
 
 std::shared_ptr<GoalTracker> fetchGoalTracker(const Uuid& id, const ModelContext& context) {
   return fetchById<GoalTracker>(id, context);
+}
+
+std::shared_ptr<GoalStep> fetchGoalStep(const Uuid& id, const ModelContext& context) {
+  return fetchById<GoalStep>(id, context);
+}
+
+std::shared_ptr<Habit> fetchHabit(const Uuid& id, const ModelContext& context) {
+  return fetchById<Habit>(id, context);
 }
 
 std::string trackerLogMarkKey(const Uuid& logID) { return "log|" + logID.toString(); }

@@ -9,7 +9,9 @@ namespace quelto {
 
 class DataServices;
 class GoalLog;
+class GoalStep;
 class GoalTracker;
+class Habit;
 class ModelContext;
 class TrackerLog;
 struct LogSnapshot;
@@ -22,6 +24,8 @@ struct LogSnapshot;
 std::shared_ptr<GoalLog> fetchGoalLog(const Uuid& id, const ModelContext& context);
 std::shared_ptr<TrackerLog> fetchTrackerLog(const Uuid& id, const ModelContext& context);
 std::shared_ptr<GoalTracker> fetchGoalTracker(const Uuid& id, const ModelContext& context);
+std::shared_ptr<GoalStep> fetchGoalStep(const Uuid& id, const ModelContext& context);
+std::shared_ptr<Habit> fetchHabit(const Uuid& id, const ModelContext& context);
 
 // The stamp key that records a tracker log's removal: "log|" + the
 // upper-case identifier.

@@ -58,9 +58,9 @@ bool removeLog(const WatchCommand& command, ModelContext& context, DataServices&
 
 bool setStep(const WatchCommand& command, ModelContext& context, DataServices& services) {
   if (!command.stepID || !command.isDone) return false;
-  const auto steps = context.fetch<GoalStep>([&](const GoalStep& step) { return step.id() == *command.stepID; });
-  if (steps.empty()) return false;
-  GoalStep& step = *steps.front();
+  const auto found = fetchGoalStep(*command.stepID, context);
+  if (!found) return false;
+  GoalStep& step = *found;
   const std::string key = goalStepMarkKey(step.id());
   if (const auto stamp = fetchMarkClock(key, context); stamp && stamp->updatedAt() > command.createdAt) return false;
 

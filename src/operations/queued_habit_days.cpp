@@ -7,6 +7,7 @@
 #include "domain/habit_plan.h"
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
+#include "operations/log_restore.h"
 #include "operations/mark_rules.h"
 #include "operations/mark_stamps.h"
 #include "store/habit.h"
@@ -23,9 +24,9 @@ bool applySyncOperation(const SyncOperation& operation, LocalDate today, ModelCo
     services.savePath().countRefusedChange();
     return false;
   }
-  const auto habits = context.fetch<Habit>([&](const Habit& habit) { return habit.id() == operation.habitID; });
-  if (habits.empty()) return false;
-  const Habit& habit = *habits.front();
+  const auto found = fetchHabit(operation.habitID, context);
+  if (!found) return false;
+  const Habit& habit = *found;
 
   const std::string key = markClockKey(operation.habitID, operation.date);
   if (const auto stamp = fetchMarkClock(key, context); stamp && !(stamp->version() < operation.version)) return false;

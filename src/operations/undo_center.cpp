@@ -93,13 +93,12 @@ bool UndoCenter::undo(const Action& action, ModelContext& context) {
     return true;
   }
   const auto& setStep = std::get<SetStep>(action);
-  const auto steps = context.fetch<GoalStep>([&](const GoalStep& step) { return step.id() == setStep.stepID; });
-  if (steps.empty()) return true;
-  GoalStep& step = *steps.front();
+  const auto step = fetchGoalStep(setStep.stepID, context);
+  if (!step) return true;
   std::optional<LocalDate> day = setStep.doneDay;
-  if (!day && step.doneDayKey()) day = LocalDate::fromDayKey(*step.doneDayKey());
+  if (!day && step->doneDayKey()) day = LocalDate::fromDayKey(*step->doneDayKey());
   if (!day) day = LocalDate::fromDate(services_.now(), "");
-  return setGoalStepDone(step, setStep.done, *day, context, services_);
+  return setGoalStepDone(*step, setStep.done, *day, context, services_);
 }
 
 bool restoreHabitMarks(const std::vector<CompletionMark>& marks, const Uuid& habitID, const DayRange& range,
