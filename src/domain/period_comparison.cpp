@@ -42,21 +42,6 @@ std::unordered_set<Uuid> minus(const std::unordered_set<Uuid>& a, const std::uno
   return result;
 }
 
-Period previousPeriod(const Period& period, const StatsEngine& engine) {
-  const LocalDate start = period.range().start();
-  switch (period.kind()) {
-    case PeriodKind::day:
-      return Period::containing(PeriodKind::day, LocalDate::fromDayNumber(saturatingSub(start.dayNumber(), 1)),
-                                engine.calendar());
-    case PeriodKind::week:
-      return Period(PeriodKind::week, engine.calendar().weekRange(
-                                          LocalDate::fromDayNumber(saturatingSub(start.dayNumber(), 7))));
-    case PeriodKind::month:
-      return Period::containing(PeriodKind::month, start.addingMonths(-1), engine.calendar());
-  }
-  return period;
-}
-
 }  // namespace
 
 std::optional<std::int64_t> completionPercent(const Tally& tally) {
@@ -85,7 +70,7 @@ std::optional<PeriodComparison::AlignedWindows> PeriodComparison::alignedWindows
 std::optional<PeriodComparison> PeriodComparison::make(const Period& period, bool commonOnly,
                                                        const std::optional<std::unordered_set<Uuid>>& habitIDs,
                                                        const StatsEngine& engine) {
-  const Period previous = previousPeriod(period, engine);
+  const Period previous = period.shifted(-1, engine.calendar());
   const auto windows = alignedWindows(engine, period, previous);
   if (!windows) return std::nullopt;
   WindowReport r1 = engine.windowReport(period, windows->current, habitIDs);
