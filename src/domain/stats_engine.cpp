@@ -21,6 +21,12 @@ struct StatsEngine::HabitFacts {
   // By day number: one hash look-up answers every question about a day.
   std::unordered_map<std::int64_t, DayFacts> days;
   std::int64_t doneDays = 0;
+
+  // The facts of the day with this number; null when it has no mark.
+  const DayFacts* day(std::int64_t dayNumber) const {
+    const auto it = days.find(dayNumber);
+    return it == days.end() ? nullptr : &it->second;
+  }
 };
 
 struct StatsEngine::Snapshot {
@@ -141,9 +147,7 @@ const StatsEngine::HabitFacts* StatsEngine::habitFacts(const Uuid& habitID) cons
 
 const StatsEngine::DayFacts* StatsEngine::facts(const Uuid& habitID, std::int64_t dayNumber) const {
   const HabitFacts* habit = habitFacts(habitID);
-  if (!habit) return nullptr;
-  const auto it = habit->days.find(dayNumber);
-  return it == habit->days.end() ? nullptr : &it->second;
+  return habit ? habit->day(dayNumber) : nullptr;
 }
 
 bool StatsEngine::isLapse(const HabitPlan& plan, const DayFacts* f) const {
@@ -285,11 +289,7 @@ std::optional<Obligation> StatsEngine::obligation(const HabitPlan& plan, PeriodK
   const LocalDate countFrom = laterOf(start, plan.startDate());
   const HabitFacts* habit = habitFacts(plan.id());
   forEachDayNumber(countFrom.dayNumber(), countTo.dayNumber(), [&](std::int64_t n) {
-    const DayFacts* f = nullptr;
-    if (habit) {
-      const auto it = habit->days.find(n);
-      if (it != habit->days.end()) f = &it->second;
-    }
+    const DayFacts* f = habit ? habit->day(n) : nullptr;
     if (!f && plan.measure() != HabitMeasure::atMost) return;
     const LocalDate day = LocalDate::fromDayNumber(n);
     if (!plan.isActive(day) || !isDoneByPlan(plan, day, f)) return;
@@ -387,11 +387,7 @@ std::int64_t StatsEngine::doneDayCount(const HabitPlan& plan) const {
   const HabitFacts* habit = habitFacts(plan.id());
   std::int64_t count = 0;
   forEachDayNumber(plan.startDate().dayNumber(), today.dayNumber(), [&](std::int64_t n) {
-    const DayFacts* f = nullptr;
-    if (habit) {
-      const auto it = habit->days.find(n);
-      if (it != habit->days.end()) f = &it->second;
-    }
+    const DayFacts* f = habit ? habit->day(n) : nullptr;
     if (isDoneByPlan(plan, LocalDate::fromDayNumber(n), f)) ++count;
   });
   return count;
