@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "domain/decimal.h"
 #include "domain/hash_combine.h"
 
 namespace quelto {
@@ -23,6 +24,20 @@ bool HabitPlan::isActive(LocalDate day) const {
   if (day < startDate_) return false;
   if (archivedFrom_ && !(day < *archivedFrom_)) return false;
   return std::none_of(pauses_.begin(), pauses_.end(), [&](const DayRange& pause) { return pause.contains(day); });
+}
+
+std::optional<LocalDate> HabitPlan::firstActiveDay(const DayRange& range) const {
+  LocalDate day = range.start() < startDate_ ? startDate_ : range.start();
+  while (!(range.end() < day)) {
+    if (archivedFrom_ && !(day < *archivedFrom_)) return std::nullopt;
+    const auto pause =
+        std::find_if(pauses_.begin(), pauses_.end(), [&](const DayRange& p) { return p.contains(day); });
+    if (pause == pauses_.end()) return day;
+    const std::int64_t after = saturatingAdd(pause->end().dayNumber(), 1);
+    if (after == pause->end().dayNumber()) return std::nullopt;
+    day = LocalDate::fromDayNumber(after);
+  }
+  return std::nullopt;
 }
 
 const ScheduleRule* HabitPlan::rule(LocalDate day) const {

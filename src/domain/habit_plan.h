@@ -32,6 +32,10 @@ class HabitPlan {
   // Whether the habit runs on `day`: not before the start, before the
   // archive day (the archive day itself is inactive) and in no pause.
   bool isActive(LocalDate day) const;
+  // The first day of `range` on which the habit runs; none when it runs on
+  // none of them. Jumps over pauses rather than testing day by day, so any
+  // range is cheap.
+  std::optional<LocalDate> firstActiveDay(const DayRange& range) const;
 
   // The rule in force on `day`: the last rule whose `effectiveFrom` is on or
   // before it, else the first rule (the earliest rule also governs the days

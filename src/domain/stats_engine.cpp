@@ -58,22 +58,6 @@ bool isMultiDayWeekly(const ScheduleRule* rule) {
   return rule && rule->cadence == Cadence::weekly && rule->weeklyTarget && *rule->weeklyTarget >= 2;
 }
 
-// The first day of start…end on which the plan is active. Jumps over
-// pauses instead of walking day by day, so any range is cheap.
-std::optional<LocalDate> firstActiveDay(const HabitPlan& plan, LocalDate start, LocalDate end) {
-  LocalDate day = laterOf(start, plan.startDate());
-  while (!(end < day)) {
-    if (plan.archivedFrom() && !(day < *plan.archivedFrom())) return std::nullopt;
-    const auto pause = std::find_if(plan.pauses().begin(), plan.pauses().end(),
-                                    [&](const DayRange& p) { return p.contains(day); });
-    if (pause == plan.pauses().end()) return day;
-    const std::int64_t after = saturatingAdd(pause->end().dayNumber(), 1);
-    if (after == pause->end().dayNumber()) return std::nullopt;
-    day = LocalDate::fromDayNumber(after);
-  }
-  return std::nullopt;
-}
-
 // Whether the plan stops (archive day or pause) on some day after `first`
 // up to `end`.
 bool stopsAfter(const HabitPlan& plan, LocalDate first, LocalDate end) {
@@ -270,7 +254,7 @@ std::optional<Obligation> StatsEngine::obligation(const HabitPlan& plan, PeriodK
   if (unit == PeriodKind::day) return std::nullopt;
   const LocalDate start = range.start();
   const LocalDate end = range.end();
-  const std::optional<LocalDate> first = firstActiveDay(plan, start, end);
+  const std::optional<LocalDate> first = plan.firstActiveDay(range);
   if (!first) return std::nullopt;
   // The rule on the first active day decides for the whole period.
   const ScheduleRule* rule = plan.rule(*first);

@@ -82,21 +82,13 @@ std::vector<StreakStep> daySteps(const HabitPlan& plan, const StatsEngine& engin
   return steps;
 }
 
-std::optional<LocalDate> firstActiveDay(const HabitPlan& plan, const DayRange& range) {
-  for (std::int64_t n = range.start().dayNumber(), end = range.end().dayNumber(); n <= end; ++n) {
-    const LocalDate day = LocalDate::fromDayNumber(n);
-    if (plan.isActive(day)) return day;
-  }
-  return std::nullopt;
-}
-
 std::vector<StreakStep> periodSteps(const HabitPlan& plan, PeriodKind unit, const StatsEngine& engine) {
   const LocalDate today = engine.today();
   std::vector<StreakStep> steps;
   DayRange range = periodKindRange(unit, plan.startDate(), engine.calendar());
   if (today < range.start()) return steps;
   while (true) {
-    const std::optional<LocalDate> active = firstActiveDay(plan, range);
+    const std::optional<LocalDate> active = plan.firstActiveDay(range);
     const ScheduleRule* rule = active ? plan.rule(*active) : nullptr;
     if (!active) {
       steps.push_back(StreakStep::neutralStep());

@@ -18,18 +18,8 @@ namespace {
 
 using Rows = std::vector<std::shared_ptr<Completion>>;
 
-// The first day of `range` on which the plan is active, walking forward.
-std::optional<LocalDate> firstActiveDay(const HabitPlan& plan, const DayRange& range) {
-  const std::int64_t last = range.end().dayNumber();
-  for (std::int64_t number = range.start().dayNumber(); number <= last; ++number) {
-    const LocalDate candidate = LocalDate::fromDayNumber(number);
-    if (plan.isActive(candidate)) return candidate;
-  }
-  return std::nullopt;
-}
-
 bool handsOverToDayMarks(const HabitPlan& plan, const DayRange& range) {
-  const auto first = firstActiveDay(plan, range);
+  const auto first = plan.firstActiveDay(range);
   if (!first) return false;
   const ScheduleRule* rule = plan.rule(*first);
   return rule != nullptr && rule->cadence == Cadence::weekly && rule->weeklyTarget && *rule->weeklyTarget >= 2;

@@ -39,6 +39,36 @@ TEST(HabitPlanTest, ActiveFromStartUntilArchiveOutsidePauses) {
   }
 }
 
+TEST(HabitPlanTest, FirstActiveDayAgreesWithActiveDays) {
+  // Two pauses back to back and one overlapping them, so the jump over a
+  // pause lands in the next one.
+  const HabitPlan p(Uuid::generate(), day(2024, 3, 1), {},
+                    {DayRange(day(2024, 3, 10), day(2024, 3, 12)), DayRange(day(2024, 3, 13), day(2024, 3, 14)),
+                     DayRange(day(2024, 3, 11), day(2024, 3, 15))},
+                    day(2024, 3, 20), HabitMeasure::check);
+  const struct {
+    DayRange range;
+    std::optional<LocalDate> first;
+  } kCases[] = {{DayRange(day(2024, 2, 20), day(2024, 3, 5)), day(2024, 3, 1)},
+                {DayRange(day(2024, 3, 10), day(2024, 3, 18)), day(2024, 3, 16)},
+                {DayRange(day(2024, 3, 10), day(2024, 3, 15)), std::nullopt},
+                {DayRange(day(2024, 3, 19), day(2024, 3, 25)), day(2024, 3, 19)},
+                {DayRange(day(2024, 3, 20), day(2024, 3, 25)), std::nullopt},
+                {DayRange(day(2024, 2, 1), day(2024, 2, 20)), std::nullopt}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.range.start().text());
+    EXPECT_EQ(p.firstActiveDay(c.range), c.first);
+    std::optional<LocalDate> walked;
+    for (const LocalDate d : c.range.days()) {
+      if (p.isActive(d)) {
+        walked = d;
+        break;
+      }
+    }
+    EXPECT_EQ(walked, c.first);
+  }
+}
+
 TEST(HabitPlanTest, RuleInForceTakesEffectFromItsDay) {
   // Given out of order: the plan sorts by the day each rule takes effect.
   const HabitPlan p = plan({rule(Cadence::weekdays, day(2024, 3, 1), {1, 3, 5}), rule(Cadence::daily, day(2024, 1, 1))});
