@@ -19,6 +19,7 @@
 #include <unicode/unistr.h>
 
 #include "domain/decimal.h"
+#include "domain/icu_text.h"
 #include "domain/interface_language.h"
 #include "domain/localization.h"
 
@@ -27,16 +28,6 @@ namespace quelto {
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
-
-std::string toUtf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
-}
-
-icu::UnicodeString fromUtf8(std::string_view text) {
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
 
 // The Gregorian calendar in UTC that every day is formatted in. It is
 // proleptic, as days are: the Julian switch of 1582 does not apply.
@@ -158,11 +149,7 @@ FormatterCache& formatterCache() {
 // Upper-cases the first character with the rules of `appLocale`.
 std::string capitalised(const std::string& text) {
   if (text.empty()) return text;
-  const icu::UnicodeString unicode = fromUtf8(text);
-  const int32_t firstLength = U16_LENGTH(unicode.char32At(0));
-  icu::UnicodeString first(unicode, 0, firstLength);
-  first.toUpper(icu::Locale(appLocale().c_str()));
-  return toUtf8(first + icu::UnicodeString(unicode, firstLength));
+  return toUtf8(withFirstUpperCased(fromUtf8(text), icu::Locale(appLocale().c_str())));
 }
 
 std::string replaceAll(const icu::UnicodeString& text, const char* pattern, const char* replacement) {

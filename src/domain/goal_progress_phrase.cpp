@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "domain/icu_text.h"
 #include "domain/localization.h"
 #include "domain/whole_percent.h"
 
@@ -18,27 +19,6 @@ bool isSpaceOrLineBreak(UChar32 c) {
   const auto type = u_charType(c);
   return type == U_SPACE_SEPARATOR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR ||
          (c >= 0x09 && c <= 0x0D) || c == 0x85;
-}
-
-bool isSpaceOrTab(UChar32 c) { return c == 0x09 || u_charType(c) == U_SPACE_SEPARATOR; }
-
-template <typename Pred>
-icu::UnicodeString trimmed(const icu::UnicodeString& text, Pred isBlank) {
-  int32_t start = 0;
-  int32_t end = text.length();
-  while (start < end && isBlank(text.char32At(start))) start = text.moveIndex32(start, 1);
-  while (end > start) {
-    const int32_t previous = text.moveIndex32(end, -1);
-    if (!isBlank(text.char32At(previous))) break;
-    end = previous;
-  }
-  return icu::UnicodeString(text, start, end - start);
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
 }
 
 // The number of user-perceived characters (grapheme clusters) of `text`.
@@ -88,9 +68,7 @@ std::vector<std::string> savingsVerbs() {
 }
 
 std::optional<std::string> savingsObject(std::string_view title) {
-  const icu::UnicodeString typed =
-      trimmed(icu::UnicodeString::fromUTF8(icu::StringPiece(title.data(), static_cast<int32_t>(title.size()))),
-              isSpaceOrLineBreak);
+  const icu::UnicodeString typed = trimmed(fromUtf8(title), isSpaceOrLineBreak);
   icu::UnicodeString lower(typed);
   lower.toLower(icu::Locale::getRoot());
   for (const std::string& verbText : savingsVerbs()) {
@@ -98,7 +76,7 @@ std::optional<std::string> savingsObject(std::string_view title) {
     if (!lower.startsWith(verb + icu::UnicodeString(static_cast<UChar>(u' ')))) continue;
     const icu::UnicodeString rest = trimmed(droppingCharacters(typed, characterCount(verb)), isSpaceOrTab);
     if (rest.isEmpty()) return std::nullopt;
-    return utf8(rest);
+    return toUtf8(rest);
   }
   return std::nullopt;
 }

@@ -13,18 +13,13 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "domain/icu_text.h"
 #include "domain/language_environment.h"
 #include "domain/localization.h"
 
 namespace quelto {
 
 namespace {
-
-std::string toUtf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
-}
 
 // A language code or BCP 47 tag as ICU reads it; ICU's own identifier form
 // ("de_AT") when it is not a well-formed tag.
@@ -350,10 +345,7 @@ std::string languageDisplayName(std::string_view code) {
   locale.getDisplayName(locale, name);
   if (name.isEmpty()) locale.getDisplayLanguage(locale, name);
   if (name.isEmpty()) return std::string(code);
-  const int32_t firstLength = U16_LENGTH(name.char32At(0));
-  icu::UnicodeString first(name, 0, firstLength);
-  first.toUpper(locale);
-  return toUtf8(first + icu::UnicodeString(name, firstLength));
+  return toUtf8(withFirstUpperCased(name, locale));
 }
 
 }  // namespace quelto

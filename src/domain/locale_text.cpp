@@ -6,16 +6,10 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "domain/icu_text.h"
 #include "domain/language_environment.h"
 
 namespace quelto {
-namespace {
-
-icu::UnicodeString fromUtf8(std::string_view text) {
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
-
-}  // namespace
 
 std::string languageEnglishName(std::string_view code) {
   UErrorCode status = U_ZERO_ERROR;
@@ -25,9 +19,7 @@ std::string languageEnglishName(std::string_view code) {
   locale.getDisplayName(icu::Locale::getEnglish(), name);
   // ICU falls back to the bare code when it knows no name; so do we.
   if (name.isEmpty()) return std::string(code);
-  std::string out;
-  name.toUTF8String(out);
-  return out;
+  return toUtf8(name);
 }
 
 int localizedStandardCompare(std::string_view a, std::string_view b) {

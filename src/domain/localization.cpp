@@ -10,6 +10,7 @@
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 
+#include "domain/icu_text.h"
 #include "domain/interface_language.h"
 #include "domain/language_bundle.h"
 
@@ -54,12 +55,6 @@ class LookupCache {
 LookupCache& lookupCache() {
   static LookupCache cache;
   return cache;
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
 }
 
 std::string numberText(std::int64_t value, const std::string& localeId) {

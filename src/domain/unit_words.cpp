@@ -4,13 +4,12 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "domain/icu_text.h"
 #include "domain/localization.h"
 
 namespace quelto {
 
 namespace {
-
-bool isHorizontalSpace(UChar32 c) { return c == u'\t' || u_charType(c) == U_SPACE_SEPARATOR; }
 
 const std::unordered_set<std::string>& hourUnitWords() {
   static const std::unordered_set<std::string> words = {
@@ -35,21 +34,14 @@ const std::unordered_set<std::string>& pageUnitWords() {
 // Locale-independent lower case, so that a Turkish interface does not change
 // how "I" compares.
 icu::UnicodeString lowercased(std::string_view text) {
-  icu::UnicodeString result =
-      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  icu::UnicodeString result = fromUtf8(text);
   return result.toLower(icu::Locale::getRoot());
 }
 
 }  // namespace
 
 std::string normalizedUnitWord(std::string_view unit) {
-  const icu::UnicodeString text = lowercased(unit);
-  int32_t start = 0;
-  int32_t end = text.length();
-  while (start < end && isHorizontalSpace(text.char32At(start))) start = text.moveIndex32(start, 1);
-  while (end > start && isHorizontalSpace(text.char32At(text.moveIndex32(end, -1)))) end = text.moveIndex32(end, -1);
-  std::string out;
-  return text.tempSubStringBetween(start, end).toUTF8String(out);
+  return toUtf8(trimmed(lowercased(unit), isSpaceOrTab));
 }
 
 const std::unordered_set<std::string>& minuteUnitWords() {
@@ -65,8 +57,7 @@ bool isTimeUnit(std::string_view unit) {
   const std::string word = normalizedUnitWord(unit);
   if (word.empty()) return false;
   if (hourUnitWords().count(word) != 0) return true;
-  std::string hourWord;
-  return word == lowercased(localized("ч")).toUTF8String(hourWord);
+  return word == toUtf8(lowercased(localized("ч")));
 }
 
 std::vector<std::int64_t> quickValues(std::string_view unit) {
