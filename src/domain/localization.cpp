@@ -68,12 +68,13 @@ std::string numberText(std::int64_t value, const std::string& localeId) {
 std::string pluralCategory(std::int64_t value, const std::string& languageCode) {
   const auto rules = lookupCache().pluralRules(languageCode);
   if (!rules) return "other";
-  UErrorCode status = U_ZERO_ERROR;
   // Selecting on the formatted integer keeps every digit: a double would
-  // lose the last ones of large values, and with them the category.
-  const auto formatted = icu::number::NumberFormatter::withLocale(icu::Locale::getRoot())
-                             .grouping(UNUM_GROUPING_OFF)
-                             .formatInt(value, status);
+  // lose the last ones of large values, and with them the category. The
+  // formatter is built once; formatting with it is const and thread-safe.
+  static const icu::number::LocalizedNumberFormatter rootFormatter =
+      icu::number::NumberFormatter::withLocale(icu::Locale::getRoot()).grouping(UNUM_GROUPING_OFF);
+  UErrorCode status = U_ZERO_ERROR;
+  const auto formatted = rootFormatter.formatInt(value, status);
   const icu::UnicodeString category = rules->select(formatted, status);
   if (U_FAILURE(status)) return "other";
   return toUtf8(category);
