@@ -152,21 +152,37 @@ std::string capitalised(const std::string& text) {
   return toUtf8(withFirstUpperCased(fromUtf8(text), icu::Locale(appLocale().c_str())));
 }
 
-std::string replaceAll(const icu::UnicodeString& text, const char* pattern, const char* replacement) {
+// The pattern compiled once; null when ICU cannot compile it. A compiled
+// pattern makes matchers from any thread.
+const icu::RegexPattern* compiledPattern(const char* pattern) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::RegexMatcher matcher(icu::UnicodeString::fromUTF8(pattern), text, 0, status);
-  if (U_FAILURE(status)) return toUtf8(text);
-  const icu::UnicodeString result = matcher.replaceAll(icu::UnicodeString::fromUTF8(replacement), status);
-  return U_SUCCESS(status) ? toUtf8(result) : toUtf8(text);
+  icu::RegexPattern* compiled = icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern), 0, status);
+  if (U_FAILURE(status)) {
+    delete compiled;
+    return nullptr;
+  }
+  return compiled;
+}
+
+// `text` with every match of `pattern` replaced; `text` as it is when ICU fails.
+icu::UnicodeString replaceAll(const icu::UnicodeString& text, const icu::RegexPattern* pattern,
+                              const char* replacement) {
+  if (pattern == nullptr) return text;
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(text, status));
+  if (U_FAILURE(status)) return text;
+  const icu::UnicodeString result = matcher->replaceAll(icu::UnicodeString::fromUTF8(replacement), status);
+  return U_SUCCESS(status) ? result : text;
 }
 
 // Russian dates end in the year abbreviation "г." and ICU joins ranges with
-// dashes of either length; the interface shows neither.
+// dashes of either length; the interface shows neither. The patterns are
+// compiled once: every day text of a list passes here.
 std::string russianCleanUp(const std::string& text) {
   if (localeLanguageCode() != "ru") return text;
-  std::string out = replaceAll(fromUtf8(text), "\\s*г\\.", "");
-  out = replaceAll(fromUtf8(out), "\\s+[—–]\\s+", " – ");
-  icu::UnicodeString unicode = fromUtf8(out);
+  static const icu::RegexPattern* const yearMark = compiledPattern("\\s*г\\.");
+  static const icu::RegexPattern* const rangeDash = compiledPattern("\\s+[—–]\\s+");
+  icu::UnicodeString unicode = replaceAll(replaceAll(fromUtf8(text), yearMark, ""), rangeDash, " – ");
   unicode.findAndReplace(icu::UnicodeString::fromUTF8("—"), icu::UnicodeString::fromUTF8("–"));
   return toUtf8(unicode);
 }
