@@ -260,11 +260,22 @@ void DayContent::rebuild() {
   const auto timerOf = [this](const Habit& habit) {
     return hooks_.timerState ? hooks_.timerState(habit.id()) : std::nullopt;
   };
-  const auto now = [this] { return services_.now(); };
-  const auto history = [this](const std::shared_ptr<Habit>& habit) {
-    return [this, habit] {
+  // A habit's row, for the day's habits and the week's and month's tasks
+  // alike: the amount form, whose mark toggles `range` (none: the shown
+  // day), or the check form, whose mark runs `onCheck`.
+  const auto habitRow = [this](const std::shared_ptr<Habit>& habit, const HabitRowModel& row,
+                               const std::optional<DayRange>& range, std::function<void()> onCheck) -> QWidget* {
+    const auto history = [this, habit] {
       if (callbacks_.onHistory) callbacks_.onHistory(habit);
     };
+    if (!row.isAmountRow) return new HabitCheckRow(row, history, std::move(onCheck));
+    HabitAmountRow::Callbacks rowCallbacks{
+        history, [this, habit, range, state = row.state] { actions().toggleMark(*habit, state, range); },
+        [this, habit] { actions().stepAmount(*habit, +1); },
+        [this, habit] {
+          if (callbacks_.onTimer) callbacks_.onTimer(habit);
+        }};
+    return new HabitAmountRow(row, std::move(rowCallbacks), [this] { return services_.now(); });
   };
 
   if (model.showsSummary) {
@@ -312,20 +323,8 @@ void DayContent::rebuild() {
       for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto& habit = shown[i];
         const HabitRowModel row = dayHabitRowModel(*habit, date_, today_, engine_, timerOf(*habit));
-        QWidget* rowWidget = nullptr;
-        if (row.isAmountRow) {
-          HabitAmountRow::Callbacks rowCallbacks{
-              history(habit),
-              [this, habit, state = row.state] { actions().toggleMark(*habit, state, std::nullopt); },
-              [this, habit] { actions().stepAmount(*habit, +1); },
-              [this, habit] {
-                if (callbacks_.onTimer) callbacks_.onTimer(habit);
-              }};
-          rowWidget = new HabitAmountRow(row, std::move(rowCallbacks), now);
-        } else {
-          rowWidget = new HabitCheckRow(row, history(habit),
-                                        [this, habit, state = row.state] { actions().toggleDay(*habit, state); });
-        }
+        QWidget* rowWidget = habitRow(habit, row, std::nullopt,
+                                      [this, habit, state = row.state] { actions().toggleDay(*habit, state); });
         rowWidget->setObjectName(QString::fromStdString(habit->id().toString()));
         box->addRow(new DayRowFrame(rowWidget, dayActions.habitMenu(*habit, row.state),
                                     [this, habit](HabitMenuItem::Action action) { runMenuAction(habit, action); },
@@ -359,20 +358,9 @@ void DayContent::rebuild() {
         const HabitRowModel row = periodTaskRowModel(task, unit, date_, today_, engine_, timerOf(*habit));
         const std::optional<DayRange> range =
             task.item.target < 2 ? std::optional<DayRange>(task.item.range) : std::nullopt;
-        QWidget* rowWidget = nullptr;
-        if (row.isAmountRow) {
-          HabitAmountRow::Callbacks rowCallbacks{
-              history(habit),
-              [this, habit, range, state = row.state] { actions().toggleMark(*habit, state, range); },
-              [this, habit] { actions().stepAmount(*habit, +1); },
-              [this, habit] {
-                if (callbacks_.onTimer) callbacks_.onTimer(habit);
-              }};
-          rowWidget = new HabitAmountRow(row, std::move(rowCallbacks), now);
-        } else {
-          rowWidget = new HabitCheckRow(row, history(habit),
-                                        [this, task, state = row.state] { actions().togglePeriodTask(task, state); });
-        }
+        QWidget* rowWidget = habitRow(habit, row, range, [this, task, state = row.state] {
+          actions().togglePeriodTask(task, state);
+        });
         section->addRow(new DayRowFrame(rowWidget, dayActions.taskMenu(*habit, row.state),
                                         [this, habit](HabitMenuItem::Action action) { runMenuAction(habit, action); },
                                         -1));

@@ -39,18 +39,19 @@ DayContentModel dayContentModel(const HabitList& allHabits, const GoalList& goal
   model.showsSummary = !allHabits.empty();
   model.showsFirstHabitCard = allHabits.empty();
   if (model.showsSummary) {
-    model.summary = daySummary(allHabits, date, engine);
     model.dayHabits = dayHabits(allHabits, date);
     model.addControl = date == today ? DayContentModel::AddControl::quickAdd
                        : canAdd      ? DayContentModel::AddControl::addButton
                                      : DayContentModel::AddControl::none;
     model.habitsFooter = dayHabitsFooter(allHabits, date, today);
     model.weekTasks = periodTasks(allHabits, PeriodKind::week, date, engine);
+    model.monthTasks = periodTasks(allHabits, PeriodKind::month, date, engine);
+    // The summary counts the same tasks the sections list.
+    model.summary = daySummary(model.weekTasks, model.monthTasks, date, engine);
     const DayRange week = calendar.weekRange(date);
     model.weekHeader = contains(calendar.weekRange(today), date)
                            ? localized("На этой неделе")
                            : localizedFormat("Неделя %@", {dayRangeText(week)});
-    model.monthTasks = periodTasks(allHabits, PeriodKind::month, date, engine);
     model.monthHeader = date.year() == today.year() && date.month() == today.month()
                             ? localized("В этом месяце")
                             : inMonthPhrase(date.month());

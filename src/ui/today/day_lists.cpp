@@ -102,10 +102,16 @@ Tally dayTally(const StatsEngine& engine, LocalDate date) {
 }
 
 DaySummary daySummary(const HabitList& allHabits, LocalDate date, const StatsEngine& engine) {
+  return daySummary(periodTasks(allHabits, PeriodKind::week, date, engine),
+                    periodTasks(allHabits, PeriodKind::month, date, engine), date, engine);
+}
+
+DaySummary daySummary(const std::vector<PeriodTask>& weekTasks, const std::vector<PeriodTask>& monthTasks,
+                      LocalDate date, const StatsEngine& engine) {
   DaySummary summary;
   summary.tally = dayTally(engine, date);
-  summary.weekly = obligationTally(periodTasks(allHabits, PeriodKind::week, date, engine));
-  summary.monthly = obligationTally(periodTasks(allHabits, PeriodKind::month, date, engine));
+  summary.weekly = obligationTally(weekTasks);
+  summary.monthly = obligationTally(monthTasks);
   summary.showsMascot = date == engine.today();
   for (const HabitPlan& plan : engine.habits()) {
     if (plan.measure() != HabitMeasure::atMost && isScheduledOn(plan, date)) {

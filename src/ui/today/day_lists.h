@@ -75,6 +75,10 @@ Tally dayTally(const StatsEngine& engine, LocalDate date);
 
 // The summary card's figures for `date`.
 DaySummary daySummary(const HabitList& allHabits, LocalDate date, const StatsEngine& engine);
+// The same from the week's and month's `periodTasks` of `date`, for a
+// caller that already holds them.
+DaySummary daySummary(const std::vector<PeriodTask>& weekTasks, const std::vector<PeriodTask>& monthTasks,
+                      LocalDate date, const StatsEngine& engine);
 
 // Counts tasks in units: a target below 2 once by its status; otherwise the
 // done days (at most the target) as done and what is left of the target by

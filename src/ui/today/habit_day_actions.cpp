@@ -12,6 +12,7 @@
 #include "operations/undo_center.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/today/habit_row_model.h"
 #include "ui/today/mark_messages.h"
 
 namespace quelto {
@@ -29,11 +30,6 @@ std::int64_t nextSortOrder(const ModelContext& context) {
   }
   if (!any) return 0;
   return largest == std::numeric_limits<std::int64_t>::max() ? largest : largest + 1;
-}
-
-bool marksPossible(DayCellState state) {
-  return state == DayCellState::done || state == DayCellState::missed || state == DayCellState::skipped ||
-         state == DayCellState::pending;
 }
 
 }  // namespace
@@ -129,7 +125,7 @@ std::vector<HabitMenuItem> HabitDayActions::amountMenuItems(const Habit& habit, 
   std::vector<HabitMenuItem> items;
   const std::string& measure = habit.measureRaw();
   if (measure != "atLeast" && measure != "atMost") return items;
-  if (habit.isHealthFed() || date_ > today_ || !marksPossible(state)) return items;
+  if (habit.isHealthFed() || date_ > today_ || !canMark(state)) return items;
   items.push_back({HabitMenuItem::Action::enterAmount, localized("Ввести количество…"), "number"});
   if (engine_.amount(habit.id(), date_) >= 1) {
     items.push_back({HabitMenuItem::Action::decrease, localized("Убавить"), "minus.circle"});

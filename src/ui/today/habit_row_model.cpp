@@ -14,6 +14,7 @@
 #include "store/goal_step.h"
 #include "store/habit.h"
 #include "ui/today/day_lists.h"
+#include "ui/today/habit_amount_sheet_model.h"
 
 namespace quelto {
 namespace {
@@ -30,14 +31,6 @@ std::string joined(const std::vector<std::string>& parts) {
 
 std::string markLabelOf(const std::string& title, DayCellState state) {
   return localizedFormat("%@: %@", {title, quelto::title(state)});
-}
-
-// The step as spoken: a timed step that is no whole number of minutes is
-// brought to whole minutes the way timed amounts are shown.
-std::int64_t spokenStep(std::int64_t step, const HabitQuantity& quantity) {
-  if (!quantity.timed || step % 1000 == 0) return step;
-  const std::int64_t whole = step / 1000 * 1000;
-  return step < quantity.target ? whole : std::max(whole, quantity.target);
 }
 
 // Whether the timer counts for the row of `date`: started that day, or
@@ -118,8 +111,9 @@ HabitRowModel amountRowModel(const Habit& habit, LocalDate date, LocalDate today
     row.trailing = HabitRowModel::Trailing::plus;
     const std::int64_t step = HabitQuantity::defaultStep(quantity.target, quantity.step, quantity.timed);
     row.plusLabel = std::string("+").append(milliValueText(step, ""));
+    // The step is spoken the way the amount field shows a timed amount.
     row.trailingLabel = localizedFormat(
-        "Добавить %@: %@", {quantity.trackerSpec().valueText(spokenStep(step, quantity)), habit.title()});
+        "Добавить %@: %@", {quantity.trackerSpec().valueText(shownAmount(step, quantity)), habit.title()});
   }
 
   if (timer && timerBelongsTo(*timer, date, today) && (timer->isRunning() || timer->banked > 0)) {

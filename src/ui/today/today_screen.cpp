@@ -150,21 +150,6 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
 
 TodayScreen::~TodayScreen() = default;
 
-void TodayScreen::setToday(LocalDate today) {
-  model_.setToday(today);
-  refresh();
-}
-
-void TodayScreen::setEngine(StatsEngine engine) {
-  model_.setEngine(std::move(engine));
-  refresh();
-}
-
-void TodayScreen::setPeriodCalendar(PeriodCalendar calendar) {
-  calendar_ = calendar;
-  refresh();
-}
-
 void TodayScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar) {
   model_.setToday(today);
   model_.setEngine(std::move(engine));
@@ -172,10 +157,7 @@ void TodayScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalendar 
   refresh();
 }
 
-void TodayScreen::setHooks(TodayHooks hooks) {
-  hooks_ = std::move(hooks);
-  refresh();
-}
+void TodayScreen::setHooks(TodayHooks hooks) { hooks_ = std::move(hooks); }
 
 void TodayScreen::setBottomBar(QWidget* bar) {
   while (QLayoutItem* item = bottomSlot_->takeAt(0)) {

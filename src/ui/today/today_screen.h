@@ -44,13 +44,10 @@ class TodayScreen : public QWidget {
               QWidget* parent = nullptr);
   ~TodayScreen() override;
 
-  // Each redraws the screen.
-  void setToday(LocalDate today);
-  void setEngine(StatsEngine engine);
-  void setPeriodCalendar(PeriodCalendar calendar);
-  // All three at once, with one redraw.
+  // The inputs published by the window; redraws the screen.
   void setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar);
-  // The archive, reorder and timer operations.
+  // The archive, reorder and timer operations, used from the next redraw
+  // (the window sets them before its first inputs).
   void setHooks(TodayHooks hooks);
   // Replaces the bar under the list (the undo bar by default); taken over.
   void setBottomBar(QWidget* bar);
