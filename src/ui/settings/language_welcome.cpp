@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +12,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_label.h"
 #include "ui/settings/language_divider.h"
 #include "ui/settings/language_row.h"
@@ -50,9 +50,7 @@ class AccentButton : public QPushButton {
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 14, 14);
-    painter.fillPath(shape, isDown() ? Color::accent().darker(115) : Color::accent());
+    fillRoundedRect(painter, rect(), 14, isDown() ? Color::accent().darker(115) : Color::accent());
     painter.setPen(Color::onAccent());
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
