@@ -23,7 +23,7 @@ SharedSlot& sharedSlot() {
 
 AppearanceStore::AppearanceStore(Settings& settings)
     : settings_(settings),
-      darkBackground_(settings.get(kDarkBackgroundKey) == "black" ? DarkBackground::black : DarkBackground::navy),
+      darkBackground_(darkBackgroundFromRawValue(settings.get(kDarkBackgroundKey)).value_or(DarkBackground::navy)),
       accentTone_(accentToneFromRawValue(settings.get(kAccentToneKey)).value_or(AccentTone::tovi)) {}
 
 bool AppearanceStore::installShared(Settings& settings) {

@@ -1,10 +1,10 @@
 #include "ui/components/card_background.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include "ui/components/colors.h"
+#include "ui/components/rounded_fill.h"
 
 namespace quelto {
 
@@ -24,9 +24,7 @@ void CardBackground::setContent(QWidget* content) {
 void CardBackground::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath box;
-  box.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-  painter.fillPath(box, Color::cardFill());
+  fillRoundedRect(painter, rect(), kCornerRadius, Color::cardFill());
 }
 
 }  // namespace quelto

@@ -1,10 +1,10 @@
 #include "ui/components/card_section.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include "ui/components/colors.h"
+#include "ui/components/rounded_fill.h"
 
 namespace quelto {
 
@@ -34,9 +34,7 @@ class CardSection::Rows : public QWidget {
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath box;
-    box.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-    painter.fillPath(box, Color::cardFill());
+    fillRoundedRect(painter, rect(), kCornerRadius, Color::cardFill());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Color::cardStroke(), 1));
     for (int i = 1; i < layout_->count(); ++i) {

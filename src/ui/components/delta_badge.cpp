@@ -4,10 +4,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
+#include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -52,9 +52,7 @@ void DeltaBadge::paintEvent(QPaintEvent* /*event*/) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QColor tone = inkColor(look_->tone);
   const QRectF bounds(rect());
-  QPainterPath capsule;
-  capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-  painter.fillPath(capsule, withOpacity(tone, 0.14));
+  fillRoundedRect(painter, bounds, bounds.height() / 2, withOpacity(tone, 0.14));
 
   const QRectF symbolBox(kPaddingX, (bounds.height() - symbolSize()) / 2, symbolSize(), symbolSize());
   paintSymbol(painter, symbolBox, look_->symbol, tone, symbolSize(), SymbolWeight::bold);

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -11,6 +10,7 @@
 #include "ui/components/component_looks.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 
@@ -59,9 +59,7 @@ void DemoNotice::refresh() {
 void DemoNotice::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath box;
-  box.addRoundedRect(QRectF(rect()), 12, 12);
-  painter.fillPath(box, withOpacity(Color::highlight(), 0.12));
+  fillRoundedRect(painter, rect(), 12, withOpacity(Color::highlight(), 0.12));
 }
 
 }  // namespace quelto

@@ -93,12 +93,13 @@ void paintSymbol(QPainter& painter, const QRectF& box, std::string_view name, co
   // Material glyphs leave a margin inside their em square; a slightly larger
   // em gives them the optical size of a symbol set in text of `pixelSize`.
   const QFont font = symbolFont(pixelSize * kSymbolOpticalScale);
+  const QString text = symbolGlyph(name);
   QPainterPath glyph;
-  glyph.addText(0, 0, font, symbolGlyph(name));
+  glyph.addText(0, 0, font, text);
   // Material glyphs sit on a square em box; centre that box rather than the
   // inked bounds, so every symbol shares one optical centre.
   const QFontMetricsF metrics(font);
-  const QRectF em(0, -metrics.ascent(), metrics.horizontalAdvance(symbolGlyph(name)), metrics.ascent() + metrics.descent());
+  const QRectF em(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
   glyph.translate(box.center() - em.center());
 
   painter.save();

@@ -38,7 +38,7 @@ RootModel::RootModel(DataServices& services, StoreProvider& stores, ModelContext
   Settings& settings = services_.settings();
   timeZoneWatch_ = settings.observe(kTimeZoneId.name, [this] { calendarSettingsChanged(); });
   firstWeekdayWatch_ = settings.observe(kFirstWeekday.name, [this] { calendarSettingsChanged(); });
-  languageWatch_ = settings.observe(kAppLanguage.name, [this] { languageChanged(); });
+  languageWatch_ = settings.observe(std::string(kAppLanguageKey), [this] { languageChanged(); });
   scheduleTick();
 }
 

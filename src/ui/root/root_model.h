@@ -46,7 +46,6 @@ class RootModel {
   // The ticker's period: `now` moves at most this late after midnight.
   static constexpr double kTickSeconds = 60;
 
-  inline static const SettingKey<std::string> kAppLanguage{"appLanguage", ""};
   inline static const SettingKey<bool> kLanguageChosen{"languageChosen", false};
   inline static const SettingKey<std::string> kTimeZoneId{"timeZoneID", ""};
   // Its default is not fixed: absent, the interface locale's first weekday applies.

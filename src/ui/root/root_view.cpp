@@ -129,7 +129,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
   hooks.timers = timers;
   screen->setHooks(std::move(hooks));
   today_ = screen;
-  screen->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+  publishTodayInputs();
   return screen;
 }
 

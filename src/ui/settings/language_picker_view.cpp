@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "domain/interface_language.h"
@@ -13,9 +12,8 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_label.h"
-#include "ui/settings/language_divider.h"
+#include "ui/settings/language_list_panel.h"
 #include "ui/settings/language_row.h"
-#include "ui/settings/rounded_panel.h"
 
 namespace quelto {
 namespace {
@@ -66,48 +64,18 @@ LanguagePickerView::LanguagePickerView(QWidget* parent) : QDialog(parent) {
   column->setContentsMargins(16, 16, 16, 16);
   column->setSpacing(12);
 
-  auto* searchBox = new RoundedPanel(12, this);
-  searchBox->setMinimumHeight(40);
-  searchBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  auto* searchRow = new QHBoxLayout(searchBox);
-  searchRow->setContentsMargins(12, 0, 12, 0);
-  searchRow->setSpacing(8);
-  searchRow->addWidget(new SymbolLabel("magnifyingglass", secondaryTextColor, 18, SymbolWeight::regular, searchBox));
-  searchField_ = new QLineEdit(searchBox);
-  searchField_->setObjectName(QStringLiteral("languageSearch"));
+  auto* searchBox = new LanguageSearchBox(this);
+  searchField_ = searchBox->field();
   searchField_->setPlaceholderText(uiText("Поиск"));
-  searchField_->setFrame(false);
-  searchField_->setAttribute(Qt::WA_MacShowFocusRect, false);
-  searchField_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-  searchField_->setInputMethodHints(Qt::ImhNoPredictiveText);
-  searchRow->addWidget(searchField_, 1);
   column->addWidget(searchBox);
   connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& query) {
     model_.setQuery(query.toStdString());
     rebuildRows();
   });
 
-  // The list has no background of its own: the rows lie on a card over the
-  // window's background, the list and its scroll bar clipped to the card.
-  card_ = new RoundedPanel(12, this);
-  card_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  auto* cardLayout = new QVBoxLayout(card_);
-  cardLayout->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea(card_);
-  scroll_->setObjectName(QStringLiteral("languageList"));
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->viewport()->setAutoFillBackground(false);
-  auto* content = new QWidget(scroll_);
-  rows_ = new QVBoxLayout(content);
-  rows_->setContentsMargins(0, 0, 0, 0);
-  rows_->setSpacing(0);
-  scroll_->setWidget(content);
-  // Set after the scroll area turned it on, so the card shows through.
-  content->setAutoFillBackground(false);
-  cardLayout->addWidget(scroll_);
-  column->addWidget(card_, 1);
+  // The rows lie on a card over the window's background.
+  list_ = new LanguageListPanel(12, this);
+  column->addWidget(list_, 1);
   // Keeps the search box on top when a search hides the card.
   column->addStretch(0);
 
@@ -122,11 +90,7 @@ void LanguagePickerView::choose(const std::optional<std::string>& code) {
 }
 
 void LanguagePickerView::rebuildRows() {
-  while (QLayoutItem* old = rows_->takeAt(0)) {
-    delete old->widget();
-    delete old;
-  }
-  QWidget* content = scroll_->widget();
+  QWidget* content = list_->content();
   std::vector<QWidget*> rows;
   if (model_.showsFollowSystemRow()) {
     auto* row = new FollowSystemRow(model_.followSystemSelected(), content);
@@ -138,13 +102,9 @@ void LanguagePickerView::rebuildRows() {
     connect(row, &QAbstractButton::clicked, this, [this, code = language.item.code] { choose(code); });
     rows.push_back(row);
   }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i > 0) rows_->addWidget(new LanguageDivider(16, content));
-    rows_->addWidget(rows[i]);
-  }
-  rows_->addStretch(1);
+  list_->setRows(rows);
   // A search that matches nothing leaves no empty card behind.
-  card_->setVisible(!rows.empty());
+  list_->setVisible(!rows.empty());
 }
 
 void LanguagePickerView::paintEvent(QPaintEvent* /*event*/) {

@@ -8,12 +8,10 @@
 #include "ui/settings/language_picker_model.h"
 
 class QLineEdit;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace quelto {
 
-class RoundedPanel;
+class LanguageListPanel;
 
 // The searchable list of interface languages that the settings open:
 // "Как в системе" on top while nothing is typed, then the languages that
@@ -40,9 +38,7 @@ class LanguagePickerView : public QDialog {
 
   LanguagePickerModel model_;
   QLineEdit* searchField_;
-  QScrollArea* scroll_;
-  RoundedPanel* card_;
-  QVBoxLayout* rows_;
+  LanguageListPanel* list_;
 };
 
 }  // namespace quelto

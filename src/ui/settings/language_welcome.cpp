@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,10 +12,9 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
-#include "ui/components/symbol_label.h"
-#include "ui/settings/language_divider.h"
+#include "ui/components/rounded_fill.h"
+#include "ui/settings/language_list_panel.h"
 #include "ui/settings/language_row.h"
-#include "ui/settings/rounded_panel.h"
 
 namespace quelto {
 namespace {
@@ -50,9 +48,7 @@ class AccentButton : public QPushButton {
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 14, 14);
-    painter.fillPath(shape, isDown() ? Color::accent().darker(115) : Color::accent());
+    fillRoundedRect(painter, rect(), 14, isDown() ? Color::accent().darker(115) : Color::accent());
     painter.setPen(Color::onAccent());
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
@@ -92,49 +88,18 @@ LanguageWelcome::LanguageWelcome(QWidget* parent)
   }
   column->addLayout(heading);
 
-  auto* searchBox = new RoundedPanel(12, this);
-  searchBox->setMinimumHeight(40);
+  auto* searchBox = new LanguageSearchBox(this);
   searchBox->setMaximumWidth(kContentWidth);
-  auto* searchRow = new QHBoxLayout(searchBox);
-  searchRow->setContentsMargins(12, 0, 12, 0);
-  searchRow->setSpacing(8);
-  searchRow->addWidget(new SymbolLabel("magnifyingglass", secondaryTextColor, 18, SymbolWeight::regular, searchBox));
-  searchField_ = new QLineEdit(searchBox);
-  searchField_->setObjectName(QStringLiteral("languageSearch"));
-  searchField_->setFrame(false);
-  searchField_->setAttribute(Qt::WA_MacShowFocusRect, false);
-  searchField_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-  searchField_->setInputMethodHints(Qt::ImhNoPredictiveText);
-  searchRow->addWidget(searchField_, 1);
+  searchField_ = searchBox->field();
   addCentred(column, searchBox);
-  searchBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_.setQuery(text.toStdString());
     rebuildRows();
   });
 
-  auto* listPanel = new RoundedPanel(16, this);
-  listPanel->setMaximumWidth(kContentWidth);
-  listPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  auto* listLayout = new QVBoxLayout(listPanel);
-  listLayout->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea(listPanel);
-  scroll_->setObjectName(QStringLiteral("languageList"));
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroll_->viewport()->setAutoFillBackground(false);
-  auto* content = new QWidget(scroll_);
-  content->setAutoFillBackground(false);
-  rows_ = new QVBoxLayout(content);
-  rows_->setContentsMargins(0, 0, 0, 0);
-  rows_->setSpacing(0);
-  scroll_->setWidget(content);
-  // The list shows the panel's card colour through it.
-  content->setAutoFillBackground(false);
-  listLayout->addWidget(scroll_);
-  addCentred(column, listPanel, 1);
+  list_ = new LanguageListPanel(16, this);
+  list_->setMaximumWidth(kContentWidth);
+  addCentred(column, list_, 1);
 
   confirm_ = new AccentButton(this);
   confirm_->setObjectName(QStringLiteral("welcomeConfirm"));
@@ -166,29 +131,26 @@ void LanguageWelcome::applyTexts() {
 }
 
 void LanguageWelcome::rebuildRows() {
-  const int scrolled = scroll_->verticalScrollBar()->value();
-  while (QLayoutItem* old = rows_->takeAt(0)) {
-    delete old->widget();
-    delete old;
-  }
-  const auto rows = model_.rows();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    auto* row = new LanguageRow(rows[i].item, rows[i].selected, rows_->parentWidget());
-    const QString code = qs(rows[i].item.code);
+  QScrollBar* bar = list_->scrollArea()->verticalScrollBar();
+  const int scrolled = bar->value();
+  std::vector<QWidget*> rows;
+  for (const LanguageWelcomeModel::Row& language : model_.rows()) {
+    auto* row = new LanguageRow(language.item, language.selected, list_->content());
+    const QString code = qs(language.item.code);
     connect(row, &QAbstractButton::clicked, this, [this, code] { select(code); });
-    rows_->addWidget(row);
-    if (i + 1 < rows.size()) rows_->addWidget(new LanguageDivider(16, rows_->parentWidget()));
+    rows.push_back(row);
   }
-  rows_->addStretch(1);
+  list_->setRows(rows);
   // Pressing a row rebuilds the list; it must not jump.
-  scroll_->widget()->adjustSize();
-  scroll_->verticalScrollBar()->setValue(scrolled);
+  list_->content()->adjustSize();
+  bar->setValue(scrolled);
 }
 
 void LanguageWelcome::centreSelection() {
-  for (LanguageRow* row : scroll_->widget()->findChildren<LanguageRow*>()) {
+  QScrollArea* scroll = list_->scrollArea();
+  for (LanguageRow* row : list_->content()->findChildren<LanguageRow*>()) {
     if (row->isSelected()) {
-      scroll_->ensureWidgetVisible(row, 0, std::max(0, (scroll_->viewport()->height() - row->height()) / 2));
+      scroll->ensureWidgetVisible(row, 0, std::max(0, (scroll->viewport()->height() - row->height()) / 2));
       return;
     }
   }

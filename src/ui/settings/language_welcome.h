@@ -8,12 +8,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace quelto {
 
 class InkLabel;
+class LanguageListPanel;
 class LanguageRow;
 
 // The first-launch language chooser, a sheet the user cannot close: a title
@@ -60,8 +59,7 @@ class LanguageWelcome : public QDialog {
   InkLabel* title_;
   InkLabel* subtitle_;
   QLineEdit* searchField_;
-  QScrollArea* scroll_;
-  QVBoxLayout* rows_;
+  LanguageListPanel* list_;
   QPushButton* confirm_;
   bool centred_ = false;
 };

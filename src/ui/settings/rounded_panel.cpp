@@ -5,6 +5,7 @@
 #include <QRegion>
 
 #include "ui/components/colors.h"
+#include "ui/components/rounded_fill.h"
 
 namespace quelto {
 
@@ -13,9 +14,7 @@ RoundedPanel::RoundedPanel(double cornerRadius, QWidget* parent) : QWidget(paren
 void RoundedPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()), cornerRadius_, cornerRadius_);
-  painter.fillPath(shape, Color::cardFill());
+  fillRoundedRect(painter, rect(), cornerRadius_, Color::cardFill());
 }
 
 void RoundedPanel::resizeEvent(QResizeEvent* event) {
