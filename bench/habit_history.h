@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "domain/completion_mark.h"
 #include "domain/habit_plan.h"
@@ -66,6 +69,13 @@ inline History makeHistory(int habits, int years) {
     }
   }
   return h;
+}
+
+// Reports how many marks one run reads and the time per mark read.
+inline void countMarks(benchmark::State& state, std::size_t marks) {
+  state.counters["marks"] = static_cast<double>(marks);
+  state.counters["ns_per_mark"] = benchmark::Counter(
+      static_cast<double>(marks), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace quelto::bench

@@ -10,6 +10,7 @@
 namespace quelto {
 namespace {
 
+using bench::countMarks;
 using bench::History;
 using bench::kCalendar;
 using bench::kToday;
@@ -21,10 +22,7 @@ void BM_BuildEngine(benchmark::State& state) {
     StatsEngine engine(h.plans, h.marks, kCalendar, kToday);
     benchmark::DoNotOptimize(engine);
   }
-  state.counters["marks"] = static_cast<double>(h.marks.size());
-  state.counters["ns_per_mark"] = benchmark::Counter(static_cast<double>(h.marks.size()),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  countMarks(state, h.marks.size());
 }
 
 // What the Today screen asks: every habit's state today and the week's and

@@ -11,6 +11,7 @@
 namespace quelto {
 namespace {
 
+using bench::countMarks;
 using bench::History;
 using bench::kCalendar;
 using bench::kToday;
@@ -25,10 +26,7 @@ void BM_StreakReportsAllHabits(benchmark::State& state) {
     for (const HabitPlan& plan : engine.habits()) best += Streaks::report(plan, engine).current.best;
     benchmark::DoNotOptimize(best);
   }
-  state.counters["marks"] = static_cast<double>(h.marks.size());
-  state.counters["ns_per_mark"] = benchmark::Counter(static_cast<double>(h.marks.size()),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  countMarks(state, h.marks.size());
 }
 
 // The yardstick for one habit's report: one pass over that habit's own marks
@@ -54,10 +52,7 @@ void BM_StreakReportOneHabit(benchmark::State& state) {
   const StatsEngine engine(h.plans, h.marks, kCalendar, kToday);
   const HabitPlan& plan = engine.habits()[static_cast<std::size_t>(state.range(0))];
   for (auto _ : state) benchmark::DoNotOptimize(Streaks::report(plan, engine));
-  state.counters["marks"] = static_cast<double>(h.marks.size() / 6);
-  state.counters["ns_per_mark"] = benchmark::Counter(static_cast<double>(h.marks.size() / 6),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  countMarks(state, h.marks.size() / 6);
 }
 
 BENCHMARK(BM_StreakReportsAllHabits)->Args({30, 3})->Args({200, 10})->Unit(benchmark::kMillisecond);
