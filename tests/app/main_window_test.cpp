@@ -14,14 +14,9 @@
 
 #include "app/app_updater.h"
 #include "app/single_instance.h"
-#include "operations/data_services.h"
-#include "platform/in_memory_settings.h"
-#include "platform/manual_clock.h"
-#include "platform/manual_scheduler.h"
-#include "platform/notification_center.h"
 #include "platform/update_controller.h"
 #include "store/store_provider.h"
-#include "support/files.h"
+#include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
@@ -38,14 +33,8 @@ void ensureApplication() {
   new QApplication(argc, argv);
 }
 
-struct WindowFixture {
-  WindowFixture() { (void)settings.set(RootModel::kLanguageChosen, true); }
-  test::TempFolder folder;
-  InMemorySettings settings;
-  NotificationCenter notifications;
-  ManualClock clock{Instant(700'000'000)};
-  ManualScheduler scheduler{&clock};
-  DataServices services{notifications, settings, clock, scheduler};
+struct WindowFixture : test::ServicesFixture {
+  WindowFixture() : ServicesFixture(Instant(700'000'000)) { (void)settings.set(RootModel::kLanguageChosen, true); }
   StoreProvider stores{folder.path()};
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,31 +10,21 @@
 #include "domain/habit_measure.h"
 #include "domain/local_date.h"
 #include "domain/schedule_rule.h"
-#include "operations/data_services.h"
-#include "platform/in_memory_settings.h"
-#include "platform/manual_clock.h"
-#include "platform/manual_scheduler.h"
-#include "platform/notification_center.h"
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "support/domain_printers.h"
-#include "support/files.h"
 #include "support/recording_services.h"
+#include "support/services_fixture.h"
 
 namespace quelto::test {
 
 // A real store in a temporary folder with fresh services around it: a
 // manual clock and scheduler, in-memory settings, recording fakes, and
 // counts of the save path's notices.
-class OperationsTest : public ::testing::Test {
+class OperationsTest : public StoreTest {
  protected:
   OperationsTest();
-
-  // Reopens the store from its file (what was saved, nothing else).
-  std::unique_ptr<ModelContext> reopen() const;
-  // Makes every following write statement fail (true) or pass again.
-  void failWrites(bool fail);
 
   // A saved habit with one rule in force from 2025-01-01 (its start day).
   std::shared_ptr<Habit> addHabit(HabitMeasure measure, std::optional<std::int64_t> dayTarget = std::nullopt,
@@ -52,18 +40,9 @@ class OperationsTest : public ::testing::Test {
   int dataSaved() const { return dataSaved_; }
   int saveFailed() const { return saveFailed_; }
 
-  static LocalDate day(std::int64_t key) { return *LocalDate::fromDayKey(key); }
-
-  TempFolder folder;
-  ManualClock clock{Instant(760'000'000)};
-  ManualScheduler scheduler{&clock};
-  InMemorySettings settings;
-  NotificationCenter notifications;
   RecordingMascot mascot;
   InMemoryLocalNotifications localNotifications;
   RecordingRefreshes refreshes;
-  DataServices services{notifications, settings, clock, scheduler};
-  std::unique_ptr<ModelContext> context;
 
  private:
   int dataSaved_ = 0;

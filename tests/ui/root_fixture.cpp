@@ -6,7 +6,8 @@ namespace quelto::test {
 
 long RecordingRootHooks::count(const std::string& name) const { return std::count(log.begin(), log.end(), name); }
 
-RootFixture::RootFixture() : stores(std::make_unique<StoreProvider>(folder.path())) {
+RootFixture::RootFixture()
+    : ServicesFixture(Instant(700'000'000)), stores(std::make_unique<StoreProvider>(folder.path())) {
   services.setReminderRefresher(refreshes);
   services.setWidgetDataPublisher(refreshes);
 }

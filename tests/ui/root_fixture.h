@@ -4,14 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "operations/data_services.h"
-#include "platform/in_memory_settings.h"
-#include "platform/manual_clock.h"
-#include "platform/manual_scheduler.h"
-#include "platform/notification_center.h"
 #include "store/store_provider.h"
-#include "support/files.h"
 #include "support/recording_services.h"
+#include "support/services_fixture.h"
 #include "ui/root/root_hooks.h"
 
 namespace quelto::test {
@@ -52,15 +47,9 @@ class RecordingRootHooks final : public RootMascot, public RootWidgets, public R
 
 // A window's surroundings: settings, clock and scheduler that move only
 // when told, recorded refreshes and a store provider over a temporary folder.
-struct RootFixture {
+struct RootFixture : ServicesFixture {
   RootFixture();
 
-  TempFolder folder;
-  InMemorySettings settings;
-  NotificationCenter notifications;
-  ManualClock clock{Instant(700'000'000)};
-  ManualScheduler scheduler{&clock};
-  DataServices services{notifications, settings, clock, scheduler};
   RecordingRefreshes refreshes;
   RecordingRootHooks recorder;
   std::unique_ptr<StoreProvider> stores;
