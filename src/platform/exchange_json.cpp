@@ -1,11 +1,11 @@
 #include "platform/exchange_json.h"
 
-#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "domain/decoding_error.h"
+#include "platform/json_integer.h"
 
 namespace quelto::exchange_json {
 namespace {
@@ -74,11 +74,9 @@ std::optional<std::int64_t> optionalInteger(const json& object, const char* key)
   if (value == nullptr) return std::nullopt;
   if (!value->is_number_integer()) fail("Expected an integer for key", key);
   // An unsigned value beyond INT64_MAX is out of range, not a large count.
-  if (value->is_number_unsigned() &&
-      value->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-    fail("Number out of range for key", key);
-  }
-  return value->get<std::int64_t>();
+  const std::optional<std::int64_t> number = jsonInteger(*value);
+  if (!number) fail("Number out of range for key", key);
+  return *number;
 }
 
 std::string text(const json& object, const char* key) {

@@ -1,12 +1,12 @@
 #include "platform/settings.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/base64.h"
+#include "platform/json_integer.h"
 
 namespace quelto {
 namespace {
@@ -17,22 +17,12 @@ using nlohmann::json;
 // the file: {"base64": "AAEC"}.
 constexpr const char* kBytesMember = "base64";
 
-std::optional<std::int64_t> decodeInteger(const json& value) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-    return static_cast<std::int64_t>(number);
-  }
-  if (value.is_number_integer()) return value.get<std::int64_t>();
-  return std::nullopt;
-}
-
 template <typename T>
 std::optional<T> decode(const json& value) {
   if constexpr (std::is_same_v<T, bool>) {
     if (value.is_boolean()) return value.get<bool>();
   } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    return decodeInteger(value);
+    return jsonInteger(value);
   } else if constexpr (std::is_same_v<T, double>) {
     if (value.is_number()) return value.get<double>();
   } else if constexpr (std::is_same_v<T, std::string>) {

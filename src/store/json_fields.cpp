@@ -1,8 +1,8 @@
 #include "store/json_fields.h"
 
-#include <limits>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/json_integer.h"
 
 namespace quelto::json_fields {
 namespace {
@@ -34,15 +34,9 @@ std::vector<std::int64_t> decodeIntegers(const Bytes& data) {
   for (const nlohmann::json& element : *json) {
     // A fraction or a number beyond the 64-bit range is no stored integer;
     // converting it would invent a value.
-    if (element.is_number_unsigned()) {
-      const auto value = element.get<std::uint64_t>();
-      if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return {};
-      values.push_back(static_cast<std::int64_t>(value));
-    } else if (element.is_number_integer()) {
-      values.push_back(element.get<std::int64_t>());
-    } else {
-      return {};
-    }
+    const std::optional<std::int64_t> value = jsonInteger(element);
+    if (!value) return {};
+    values.push_back(*value);
   }
   return values;
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace quelto {
+
+// A JSON whole number as a signed 64-bit integer; none for anything else,
+// including a fraction and an unsigned number beyond INT64_MAX (converting
+// either would invent a value).
+std::optional<std::int64_t> jsonInteger(const nlohmann::json& value);
+
+}  // namespace quelto
