@@ -7,15 +7,11 @@
 
 namespace quelto {
 
-namespace {
-
-void connectAction(QAbstractButton* button, std::function<void()> action) {
+void onClick(QAbstractButton* button, std::function<void()> action) {
   QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
     if (action) action();
   });
 }
-
-}  // namespace
 
 SettingsButton::SettingsButton(AppRouter& router, QWidget* parent) : QToolButton(parent) {
   connect(this, &QToolButton::clicked, this, [&router] { router.setShowSettings(true); });
@@ -30,12 +26,12 @@ SettingsButton::SettingsButton(AppRouter& router, QWidget* parent) : QToolButton
 CancelButton::CancelButton(std::function<void()> action, QWidget* parent)
     : QPushButton(symbolIcon("xmark", secondaryTextColor, SymbolWeight::semibold),
                   QString::fromStdString(localized("Отмена")), parent) {
-  connectAction(this, std::move(action));
+  onClick(this, std::move(action));
 }
 
 ConfirmButton::ConfirmButton(const QString& title, std::function<void()> action, QWidget* parent)
     : QPushButton(symbolIcon("checkmark", Color::accent, SymbolWeight::semibold), title, parent) {
-  connectAction(this, std::move(action));
+  onClick(this, std::move(action));
 }
 
 }  // namespace quelto

@@ -9,6 +9,9 @@ namespace quelto {
 
 class AppRouter;
 
+// Calls `action` (when it is set) each time `button` is clicked.
+void onClick(QAbstractButton* button, std::function<void()> action);
+
 // The toolbar button that opens the settings: the symbol "gearshape",
 // accessible name "Настройки"; pressing it asks the window's router to show
 // the settings sheet. `router` must outlive the button.

@@ -47,10 +47,4 @@ void OpenArea::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-void onClick(QAbstractButton* button, std::function<void()> action) {
-  QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
-    if (action) action();
-  });
-}
-
 }  // namespace quelto

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "domain/day_cell_state.h"
+#include "ui/components/dialog_buttons.h"
 
 class QVBoxLayout;
 
@@ -48,7 +49,5 @@ class OpenArea : public QAbstractButton {
   QVBoxLayout* layout_;
 };
 
-// Calls `action` when `button` is clicked.
-void onClick(QAbstractButton* button, std::function<void()> action);
 
 }  // namespace quelto
