@@ -1,13 +1,13 @@
 #include "ui/today/habit_day_actions.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/schedule_rule.h"
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
+#include "operations/habit_lifecycle.h"
 #include "operations/period_marks.h"
 #include "operations/undo_center.h"
 #include "store/habit.h"
@@ -19,18 +19,6 @@ namespace quelto {
 namespace {
 
 bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// One more than the largest sort order of all habits; 0 without habits.
-std::int64_t nextSortOrder(const ModelContext& context) {
-  std::int64_t largest = -1;
-  bool any = false;
-  for (const auto& habit : context.fetchAll<Habit>()) {
-    largest = any ? std::max(largest, habit->sortOrder()) : habit->sortOrder();
-    any = true;
-  }
-  if (!any) return 0;
-  return largest == std::numeric_limits<std::int64_t>::max() ? largest : largest + 1;
-}
 
 }  // namespace
 
@@ -113,7 +101,7 @@ bool HabitDayActions::quickAdd(std::string& quickTitle) {
   ScheduleRule rule;
   rule.cadence = Cadence::daily;
   rule.effectiveFrom = today_;
-  auto habit = std::make_shared<Habit>(Uuid::generate(), std::move(title), today_, rule, nextSortOrder(context_),
+  auto habit = std::make_shared<Habit>(Uuid::generate(), std::move(title), today_, rule, nextHabitSortOrder(context_),
                                        services_.now());
   context_.insert(habit);
   if (!services_.savePath().saveOrRollback(context_)) return false;
