@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "domain/decoding_error.h"
+#include "platform/json_integer.h"
 
 namespace quelto {
 namespace {
@@ -35,13 +36,10 @@ std::string text(const json& j) {
 // A whole number within the 64-bit range; a fraction or a larger number is
 // refused rather than truncated or wrapped.
 std::int64_t integer(const json& j, const char* key) {
-  if (j.is_number_integer()) {
-    if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      throw DecodingError(std::string("Number out of range for key ") + key);
-    }
-    return j.get<std::int64_t>();
-  }
-  throw DecodingError(std::string("Expected an integer for key ") + key);
+  if (!j.is_number_integer()) throw DecodingError(std::string("Expected an integer for key ") + key);
+  const std::optional<std::int64_t> number = jsonInteger(j);
+  if (!number) throw DecodingError(std::string("Number out of range for key ") + key);
+  return *number;
 }
 
 std::optional<std::int64_t> optionalInteger(const json& j, const char* key) {

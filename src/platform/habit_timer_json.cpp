@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "domain/decoding_error.h"
+#include "platform/json_integer.h"
 
 namespace quelto {
 
@@ -15,10 +16,9 @@ std::int64_t requiredInteger(const nlohmann::json& json, const char* key) {
   }
   // An unsigned value beyond INT64_MAX is outside the stored range, not a
   // large positive count.
-  if (found->is_number_unsigned() && found->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
-    throw DecodingError(std::string("Out-of-range \"") + key + "\" in habit timer state");
-  }
-  return found->get<std::int64_t>();
+  const std::optional<std::int64_t> number = jsonInteger(*found);
+  if (!number) throw DecodingError(std::string("Out-of-range \"") + key + "\" in habit timer state");
+  return *number;
 }
 
 }  // namespace
