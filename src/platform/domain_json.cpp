@@ -1,7 +1,6 @@
 #include "platform/domain_json.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
