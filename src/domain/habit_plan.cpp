@@ -40,6 +40,11 @@ std::optional<LocalDate> HabitPlan::firstActiveDay(const DayRange& range) const 
   return std::nullopt;
 }
 
+bool HabitPlan::isScheduledByRule(LocalDate day) const {
+  const ScheduleRule* inForce = rule(day);
+  return inForce != nullptr && inForce->isScheduled(day);
+}
+
 const ScheduleRule* HabitPlan::rule(LocalDate day) const {
   if (rules_.empty()) return nullptr;
   for (auto it = rules_.rbegin(); it != rules_.rend(); ++it) {

@@ -36,6 +36,10 @@ class HabitPlan {
   // none of them. Jumps over pauses rather than testing day by day, so any
   // range is cheap.
   std::optional<LocalDate> firstActiveDay(const DayRange& range) const;
+  // Whether the rule in force on `day` asks for the habit on that very day
+  // (see `ScheduleRule::isScheduled`); false without rules. Whether the
+  // habit runs that day is `isActive`'s question, not this one's.
+  bool isScheduledByRule(LocalDate day) const;
 
   // The rule in force on `day`: the last rule whose `effectiveFrom` is on or
   // before it, else the first rule (the earliest rule also governs the days

@@ -36,11 +36,6 @@ std::int64_t largestAmount(const Rows& rows) {
   return largest;
 }
 
-bool isScheduledByRule(const HabitPlan& plan, LocalDate day) {
-  const ScheduleRule* rule = plan.rule(day);
-  return rule != nullptr && rule->isScheduled(day);
-}
-
 void stampDay(const Habit& habit, LocalDate day, ModelContext& context, DataServices& services) {
   stampMarkClock(markClockKey(habit.id(), day), context, services);
 }
@@ -96,7 +91,7 @@ void toggleHabitDay(const Habit& habit, LocalDate day, LocalDate today, ModelCon
     next = completionValues(nextCountedState(plan.measure(), rows), std::nullopt, day, plan);
     if (next) {
       if (!plan.isActive(day)) return;
-      if (plan.measure() == HabitMeasure::atMost && !isScheduledByRule(plan, day)) return;
+      if (plan.measure() == HabitMeasure::atMost && !plan.isScheduledByRule(day)) return;
     }
   }
   replaceDayRows(habit.id(), day, rows, next, "", context, services);
@@ -107,7 +102,7 @@ void toggleHabitDay(const Habit& habit, LocalDate day, LocalDate today, ModelCon
 void markHabitDayFailed(const Habit& habit, LocalDate day, LocalDate today, ModelContext& context,
                         DataServices& services) {
   const HabitPlan plan = habit.plan();
-  if (day > today || habit.isHealthFed() || !plan.isActive(day) || !isScheduledByRule(plan, day)) return;
+  if (day > today || habit.isHealthFed() || !plan.isActive(day) || !plan.isScheduledByRule(day)) return;
   const Rows rows = dayRows(habit, day, context);
   if (plan.measure() == HabitMeasure::atMost && anyNotDone(rows)) return;
   replaceDayRows(habit.id(), day, rows, completionValues(MarkState::notDone, std::nullopt, day, plan), "", context,

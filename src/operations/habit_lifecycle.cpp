@@ -21,14 +21,9 @@ namespace {
 
 LocalDate nextDay(LocalDate day) { return LocalDate::fromDayNumber(day.dayNumber() + 1); }
 
-bool hasRuleScheduling(const HabitPlan& plan, LocalDate day) {
-  const ScheduleRule* rule = plan.rule(day);
-  return rule != nullptr && rule->isScheduled(day);
-}
-
 // Whether `day` already counts for the habit, so archiving keeps it.
 bool dayCounts(const Habit& habit, const HabitPlan& plan, LocalDate day, const ModelContext& context) {
-  if (plan.measure() == HabitMeasure::atMost) return plan.isActive(day) && hasRuleScheduling(plan, day);
+  if (plan.measure() == HabitMeasure::atMost) return plan.isActive(day) && plan.isScheduledByRule(day);
   const auto rows = fetchCompletions(habit.id(), DayRange(day), context);
   return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row->isDone(); });
 }

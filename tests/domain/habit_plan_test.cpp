@@ -102,6 +102,20 @@ TEST(HabitPlanTest, LaterRuleOfTheSameDayWins) {
   EXPECT_EQ(p.rule(day(2024, 3, 1))->cadence, Cadence::weekly);
 }
 
+TEST(HabitPlanTest, ScheduledByTheRuleInForce) {
+  // Weekdays Monday and Wednesday until a daily rule takes over.
+  const HabitPlan p = plan({rule(Cadence::weekdays, day(2024, 1, 1), {1, 3}), rule(Cadence::daily, day(2024, 3, 1))});
+  const struct {
+    LocalDate day;
+    bool scheduled;
+  } kCases[] = {{day(2024, 2, 5), true}, {day(2024, 2, 6), false}, {day(2024, 3, 2), true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.day.text());
+    EXPECT_EQ(p.isScheduledByRule(c.day), c.scheduled);
+  }
+  EXPECT_FALSE(plan({}).isScheduledByRule(day(2024, 2, 5)));
+}
+
 TEST(HabitPlanTest, WeeklyAndMonthlyRulesScheduleNoParticularDay) {
   for (Cadence cadence : {Cadence::weekly, Cadence::monthly}) {
     ScheduleRule r = rule(cadence, day(2024, 1, 1), {1, 2, 3, 4, 5, 6, 7});

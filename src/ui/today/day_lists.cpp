@@ -16,8 +16,7 @@ const ScheduleRule* activeRule(const HabitPlan& plan, LocalDate day) {
 }
 
 bool isScheduledOn(const HabitPlan& plan, LocalDate day) {
-  const ScheduleRule* rule = activeRule(plan, day);
-  return rule != nullptr && rule->isScheduled(day);
+  return plan.isActive(day) && plan.isScheduledByRule(day);
 }
 
 }  // namespace
