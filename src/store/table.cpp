@@ -13,6 +13,16 @@ void TableBase::bind(SqlDatabase* database, std::string schemaName) {
 
 std::string TableBase::qualifiedName() const { return schema_ + "." + std::string(name()); }
 
+std::string TableBase::columnList(std::string_view suffix) const {
+  std::string list;
+  for (std::size_t i = 0; i < columnCount(); ++i) {
+    if (i > 0) list += ", ";
+    list += columnName(i);
+    list += suffix;
+  }
+  return list;
+}
+
 void TableBase::createIfMissing() {
   if (database_ == nullptr) return;
   // Table and column names come from the code's own schema, never from data.
@@ -99,18 +109,7 @@ void TableBase::write() {
     }
   }
   if (!changed_.empty()) {
-    std::string assignments;
-    std::string columns = columnList();
-    // "a, b, c" → "a = ?, b = ?, c = ?"
-    std::size_t start = 0;
-    while (start < columns.size()) {
-      std::size_t end = columns.find(", ", start);
-      if (end == std::string::npos) end = columns.size();
-      if (!assignments.empty()) assignments += ", ";
-      assignments += columns.substr(start, end - start) + " = ?";
-      start = end + 2;
-    }
-    SqlStatement update = database_->prepare("UPDATE " + table + " SET " + assignments + " WHERE rowid = ?");
+    SqlStatement update = database_->prepare("UPDATE " + table + " SET " + columnList(" = ?") + " WHERE rowid = ?");
     const int rowIdIndex = static_cast<int>(columnCount()) + 1;
     for (const std::shared_ptr<Record>& record : changed_) {
       if (record->deletePending_) continue;

@@ -49,9 +49,12 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
 
  protected:
   std::string qualifiedName() const;
-  virtual std::string columnList() const = 0;       // "a, b, c"
+  // The column names joined by ", ", each followed by `suffix`:
+  // "a, b, c" or, with " = ?", "a = ?, b = ?, c = ?".
+  std::string columnList(std::string_view suffix = {}) const;
   virtual std::string columnDefinitions() const = 0;  // "a INTEGER, b TEXT"
   virtual std::size_t columnCount() const = 0;
+  virtual std::string_view columnName(std::size_t index) const = 0;
   virtual void bindFields(SqlStatement& statement, const Record& record) const = 0;
   // Drops deleted and rolled-back records from the live list.
   virtual void compact() = 0;
@@ -127,15 +130,6 @@ class Table final : public TableBase {
   }
 
  protected:
-  std::string columnList() const override {
-    std::string list;
-    for (const Column<Fields>& column : T::kColumns) {
-      if (!list.empty()) list += ", ";
-      list += column.name;
-    }
-    return list;
-  }
-
   std::string columnDefinitions() const override {
     std::string list;
     for (const Column<Fields>& column : T::kColumns) {
@@ -148,6 +142,7 @@ class Table final : public TableBase {
   }
 
   std::size_t columnCount() const override { return std::size(T::kColumns); }
+  std::string_view columnName(std::size_t index) const override { return T::kColumns[index].name; }
 
   void bindFields(SqlStatement& statement, const Record& record) const override {
     const T& typed = static_cast<const T&>(record);
