@@ -10,7 +10,7 @@
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
 #include "operations/habit_timer_center.h"
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/mark_clock.h"

@@ -7,7 +7,7 @@
 #include "domain/day_range.h"
 #include "domain/habit_plan.h"
 #include "operations/habit_day_marking.h"
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 #include "operations/mark_stamps.h"
 #include "store/completion.h"
 #include "store/habit.h"

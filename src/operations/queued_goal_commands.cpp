@@ -8,14 +8,14 @@
 #include "operations/goal_step_marking.h"
 #include "operations/habit_day_marking.h"
 #include "operations/log_restore.h"
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 #include "operations/mark_stamps.h"
 #include "store/goal_step.h"
 #include "store/goal_tracker.h"
 #include "store/mark_clock.h"
 #include "store/model_context.h"
 #include "store/tracker_log.h"
-#include "widgets/watch_command.h"
+#include "exchange/watch_command.h"
 
 namespace quelto {
 namespace {

@@ -8,13 +8,13 @@
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
 #include "operations/log_restore.h"
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 #include "operations/mark_stamps.h"
 #include "store/habit.h"
 #include "store/mark_clock.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
-#include "widgets/sync_operation.h"
+#include "exchange/sync_operation.h"
 
 namespace quelto {
 

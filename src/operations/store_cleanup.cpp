@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "operations/data_services.h"
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 #include "store/completion.h"
 #include "store/day_note.h"
 #include "store/goal.h"

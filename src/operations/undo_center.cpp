@@ -9,7 +9,7 @@
 #include "operations/goal_trackers.h"
 #include "operations/habit_day_marking.h"
 #include "operations/log_restore.h"
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 #include "operations/mark_stamps.h"
 #include "store/completion.h"
 #include "store/goal_log.h"

@@ -20,7 +20,7 @@ namespace {
 // entries the program loads.
 std::string shippedGoalsTable() {
   const auto path =
-      std::filesystem::path(__FILE__).parent_path() / "../../resources/lproj/ru.lproj/goals.json";
+      std::filesystem::path(QUELTO_SOURCE_DIR) / "resources/lproj/ru.lproj/goals.json";
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();

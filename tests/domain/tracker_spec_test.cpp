@@ -219,7 +219,7 @@ TEST_F(TrackerSpecTest, StatusTexts) {
 
 // The plural forms this code ships in the Russian table.
 TEST_F(TrackerSpecTest, RussianPluralForms) {
-  const auto shipped = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+  const auto shipped = std::filesystem::path(QUELTO_SOURCE_DIR) /
                        "resources/lproj/ru.lproj/money.json";
   std::ifstream file(shipped, std::ios::binary);
   ASSERT_TRUE(file) << shipped;

@@ -4,7 +4,7 @@
 
 #include "domain/habit_plan.h"
 #include "operations/habit_timer_center.h"
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 #include "operations/mark_stamps.h"
 #include "operations/operations_fixture.h"
 #include "store/mark_clock.h"

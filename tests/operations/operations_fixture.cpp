@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 #include "operations/mark_stamps.h"
 #include "operations/save_path.h"
 #include "store/mark_clock.h"

@@ -6,7 +6,7 @@
 #include "operations/goal_trackers.h"
 #include "operations/log_restore.h"
 #include "operations/log_snapshot.h"
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 #include "operations/mark_stamps.h"
 #include "operations/operations_fixture.h"
 #include "store/goal.h"
@@ -14,7 +14,7 @@
 #include "store/goal_tracker.h"
 #include "store/mark_clock.h"
 #include "store/tracker_log.h"
-#include "widgets/watch_command.h"
+#include "exchange/watch_command.h"
 
 namespace quelto::test {
 namespace {

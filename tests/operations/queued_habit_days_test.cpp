@@ -10,7 +10,7 @@
 #include "store/mark_clock.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
-#include "widgets/sync_operation.h"
+#include "exchange/sync_operation.h"
 
 namespace quelto::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "domain/local_date.h"
 #include "domain/mark_version.h"
 #include "domain/uuid.h"
-#include "operations/mark_rules.h"
+#include "domain/mark_rules.h"
 
 namespace quelto {
 

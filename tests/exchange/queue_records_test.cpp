@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "domain/decoding_error.h"
-#include "widgets/sync_operation.h"
-#include "widgets/watch_command.h"
+#include "exchange/sync_operation.h"
+#include "exchange/watch_command.h"
 
 namespace quelto {
 namespace {

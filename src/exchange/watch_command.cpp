@@ -1,4 +1,4 @@
-#include "widgets/watch_command.h"
+#include "exchange/watch_command.h"
 
 #include <string>
 

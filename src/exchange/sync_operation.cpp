@@ -1,4 +1,4 @@
-#include "widgets/sync_operation.h"
+#include "exchange/sync_operation.h"
 
 #include <string>
 
