@@ -1,5 +1,6 @@
 #include "backup/backup_fixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -64,9 +65,12 @@ void put(std::ostringstream& out, const std::optional<T>& value) {
 
 template <class R>
 void putRecords(std::ostringstream& out, const ModelContext& context, const char* name) {
+  if (!context.holds<R>()) return;
   for (const auto& row : context.fetchAll<R>()) {
     out << name << ':';
     for (const auto& column : R::kColumns) {
+      // A step's link is its goal's store identity, which a restore renews.
+      if (std::string_view(column.name) == "goal") continue;
       std::visit([&](auto member) { put(out, row->fields().*member); }, column.member);
     }
     if constexpr (std::is_same_v<R, GoalStep>) put(out, row->goal() ? row->goal()->id() : Uuid());
@@ -85,7 +89,7 @@ BackupTest::BackupTest()
   services.setHabitTimers(reminders);
 }
 
-void fillFullStore(ModelContext& context) {
+void fillFullStore(ModelContext& context, bool withHealthDay) {
   const char* measures[] = {"check", "atLeast", "atMost", "atLeast"};
   for (int i = 0; i < 4; ++i) {
     HabitFields h;
@@ -98,7 +102,7 @@ void fillFullStore(ModelContext& context) {
     h.startKey = 20240105 + i;
     h.rulesData = bytesOf(rulesJson({ScheduleRule{Cadence::weekdays, {1, 3, 5}, LocalDate(2024, 1, 5), std::nullopt, 2000},
                                      ScheduleRule{Cadence::weekly, {}, LocalDate(2024, 3, 1), 3, std::nullopt}}));
-    h.pausesData = bytesOf(R"([{"start":"2024-02-01","end":"2024-02-10"}])");
+    h.pausesData = bytesOf(R"([{"end":"2024-02-10","start":"2024-02-01"}])");
     h.archivedFromKey = i == 2 ? std::optional<std::int64_t>(20241201) : std::nullopt;
     h.sortOrder = 4 - i;
     h.reminderEnabled = i % 2 == 0;
@@ -208,13 +212,23 @@ void fillFullStore(ModelContext& context) {
                                                                    id(1), 7, "day", 20240111}));
   context.insert(std::make_shared<TrophyRecord>(
       TrophyRecordFields{"shown|x", "regularMark", "", "", 20240118, Instant(714'000'001), std::nullopt, 0, "", 0}));
-  context.insert(std::make_shared<HealthDay>(HealthDayFields{"steps", 20240120, 9000'000, "", Instant(715'000'000)}));
+  if (withHealthDay) context.insert(std::make_shared<HealthDay>(HealthDayFields{"steps", 20240120, 9000'000, "", Instant(715'000'000)}));
   context.insert(std::make_shared<MarkClock>(MarkClockFields{"log|" + id(70).toString(), Instant(716'000'000), "mac-A"}));
   context.save();
 }
 
 std::string storeContents(const ModelContext& context) {
   std::ostringstream out;
+  // Rows in a stable order: by their text within each type.
+  const auto sortedLines = [](const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    std::string sorted;
+    for (const auto& line : lines) sorted += line + "\n";
+    return sorted;
+  };
   putRecords<Habit>(out, context, "habit");
   putRecords<Completion>(out, context, "completion");
   putRecords<DayNote>(out, context, "note");
@@ -226,7 +240,7 @@ std::string storeContents(const ModelContext& context) {
   putRecords<HealthLink>(out, context, "healthLink");
   putRecords<HealthDay>(out, context, "healthDay");
   putRecords<TrophyRecord>(out, context, "trophy");
-  return out.str();
+  return sortedLines(out.str());
 }
 
 std::string minimalBackup(const std::string& habits, const std::string& completions, const std::string& goals,

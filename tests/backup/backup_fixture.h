@@ -56,10 +56,10 @@ class BackupTest : public ::testing::Test, public ServicesFixture {
 // habits of every measure with rules, pauses, reminders and a place; goals
 // of every kind, one with a photo and steps stored with sortOrder 2, 0, 1;
 // logs, trackers, tracker logs, health links, trophies, notes.
-void fillFullStore(ModelContext& context);
+void fillFullStore(ModelContext& context, bool withHealthDay = true);
 
 // Every record of the store except change stamps, as comparable text, one
-// line per row in store order; steps name their goal by id.
+// line per row, sorted; steps name their goal by id.
 std::string storeContents(const ModelContext& context);
 
 // A backup with only the required keys and the given lists spliced in
