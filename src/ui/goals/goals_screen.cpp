@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -65,6 +66,15 @@ QWidget* placeholderPane() {
   return pane;
 }
 
+// The hairline between the list column and the goal's page.
+class Divider : public QWidget {
+ public:
+  Divider() { setFixedWidth(1); }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).fillRect(rect(), Color::cardStroke()); }
+};
+
 QPushButton* addGoalButton(std::function<void()> action) {
   auto* button = new QPushButton(symbolIcon("plus", Color::accent), qs(localized("Добавить цель")));
   button->setCursor(Qt::PointingHandCursor);
@@ -121,10 +131,7 @@ GoalsScreen::GoalsScreen(ModelContext& context, DataServices& services, UndoCent
   listLayout->addStretch(1);
   listColumn_ = scrollOf(listContent);
   splitRow->addWidget(listColumn_);
-  auto* divider = new QFrame;
-  divider->setFrameShape(QFrame::VLine);
-  divider->setFrameShadow(QFrame::Plain);
-  splitRow->addWidget(divider);
+  splitRow->addWidget(new Divider);
   detailStack_ = new NavigationStack(placeholderPane());
   splitRow->addWidget(detailStack_, 1);
   column->addWidget(splitView_, 1);
