@@ -4,6 +4,7 @@
 
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
+#include <unicode/vtzone.h>
 
 namespace quelto {
 
@@ -48,6 +49,30 @@ std::int64_t minuteOfDay(Instant instant, std::string_view timeZoneId) {
   const int32_t minute = calendar->get(UCAL_MINUTE, status);
   if (U_FAILURE(status)) return 0;
   return std::int64_t{hour} * 60 + minute;
+}
+
+std::string vTimeZoneText(std::string_view timeZoneId, Instant from) {
+  const std::unique_ptr<icu::VTimeZone> zone(icu::VTimeZone::createVTimeZoneByID(
+      icu::UnicodeString::fromUTF8(icu::StringPiece(timeZoneId.data(), static_cast<int32_t>(timeZoneId.size())))));
+  if (!zone || *zone == icu::TimeZone::getUnknown()) return {};
+  icu::UnicodeString text;
+  UErrorCode status = U_ZERO_ERROR;
+  zone->write(from.unixMilliseconds(), text, status);
+  if (U_FAILURE(status)) return {};
+  std::string raw;
+  text.toUTF8String(raw);
+  // ICU separates lines with CRLF already; normalise any bare LF all the same.
+  std::string result;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\r') continue;
+    if (raw[i] == '\n') {
+      result += "\r\n";
+    } else {
+      result += raw[i];
+    }
+  }
+  if (!result.empty() && !result.ends_with("\r\n")) result += "\r\n";
+  return result;
 }
 
 }  // namespace quelto

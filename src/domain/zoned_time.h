@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "domain/instant.h"
@@ -17,5 +18,10 @@ std::optional<Instant> instantAtMinute(LocalDate day, std::int64_t minutes, std:
 
 // The minute of the day (hour × 60 + minute) of `instant` in the zone.
 std::int64_t minuteOfDay(Instant instant, std::string_view timeZoneId);
+
+// The zone's iCalendar VTIMEZONE block (RFC 5545) with its rules from
+// `from` on, lines joined by CRLF and ending with one; empty when ICU does
+// not know the zone.
+std::string vTimeZoneText(std::string_view timeZoneId, Instant from);
 
 }  // namespace quelto
