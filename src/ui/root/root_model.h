@@ -81,8 +81,8 @@ class RootModel {
   PeriodCalendar periodCalendar() const { return PeriodCalendar(firstWeekday()); }
   // The statistics engine of every habit's plan and every completion with a
   // valid day key (also of habits that no longer exist), for today and the
-  // week rule above. Rebuilt only when the store, today or the week rule
-  // changed since the last call.
+  // week rule above. Made again only when the store, today or the week rule
+  // changed since the last call, and then only from the changed marks.
   StatsEngine makeEngine() const;
 
   // True for the demo store's window, false for the main store's; the
@@ -144,6 +144,7 @@ class RootModel {
     std::uint64_t revision;
     LocalDate today;
     std::int64_t firstWeekday;
+    std::uint64_t journal;  // the marks' change journal when it was made
     StatsEngine engine;
   };
   mutable std::optional<EngineCache> engineCache_;
