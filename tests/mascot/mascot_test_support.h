@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "domain/instant.h"
+#include "domain/local_date.h"
+
+namespace quelto::test {
+
+// The moment of a UTC wall-clock time.
+inline Instant utc(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t hour = 0,
+                   std::int64_t minute = 0, std::int64_t second = 0) {
+  return LocalDate(year, month, day).date("UTC") + static_cast<double>(hour * 3600 + minute * 60 + second);
+}
+
+// The shipped Russian table of the mascot's plural texts.
+std::string shippedToviTable();
+
+}  // namespace quelto::test
