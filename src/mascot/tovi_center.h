@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "domain/instant.h"
+#include "domain/local_date.h"
+#include "domain/uuid.h"
+#include "mascot/focus_hint.h"
+#include "mascot/sleep_window.h"
+#include "operations/mascot_action_listener.h"
+#include "platform/keyed_signal.h"
+#include "platform/subscription.h"
+
+namespace quelto {
+
+class Clock;
+class Settings;
+
+// The mascot's short memory: the person's latest action, the answer to the
+// sleep question and today's focus, kept in the user defaults and loaded
+// at start; and the sleep state that follows from them. One per process,
+// created at start with the settings and the clock. Main thread only.
+//
+// Setters notify observers of a field only when its value changes.
+class ToviCenter : public MascotActionListener {
+ public:
+  ToviCenter(Settings& settings, const Clock& clock);
+  ToviCenter(const ToviCenter&) = delete;
+  ToviCenter& operator=(const ToviCenter&) = delete;
+
+  // Memory.
+  const std::optional<Instant>& lastAction() const { return lastAction_; }
+  const std::optional<SleepRating>& sleepRating() const { return sleepRating_; }
+  const std::optional<ToviFocus>& focus() const { return focus_; }
+  // Changes the focus in memory only; callers that clear it also remove
+  // the stored one (`forgetFocus`).
+  void setFocus(std::optional<ToviFocus> focus);
+  // Clears the focus in memory and in the user defaults.
+  void forgetFocus();
+
+  // Records an action at `when` (a future moment counts as now);
+  // the latest action only moves forward.
+  void noteAction(Instant when) override;
+
+  // The sleep state at a moment, by the window in force.
+  ToviSleepState sleepState(Instant at) const;
+  // The answer for the night before the latest wake, if still current.
+  std::optional<SleepRating> currentSleepRating(Instant at) const;
+  // Whether the sleep question is offered.
+  bool isAwake(Instant at) const;
+  bool canRateSleep(Instant at) const { return isAwake(at); }
+  // Records an answer for the latest wake; a rested one clears the focus.
+  // Without a window or wake moment nothing happens.
+  void rateSleep(bool tired, Instant at);
+  // Takes the answer back, and the focus with it.
+  void clearSleepRating();
+
+  // The focus of `dayKey` while the mascot is tired; none otherwise.
+  std::optional<ToviFocus> todayFocus(std::int64_t dayKey, Instant at) const;
+  // Makes an action (a hint action's key) the focus of `day`.
+  void chooseFocus(const Uuid& goalID, std::string key, LocalDate day);
+
+  // Settings readers; each reads the user defaults afresh.
+  // The Boolean under `name`; true when there is none.
+  static bool boolSetting(const Settings& settings, std::string_view name);
+  static bool isEnabled(const Settings& settings);
+  static bool soundOn(const Settings& settings);
+  // Only the exact text "important" restricts reactions.
+  static bool importantOnly(const Settings& settings);
+  static std::string timeZone(const Settings& settings) { return toviTimeZone(settings); }
+  static std::optional<ToviSleepSettings> sleepSettings(const Settings& settings, Instant now) {
+    return readSleepSettings(settings, now);
+  }
+
+  // The mascot's one-line status for a sleep state: resting until the
+  // window's end, a calm day, just woke; none when awake.
+  static std::optional<std::string> statusText(ToviSleepState state, const std::optional<SleepWindow>& window);
+
+  // Calls `onChange` after each change of the field `name` ("lastAction",
+  // "sleepRating", "focus") until the token goes.
+  [[nodiscard]] Subscription observe(std::string name, std::function<void()> onChange);
+
+ private:
+  struct Night {
+    SleepWindow window;
+    std::string zone;
+  };
+  // The window in force (none with sleep off) and the zone, read afresh.
+  std::optional<Night> night(Instant at) const;
+  void setSleepRating(std::optional<SleepRating> rating);
+  void setLastAction(Instant when);
+
+  Settings& settings_;
+  const Clock& clock_;
+  std::optional<Instant> lastAction_;
+  std::optional<SleepRating> sleepRating_;
+  std::optional<ToviFocus> focus_;
+  KeyedSignal<> changed_;
+};
+
+}  // namespace quelto
