@@ -1,5 +1,7 @@
 #include "mascot/tovi_center.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -92,29 +94,33 @@ TEST_F(ToviCenterTest, RatingAndFocusSurviveARestartAndClearEachOther) {
 }
 
 TEST_F(ToviCenterTest, NoWindowMeansNoQuestion) {
+  const Instant at = utc(2025, 6, 10, 12);
   const struct {
     const char* name;
-    const char* mode;
-    std::int64_t start;
-    std::int64_t end;
-  } kCases[] = {{"sleep off", "off", 1380, 420}, {"empty manual window", "manual", 600, 600}};
+    std::function<void(InMemorySettings&)> store;
+  } kCases[] = {
+      {"sleep off", [](InMemorySettings& s) { s.set(kToviSleepModeKey, "off"); }},
+      // A manual empty window falls back to the usual one; only a learned
+      // window is used as it is.
+      {"empty learned window", [&](InMemorySettings& s) {
+         s.set(kToviSleepFromHealthKey, true);
+         s.set(kToviSleepLearnedKey, jsonBytes(toJson(LearnedSleep{{600, 600}, 5, at, std::nullopt, std::nullopt})));
+       }},
+  };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     InMemorySettings settings;
     settings.set(kTimeZoneIdKey, "UTC");
-    settings.set(kToviSleepModeKey, c.mode);
-    settings.set(kToviSleepStartKey, c.start);
-    settings.set(kToviSleepEndKey, c.end);
+    c.store(settings);
     const SleepRating stored{true, utc(2025, 6, 10, 7)};
     settings.set(kToviSleepRatingKey, jsonBytes(toJson(stored)));
     ToviCenter center(settings, clock_);
-    const Instant at = utc(2025, 6, 10, 12);
     EXPECT_FALSE(center.isAwake(at));
+    EXPECT_EQ(center.sleepState(at), ToviSleepState::awake);
+    EXPECT_EQ(center.currentSleepRating(at), std::nullopt);
     center.rateSleep(false, at);
     EXPECT_EQ(center.sleepRating(), stored);  // kept, untouched
   }
-  // The empty manual window falls back to the usual one, so only "off" is
-  // without a window; the empty one is asked about with 23:00–07:00.
 }
 
 TEST_F(ToviCenterTest, DamagedMemoryReadsAsAbsent) {
