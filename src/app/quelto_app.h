@@ -15,6 +15,7 @@ namespace quelto {
 
 class HabitTimerCenter;
 
+class AppMascot;
 class AppTheme;
 class DataServices;
 class MainWindow;
@@ -56,6 +57,7 @@ class QueltoApp {
   SystemClock clock_;
   QtScheduler scheduler_;
   std::unique_ptr<DataServices> services_;
+  std::unique_ptr<AppMascot> mascot_;
   std::unique_ptr<StoreProvider> stores_;
   std::unique_ptr<HabitTimerCenter> timers_;
   std::unique_ptr<AppTheme> theme_;

@@ -14,6 +14,16 @@
 
 namespace quelto {
 
+namespace {
+
+ToviCenter* sharedCenter = nullptr;
+
+}  // namespace
+
+ToviCenter* ToviCenter::shared() { return sharedCenter; }
+void ToviCenter::installShared(ToviCenter* center) { sharedCenter = center; }
+Instant ToviCenter::now() const { return clock_.now(); }
+
 ToviCenter::ToviCenter(Settings& settings, const Clock& clock) : settings_(settings), clock_(clock) {
   if (auto seconds = settings_.find(kToviLastActionKey)) lastAction_ = Instant(*seconds);
   if (auto bytes = settings_.find(kToviSleepRatingKey)) {

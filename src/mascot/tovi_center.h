@@ -31,6 +31,16 @@ class ToviCenter : public MascotActionListener {
   ToviCenter(const ToviCenter&) = delete;
   ToviCenter& operator=(const ToviCenter&) = delete;
 
+  // The process's centre, installed by the application; null without one
+  // (tests of screens that need no mascot).
+  static ToviCenter* shared();
+  static void installShared(ToviCenter* center);
+
+  Settings& settings() const { return settings_; }
+  Instant now() const;
+  // "toviEnabled" now.
+  bool enabled() const { return isEnabled(settings_); }
+
   // Memory.
   const std::optional<Instant>& lastAction() const { return lastAction_; }
   const std::optional<SleepRating>& sleepRating() const { return sleepRating_; }

@@ -59,29 +59,29 @@ struct ToviFrame {
 struct Figure {
   ToviFrame f;
   bool simple = false;
-  Rgb outline{0.15, 0.16, 0.18};
+  ToviRgb outline{0.15, 0.16, 0.18};
 
   double outlineWidth() const { return simple ? 4.4 : 2.4; }
 };
 
 // The mascot's fixed colours.
 struct ToviPalette {
-  static constexpr Rgb ink{0.15, 0.16, 0.18};
-  static constexpr Rgb charcoal{0.29, 0.30, 0.33};
-  static constexpr Rgb fur{0.94, 0.72, 0.43};
-  static constexpr Rgb furShade{0.82, 0.56, 0.31};
-  static constexpr Rgb cream{1.0, 0.94, 0.82};
-  static constexpr Rgb pink{0.98, 0.78, 0.70};
-  static constexpr Rgb green{0.12, 0.58, 0.43};
-  static constexpr Rgb deepGreen{0.06, 0.38, 0.29};
-  static constexpr Rgb gold{0.91, 0.70, 0.29};
-  static constexpr Rgb deepGold{0.68, 0.48, 0.16};
-  static constexpr Rgb paleGold{1.0, 0.89, 0.56};
-  static constexpr Rgb brown{0.37, 0.27, 0.20};
-  static constexpr Rgb deepBrown{0.26, 0.18, 0.13};
-  static constexpr Rgb blush{0.96, 0.50, 0.47};
-  static constexpr Rgb paper{0.97, 0.91, 0.77};
-  static constexpr Rgb flame{0.98, 0.52, 0.20};
+  static constexpr ToviRgb ink{0.15, 0.16, 0.18};
+  static constexpr ToviRgb charcoal{0.29, 0.30, 0.33};
+  static constexpr ToviRgb fur{0.94, 0.72, 0.43};
+  static constexpr ToviRgb furShade{0.82, 0.56, 0.31};
+  static constexpr ToviRgb cream{1.0, 0.94, 0.82};
+  static constexpr ToviRgb pink{0.98, 0.78, 0.70};
+  static constexpr ToviRgb green{0.12, 0.58, 0.43};
+  static constexpr ToviRgb deepGreen{0.06, 0.38, 0.29};
+  static constexpr ToviRgb gold{0.91, 0.70, 0.29};
+  static constexpr ToviRgb deepGold{0.68, 0.48, 0.16};
+  static constexpr ToviRgb paleGold{1.0, 0.89, 0.56};
+  static constexpr ToviRgb brown{0.37, 0.27, 0.20};
+  static constexpr ToviRgb deepBrown{0.26, 0.18, 0.13};
+  static constexpr ToviRgb blush{0.96, 0.50, 0.47};
+  static constexpr ToviRgb paper{0.97, 0.91, 0.77};
+  static constexpr ToviRgb flame{0.98, 0.52, 0.20};
 };
 
 // The design space every mascot drawing works in: 200 × 220 units, origin

@@ -35,7 +35,7 @@ std::vector<ToviTone> buildToneCandidates() {
 
 }  // namespace
 
-Hsv rgbToHsv(Rgb c) {
+Hsv rgbToHsv(ToviRgb c) {
   const double max = std::max({c.r, c.g, c.b});
   const double min = std::min({c.r, c.g, c.b});
   const double delta = max - min;
@@ -54,12 +54,12 @@ Hsv rgbToHsv(Rgb c) {
   return {h, max == 0 ? 0 : delta / max, max};
 }
 
-Rgb hsvToRgb(Hsv hsv) {
+ToviRgb hsvToRgb(Hsv hsv) {
   const double x = (hsv.h - std::floor(hsv.h)) * 6;
   const double ch = hsv.v * hsv.s;
   const double x2 = ch * (1 - std::abs(x - 2 * std::trunc(x / 2) - 1));
   const double m = hsv.v - ch;
-  Rgb out;
+  ToviRgb out;
   switch (static_cast<int>(x)) {
     case 0: out = {ch, x2, 0}; break;
     case 1: out = {x2, ch, 0}; break;
@@ -71,7 +71,7 @@ Rgb hsvToRgb(Hsv hsv) {
   return {out.r + m, out.g + m, out.b + m};
 }
 
-double relativeLuminance(Rgb c) {
+double relativeLuminance(ToviRgb c) {
   const auto linear = [](double k) { return k <= 0.03928 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4); };
   return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
 }
@@ -152,7 +152,7 @@ std::string title(ToviBackdrop backdrop) {
   return {};
 }
 
-Rgb backdropDeepColor(ToviBackdrop backdrop) {
+ToviRgb backdropDeepColor(ToviBackdrop backdrop) {
   switch (backdrop) {
     case ToviBackdrop::green: return {0.06, 0.38, 0.29};
     case ToviBackdrop::blue: return {0.13, 0.35, 0.64};
@@ -163,7 +163,7 @@ Rgb backdropDeepColor(ToviBackdrop backdrop) {
   return {};
 }
 
-Rgb backdropLightColor(ToviBackdrop backdrop) {
+ToviRgb backdropLightColor(ToviBackdrop backdrop) {
   switch (backdrop) {
     case ToviBackdrop::green: return {0.16, 0.58, 0.44};
     case ToviBackdrop::blue: return {0.30, 0.55, 0.86};
@@ -174,7 +174,7 @@ Rgb backdropLightColor(ToviBackdrop backdrop) {
   return {};
 }
 
-Rgb outfitReferenceColor(ToviOutfit outfit) {
+ToviRgb outfitReferenceColor(ToviOutfit outfit) {
   switch (outfit) {
     case ToviOutfit::traveler: return {0.12, 0.58, 0.43};
     case ToviOutfit::sport: return {0.09, 0.09, 0.10};
@@ -186,7 +186,7 @@ Rgb outfitReferenceColor(ToviOutfit outfit) {
   return {};
 }
 
-Rgb capColor(ToviOutfit outfit) {
+ToviRgb capColor(ToviOutfit outfit) {
   switch (outfit) {
     case ToviOutfit::sport: return {0.20, 0.20, 0.22};
     case ToviOutfit::pajamas: return {0.28, 0.36, 0.62};
@@ -255,7 +255,7 @@ std::vector<ToviBackdrop> contrastCandidates(ToviBackdrop preferred) {
   return {preferred};
 }
 
-Rgb applyTone(Rgb color, ToviTone tone) {
+ToviRgb applyTone(ToviRgb color, ToviTone tone) {
   if (tone.hue == 0 && tone.brightness == 0) return color;
   const Hsv hsv = rgbToHsv(color);
   const double v = std::clamp(hsv.v + tone.brightness, 0.08, 1.0);
@@ -263,8 +263,8 @@ Rgb applyTone(Rgb color, ToviTone tone) {
   return hsvToRgb({hsv.h + tone.hue, s, v});
 }
 
-Rgb ToviLook::backdropDeepColor() const { return applyTone(quelto::backdropDeepColor(backdrop), tone); }
-Rgb ToviLook::backdropLightColor() const { return applyTone(quelto::backdropLightColor(backdrop), tone); }
+ToviRgb ToviLook::backdropDeepColor() const { return applyTone(quelto::backdropDeepColor(backdrop), tone); }
+ToviRgb ToviLook::backdropLightColor() const { return applyTone(quelto::backdropLightColor(backdrop), tone); }
 
 std::pair<ToviBackdrop, ToviTone> ToviLook::contrastingLook(ToviBackdrop preferred, ToviOutfit outfit, ToviHat hat) {
   const double outfitLuminance = relativeLuminance(outfitReferenceColor(outfit));

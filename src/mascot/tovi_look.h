@@ -11,11 +11,11 @@
 namespace quelto {
 
 // An sRGB colour, each component 0…1, fully opaque.
-struct Rgb {
+struct ToviRgb {
   double r = 0;
   double g = 0;
   double b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
+  friend bool operator==(const ToviRgb&, const ToviRgb&) = default;
 };
 
 struct Hsv {
@@ -25,11 +25,11 @@ struct Hsv {
   friend bool operator==(const Hsv&, const Hsv&) = default;
 };
 
-Hsv rgbToHsv(Rgb rgb);
+Hsv rgbToHsv(ToviRgb rgb);
 // Wraps the hue into one turn first.
-Rgb hsvToRgb(Hsv hsv);
+ToviRgb hsvToRgb(Hsv hsv);
 // WCAG relative luminance, 0…1.
-double relativeLuminance(Rgb rgb);
+double relativeLuminance(ToviRgb rgb);
 // (larger + 0.05) / (smaller + 0.05): at least 1, symmetric.
 double contrastRatio(double l1, double l2);
 
@@ -58,12 +58,12 @@ std::string title(ToviOutfit outfit);
 std::string title(ToviHat hat);
 std::string title(ToviBackdrop backdrop);
 
-Rgb backdropDeepColor(ToviBackdrop backdrop);
-Rgb backdropLightColor(ToviBackdrop backdrop);
+ToviRgb backdropDeepColor(ToviBackdrop backdrop);
+ToviRgb backdropLightColor(ToviBackdrop backdrop);
 // The outfit's main colour, compared with the background.
-Rgb outfitReferenceColor(ToviOutfit outfit);
+ToviRgb outfitReferenceColor(ToviOutfit outfit);
 // The cap's colour when worn with the outfit.
-Rgb capColor(ToviOutfit outfit);
+ToviRgb capColor(ToviOutfit outfit);
 // Traveller and blue casual carry the satchel.
 bool wearsSatchel(ToviOutfit outfit);
 
@@ -91,7 +91,7 @@ const std::vector<ToviTone>& toneCandidates();
 // The preferred background and the two tried after it.
 std::vector<ToviBackdrop> contrastCandidates(ToviBackdrop preferred);
 // A colour with a tone applied; the neutral tone returns it bit for bit.
-Rgb applyTone(Rgb color, ToviTone tone);
+ToviRgb applyTone(ToviRgb color, ToviTone tone);
 
 struct ToviLook {
   ToviOutfit outfit = ToviOutfit::traveler;
@@ -100,8 +100,8 @@ struct ToviLook {
   ToviTone tone;
 
   // The look's background colours with its tone.
-  Rgb backdropDeepColor() const;
-  Rgb backdropLightColor() const;
+  ToviRgb backdropDeepColor() const;
+  ToviRgb backdropLightColor() const;
 
   // The first background and tone, from `preferred` on, against which the
   // outfit (and a cap) stand out and the fur keeps a contrast of 2; the

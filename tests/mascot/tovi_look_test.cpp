@@ -51,8 +51,8 @@ TEST(ToviLookTest, ToneApplication) {
   EXPECT_NEAR(coral.v, 1.0, 1e-12);
   EXPECT_NEAR(coral.s, coralBefore.s * 0.84, 1e-12);
   // A hue past a full turn wraps: 0.99 + 0.03 is drawn as 0.02.
-  const Rgb wrapped = hsvToRgb({1.02, 0.5, 0.5});
-  const Rgb direct = hsvToRgb({0.02, 0.5, 0.5});
+  const ToviRgb wrapped = hsvToRgb({1.02, 0.5, 0.5});
+  const ToviRgb direct = hsvToRgb({0.02, 0.5, 0.5});
   EXPECT_NEAR(wrapped.r, direct.r, 1e-12);
   EXPECT_NEAR(wrapped.g, direct.g, 1e-12);
   EXPECT_NEAR(wrapped.b, direct.b, 1e-12);

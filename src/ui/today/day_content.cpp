@@ -280,7 +280,8 @@ void DayContent::rebuild() {
 
   if (model.showsSummary) {
     auto* card = new CardSection;
-    auto* summary = new DaySummaryCard(daySummaryCardModel(date_, today_, model.summary));
+    auto* summary = new DaySummaryCard(daySummaryCardModel(date_, today_, model.summary),
+                                       [this] { services_.requestWidgetPublish(); });
     summary->setObjectName(QStringLiteral("day-summary"));
     card->addRow(summary);
     column->addWidget(card);
