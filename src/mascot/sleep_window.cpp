@@ -7,10 +7,11 @@
 #include "domain/decimal.h"
 #include "domain/local_date.h"
 #include "domain/localization.h"
-#include "domain/wall_clock.h"
+#include "domain/zoned_time.h"
 #include "mascot/mascot_json.h"
 #include "mascot/tovi_settings.h"
 #include "platform/time_setting_keys.h"
+#include "reminders/reminder_preferences.h"
 
 namespace quelto {
 namespace {
@@ -50,7 +51,7 @@ std::optional<Instant> SleepWindow::lastWake(Instant before, std::string_view ti
   std::optional<Instant> latest;
   for (std::int64_t offset : {-2, -1, 0}) {
     const LocalDate day = LocalDate::fromDayNumber(day0.dayNumber() + offset);
-    const std::optional<Instant> candidate = wallClockMoment(day, e / 60, e % 60, timeZoneId);
+    const std::optional<Instant> candidate = instantAtMinute(day, e, timeZoneId);
     if (!candidate || *candidate > before) continue;
     if (!latest || *candidate > *latest) latest = candidate;
   }
@@ -173,9 +174,9 @@ std::optional<ToviSleepSettings> readSleepSettings(const Settings& settings, Ins
       if (auto json = parseJsonBytes(*bytes)) learned = learnedSleepFromJson(*json);
     }
   }
-  const bool quietOn = settings.get(kQuietEnabledKey);
-  const SleepWindow quiet = quietOn ? SleepWindow{minuteSetting(settings, kQuietStartKey),
-                                                  minuteSetting(settings, kQuietEndKey)}
+  const bool quietOn = settings.get(kQuietEnabled);
+  const SleepWindow quiet = quietOn ? SleepWindow{minuteSetting(settings, kQuietStart),
+                                                  minuteSetting(settings, kQuietEnd)}
                                     : SleepWindow{};
   const SleepWindow usual{kUsualStart, kUsualEnd};
   switch (mode) {

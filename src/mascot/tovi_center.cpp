@@ -6,7 +6,7 @@
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
-#include "domain/wall_clock.h"
+#include "domain/zoned_time.h"
 #include "mascot/mascot_json.h"
 #include "mascot/tovi_settings.h"
 #include "platform/clock.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "domain/local_date.h"
-#include "domain/wall_clock.h"
+#include "domain/zoned_time.h"
 #include "mascot/mascot_json.h"
 
 namespace quelto {
@@ -13,7 +13,7 @@ namespace {
 
 std::optional<Instant> momentAt(LocalDate day, std::int64_t minute, std::string_view zone) {
   const std::int64_t m = normalizedMinute(minute);
-  return wallClockMoment(day, m / 60, m % 60, zone);
+  return instantAtMinute(day, m, zone);
 }
 
 std::optional<ToviHat> hatMember(const nlohmann::json& json, const char* key) {
@@ -43,7 +43,7 @@ std::vector<WakePair> ToviLookSchedule::wakeTimes(const std::optional<SleepWindo
   for (int offset = -daysBack; offset <= daysAhead; ++offset) {
     const LocalDate day = LocalDate::fromDayNumber(day0.dayNumber() + offset);
     if (!window || window->isEmpty()) {
-      if (auto midnight = wallClockMoment(day, 0, 0, timeZoneId)) pairs.push_back({*midnight, std::nullopt});
+      if (auto midnight = instantAtMinute(day, 0, timeZoneId)) pairs.push_back({*midnight, std::nullopt});
       continue;
     }
     const std::optional<Instant> wake = momentAt(day, window->end, timeZoneId);

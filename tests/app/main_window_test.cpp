@@ -164,8 +164,10 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
   AppRouter* router = window.rootView()->router();
   ASSERT_NE(router, nullptr);
   EXPECT_EQ(router->tab(), AppTab::goals);
-  ASSERT_TRUE(router->openGoalRequest());
-  EXPECT_EQ(router->openGoalRequest()->id, goal);
+  // The goals screen takes the request at once; a goal that is not in the
+  // store leaves the notice that it is missing.
+  EXPECT_FALSE(router->openGoalRequest());
+  EXPECT_TRUE(router->missingGoalNotice());
 }
 
 TEST(MainWindowTest, NoRunningInstanceTakesNothing) {

@@ -14,6 +14,7 @@
 #include "mascot/tovi_settings.h"
 #include "platform/in_memory_settings.h"
 #include "platform/time_setting_keys.h"
+#include "reminders/reminder_preferences.h"
 #include "support/language_test_environment.h"
 
 namespace quelto {
@@ -159,7 +160,7 @@ TEST_F(SleepSettingsTest, ReaderAndDescription) {
       {"stale learned, quiet hours", [&](InMemorySettings& s) {
          s.set(kToviSleepFromHealthKey, true);
          s.set(kToviSleepLearnedKey, learned(15 * 86400.0, SleepBasis::inBed, true));
-         s.set(kQuietEnabledKey, true);
+         s.set(kQuietEnabled, true);
        }, SleepWindow{1320, 480}, "Спит с 22:00 до 8:00 — по тихим часам." + staleTail},
       {"stale learned, no quiet hours", [&](InMemorySettings& s) {
          s.set(kToviSleepFromHealthKey, true);
