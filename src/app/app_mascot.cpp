@@ -2,8 +2,9 @@
 
 namespace quelto {
 
-AppMascot::AppMascot(Settings& settings, const Clock& clock)
+AppMascot::AppMascot(Settings& settings, const Clock& clock, Scheduler& scheduler)
     : center_(settings, clock), looks_(settings, random_) {
+  center_.connectReactions(scheduler, looks_, sound_, random_);
   ToviCenter::installShared(&center_);
 }
 

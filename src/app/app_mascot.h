@@ -3,11 +3,13 @@
 #include "mascot/tovi_center.h"
 #include "mascot/tovi_look_center.h"
 #include "platform/random_source.h"
+#include "platform/reaction_sound.h"
 #include "ui/root/root_hooks.h"
 
 namespace quelto {
 
 class Clock;
+class Scheduler;
 class Settings;
 
 // The process's mascot: its centre and look centre over the settings, the
@@ -15,7 +17,7 @@ class Settings;
 // long as it lives; and what a window's root asks of it.
 class AppMascot final : public RootMascot {
  public:
-  AppMascot(Settings& settings, const Clock& clock);
+  AppMascot(Settings& settings, const Clock& clock, Scheduler& scheduler);
   AppMascot(const AppMascot&) = delete;
   AppMascot& operator=(const AppMascot&) = delete;
   ~AppMascot() override;
@@ -27,6 +29,8 @@ class AppMascot final : public RootMascot {
 
  private:
   SystemRandomSource random_;
+  // No sound library is linked yet: reactions stay silent.
+  ReactionSound sound_;
   ToviCenter center_;
   ToviLookCenter looks_;
 };

@@ -30,7 +30,7 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   reloadLanguageBundle();
 
   services_ = std::make_unique<DataServices>(notifications_, settings_, clock_, scheduler_);
-  mascot_ = std::make_unique<AppMascot>(settings_, clock_);
+  mascot_ = std::make_unique<AppMascot>(settings_, clock_, scheduler_);
   services_->setMascot(mascot_->center());
   if (hooks_.mascot == RootHooks().mascot) hooks_.mascot = mascot_.get();
   PhoneSync::shared();

@@ -9,7 +9,11 @@
 #include "domain/zoned_time.h"
 #include "mascot/mascot_json.h"
 #include "mascot/tovi_settings.h"
+#include "mascot/tovi_look_center.h"
+#include "mascot/tovi_look_schedule.h"
 #include "platform/clock.h"
+#include "platform/random_source.h"
+#include "platform/reaction_sound.h"
 #include "platform/settings.h"
 
 namespace quelto {
@@ -33,6 +37,8 @@ ToviCenter::ToviCenter(Settings& settings, const Clock& clock) : settings_(setti
     if (auto json = parseJsonBytes(*bytes)) focus_ = focusFromJson(*json);
   }
 }
+
+ToviCenter::~ToviCenter() { hideTask_.cancel(); }
 
 void ToviCenter::setFocus(std::optional<ToviFocus> focus) {
   if (focus == focus_) return;
@@ -146,6 +152,77 @@ std::optional<std::string> ToviCenter::statusText(ToviSleepState state, const st
     case ToviSleepState::awake: return std::nullopt;
   }
   return std::nullopt;
+}
+
+void ToviCenter::connectReactions(Scheduler& scheduler, const ToviLookCenter& looks, ReactionSound& sound,
+                                  RandomSource& random) {
+  scheduler_ = &scheduler;
+  looks_ = &looks;
+  sound_ = &sound;
+  random_ = &random;
+}
+
+void ToviCenter::setReaction(std::optional<ToviReaction> reaction) {
+  if (reaction == reaction_) return;
+  reaction_ = std::move(reaction);
+  changed_.emit("reaction");
+}
+
+bool ToviCenter::asleepByWindow(Instant at) const {
+  const auto current = night(at);
+  return current && current->window.contains(minuteOfDay(at, current->zone));
+}
+
+void ToviCenter::present(const ToviEvent& event, bool sporty) {
+  if (!boolSetting(settings_, kCelebrationsKey.name)) return;
+  if (event.kind == ToviEventKind::regularMark) return;
+  const bool important = event.kind == ToviEventKind::goalAchieved || event.kind == ToviEventKind::streakRare ||
+                         event.kind == ToviEventKind::milestone;
+  if (importantOnly(settings_) && !important) return;
+  if (reaction_ && event.kind != ToviEventKind::goalAchieved &&
+      event.kind.priority() < reaction_->event.kind.priority()) {
+    return;
+  }
+  const Instant now = clock_.now();
+  const ToviLook look =
+      looks_ ? dressedLook(looks_->schedule(), now, sporty, ToviBackdrop::blue) : ToviLook{};
+  setReaction(ToviReaction{event, sceneForEvent(event), now, look});
+  if (soundOn(settings_) && isEnabled(settings_) && !asleepByWindow(now) && sound_) sound_->play();
+  hideTask_.cancel();
+  if (scheduler_) {
+    // Cancelling is what keeps an older hide from clearing a newer reaction.
+    hideTask_ = scheduler_->after(kReactionSeconds, [this] { setReaction(std::nullopt); });
+  }
+}
+
+ToviScene ToviCenter::sceneForEvent(const ToviEvent& event) {
+  const bool days = !event.unit || *event.unit == PeriodKind::day;
+  switch (event.kind) {
+    case ToviEventKind::goalAchieved: return ToviScene::banner;
+    case ToviEventKind::streakRare:
+      return event.unit == PeriodKind::day && event.number == 10 ? ToviScene::hatTrick : ToviScene::proudBadge;
+    case ToviEventKind::milestone: return event.number == 100 ? ToviScene::banner : ToviScene::raiseFlag;
+    case ToviEventKind::streak: return ToviScene::proudBadge;
+    case ToviEventKind::total: return ToviScene::trophyBag;
+    case ToviEventKind::maintenance: return ToviScene::camp;
+    case ToviEventKind::firstGoal: return ToviScene::openMap;
+    case ToviEventKind::firstStep: return ToviScene::lightLantern;
+    case ToviEventKind::planDone: return days ? ToviScene::stampDiary : ToviScene::unfurlMap;
+    case ToviEventKind::comeback: return ToviScene::fireside;
+    case ToviEventKind::regularMark: return ToviScene::nod;
+  }
+  return ToviScene::idle;
+}
+
+void ToviCenter::nod() {
+  if (!isEnabled(settings_)) return;
+  const ToviEmotion emotion = random_ && random_->index(2) == 1 ? ToviEmotion::wink : ToviEmotion::happy;
+  if (emotion != nodEmotion_) {
+    nodEmotion_ = emotion;
+    changed_.emit("nodEmotion");
+  }
+  ++nodToken_;
+  changed_.emit("nodToken");
 }
 
 Subscription ToviCenter::observe(std::string name, std::function<void()> onChange) {
