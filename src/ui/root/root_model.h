@@ -14,6 +14,7 @@
 #include "platform/scheduler.h"
 #include "platform/settings.h"
 #include "platform/subscription.h"
+#include "platform/time_setting_keys.h"
 #include "ui/components/app_router.h"
 #include "ui/root/root_hooks.h"
 #include "operations/undo_center.h"
@@ -47,7 +48,7 @@ class RootModel {
   static constexpr double kTickSeconds = 60;
 
   inline static const SettingKey<bool> kLanguageChosen{"languageChosen", false};
-  inline static const SettingKey<std::string> kTimeZoneId{"timeZoneID", ""};
+  inline static const SettingKey<std::string>& kTimeZoneId = kTimeZoneIdKey;
   // Its default is not fixed: absent, the interface locale's first weekday applies.
   inline static const SettingKey<std::int64_t> kFirstWeekday{"firstWeekday", 1};
 

@@ -354,9 +354,9 @@ void DayContent::rebuild() {
   std::vector<KeyedRows::Row> sections;
   if (model.showsSummary) {
     sections.push_back(keyedRow<DaySummaryCardModel>(
-        "summary", daySummaryCardModel(date_, today_, model.summary), [](const DaySummaryCardModel& summary) {
+        "summary", daySummaryCardModel(date_, today_, model.summary), [this](const DaySummaryCardModel& summary) {
           auto* card = new CardSection;
-          auto* widget = new DaySummaryCard(summary);
+          auto* widget = new DaySummaryCard(summary, [this] { services_.requestWidgetPublish(); });
           widget->setObjectName(QStringLiteral("day-summary"));
           card->addRow(widget);
           return card;
