@@ -56,6 +56,7 @@ class HabitsBreakdownModel {
   };
 
   // `engine` orders habits of equal change by its plans; it may be null.
+  // `comparison`, `habits` and `engine` must outlive the model.
   HabitsBreakdownModel(const PeriodComparison& comparison, std::vector<PeriodKind> units,
                        const std::vector<std::shared_ptr<Habit>>& habits, const StatsEngine* engine = nullptr);
 
@@ -84,7 +85,7 @@ class HabitsBreakdownModel {
  private:
   std::vector<ChangeRow> changes(bool rising) const;
 
-  PeriodComparison comparison_;
+  const PeriodComparison& comparison_;
   std::vector<PeriodKind> units_;
   const std::vector<std::shared_ptr<Habit>>& habits_;
   const StatsEngine* engine_;

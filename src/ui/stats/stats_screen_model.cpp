@@ -214,6 +214,13 @@ bool StatsScreenModel::hintShown() const { return hasHabits() && !settings_.get(
 
 void StatsScreenModel::closeHint() { settings_.set(kStatsHintSeen, true); }
 
+void StatsScreenModel::sheetMoved(const std::vector<StatsBlock>& order) {
+  storeOrder(order);
+  settings_.set(kStatsHintSeen, true);
+}
+
+void StatsScreenModel::resetOrder() { settings_.set(kStatsBlockOrder, std::string()); }
+
 bool StatsScreenModel::acceptsDrag(const std::vector<std::string>& formats) {
   return std::find(formats.begin(), formats.end(), StatsBlockDrag::kMimeType) != formats.end();
 }

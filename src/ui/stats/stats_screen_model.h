@@ -140,6 +140,10 @@ class StatsScreenModel {
   std::vector<BlockMenuItem> blockMenu(StatsBlock block) const;
   bool hintShown() const;
   void closeHint();
+  // A move in the order sheet: stores the sheet's order and marks the hint seen.
+  void sheetMoved(const std::vector<StatsBlock>& order);
+  // The sheet's reset: the empty text (the default order); the hint stays.
+  void resetOrder();
 
   // ----- Drag and drop -----
   // Whether a drag offering these formats carries a block; anything else
