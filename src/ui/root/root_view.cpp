@@ -27,6 +27,7 @@
 #include "ui/root/tab_host.h"
 #include "ui/stats/stats_screen.h"
 #include "ui/today/today_screen.h"
+#include "ui/goals/goals_screen.h"
 
 namespace quelto {
 namespace {
@@ -113,6 +114,11 @@ QWidget* RootView::makeScreen(AppTab tab) {
     publishTodayInputs();
     return stats_;
   }
+  if (tab == AppTab::goals) {
+    goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
+    goals_->setToday(model_->today());
+    return goals_;
+  }
   if (tab != AppTab::today) return nullptr;
   auto* screen = new TodayScreen(model_->context(), services_, model_->undo(), model_->router(), services_.settings());
   HabitTimerCenter* timers = hooks_.timers;
@@ -141,6 +147,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
 
 void RootView::publishTodayInputs() {
   if (!model_) return;
+  if (goals_) goals_->setToday(model_->today());
   if (today_) today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
   if (stats_) stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
 }

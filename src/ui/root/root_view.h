@@ -24,6 +24,7 @@ class HabitTimerCenter;
 class TabHost;
 class TodayScreen;
 class StatsScreen;
+class GoalsScreen;
 
 // The content of a window. A main-store window whose store failed to open
 // shows only the store-failure screen and runs no work at all; every other
@@ -70,6 +71,7 @@ class RootView : public QWidget {
   TabHost* tabs_ = nullptr;
   QPointer<TodayScreen> today_;
   QPointer<StatsScreen> stats_;
+  QPointer<GoalsScreen> goals_;
   bool appeared_ = false;
   QPointer<QDialog> settingsSheet_;
   QPointer<QMessageBox> missingGoalAlert_;
