@@ -4,6 +4,7 @@
 #include "domain/decimal.h"
 #include "domain/localization.h"
 #include "domain/stats_engine.h"
+#include "ui/components/day_tally.h"
 #include "ui/stats/group_comparison_model.h"
 
 namespace quelto {
@@ -27,24 +28,7 @@ std::optional<NowCardModel::Line> taskLine(const char* title, const Tally& group
 }  // namespace
 
 Tally NowCardModel::todayTally(const StatsEngine& engine, LocalDate today) {
-  Tally tally;
-  for (const HabitPlan& plan : engine.habits()) {
-    if (!plan.isActive(today)) continue;
-    const ScheduleRule* rule = plan.rule(today);
-    if (rule == nullptr || !rule->isScheduled(today)) continue;
-    if (engine.today() < today) {
-      tally.count(ObligationStatus::future);
-    } else if (engine.isDoneByPlan(plan, today)) {
-      tally.count(ObligationStatus::done);
-    } else if (engine.isLapse(plan, today)) {
-      tally.count(ObligationStatus::skipped);
-    } else if (today < engine.today()) {
-      tally.count(ObligationStatus::missed);
-    } else {
-      tally.count(ObligationStatus::pending);
-    }
-  }
-  return tally;
+  return scheduledDayTally(engine, today);
 }
 
 Tally NowCardModel::periodTally(const WindowReport& report) {
