@@ -50,6 +50,28 @@ std::string title(StatsBlock block) {
   return localized("Сейчас");
 }
 
+std::string_view icon(StatsBlock block) {
+  switch (block) {
+    case StatsBlock::now:
+      return "clock";
+    case StatsBlock::comparison:
+      return "arrow.left.arrow.right";
+    case StatsBlock::daily:
+      return "chart.bar";
+    case StatsBlock::habits:
+      return "list.bullet";
+    case StatsBlock::stable:
+      return "rosette";
+    case StatsBlock::changes:
+      return "chart.line.uptrend.xyaxis";
+  }
+  return "clock";
+}
+
+std::vector<StatsBlock> parseStatsBlockOrder(std::string_view text) { return parseRawValueOrder(text, kAllStatsBlocks); }
+
+std::string joinStatsBlockOrder(const std::vector<StatsBlock>& order) { return joinRawValueOrder(order); }
+
 std::string_view rawValue(GoalBlock block) {
   switch (block) {
     case GoalBlock::reminders:
