@@ -161,12 +161,17 @@ std::vector<PlannedReminder> planHabitReminders(const std::vector<ReminderHabit>
     }
   }
 
+  const std::int64_t room = std::max<std::int64_t>(budget - static_cast<std::int64_t>(summaries.size()), 0);
   std::vector<PlannedReminder> reminders;
-  for (const ReminderHabit& habit : habits) {
-    std::set<std::int64_t> usedPeriods;
-    const std::string prefix = "habit-" + habit.plan.id().toString() + "-";
-    for (std::int64_t n = 0; n < habitDays; ++n) {
-      const LocalDate day = LocalDate::fromDayNumber(todayNumber + n);
+  std::vector<std::set<std::int64_t>> usedPeriods(habits.size());
+  std::vector<std::string> prefixes;
+  for (const ReminderHabit& habit : habits) prefixes.push_back("habit-" + habit.plan.id().toString() + "-");
+  // Day by day across the habits: the plan keeps the earliest reminders, so
+  // once the days so far hold enough of them, later days cannot enter it.
+  for (std::int64_t n = 0; n < habitDays && static_cast<std::int64_t>(reminders.size()) < room; ++n) {
+    const LocalDate day = LocalDate::fromDayNumber(todayNumber + n);
+    for (std::size_t h = 0; h < habits.size(); ++h) {
+      const ReminderHabit& habit = habits[h];
       if (!habit.plan.isActive(day)) continue;
       const ScheduleRule* rule = habit.plan.rule(day);
       if (rule == nullptr) continue;
@@ -178,10 +183,10 @@ std::vector<PlannedReminder> planHabitReminders(const std::vector<ReminderHabit>
                                  (rule->cadence == Cadence::weekly && rule->weeklyTarget.value_or(0) <= 1);
       if (oncePerPeriod) {
         const PeriodKind unit = rule->cadence == Cadence::monthly ? PeriodKind::month : PeriodKind::week;
-        if (!usedPeriods.insert(periodKindRange(unit, day, engine.calendar()).start().dayKey()).second) continue;
+        if (!usedPeriods[h].insert(periodKindRange(unit, day, engine.calendar()).start().dayKey()).second) continue;
         times.resize(1);
       }
-      const std::string dayPrefix = prefix + std::to_string(day.dayKey()) + "-";
+      const std::string dayPrefix = prefixes[h] + std::to_string(day.dayKey()) + "-";
       for (const std::int64_t time : times) {
         reminders.push_back({dayPrefix + std::to_string(time), day, time, habit.title, *body});
       }
@@ -189,7 +194,6 @@ std::vector<PlannedReminder> planHabitReminders(const std::vector<ReminderHabit>
   }
   std::sort(reminders.begin(), reminders.end(), plannedReminderOrder);
 
-  const std::int64_t room = std::max<std::int64_t>(budget - static_cast<std::int64_t>(summaries.size()), 0);
   if (static_cast<std::int64_t>(reminders.size()) > room) reminders.resize(static_cast<std::size_t>(room));
   std::vector<PlannedReminder> plan = std::move(summaries);
   plan.insert(plan.end(), std::make_move_iterator(reminders.begin()), std::make_move_iterator(reminders.end()));
