@@ -14,9 +14,6 @@ namespace quelto {
 
 namespace {
 
-constexpr std::int64_t kLastMinute = 1439;
-constexpr std::size_t kMaxReminderTimes = 6;
-
 bool isWindow(const std::optional<QuietHours>& quiet) { return quiet && quiet->start != quiet->end; }
 
 // Whether a plan asks for the habit on `day`: active, and a daily or
@@ -36,29 +33,6 @@ std::string withoutHealth(bool automatic, const char* health, const char* manual
 bool plannedReminderOrder(const PlannedReminder& a, const PlannedReminder& b) {
   return std::tuple(a.day.dayKey(), a.minutes, std::string_view(a.id)) <
          std::tuple(b.day.dayKey(), b.minutes, std::string_view(b.id));
-}
-
-std::vector<std::int64_t> normalizeReminderTimes(const std::vector<std::int64_t>& times) {
-  std::set<std::int64_t> distinct;
-  for (const std::int64_t time : times) distinct.insert(std::clamp<std::int64_t>(time, 0, kLastMinute));
-  std::vector<std::int64_t> result(distinct.begin(), distinct.end());
-  if (result.size() > kMaxReminderTimes) result.resize(kMaxReminderTimes);
-  return result;
-}
-
-std::optional<std::int64_t> suggestReminderTime(const std::vector<std::int64_t>& times) {
-  const std::set<std::int64_t> taken(times.begin(), times.end());
-  if (taken.size() >= kMaxReminderTimes) return std::nullopt;
-  if (taken.empty()) return 540;
-  const std::int64_t latest = *taken.rbegin();
-  std::vector<std::int64_t> candidates{latest + 180, latest + 120, latest + 60};
-  for (std::int64_t hour = 8; hour <= 22; ++hour) candidates.push_back(hour * 60);
-  for (std::int64_t minute = 0; minute <= kLastMinute; ++minute) candidates.push_back(minute);
-  for (const std::int64_t candidate : candidates) {
-    // Stored times may lie outside the day: a candidate below 0 is no time either.
-    if (candidate >= 0 && candidate <= kLastMinute && !taken.contains(candidate)) return candidate;
-  }
-  return std::nullopt;
 }
 
 bool isInsideQuietHours(std::int64_t minutes, const std::optional<QuietHours>& quiet) {
