@@ -17,6 +17,8 @@ namespace quelto {
 class HabitTimerCenter;
 class DesktopNotificationCenter;
 class ReminderService;
+class WidgetPublisher;
+class ExchangeRootWidgets;
 
 class AppMascot;
 class AppTheme;
@@ -71,6 +73,8 @@ class QueltoApp {
   std::unique_ptr<DesktopNotificationCenter> localNotifications_;
   std::unique_ptr<ReminderService> reminders_;
   std::unique_ptr<HabitTimerCenter> timers_;
+  std::unique_ptr<WidgetPublisher> widgetPublisher_;
+  std::unique_ptr<ExchangeRootWidgets> rootWidgets_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };
