@@ -76,6 +76,10 @@ void SqlDatabase::setUserVersion(std::string_view schemaName, std::int64_t versi
   execute("PRAGMA " + std::string(schemaName) + ".user_version = " + std::to_string(version));
 }
 
+bool SqlDatabase::isReadOnly(std::string_view schemaName) const {
+  return sqlite3_db_readonly(db_, std::string(schemaName).c_str()) == 1;
+}
+
 bool SqlDatabase::hasTable(std::string_view schemaName, std::string_view table) {
   SqlStatement statement =
       prepare("SELECT 1 FROM " + std::string(schemaName) + ".sqlite_master WHERE type = 'table' AND name = ?");
