@@ -26,6 +26,7 @@
 #include "platform/notification_center.h"
 #include "store/completion.h"
 #include "store/habit.h"
+#include "store/model_container.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
 #include "ui/root/root_hooks.h"
@@ -69,7 +70,7 @@ std::filesystem::path historyFolder(std::int64_t habits, std::int64_t years) {
   const std::filesystem::path folder =
       folders.root / (std::to_string(habits) + "x" + std::to_string(years));
   std::filesystem::create_directories(folder / "Stores");
-  auto context = ModelContext::open(StoreProvider::storeFiles(folder / "Stores", false));
+  auto context = ModelContext::open(StoreProvider::storeFiles(folder / "Stores", "main", false));
   const LocalDate today = LocalDate::fromDate(kNow, "UTC");
   const LocalDate first = LocalDate::fromDayNumber(today.dayNumber() - 365 * years);
   std::vector<Uuid> ids;
@@ -163,7 +164,7 @@ BENCHMARK(BM_TickInWindow)->Args({30, 3})->Args({200, 10})->Unit(benchmark::kMil
 void BM_OpenStore(benchmark::State& state) {
   const auto folder = historyFolder(state.range(0), state.range(1));
   for (auto _ : state) {
-    auto context = ModelContext::open(StoreProvider::storeFiles(folder / "Stores", false));
+    auto context = ModelContext::open(StoreProvider::storeFiles(folder / "Stores", "main", false));
     benchmark::DoNotOptimize(context->count<Completion>());
     state.PauseTiming();
     context.reset();
