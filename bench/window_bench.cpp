@@ -136,7 +136,8 @@ void BM_StartToPaintedToday(benchmark::State& state) {
 BENCHMARK(BM_StartToPaintedToday)->Args({30, 3})->Args({200, 10})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A tick: the first habit's mark clicked (toggle, save, engine update,
-// every Today model re-evaluated and the rows reconciled), then painted.
+// every Today model re-evaluated and the rows reconciled), then laid out
+// and repainted by the event loop.
 void BM_TickInWindow(benchmark::State& state) {
   application();
   const auto folder = historyFolder(state.range(0), state.range(1));
@@ -154,7 +155,8 @@ void BM_TickInWindow(benchmark::State& state) {
   }
   for (auto _ : state) {
     mark->click();
-    benchmark::DoNotOptimize(view.grab());
+    // The relayout and the repaint of what changed, as the event loop runs them.
+    QApplication::processEvents();
   }
 }
 BENCHMARK(BM_TickInWindow)->Args({30, 3})->Args({200, 10})->Unit(benchmark::kMillisecond);
