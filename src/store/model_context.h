@@ -134,6 +134,11 @@ class ModelContext {
   // record, a save, a rollback. Observers compare it with the value they saw.
   std::uint64_t revision() const { return *revision_; }
 
+  // Folds the saves kept in the write-ahead log into the store file; for
+  // idle moments (a save never waits for it). Never fails: what cannot be
+  // folded now stays in the log.
+  void checkpoint();
+
   // Whether the store lives in memory only.
   bool isInMemory() const { return database_ == nullptr; }
   // For tests: a hook consulted before every statement (see SqlDatabase).

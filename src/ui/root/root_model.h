@@ -46,6 +46,8 @@ class RootModel {
  public:
   // The ticker's period: `now` moves at most this late after midnight.
   static constexpr double kTickSeconds = 60;
+  // How long after the last save the store's log is folded into its file.
+  static constexpr double kCheckpointDelaySeconds = 5;
 
   inline static const SettingKey<bool> kLanguageChosen{"languageChosen", false};
   inline static const SettingKey<std::string>& kTimeZoneId = kTimeZoneIdKey;
@@ -152,6 +154,7 @@ class RootModel {
 
   KeyedSignal<> nowChanged_;
   ScheduledTask ticker_;
+  ScheduledTask checkpointTask_;
   ScheduledTask healthTask_;
   ScheduledTask sleepTask_;
   Subscription saved_;
