@@ -114,6 +114,9 @@ class ModelContext {
   // Moves on every change of the context: an insert, a deletion, an edit of a
   // record, a save, a rollback. Observers compare it with the value they saw.
   std::uint64_t revision() const { return *revision_; }
+  // A number no other context of this process has had: tells stores apart
+  // where an address could be reused by a later context.
+  std::uint64_t serial() const { return serial_; }
 
   // Whether the store lives in memory only.
   bool isInMemory() const { return database_ == nullptr; }
@@ -136,6 +139,7 @@ class ModelContext {
   std::vector<std::pair<std::type_index, std::shared_ptr<TableBase>>> tables_;
   std::vector<void (*)(ModelContext&)> linkers_;
   std::shared_ptr<std::uint64_t> revision_;
+  std::uint64_t serial_;
 };
 
 }  // namespace quelto
