@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "domain/instant.h"
+#include "domain/habit_plan.h"
 #include "domain/local_date.h"
+#include "domain/period_calendar.h"
 #include "domain/tovi_event.h"
 #include "domain/uuid.h"
 #include "mascot/focus_hint.h"
@@ -179,6 +182,21 @@ class ToviCenter : public MascotActionListener {
   std::int64_t nodToken_ = 0;
   ToviEmotion nodEmotion_ = ToviEmotion::happy;
   ScheduledTask hideTask_;
+  // Each habit's streak and total events with what they were built from, so
+  // a scan rebuilds only the habits whose marks, plan or day changed.
+  struct HabitEvents {
+    std::uint64_t store = 0;
+    LocalDate today;
+    PeriodCalendar calendar;
+    bool notDemo = true;
+    std::string zone;
+    std::string title;
+    Instant createdAt;
+    std::optional<HabitPlan> plan;
+    std::size_t marksHash = 0;
+    std::vector<ToviEvent> events;
+  };
+  std::map<Uuid, HabitEvents> habitEvents_;
   std::optional<MarkTally> lastTally_;
   std::optional<std::int64_t> lastMarkTotal_;
   std::optional<Instant> lastAction_;

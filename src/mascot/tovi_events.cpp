@@ -60,6 +60,40 @@ MarkTally markTally(std::uint64_t store, const std::vector<CompletionMark>& mark
   return tally;
 }
 
+std::vector<ToviEvent> habitStreakAndTotalEvents(const Habit& habit, const StatsEngine& engine,
+                                                 std::vector<LocalDate> days, bool notDemo,
+                                                 const std::string& timeZoneId) {
+  const auto& rare = Streaks::rareMilestones();
+  std::vector<ToviEvent> events;
+  std::optional<LocalDate> since;
+  if (notDemo && isLimit(habit)) since = LocalDate::fromDate(habit.createdAt(), timeZoneId);
+  const StreakReport report = Streaks::report(habit.plan(), engine, since);
+  for (const StreakHit& hit : report.allHits()) {
+    const bool isRare = hit.unit != PeriodKind::day || rare.contains(hit.milestone);
+    ToviEvent event = makeEvent(
+        Streaks::Award::key(habit.id(), hit), isRare ? ToviEventKind::streakRare : ToviEventKind::streak,
+        StreakHit::displayTitle(hit.milestone, hit.unit),
+        localizedFormat("%@: «%@»", {StreakHit::title(hit.milestone, hit.unit), habit.title()}), hit.date);
+    event.ownerID = habit.id();
+    event.unit = hit.unit;
+    event.number = hit.milestone;
+    event.runStart = hit.runStart;
+    events.push_back(std::move(event));
+  }
+  if (isLimit(habit)) return events;
+  std::sort(days.begin(), days.end(), [](LocalDate a, LocalDate b) { return a.dayKey() < b.dayKey(); });
+  for (std::int64_t threshold : Streaks::totalMilestonesUpTo(static_cast<std::int64_t>(days.size()))) {
+    ToviEvent event = makeEvent("total|" + habit.id().toString() + "|" + std::to_string(threshold),
+                                ToviEventKind::total, localizedFormat("Накоплено %lld отметок", {threshold}),
+                                localizedFormat("«%@» — %lld выполнений за всё время", {habit.title(), threshold}),
+                                days[static_cast<std::size_t>(threshold - 1)]);
+    event.ownerID = habit.id();
+    event.number = threshold;
+    events.push_back(std::move(event));
+  }
+  return events;
+}
+
 std::vector<ToviEvent> streakAndTotalEvents(const std::vector<std::shared_ptr<Habit>>& habits,
                                             const StatsEngine& engine, const std::vector<CompletionMark>& marks,
                                             bool notDemo, const std::string& timeZoneId) {
@@ -67,36 +101,10 @@ std::vector<ToviEvent> streakAndTotalEvents(const std::vector<std::shared_ptr<Ha
   for (const auto& mark : marks) {
     if (mark.isDone) doneDays[mark.habitID].push_back(mark.date);
   }
-  const auto& rare = Streaks::rareMilestones();
   std::vector<ToviEvent> events;
   for (const auto& habit : habits) {
-    std::optional<LocalDate> since;
-    if (notDemo && isLimit(*habit)) since = LocalDate::fromDate(habit->createdAt(), timeZoneId);
-    const StreakReport report = Streaks::report(habit->plan(), engine, since);
-    for (const StreakHit& hit : report.allHits()) {
-      const bool isRare = hit.unit != PeriodKind::day || rare.contains(hit.milestone);
-      ToviEvent event = makeEvent(
-          Streaks::Award::key(habit->id(), hit), isRare ? ToviEventKind::streakRare : ToviEventKind::streak,
-          StreakHit::displayTitle(hit.milestone, hit.unit),
-          localizedFormat("%@: «%@»", {StreakHit::title(hit.milestone, hit.unit), habit->title()}), hit.date);
-      event.ownerID = habit->id();
-      event.unit = hit.unit;
-      event.number = hit.milestone;
-      event.runStart = hit.runStart;
-      events.push_back(std::move(event));
-    }
-    if (isLimit(*habit)) continue;
-    std::vector<LocalDate> days = doneDays[habit->id()];
-    std::sort(days.begin(), days.end(), [](LocalDate a, LocalDate b) { return a.dayKey() < b.dayKey(); });
-    for (std::int64_t threshold : Streaks::totalMilestonesUpTo(static_cast<std::int64_t>(days.size()))) {
-      ToviEvent event = makeEvent("total|" + habit->id().toString() + "|" + std::to_string(threshold),
-                                  ToviEventKind::total, localizedFormat("Накоплено %lld отметок", {threshold}),
-                                  localizedFormat("«%@» — %lld выполнений за всё время", {habit->title(), threshold}),
-                                  days[static_cast<std::size_t>(threshold - 1)]);
-      event.ownerID = habit->id();
-      event.number = threshold;
-      events.push_back(std::move(event));
-    }
+    auto own = habitStreakAndTotalEvents(*habit, engine, doneDays[habit->id()], notDemo, timeZoneId);
+    events.insert(events.end(), own.begin(), own.end());
   }
   return events;
 }

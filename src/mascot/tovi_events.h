@@ -57,6 +57,12 @@ std::vector<ToviEvent> streakAndTotalEvents(const std::vector<std::shared_ptr<Ha
                                             const StatsEngine& engine, const std::vector<CompletionMark>& marks,
                                             bool notDemo, const std::string& timeZoneId);
 
+// One habit's part of `streakAndTotalEvents`; `doneDays` are the days of
+// its done marks in any order.
+std::vector<ToviEvent> habitStreakAndTotalEvents(const Habit& habit, const StatsEngine& engine,
+                                                 std::vector<LocalDate> doneDays, bool notDemo,
+                                                 const std::string& timeZoneId);
+
 // The day plan done and the week plan done, when they hold on `day`.
 std::vector<ToviEvent> planEvents(const StatsEngine& engine, LocalDate day, const PeriodCalendar& calendar);
 

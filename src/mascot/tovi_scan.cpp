@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "domain/hash_combine.h"
 #include "domain/localization.h"
 #include "domain/stats_engine.h"
 #include "mascot/celebration_service.h"
@@ -77,8 +78,37 @@ void ToviCenter::collectEvents(ModelContext& context, LocalDate today, const Per
   for (const auto& celebration : celebrations) {
     if (auto event = ToviEvents::celebrationEvent(celebration, goals, goalLogs, today)) events.push_back(*event);
   }
-  const std::vector<ToviEvent> streaks =
-      ToviEvents::streakAndTotalEvents(habits, engine, marks, !demo, toviTimeZone(settings_));
+  // Streak reports are the costly part: a habit's events are rebuilt only
+  // when its marks, plan, title or the day changed since the last scan.
+  std::map<Uuid, std::vector<LocalDate>> doneDays;
+  std::map<Uuid, std::size_t> marksHash;
+  for (const auto& mark : marks) {
+    if (mark.isDone) doneDays[mark.habitID].push_back(mark.date);
+    std::size_t& seed = marksHash[mark.habitID];
+    hashCombine(seed, mark.date.dayKey());
+    hashCombine(seed, mark.isDone);
+    hashCombine(seed, mark.amount);
+  }
+  const std::string zone = toviTimeZone(settings_);
+  std::vector<ToviEvent> streaks;
+  std::map<Uuid, HabitEvents> kept;
+  for (const auto& habit : habits) {
+    HabitEvents fresh{context.serial(), today, calendar, !demo, zone, habit->title(), habit->createdAt(),
+                      habit->plan(), marksHash[habit->id()], {}};
+    const auto cached = habitEvents_.find(habit->id());
+    if (cached != habitEvents_.end() && cached->second.store == fresh.store && cached->second.today == fresh.today &&
+        cached->second.calendar == fresh.calendar && cached->second.notDemo == fresh.notDemo &&
+        cached->second.zone == fresh.zone && cached->second.title == fresh.title &&
+        cached->second.createdAt == fresh.createdAt && cached->second.plan == fresh.plan &&
+        cached->second.marksHash == fresh.marksHash) {
+      fresh.events = cached->second.events;
+    } else {
+      fresh.events = ToviEvents::habitStreakAndTotalEvents(*habit, engine, doneDays[habit->id()], !demo, zone);
+    }
+    streaks.insert(streaks.end(), fresh.events.begin(), fresh.events.end());
+    kept.emplace(habit->id(), std::move(fresh));
+  }
+  habitEvents_ = std::move(kept);
   events.insert(events.end(), streaks.begin(), streaks.end());
   for (auto& event : ToviEvents::planEvents(engine, today, calendar)) events.push_back(std::move(event));
   for (auto& event : ToviEvents::firstEvents(goals, completions, goalLogs, trackerLogs, today)) {

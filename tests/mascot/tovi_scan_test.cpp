@@ -6,6 +6,9 @@
 #include "mascot/tovi_settings.h"
 #include "operations/operations_fixture.h"
 #include "platform/reaction_sound.h"
+#include "store/completion.h"
+#include "store/habit.h"
+#include "store/store_provider.h"
 #include "store/trophy_record.h"
 
 namespace quelto::test {
@@ -117,6 +120,46 @@ TEST_F(ToviScanTest, ComebackOnceAfterMoreThanTwoDays) {
   center.setReaction(std::nullopt);
   center.checkComeback(*context, today, false);
   EXPECT_FALSE(center.reaction());
+}
+
+}  // namespace
+}  // namespace quelto::test
+
+namespace quelto::test {
+namespace {
+
+// The scan rebuilds only the habits that changed; the trophies must match
+// what a full pass over every habit (a fresh centre each time) records.
+TEST_F(ToviScanTest, RebuildingChangedHabitsOnlyMatchesAFullPass) {
+  auto mirror = ModelContext::inMemory(StoreProvider::allModels());
+  std::vector<std::shared_ptr<Habit>> habits;
+  for (int i = 0; i < 3; ++i) {
+    habits.push_back(addHabit(HabitMeasure::check));
+    auto copy = std::make_shared<Habit>(habits.back()->id(), habits.back()->title(), day(20250101),
+                                        *habits.back()->plan().rule(day(20250101)), i, clock.now());
+    mirror->insert(copy);
+  }
+  const auto mark = [&](int habit, std::int64_t key) {
+    addRow(*habits[static_cast<std::size_t>(habit)], day(key), true, 0);
+    auto row = std::make_shared<Completion>(Uuid::generate(), habits[static_cast<std::size_t>(habit)]->id(), day(key),
+                                            clock.now());
+    row->setIsDone(true);
+    mirror->insert(row);
+  };
+  const auto keys = [](ModelContext& c) {
+    std::set<std::string> out;
+    for (const auto& row : c.fetchAll<TrophyRecord>()) out.insert(row->key());
+    return out;
+  };
+  const std::vector<std::pair<int, std::int64_t>> steps = {
+      {0, 20250601}, {0, 20250602}, {1, 20250610}, {0, 20250603}, {2, 20250611}, {1, 20250611}, {0, 20250604}};
+  for (const auto& [habit, key] : steps) {
+    mark(habit, key);
+    scan();
+    ToviCenter fresh(settings, clock);
+    fresh.collectEvents(*mirror, today, PeriodCalendar{}, false);
+    EXPECT_EQ(keys(*context), keys(*mirror)) << "after marking habit " << habit << " on " << key;
+  }
 }
 
 }  // namespace
