@@ -38,6 +38,7 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   CloudSync::shared();
   AppUpdater::shared();
   stores_ = std::make_unique<StoreProvider>(locations.root());
+  mascot_->setStores(*stores_);
   // One set of timers for the process: they outlive every window and follow
   // deleted habits through the services.
   timers_ = std::make_unique<HabitTimerCenter>(*services_, stores_.get());

@@ -5,7 +5,11 @@
 
 namespace quelto {
 
-ModelContext::ModelContext() : revision_(std::make_shared<std::uint64_t>(0)) {}
+namespace {
+std::uint64_t nextContextSerial = 0;
+}  // namespace
+
+ModelContext::ModelContext() : revision_(std::make_shared<std::uint64_t>(0)), serial_(++nextContextSerial) {}
 
 ModelContext::~ModelContext() = default;
 
