@@ -58,6 +58,7 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
 // map would give), which the tests check on a file holding every key.
 class Writer {
  public:
+  explicit Writer(std::size_t expectedSize) { out_.reserve(expectedSize); }
   std::string take() { return std::move(out_); }
 
   void beginObject() { open('{'); }
@@ -77,19 +78,26 @@ class Writer {
   void text(std::string_view value) {
     beginValue();
     out_ += '"';
+    std::size_t run = 0;  // start of the bytes not yet copied
+    const auto flush = [&](std::size_t end) { out_.append(value.data() + run, end - run); };
     for (std::size_t i = 0; i < value.size();) {
       const auto c = static_cast<unsigned char>(value[i]);
       if (c >= 0x80) {
         const std::size_t length = utf8SequenceLength(value, i);
         if (length == 0) {
+          flush(i);
           out_ += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no character
-          ++i;
+          run = ++i;
         } else {
-          out_.append(value, i, length);
           i += length;
         }
         continue;
       }
+      if (c >= 0x20 && c != '"' && c != '\\' && c != '/') {
+        ++i;
+        continue;
+      }
+      flush(i);
       switch (c) {
         case '"': out_ += "\\\""; break;
         case '\\': out_ += "\\\\"; break;
@@ -99,18 +107,16 @@ class Writer {
         case '\n': out_ += "\\n"; break;
         case '\r': out_ += "\\r"; break;
         case '\t': out_ += "\\t"; break;
-        default:
-          if (c < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out_ += "\\u00";
-            out_ += kHex[c >> 4];
-            out_ += kHex[c & 0xF];
-          } else {
-            out_ += static_cast<char>(c);
-          }
+        default: {
+          static constexpr char kHex[] = "0123456789abcdef";
+          out_ += "\\u00";
+          out_ += kHex[c >> 4];
+          out_ += kHex[c & 0xF];
+        }
       }
-      ++i;
+      run = ++i;
     }
+    flush(value.size());
     out_ += '"';
   }
 
@@ -760,7 +766,12 @@ std::optional<Instant> backupMomentFromText(std::string_view text) {
 }
 
 std::string BackupEncoder::encode(const BackupFile& file) const {
-  Writer w;
+  // About what a record takes when pretty-printed, and Base64's four thirds
+  // of each photo, so the buffer grows rarely.
+  std::size_t expected = 4096 + 260 * (file.completions.size() + file.goalLogs.size() + file.trackerLogs.size()) +
+                         1200 * (file.habits.size() + file.goals.size()) + 400 * file.trophies.size();
+  for (const auto& goal : file.goals) expected += goal.image ? goal.image->size() / 3 * 4 + 8 : 0;
+  Writer w(expected);
   w.beginObject();
   w.key("app"), w.text(file.app);
   writeList(w, "completions", file.completions, &writeCompletion);

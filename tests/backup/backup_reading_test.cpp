@@ -230,6 +230,7 @@ TEST(BackupReadingTest, TheWriterSortsKeysEscapesSlashesAndOmitsNulls) {
   file.version = 6;
   BackupFile::GoalRecord goal;
   goal.title = "a/b";
+  goal.details = std::string("tab\t, control \x01, a lone byte \xFF, quote \" and \\");
   goal.image = Bytes{0xFF, 0xFF, 0xFF};  // "////"
   file.goals.push_back(goal);
   const std::string text = makeBackupEncoder().encode(file);
@@ -242,6 +243,8 @@ TEST(BackupReadingTest, TheWriterSortsKeysEscapesSlashesAndOmitsNulls) {
   const auto back = loadBackup(text);
   ASSERT_TRUE(std::holds_alternative<BackupFile>(back));
   EXPECT_EQ(std::get<BackupFile>(back).goals[0].title, "a/b");
+  EXPECT_EQ(std::get<BackupFile>(back).goals[0].details,
+            "tab\t, control \x01, a lone byte \xEF\xBF\xBD, quote \" and \\");
 }
 
 }  // namespace
