@@ -14,6 +14,8 @@ class QString;
 
 namespace quelto {
 
+class ReviewPrompter;
+
 class HabitTimerCenter;
 class DesktopNotificationCenter;
 class ReminderService;
@@ -69,6 +71,7 @@ class QueltoApp {
   std::unique_ptr<DesktopNotificationCenter> localNotifications_;
   std::unique_ptr<ReminderService> reminders_;
   std::unique_ptr<HabitTimerCenter> timers_;
+  std::unique_ptr<ReviewPrompter> reviewPrompter_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };
