@@ -24,9 +24,11 @@
 #include "ui/components/colors.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/settings/appearance_settings_section.h"
 #include "ui/settings/language_settings_section.h"
 #include "ui/settings/news_links.h"
 #include "ui/settings/time_of_day.h"
+#include "ui/settings/time_zone_picker.h"
 
 namespace quelto {
 namespace {
@@ -112,7 +114,7 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   column_->addWidget(new LanguageSettingsSection(ApplicationRelauncher(), content));
   column_->addWidget(demoSection());
   column_->addWidget(resetSection());
-  // Slot: the appearance section (theme, dark background, accent, tab order) goes here.
+  column_->addWidget(new AppearanceSettingsSection(env_.services.settings(), content));
   // Slot: the mascot section, ToviSettingsSection, goes here.
   column_->addWidget(calendarSection());
   column_->addWidget(remindersSection());
@@ -209,7 +211,19 @@ QWidget* SettingsScreen::calendarSection() {
   card->addRow(weekdayRow);
   timeZoneValue_ = new QLabel;
   timeZoneValue_->setObjectName(QStringLiteral("timeZoneValue"));
-  card->addRow(valueRow(text("Часовой пояс"), timeZoneValue_));
+  auto* zoneRow = valueRow(text("Часовой пояс"), timeZoneValue_);
+  auto* openPicker = new QPushButton(symbolIcon("chevron.right", Color::mutedInk), QString());
+  openPicker->setObjectName(QStringLiteral("timeZoneRow"));
+  openPicker->setFlat(true);
+  openPicker->setAutoDefault(false);
+  zoneRow->layout()->addWidget(openPicker);
+  connect(openPicker, &QPushButton::clicked, this, [this] {
+    auto* picker = new TimeZonePicker(env_.services.settings(), this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::finished, this, [this] { refreshTexts(); });
+    picker->open();
+  });
+  card->addRow(zoneRow);
   card->setFooter(footerLabel(text("Даты считаются по выбранному часовому поясу. Его смена не переносит прошлые "
                                    "отметки на другие даты.")));
   return card;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,10 @@
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/qt_app.h"
+#include "ui/settings/appearance_settings_section.h"
 #include "ui/settings/time_of_day.h"
+#include "ui/settings/time_zone_picker.h"
+#include "ui/components/app_tab.h"
 
 namespace quelto::test {
 namespace {
@@ -66,6 +70,26 @@ TEST_F(SettingsScreenTest, MinutesAndTimesOfDay) {
   EXPECT_EQ(dateAtMinutes(1200), QTime(20, 0));
   EXPECT_EQ(minutesOfDate(QTime(7, 5)), 425);
   EXPECT_EQ(dateAtMinutes(1500), QTime(1, 0));
+}
+
+TEST_F(SettingsScreenTest, TheTabOrderAndTheZoneAreStoredAsChosen) {
+  AppearanceSettingsSection appearance(settings);
+  auto* list = appearance.findChild<QListWidget*>(QStringLiteral("tabOrderList"));
+  ASSERT_TRUE(list);
+  // Dragging Today to the top.
+  list->insertItem(0, list->takeItem(2));
+  appearance.storeTabOrder();
+  EXPECT_EQ(settings.get(kTabOrder), "today,calendar,goals,stats");
+  appearance.resetTabOrder();
+  EXPECT_EQ(settings.get(kTabOrder), "");
+  EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("calendar"));
+
+  TimeZonePicker picker(settings);
+  picker.search(QStringLiteral("new york"));
+  picker.choose(1);
+  EXPECT_EQ(settings.get(kSettingsTimeZoneID), "America/New_York");
+  picker.choose(0);
+  EXPECT_EQ(settings.get(kSettingsTimeZoneID), "") << "the system row";
 }
 
 }  // namespace
