@@ -212,7 +212,7 @@ QWidget* SettingsScreen::calendarSection() {
   timeZoneValue_ = new QLabel;
   timeZoneValue_->setObjectName(QStringLiteral("timeZoneValue"));
   auto* zoneRow = valueRow(text("Часовой пояс"), timeZoneValue_);
-  auto* openPicker = new QPushButton(symbolIcon("chevron.right", Color::mutedInk), QString());
+  auto* openPicker = new QPushButton(symbolIcon("chevron.forward", Color::mutedInk), QString());
   openPicker->setObjectName(QStringLiteral("timeZoneRow"));
   openPicker->setFlat(true);
   openPicker->setAutoDefault(false);
@@ -308,12 +308,13 @@ void SettingsScreen::refreshTexts() {
   timeZoneValue_->setText(plain(model_->timeZoneText()));
   statusValue_->setText(plain(model_->notificationStatusText()));
   remindersFooter_->setText(plain(model_->remindersFootnote()));
-  eveningTime_->setVisible(env_.services.settings().get(kEveningEnabled));
-  quietTimes_->setVisible(env_.services.settings().get(kQuietEnabled));
+  // A card keeps each row in a cell of its own: the cell goes with the row.
+  eveningTime_->parentWidget()->setVisible(env_.services.settings().get(kEveningEnabled));
+  quietTimes_->parentWidget()->setVisible(env_.services.settings().get(kQuietEnabled));
 }
 
 void SettingsScreen::refreshDataRows() {
-  if (undoRow_) undoRow_->setVisible(data_->safetyCopy.has_value());
+  if (undoRow_) undoRow_->parentWidget()->setVisible(data_->safetyCopy.has_value());
 }
 
 void SettingsScreen::runDataAction(const std::function<void()>& action) {
