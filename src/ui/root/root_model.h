@@ -72,6 +72,7 @@ class RootModel {
   AppRouter& router() { return router_; }
   UndoCenter& undo() { return undo_; }
   ModelContext& context() { return context_; }
+  StoreProvider& stores() { return stores_; }
 
   // The moment today derives from; moves only as the handlers say.
   Instant now() const { return now_; }

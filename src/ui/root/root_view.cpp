@@ -18,6 +18,7 @@
 #include "platform/notification_center.h"
 #include "store/habit.h"
 #include "store/store_provider.h"
+#include "ui/settings/settings_screen.h"
 #include "ui/components/app_router.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/settings/language_welcome.h"
@@ -186,16 +187,11 @@ void RootView::presentLanguageChooser() {
 void RootView::syncSettingsSheet() {
   const bool shown = model_->router().showSettings();
   if (shown && !settingsSheet_) {
-    settingsSheet_ = new QDialog(this);
-    settingsSheet_->setObjectName(QStringLiteral("settingsSheet"));
-    settingsSheet_->setWindowTitle(text("Настройки"));
+    settingsSheet_ = new SettingsScreen(
+        {services_, model_->stores(), model_->context(), model_->router(), services_.localNotifications(),
+         [this] { return model_->makeEngine(); }, [this] { return model_->today(); }},
+        this);
     settingsSheet_->setAttribute(Qt::WA_DeleteOnClose);
-    settingsSheet_->resize(640, 600);
-    auto* column = new QVBoxLayout(settingsSheet_);
-    auto* title = new QLabel(text("Настройки"), settingsSheet_);
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    new SaveErrorNotice(settingsSheet_, services_.notifications());
     connect(settingsSheet_, &QDialog::finished, this, [this] {
       settingsSheet_ = nullptr;
       model_->router().setShowSettings(false);

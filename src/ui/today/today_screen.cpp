@@ -28,6 +28,7 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
 #include "ui/today/day_content.h"
+#include "ui/settings/news_banner.h"
 #include "ui/today/day_header.h"
 #include "ui/today/day_note_field.h"
 #include "ui/today/habit_amount_sheet.h"
@@ -109,6 +110,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   headerSlot_ = new QVBoxLayout;
   headerSlot_->setSpacing(20);
   columnLayout->addLayout(headerSlot_);
+  columnLayout->addWidget(new NewsBanner(settings_));
   DayContent::Callbacks callbacks;
   callbacks.onEdit = [this](const std::shared_ptr<Habit>& habit) { model_.openEditor(habit); };
   callbacks.onHistory = [this](const std::shared_ptr<Habit>& habit) { model_.openHistory(habit); };
