@@ -164,8 +164,9 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
   AppRouter* router = window.rootView()->router();
   ASSERT_NE(router, nullptr);
   EXPECT_EQ(router->tab(), AppTab::goals);
-  ASSERT_TRUE(router->openGoalRequest());
-  EXPECT_EQ(router->openGoalRequest()->id, goal);
+  // The goals tab carried the request out at once: no such goal exists.
+  EXPECT_FALSE(router->openGoalRequest());
+  EXPECT_TRUE(router->missingGoalNotice());
 }
 
 TEST(MainWindowTest, NoRunningInstanceTakesNothing) {
