@@ -288,6 +288,18 @@ std::string dateTimeText(Instant instant, std::string_view timeZoneId) {
   return toUtf8(text);
 }
 
+std::string weekdayFullName(std::int64_t weekday) {
+  // ICU's weekday symbols start with Sunday at index 1.
+  const int32_t index = static_cast<int32_t>(positiveModulo(weekday, 7)) + 1;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::DateFormatSymbols symbols(formattingLocale(appLocale()), status);
+  if (U_FAILURE(status)) return std::string();
+  int32_t count = 0;
+  const icu::UnicodeString* wide =
+      symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::WIDE);
+  return index < count ? capitalised(toUtf8(wide[index])) : std::string();
+}
+
 std::string weekdayLabel(std::int64_t weekday) {
   // ICU's weekday symbols start with Sunday at index 1.
   const int32_t index = static_cast<int32_t>(positiveModulo(weekday, 7)) + 1;

@@ -60,6 +60,10 @@ std::string dateTimeText(Instant instant, std::string_view timeZoneId);
 // too and any other number is taken modulo 7), capitalised: "Пн".
 std::string weekdayLabel(std::int64_t weekday);
 
+// The full stand-alone name of an ISO weekday (taken modulo 7, so 7 and 0
+// are Sunday) in `appLocale`, its first letter upper-cased: "Понедельник".
+std::string weekdayFullName(std::int64_t weekday);
+
 // The time of a minute of the day (taken modulo 1440): "7:05" in Russian,
 // otherwise as the locale writes hours and minutes ("7:05 AM").
 std::string timeOfDayText(std::int64_t minuteOfDay);

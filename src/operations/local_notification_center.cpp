@@ -4,12 +4,20 @@ namespace quelto {
 
 LocalNotificationCenter::~LocalNotificationCenter() = default;
 
-void LocalNotificationCenter::add(const PendingNotification&) {}
+bool LocalNotificationCenter::add(const PendingNotification&) { return true; }
 
 std::vector<PendingNotification> LocalNotificationCenter::pendingRequests() const { return {}; }
 
 void LocalNotificationCenter::removePending(const std::vector<std::string>&) {}
 
 void LocalNotificationCenter::removeAllPending() {}
+
+NotificationAuthorization LocalNotificationCenter::authorizationStatus() const {
+  return NotificationAuthorization::authorized;
+}
+
+void LocalNotificationCenter::beginChanges() {}
+
+void LocalNotificationCenter::endChanges() {}
 
 }  // namespace quelto

@@ -28,7 +28,7 @@ class RecordingRootHooks final : public RootMascot, public RootWidgets, public R
     log.push_back("sleep");
     return false;
   }
-  void seedDemoDataIfNeeded(LocalDate) override { log.push_back("seedDemo"); }
+  void seedDemoDataIfNeeded(ModelContext&, DataServices&, LocalDate) override { log.push_back("seedDemo"); }
   void noteActiveDay(LocalDate, bool) override { log.push_back("activeDay"); }
 
   RootHooks hooks() {

@@ -1,5 +1,7 @@
 #include "ui/root/root_hooks.h"
 
+#include "catalogs/demo_store.h"
+
 namespace quelto {
 
 RootMascot::~RootMascot() = default;
@@ -17,7 +19,9 @@ void RootHealth::healthTask(ModelContext&, LocalDate) {}
 bool RootHealth::refreshSleepFromHealth() { return false; }
 
 RootDemoData::~RootDemoData() = default;
-void RootDemoData::seedDemoDataIfNeeded(LocalDate) {}
+void RootDemoData::seedDemoDataIfNeeded(ModelContext& context, DataServices& services, LocalDate today) {
+  quelto::seedDemoDataIfNeeded(context, today, services);
+}
 
 RootReviewDays::~RootReviewDays() = default;
 void RootReviewDays::noteActiveDay(LocalDate, bool) {}

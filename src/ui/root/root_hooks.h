@@ -9,6 +9,7 @@
 
 namespace quelto {
 
+class DataServices;
 class HabitTimerCenter;
 class ModelContext;
 
@@ -50,13 +51,13 @@ class RootHealth {
   virtual bool refreshSleepFromHealth();
 };
 
-// The demo store's data set. The default does nothing until it exists.
+// The demo store's data set.
 class RootDemoData {
  public:
   virtual ~RootDemoData();
-  // Seeds the demo store unless it already holds the current data set in
-  // the current interface language.
-  virtual void seedDemoDataIfNeeded(LocalDate today);
+  // Seeds the demo store of `context` unless it already holds the current
+  // data set in the current interface language (the catalogue's gate).
+  virtual void seedDemoDataIfNeeded(ModelContext& context, DataServices& services, LocalDate today);
 };
 
 // The review prompt's count of active days. The default does nothing.

@@ -122,7 +122,7 @@ void RootModel::appearWork() {
   hooks_.mascot->checkComeback(context_, today(), isDemo());
   startHealthTask();
   if (services_.settings().get(kDemoMode)) {
-    hooks_.demoData->seedDemoDataIfNeeded(today());
+    hooks_.demoData->seedDemoDataIfNeeded(context_, services_, today());
   } else {
     services_.requestReminderRefresh();
   }
@@ -175,7 +175,7 @@ void RootModel::afterSave() {
 void RootModel::calendarSettingsChanged() { services_.requestReminderRefresh(); }
 
 void RootModel::languageChanged() {
-  if (services_.settings().get(kDemoMode)) hooks_.demoData->seedDemoDataIfNeeded(today());
+  if (services_.settings().get(kDemoMode)) hooks_.demoData->seedDemoDataIfNeeded(context_, services_, today());
   services_.requestReminderRefresh();
   services_.requestWidgetPublish();
   hooks_.widgets->refreshShortcutParameters();
