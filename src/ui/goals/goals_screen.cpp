@@ -390,7 +390,7 @@ void GoalsScreen::updateDetailPane() {
 void GoalsScreen::syncSheets() {
   if (dialog_) return;
   if (model_.choosingTemplate()) {
-    auto* picker = new GoalTemplatePicker(goalTemplateOptions(), [this](const std::string& id) { model_.pickTemplate(id); },
+    auto* picker = new GoalTemplatePicker(goalTemplates(), [this](const GoalTemplate& chosen) { model_.pickTemplate(chosen); },
                                           this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QDialog::finished, this, [this] { QTimer::singleShot(0, this, [this] { model_.pickerClosed(); }); });
@@ -408,9 +408,7 @@ void GoalsScreen::syncSheets() {
     auto* heading = new InkLabel(qs(localized("Новая цель")));
     heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
     layout->addWidget(heading);
-    for (const auto& option : goalTemplateOptions()) {
-      if (option.id == *model_.creating()) layout->addWidget(new InkLabel(qs(option.title), secondaryTextColor));
-    }
+    layout->addWidget(new InkLabel(qs(model_.creating()->title), secondaryTextColor));
     layout->addWidget(new CancelButton([editor] { editor->reject(); }), 0, Qt::AlignRight);
     connect(editor, &QObject::destroyed, this, [this] { model_.editorClosed(); });
     dialog_ = editor;
