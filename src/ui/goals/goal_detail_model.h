@@ -57,6 +57,8 @@ class GoalDetailModel {
   GoalDetailModel& operator=(const GoalDetailModel&) = delete;
 
   const std::shared_ptr<Goal>& goal() const { return goal_; }
+  ModelContext& context() const { return context_; }
+  DataServices& services() const { return services_; }
   LocalDate today() const { return today_; }
   void setToday(LocalDate today) { today_ = today; }
 

@@ -37,6 +37,9 @@
 #include "ui/components/undo_bar.h"
 #include "ui/goals/chip.h"
 #include "ui/goals/goal_list_order.h"
+#include "ui/goals/goal_notes_field.h"
+#include "ui/goals/step_day_picker.h"
+#include "ui/goals/steps_block.h"
 #include "ui/goals/goal_photo.h"
 
 namespace quelto {
@@ -75,7 +78,8 @@ GoalDetailView::GoalDetailView(std::shared_ptr<Goal> goal, ModelContext& context
     : QWidget(parent),
       model_(std::make_unique<GoalDetailModel>(std::move(goal), context, services, router)),
       context_(context),
-      undo_(undo) {
+      undo_(undo),
+      stepsModel_(std::make_unique<StepsBlockModel>(*model_, undo)) {
   model_->setToday(today);
   buildPage();
   model_->setOnSheetsChange([this] { syncSheets(); });
@@ -225,6 +229,18 @@ void GoalDetailView::buildPage() {
     slot->hide();
     slots_[block] = slot;
     blocksLayout_->addWidget(slot);
+    if (block == GoalBlock::steps) {
+      stepsBlock_ = new StepsBlock(*stepsModel_);
+      slotLayout->addWidget(stepsBlock_);
+      slot->show();
+    } else if (block == GoalBlock::notes) {
+      auto* section = new CardSection;
+      section->setHeader(new BlockTitle(qs(localized("Заметки"))));
+      notes_ = new GoalNotesField(model_->goal(), context_, model_->services());
+      section->addRow(notes_);
+      slotLayout->addWidget(section);
+      slot->show();
+    }
     placedOrder_.push_back(block);
   }
   column->addWidget(blocks);
@@ -319,6 +335,8 @@ void GoalDetailView::refresh() {
   }
   updateResult();
   placeBlocks();
+  stepsBlock_->refresh();
+  notes_->refresh();
 }
 
 void GoalDetailView::updateResult() {
@@ -419,7 +437,11 @@ void GoalDetailView::syncSheets() {
   if (sheets.editing) {
     openSheet(qs(localized("Изменить")), [](auto& s) { s.editing = false; });
   } else if (sheets.planningStep) {
-    openSheet(qs(sheets.planningStep->title()), [](auto& s) { s.planningStep.reset(); });
+    auto* picker = new StepDayPicker(sheets.planningStep, model_->today(), context_, model_->services(), this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.planningStep.reset(); }); });
+    sheet_ = picker;
+    picker->open();
   } else if (sheets.addingLog) {
     openSheet(qs(model_->logAction() ? model_->logAction()->first : model_->goal()->title()),
               [](auto& s) { s.addingLog = false; });

@@ -13,6 +13,7 @@
 #include "domain/local_date.h"
 #include "platform/subscription.h"
 #include "ui/goals/goal_detail_model.h"
+#include "ui/goals/steps_block_model.h"
 
 class QComboBox;
 
@@ -25,6 +26,8 @@ class QVBoxLayout;
 namespace quelto {
 
 class CardSection;
+class GoalNotesField;
+class StepsBlock;
 class Chip;
 class GoalPhotoView;
 class InkLabel;
@@ -64,6 +67,9 @@ class GoalDetailView : public QWidget {
   QComboBox* statusPicker() const { return statusPicker_; }
   QPushButton* pinButton() const { return pinButton_; }
   bool showsGone() const;
+  StepsBlock* stepsBlock() const { return stepsBlock_; }
+  StepsBlockModel& stepsModel() { return *stepsModel_; }
+  GoalNotesField* notesField() const { return notes_; }
   // The open sheet dialog, if any.
   QDialog* openSheet() const { return sheet_; }
 
@@ -81,6 +87,9 @@ class GoalDetailView : public QWidget {
   std::unique_ptr<GoalDetailModel> model_;
   ModelContext& context_;
   UndoCenter& undo_;
+  std::unique_ptr<StepsBlockModel> stepsModel_;
+  StepsBlock* stepsBlock_ = nullptr;
+  GoalNotesField* notes_ = nullptr;
   std::function<void()> onGone_;
   bool goneReported_ = false;
 
