@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,8 @@ class GoalDetailModel {
   // the common one; always all eight.
   std::vector<GoalBlock> blockOrder() const;
   bool hasOwnBlockOrder() const;
+  // The identifiers of every goal in the store.
+  std::set<Uuid> existingGoalIDs() const;
   std::string blockOrderNote() const;
   // The goal was deleted, rolled back or is no longer in the store.
   bool isGoalGone() const;

@@ -36,6 +36,7 @@
 #include "ui/components/symbol_label.h"
 #include "ui/components/undo_bar.h"
 #include "ui/goals/chip.h"
+#include "ui/goals/editor/goal_blocks_sheet.h"
 #include "ui/goals/goal_list_order.h"
 #include "ui/goals/goal_notes_field.h"
 #include "ui/goals/step_day_picker.h"
@@ -458,7 +459,13 @@ void GoalDetailView::syncSheets() {
   } else if (sheets.editingHealth) {
     openSheet(qs(localized("Изменить")), [](auto& s) { s.editingHealth.reset(); });
   } else if (sheets.editingBlocks) {
-    openSheet(qs(localized("Порядок блоков…")), [](auto& s) { s.editingBlocks = false; });
+    GoalBlocksSheetModel blocks(model_->services().settings(), model_->goal()->id(), model_->goal()->title(),
+                                model_->visibleBlocks(), model_->existingGoalIDs(), mainStore_);
+    auto* sheet = new GoalBlocksSheet(std::move(blocks), this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.editingBlocks = false; }); });
+    sheet_ = sheet;
+    sheet->open();
   }
 }
 

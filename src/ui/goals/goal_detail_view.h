@@ -57,6 +57,9 @@ class GoalDetailView : public QWidget {
   void setToday(LocalDate today);
   // Called once when the goal is gone (the host closes the page).
   void setOnGone(std::function<void()> onGone) { onGone_ = std::move(onGone); }
+  // The page shows the main store: the block-order sheet then drops own
+  // orders of deleted goals when it saves (never for the demo store).
+  void setMainStore(bool mainStore) { mainStore_ = mainStore; }
   // Places a back button before the title; `onBack` pops the page.
   void setBackAction(std::function<void()> onBack);
   // The slot of `block`; empty until its content is placed there.
@@ -92,6 +95,7 @@ class GoalDetailView : public QWidget {
   GoalNotesField* notes_ = nullptr;
   std::function<void()> onGone_;
   bool goneReported_ = false;
+  bool mainStore_ = false;
 
   QStackedLayout* pages_ = nullptr;
   QWidget* gonePage_ = nullptr;

@@ -367,7 +367,9 @@ void GoalsScreen::pushPage(const std::shared_ptr<Goal>& goal, bool opened) {
 }
 
 GoalDetailView* GoalsScreen::makePage(const std::shared_ptr<Goal>& goal) {
-  return new GoalDetailView(goal, context_, services_, undo_, router_, today_);
+  auto* page = new GoalDetailView(goal, context_, services_, undo_, router_, today_);
+  page->setMainStore(mainStore_);
+  return page;
 }
 
 void GoalsScreen::updateDetailPane() {

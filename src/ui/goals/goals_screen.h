@@ -48,6 +48,8 @@ class GoalsScreen : public QWidget {
 
   GoalsScreenModel& model() { return model_; }
   void setToday(LocalDate today);
+  // The tab shows the main store (see GoalDetailView::setMainStore).
+  void setMainStore(bool mainStore) { mainStore_ = mainStore; }
   // Re-reads the store and updates what is shown.
   void refresh();
 
@@ -88,6 +90,7 @@ class GoalsScreen : public QWidget {
   GoalsScreenModel model_;
   LocalDate today_;
   bool split_ = true;
+  bool mainStore_ = false;
 
   QWidget* headerBlock_ = nullptr;
   GoalsSummaryCard* summary_ = nullptr;

@@ -79,6 +79,7 @@ RootView::~RootView() {
 AppRouter* RootView::router() const { return model_ ? &model_->router() : nullptr; }
 
 void RootView::buildApplication(StoreProvider& stores, bool demo) {
+  mainStore_ = stores.storeKind(model_->context()) == StoreProvider::StoreKind::main;
   auto* column = static_cast<QVBoxLayout*>(layout());
   column->addWidget(new StorageWarning(stores, demo, this));
   tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab) { return makeScreen(tab); }, this);
@@ -111,6 +112,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
   if (tab == AppTab::goals) {
     goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
     goals_->setToday(model_->today());
+    goals_->setMainStore(mainStore_);
     return goals_;
   }
   if (tab != AppTab::today) return nullptr;

@@ -70,6 +70,7 @@ class RootView : public QWidget {
   TabHost* tabs_ = nullptr;
   QPointer<TodayScreen> today_;
   QPointer<GoalsScreen> goals_;
+  bool mainStore_ = false;
   bool appeared_ = false;
   QPointer<QDialog> settingsSheet_;
   QPointer<QMessageBox> missingGoalAlert_;
