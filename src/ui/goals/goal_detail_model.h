@@ -12,6 +12,7 @@
 #include "domain/goal_status.h"
 #include "domain/health_day_value.h"
 #include "domain/local_date.h"
+#include "domain/period_calendar.h"
 #include "domain/tracker_entry.h"
 #include "platform/scheduler.h"
 #include "ui/components/screen_blocks.h"
@@ -62,6 +63,8 @@ class GoalDetailModel {
   DataServices& services() const { return services_; }
   LocalDate today() const { return today_; }
   void setToday(LocalDate today) { today_ = today; }
+  PeriodCalendar calendar() const { return calendar_; }
+  void setCalendar(PeriodCalendar calendar) { calendar_ = calendar; }
 
   // Reads every record the page looks at again. Call after every change.
   void reload();
@@ -152,6 +155,7 @@ class GoalDetailModel {
   DataServices& services_;
   AppRouter& router_;
   LocalDate today_;
+  PeriodCalendar calendar_;
   std::vector<std::shared_ptr<Habit>> habits_;
   std::vector<std::shared_ptr<Goal>> goals_;
   std::vector<std::shared_ptr<GoalLog>> allLogs_;

@@ -39,6 +39,8 @@
 #include "ui/goals/editor/goal_blocks_sheet.h"
 #include "ui/goals/goal_list_order.h"
 #include "ui/goals/goal_notes_field.h"
+#include "ui/goals/history_block.h"
+#include "ui/goals/history_block_model.h"
 #include "ui/goals/step_day_picker.h"
 #include "ui/goals/steps_block.h"
 #include "ui/goals/goal_photo.h"
@@ -80,7 +82,8 @@ GoalDetailView::GoalDetailView(std::shared_ptr<Goal> goal, ModelContext& context
       model_(std::make_unique<GoalDetailModel>(std::move(goal), context, services, router)),
       context_(context),
       undo_(undo),
-      stepsModel_(std::make_unique<StepsBlockModel>(*model_, undo)) {
+      stepsModel_(std::make_unique<StepsBlockModel>(*model_, undo)),
+      historyModel_(std::make_unique<HistoryBlockModel>(*model_, undo)) {
   model_->setToday(today);
   buildPage();
   model_->setOnSheetsChange([this] { syncSheets(); });
@@ -100,6 +103,11 @@ GoalDetailView::~GoalDetailView() {
 }
 
 void GoalDetailView::setToday(LocalDate today) { model_->setToday(today); }
+
+void GoalDetailView::setCalendar(PeriodCalendar calendar) {
+  model_->setCalendar(calendar);
+  history_->refresh();
+}
 
 void GoalDetailView::setBackAction(std::function<void()> onBack) {
   backButton_->setVisible(static_cast<bool>(onBack));
@@ -234,6 +242,10 @@ void GoalDetailView::buildPage() {
       stepsBlock_ = new StepsBlock(*stepsModel_);
       slotLayout->addWidget(stepsBlock_);
       slot->show();
+    } else if (block == GoalBlock::history) {
+      history_ = new HistoryBlock(*historyModel_);
+      slotLayout->addWidget(history_);
+      slot->show();
     } else if (block == GoalBlock::notes) {
       auto* section = new CardSection;
       section->setHeader(new BlockTitle(qs(localized("Заметки"))));
@@ -337,6 +349,7 @@ void GoalDetailView::refresh() {
   updateResult();
   placeBlocks();
   stepsBlock_->refresh();
+  history_->refresh();
   notes_->refresh();
 }
 

@@ -27,6 +27,8 @@ namespace quelto {
 
 class CardSection;
 class GoalNotesField;
+class HistoryBlock;
+class HistoryBlockModel;
 class StepsBlock;
 class Chip;
 class GoalPhotoView;
@@ -73,6 +75,9 @@ class GoalDetailView : public QWidget {
   StepsBlock* stepsBlock() const { return stepsBlock_; }
   StepsBlockModel& stepsModel() { return *stepsModel_; }
   GoalNotesField* notesField() const { return notes_; }
+  HistoryBlock* historyBlock() const { return history_; }
+  HistoryBlockModel& historyModel() { return *historyModel_; }
+  void setCalendar(PeriodCalendar calendar);
   // The open sheet dialog, if any.
   QDialog* openSheet() const { return sheet_; }
 
@@ -93,6 +98,8 @@ class GoalDetailView : public QWidget {
   std::unique_ptr<StepsBlockModel> stepsModel_;
   StepsBlock* stepsBlock_ = nullptr;
   GoalNotesField* notes_ = nullptr;
+  std::unique_ptr<HistoryBlockModel> historyModel_;
+  HistoryBlock* history_ = nullptr;
   std::function<void()> onGone_;
   bool goneReported_ = false;
   bool mainStore_ = false;

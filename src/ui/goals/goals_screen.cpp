@@ -246,6 +246,12 @@ void GoalsScreen::setToday(LocalDate today) {
   if (GoalDetailView* page = pushedPage()) page->setToday(today);
 }
 
+void GoalsScreen::setCalendar(PeriodCalendar calendar) {
+  calendar_ = calendar;
+  if (GoalDetailView* page = detailPage()) page->setCalendar(calendar);
+  if (GoalDetailView* page = pushedPage()) page->setCalendar(calendar);
+}
+
 int GoalsScreen::listColumnWidth() const { return listColumn_->width(); }
 
 GoalDetailView* GoalsScreen::detailPage() const { return qobject_cast<GoalDetailView*>(detailStack_->root()); }
@@ -369,6 +375,7 @@ void GoalsScreen::pushPage(const std::shared_ptr<Goal>& goal, bool opened) {
 GoalDetailView* GoalsScreen::makePage(const std::shared_ptr<Goal>& goal) {
   auto* page = new GoalDetailView(goal, context_, services_, undo_, router_, today_);
   page->setMainStore(mainStore_);
+  page->setCalendar(calendar_);
   return page;
 }
 

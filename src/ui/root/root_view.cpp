@@ -113,6 +113,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
     goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
     goals_->setToday(model_->today());
     goals_->setMainStore(mainStore_);
+    goals_->setCalendar(model_->periodCalendar());
     return goals_;
   }
   if (tab != AppTab::today) return nullptr;
@@ -142,7 +143,10 @@ QWidget* RootView::makeScreen(AppTab tab) {
 }
 
 void RootView::publishTodayInputs() {
-  if (model_ && goals_) goals_->setToday(model_->today());
+  if (model_ && goals_) {
+    goals_->setToday(model_->today());
+    goals_->setCalendar(model_->periodCalendar());
+  }
   if (!model_ || !today_) return;
   today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
 }
