@@ -41,6 +41,8 @@
 #include "ui/goals/goal_notes_field.h"
 #include "ui/goals/history_block.h"
 #include "ui/goals/history_block_model.h"
+#include "ui/goals/plan_block.h"
+#include "ui/goals/plan_block_model.h"
 #include "ui/goals/step_day_picker.h"
 #include "ui/goals/steps_block.h"
 #include "ui/goals/goal_photo.h"
@@ -83,7 +85,8 @@ GoalDetailView::GoalDetailView(std::shared_ptr<Goal> goal, ModelContext& context
       context_(context),
       undo_(undo),
       stepsModel_(std::make_unique<StepsBlockModel>(*model_, undo)),
-      historyModel_(std::make_unique<HistoryBlockModel>(*model_, undo)) {
+      historyModel_(std::make_unique<HistoryBlockModel>(*model_, undo)),
+      planModel_(std::make_unique<PlanBlockModel>(*model_)) {
   model_->setToday(today);
   buildPage();
   model_->setOnSheetsChange([this] { syncSheets(); });
@@ -242,6 +245,10 @@ void GoalDetailView::buildPage() {
       stepsBlock_ = new StepsBlock(*stepsModel_);
       slotLayout->addWidget(stepsBlock_);
       slot->show();
+    } else if (block == GoalBlock::plan) {
+      plan_ = new PlanBlock(*planModel_);
+      slotLayout->addWidget(plan_);
+      slot->show();
     } else if (block == GoalBlock::history) {
       history_ = new HistoryBlock(*historyModel_);
       slotLayout->addWidget(history_);
@@ -350,6 +357,7 @@ void GoalDetailView::refresh() {
   placeBlocks();
   stepsBlock_->refresh();
   history_->refresh();
+  plan_->refresh();
   notes_->refresh();
 }
 
@@ -444,6 +452,20 @@ void GoalDetailView::syncSheets() {
     connect(alert, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.askAchieved = false; }); });
     achievedAlert_ = alert;
     alert->open();
+  }
+  if (sheets.pendingLink && !sheet_) {
+    auto* question = new QMessageBox(this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowTitle(qs(planModel_->transferDialogTitle()));
+    question->setText(qs(planModel_->transferDialogTitle()));
+    question->setInformativeText(qs(PlanBlockModel::transferDialogMessage()));
+    QPushButton* move = question->addButton(qs(localized("Перенести связь сюда")), QMessageBox::AcceptRole);
+    question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
+    connect(move, &QPushButton::clicked, this, [this] { planModel_->transferHabitLink(); });
+    connect(question, &QObject::destroyed, this, [this] { planModel_->cancelTransfer(); });
+    sheet_ = question;
+    question->open();
+    return;
   }
   if (sheet_) return;
   // Sheets whose screens are built elsewhere open a dialog naming them

@@ -28,6 +28,8 @@ namespace quelto {
 class CardSection;
 class GoalNotesField;
 class HistoryBlock;
+class PlanBlock;
+class PlanBlockModel;
 class HistoryBlockModel;
 class StepsBlock;
 class Chip;
@@ -77,6 +79,7 @@ class GoalDetailView : public QWidget {
   GoalNotesField* notesField() const { return notes_; }
   HistoryBlock* historyBlock() const { return history_; }
   HistoryBlockModel& historyModel() { return *historyModel_; }
+  PlanBlockModel& planModel() { return *planModel_; }
   void setCalendar(PeriodCalendar calendar);
   // The open sheet dialog, if any.
   QDialog* openSheet() const { return sheet_; }
@@ -100,6 +103,8 @@ class GoalDetailView : public QWidget {
   GoalNotesField* notes_ = nullptr;
   std::unique_ptr<HistoryBlockModel> historyModel_;
   HistoryBlock* history_ = nullptr;
+  std::unique_ptr<PlanBlockModel> planModel_;
+  PlanBlock* plan_ = nullptr;
   std::function<void()> onGone_;
   bool goneReported_ = false;
   bool mainStore_ = false;
