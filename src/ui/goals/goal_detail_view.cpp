@@ -41,7 +41,11 @@
 #include "ui/goals/goal_notes_field.h"
 #include "ui/goals/history_block.h"
 #include "ui/goals/history_block_model.h"
+#include "ui/goals/maintenance_block.h"
+#include "ui/goals/maintenance_block_model.h"
 #include "ui/goals/plan_block.h"
+#include "domain/calendar_settings.h"
+#include "ui/root/root_model.h"
 #include "ui/goals/plan_block_model.h"
 #include "ui/goals/step_day_picker.h"
 #include "ui/goals/steps_block.h"
@@ -86,7 +90,8 @@ GoalDetailView::GoalDetailView(std::shared_ptr<Goal> goal, ModelContext& context
       undo_(undo),
       stepsModel_(std::make_unique<StepsBlockModel>(*model_, undo)),
       historyModel_(std::make_unique<HistoryBlockModel>(*model_, undo)),
-      planModel_(std::make_unique<PlanBlockModel>(*model_)) {
+      planModel_(std::make_unique<PlanBlockModel>(*model_)),
+      maintenanceModel_(std::make_unique<MaintenanceBlockModel>(*model_)) {
   model_->setToday(today);
   buildPage();
   model_->setOnSheetsChange([this] { syncSheets(); });
@@ -245,6 +250,13 @@ void GoalDetailView::buildPage() {
       stepsBlock_ = new StepsBlock(*stepsModel_);
       slotLayout->addWidget(stepsBlock_);
       slot->show();
+    } else if (block == GoalBlock::maintenance) {
+      Settings* settings = &model_->services().settings();
+      maintenance_ = new MaintenanceBlock(*maintenanceModel_, [settings] {
+        return effectiveTimeZoneId(settings->get(RootModel::kTimeZoneId));
+      });
+      slotLayout->addWidget(maintenance_);
+      slot->show();
     } else if (block == GoalBlock::plan) {
       plan_ = new PlanBlock(*planModel_);
       slotLayout->addWidget(plan_);
@@ -358,7 +370,11 @@ void GoalDetailView::refresh() {
   stepsBlock_->refresh();
   history_->refresh();
   plan_->refresh();
+  maintenance_->refresh();
   notes_->refresh();
+  // A slot whose block has nothing to show for this goal takes no room.
+  slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);
+  slots_.at(GoalBlock::history)->setVisible(historyModel_->content().shown);
 }
 
 void GoalDetailView::updateResult() {

@@ -28,6 +28,8 @@ namespace quelto {
 class CardSection;
 class GoalNotesField;
 class HistoryBlock;
+class MaintenanceBlock;
+class MaintenanceBlockModel;
 class PlanBlock;
 class PlanBlockModel;
 class HistoryBlockModel;
@@ -80,6 +82,7 @@ class GoalDetailView : public QWidget {
   HistoryBlock* historyBlock() const { return history_; }
   HistoryBlockModel& historyModel() { return *historyModel_; }
   PlanBlockModel& planModel() { return *planModel_; }
+  MaintenanceBlock* maintenanceBlock() const { return maintenance_; }
   void setCalendar(PeriodCalendar calendar);
   // The open sheet dialog, if any.
   QDialog* openSheet() const { return sheet_; }
@@ -105,6 +108,8 @@ class GoalDetailView : public QWidget {
   HistoryBlock* history_ = nullptr;
   std::unique_ptr<PlanBlockModel> planModel_;
   PlanBlock* plan_ = nullptr;
+  std::unique_ptr<MaintenanceBlockModel> maintenanceModel_;
+  MaintenanceBlock* maintenance_ = nullptr;
   std::function<void()> onGone_;
   bool goneReported_ = false;
   bool mainStore_ = false;
