@@ -43,6 +43,8 @@
 #include "ui/goals/history_block_model.h"
 #include "ui/goals/maintenance_block.h"
 #include "ui/goals/maintenance_block_model.h"
+#include "ui/goals/pace_block.h"
+#include "ui/goals/pace_block_model.h"
 #include "ui/goals/plan_block.h"
 #include "domain/calendar_settings.h"
 #include "ui/root/root_model.h"
@@ -257,6 +259,10 @@ void GoalDetailView::buildPage() {
       });
       slotLayout->addWidget(maintenance_);
       slot->show();
+    } else if (block == GoalBlock::pace) {
+      pace_ = new PaceBlock(*model_);
+      slotLayout->addWidget(pace_);
+      slot->show();
     } else if (block == GoalBlock::plan) {
       plan_ = new PlanBlock(*planModel_);
       slotLayout->addWidget(plan_);
@@ -371,10 +377,12 @@ void GoalDetailView::refresh() {
   history_->refresh();
   plan_->refresh();
   maintenance_->refresh();
+  pace_->refresh();
   notes_->refresh();
   // A slot whose block has nothing to show for this goal takes no room.
   slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);
   slots_.at(GoalBlock::history)->setVisible(historyModel_->content().shown);
+  slots_.at(GoalBlock::pace)->setVisible(paceContent(*model_).shown);
 }
 
 void GoalDetailView::updateResult() {

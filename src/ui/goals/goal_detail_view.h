@@ -28,6 +28,7 @@ namespace quelto {
 class CardSection;
 class GoalNotesField;
 class HistoryBlock;
+class PaceBlock;
 class MaintenanceBlock;
 class MaintenanceBlockModel;
 class PlanBlock;
@@ -110,6 +111,7 @@ class GoalDetailView : public QWidget {
   PlanBlock* plan_ = nullptr;
   std::unique_ptr<MaintenanceBlockModel> maintenanceModel_;
   MaintenanceBlock* maintenance_ = nullptr;
+  PaceBlock* pace_ = nullptr;
   std::function<void()> onGone_;
   bool goneReported_ = false;
   bool mainStore_ = false;
