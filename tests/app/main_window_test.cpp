@@ -164,7 +164,8 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
   AppRouter* router = window.rootView()->router();
   ASSERT_NE(router, nullptr);
   EXPECT_EQ(router->tab(), AppTab::goals);
-  // The goals tab carried the request out at once: no such goal exists.
+  // The goals tab carries the request out at once; this goal is in no store,
+  // so it says the goal is missing instead of opening a page.
   EXPECT_FALSE(router->openGoalRequest());
   EXPECT_TRUE(router->missingGoalNotice());
 }
