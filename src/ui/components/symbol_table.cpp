@@ -32,6 +32,7 @@ constexpr std::array kSymbolTable = std::to_array<SymbolGlyph>({
     {"banknote.fill", "payments", 0xef63},
     {"bathtub.fill", "bathtub", 0xea41},
     {"bed.double.fill", "bed", 0xefdf},
+    {"bell", "notifications", 0xe7f4},
     {"bicycle", "directions_bike", 0xe52f},
     {"birthday.cake.fill", "cake", 0xe7e9},
     {"bolt.fill", "bolt", 0xea0b},

@@ -81,6 +81,7 @@ RootView::~RootView() {
 AppRouter* RootView::router() const { return model_ ? &model_->router() : nullptr; }
 
 void RootView::buildApplication(StoreProvider& stores, bool demo) {
+  mainStore_ = stores.storeKind(model_->context()) == StoreProvider::StoreKind::main;
   auto* column = static_cast<QVBoxLayout*>(layout());
   column->addWidget(new StorageWarning(stores, demo, this));
   tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab) { return makeScreen(tab); }, this);
@@ -118,6 +119,8 @@ QWidget* RootView::makeScreen(AppTab tab) {
   if (tab == AppTab::goals) {
     goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
     goals_->setToday(model_->today());
+    goals_->setMainStore(mainStore_);
+    goals_->setCalendar(model_->periodCalendar());
     return goals_;
   }
   if (tab != AppTab::today) return nullptr;
@@ -147,10 +150,19 @@ QWidget* RootView::makeScreen(AppTab tab) {
 }
 
 void RootView::publishTodayInputs() {
+<<<<<<< HEAD
+  if (model_ && goals_) {
+    goals_->setToday(model_->today());
+    goals_->setCalendar(model_->periodCalendar());
+  }
+  if (!model_ || !today_) return;
+  today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+=======
   if (!model_) return;
   if (goals_) goals_->setToday(model_->today());
   if (today_) today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
   if (stats_) stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+>>>>>>> main
 }
 
 void RootView::openLink(const QString& url) {
