@@ -12,4 +12,8 @@ void LocalNotificationCenter::removePending(const std::vector<std::string>&) {}
 
 void LocalNotificationCenter::removeAllPending() {}
 
+void LocalNotificationCenter::requestAuthorization(std::function<void(bool granted)> answer) {
+  if (answer) answer(true);
+}
+
 }  // namespace quelto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class LocalNotificationCenter {
   virtual void removePending(const std::vector<std::string>& identifiers);
   // Withdraws every pending request.
   virtual void removeAllPending();
+  // Asks the desktop for leave to show notifications and calls `answer`
+  // with the outcome, now or later on the main thread. The default grants
+  // at once: a desktop session shows notifications without asking.
+  virtual void requestAuthorization(std::function<void(bool granted)> answer);
 };
 
 }  // namespace quelto
