@@ -1,5 +1,6 @@
 #include "ui/components/card_section.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -25,6 +26,9 @@ class CardSection::Rows : public QWidget {
     cellLayout->setContentsMargins(kRowInsetX, kRowInsetY, kRowInsetX, kRowInsetY);
     cellLayout->addWidget(row);
     cell->setMinimumHeight(44);
+    // A hidden row takes its cell, and the cell's hairline, with it.
+    cell->setVisible(!row->isHidden());
+    row->installEventFilter(this);
     layout_->addWidget(cell);
   }
 
@@ -37,10 +41,25 @@ class CardSection::Rows : public QWidget {
     fillRoundedRect(painter, rect(), kCornerRadius, Color::cardFill());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Color::cardStroke(), 1));
-    for (int i = 1; i < layout_->count(); ++i) {
-      const int y = layout_->itemAt(i)->geometry().top();
-      painter.drawLine(kRowInsetX, y, width() - 1, y);
+    bool first = true;
+    for (int i = 0; i < layout_->count(); ++i) {
+      const QWidget* cell = layout_->itemAt(i)->widget();
+      if (cell != nullptr && cell->isHidden()) continue;
+      if (!first) {
+        const int y = layout_->itemAt(i)->geometry().top();
+        painter.drawLine(kRowInsetX, y, width() - 1, y);
+      }
+      first = false;
     }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+      auto* row = static_cast<QWidget*>(watched);
+      if (QWidget* cell = row->parentWidget()) cell->setVisible(event->type() == QEvent::ShowToParent);
+      update();
+    }
+    return false;
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -72,6 +73,9 @@ QDateEdit* dateField() {
   auto* field = new QDateEdit;
   field->setCalendarPopup(true);
   field->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+  const QLocale locale(QString::fromStdString(appLocale()));
+  field->setLocale(locale);
+  field->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
   return field;
 }
 

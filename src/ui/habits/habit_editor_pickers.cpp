@@ -73,6 +73,7 @@ void ChipRows::setChips(const std::vector<std::string>& texts, const std::string
       auto* chip = new QPushButton(qt(texts_[i]), this);
       chip->setCursor(Qt::PointingHandCursor);
       chip->setFont(textFont(TextStyle::subheadline));
+      chip->setMinimumHeight(28);
       connect(chip, &QPushButton::clicked, this, [this, text = texts_[i]] { onChoose_(text); });
       grid_->addWidget(chip, static_cast<int>(i) / perRow_, static_cast<int>(i) % perRow_);
       chips_.push_back(chip);
