@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/notification_agent.h"
 #include "app/quelto_app.h"
 #include "app/single_instance.h"
 #include "platform/file_locations.h"
@@ -62,6 +64,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   quelto::QueltoApp quelto(*locations);
+  quelto.startNotificationAgent(
+      std::filesystem::path(QApplication::applicationDirPath().toStdString()) / "quelto-notify",
+      quelto::notificationAgentAutostartFile());
   QObject::connect(&instance, &quelto::SingleInstance::linkReceived, &app,
                    [&quelto](const QString& received) { quelto.openLink(received); });
   quelto.window().show();

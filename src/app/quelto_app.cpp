@@ -4,6 +4,7 @@
 
 #include "app/app_updater.h"
 #include "app/main_window.h"
+#include "app/notification_agent.h"
 #include "app/portal_color_scheme_source.h"
 #include "domain/interface_language.h"
 #include "domain/language_environment.h"
@@ -11,6 +12,7 @@
 #include "operations/habit_timer_center.h"
 #include "platform/deep_link.h"
 #include "platform/settings_string_store.h"
+#include "reminders/reminder_service.h"
 #include "store/cloud_sync.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
@@ -38,6 +40,13 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   if (hooks_.timers == nullptr) hooks_.timers = timers_.get();
 
   ModelContext& mainContext = stores_->container(false).mainContext();
+  // Reminders (and the timers' notices) go to the pending file that the
+  // delivery agent watches; they are planned from the main store only.
+  dataFolder_ = locations.root();
+  localNotifications_ = std::make_unique<DesktopNotificationCenter>(pendingNotificationsFile(locations));
+  services_->setLocalNotifications(*localNotifications_);
+  reminders_ = std::make_unique<ReminderService>(*services_, mainContext, stores_.get());
+  services_->setReminderRefresher(*reminders_);
   if (!stores_->failedToOpen().contains(false)) {
     if (!settings_.get(kDemoMode)) (void)hooks_.widgets->applyQueue(mainContext, appGroupContainerURL());
     // Runs once the event loop has started.
@@ -58,5 +67,10 @@ QueltoApp::~QueltoApp() {
 }
 
 void QueltoApp::openLink(const QString& url) { window_->openLink(url); }
+
+void QueltoApp::startNotificationAgent(const std::filesystem::path& agent, const std::filesystem::path& autostartFile) {
+  localNotifications_->setAutostartFile(autostartFile);
+  (void)installNotificationAgent(agent, dataFolder_, autostartFile);
+}
 
 }  // namespace quelto

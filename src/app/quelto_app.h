@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "app/qt_scheduler.h"
@@ -14,6 +15,8 @@ class QString;
 namespace quelto {
 
 class HabitTimerCenter;
+class DesktopNotificationCenter;
+class ReminderService;
 
 class AppTheme;
 class DataServices;
@@ -48,6 +51,10 @@ class QueltoApp {
   // first there).
   void openLink(const QString& url);
 
+  // Starts the reminder delivery agent `agent` and writes its autostart
+  // entry at `autostartFile`, which deleting all data removes again.
+  void startNotificationAgent(const std::filesystem::path& agent, const std::filesystem::path& autostartFile);
+
  private:
   RootHooks hooks_;
   FileSettings settings_;
@@ -57,6 +64,10 @@ class QueltoApp {
   QtScheduler scheduler_;
   std::unique_ptr<DataServices> services_;
   std::unique_ptr<StoreProvider> stores_;
+  std::filesystem::path dataFolder_;
+  // Before the timers: they withdraw their notices through it to the end.
+  std::unique_ptr<DesktopNotificationCenter> localNotifications_;
+  std::unique_ptr<ReminderService> reminders_;
   std::unique_ptr<HabitTimerCenter> timers_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;

@@ -18,7 +18,7 @@ DataServices::DataServices(NotificationCenter& notifications, Settings& settings
       reminderRefresh_(scheduler, kReminderRefreshDelay, [this] { reminders_->refreshReminders(); }),
       widgetPublish_(scheduler, kWidgetPublishDelay, [this] { widgets_->publishWidgets(); }) {}
 
-DataServices::~DataServices() = default;
+DataServices::~DataServices() { authorizeAndRefresh_.cancel(); }
 
 Instant DataServices::now() const { return clock_.now(); }
 
@@ -29,6 +29,11 @@ void DataServices::requestReminderRefresh() { reminderRefresh_.request(); }
 void DataServices::cancelReminderRefresh() { reminderRefresh_.cancel(); }
 
 bool DataServices::isReminderRefreshPending() const { return reminderRefresh_.isPending(); }
+
+void DataServices::authorizeAndRefreshReminders() {
+  authorizeAndRefresh_.cancel();
+  authorizeAndRefresh_ = scheduler_.after(0, [this] { reminders_->authorizeAndRefresh(); });
+}
 
 void DataServices::removeHabitReminders(const Uuid& habitID) { reminders_->removeHabitReminders(habitID); }
 

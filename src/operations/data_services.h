@@ -10,6 +10,7 @@
 #include "operations/save_path.h"
 #include "operations/widget_data_publisher.h"
 #include "platform/debouncer.h"
+#include "platform/scheduler.h"
 #include "platform/settings.h"
 
 namespace quelto {
@@ -59,6 +60,10 @@ class DataServices {
   // Drops a pending reminder refresh.
   void cancelReminderRefresh();
   bool isReminderRefreshPending() const;
+  // At the next turn of the main loop (never inside this call), asks the
+  // reminder service to request permission when needed and refresh. Used
+  // after a restore; a later call replaces a pending one.
+  void authorizeAndRefreshReminders();
   // Withdraws the pending reminders of one habit at once.
   void removeHabitReminders(const Uuid& habitID);
   // Asks for a widget publish; bursts of requests run it once.
@@ -95,6 +100,7 @@ class DataServices {
 
   // Declared last: destroyed first, so no pending run outlives the services.
   Debouncer reminderRefresh_;
+  ScheduledTask authorizeAndRefresh_;
   Debouncer widgetPublish_;
 };
 

@@ -20,6 +20,10 @@ struct PendingNotification {
   friend bool operator==(const PendingNotification&, const PendingNotification&) = default;
 };
 
+// Whether the person lets the program notify, with the values the settings
+// screen and the reminder plan compare against.
+enum class NotificationAuthorization { notDetermined = 0, denied = 1, authorized = 2, provisional = 3, ephemeral = 4 };
+
 // The program's pending local notifications, delivered by the desktop when
 // they fall due. The application's implementation keeps and delivers them;
 // this default keeps nothing and never fails. Main thread only.
@@ -27,14 +31,25 @@ class LocalNotificationCenter {
  public:
   virtual ~LocalNotificationCenter();
 
-  // Adds `request`, replacing a pending one with the same identifier.
-  virtual void add(const PendingNotification& request);
+  // Adds `request`, replacing a pending one with the same identifier; false
+  // when it could not be kept.
+  virtual bool add(const PendingNotification& request);
   // Every pending request.
   virtual std::vector<PendingNotification> pendingRequests() const;
   // Withdraws the pending requests with these identifiers; unknown ones are ignored.
   virtual void removePending(const std::vector<std::string>& identifiers);
   // Withdraws every pending request.
   virtual void removeAllPending();
+  // Whether notifications may be shown; the desktop asks no permission, so
+  // this default is always authorized.
+  virtual NotificationAuthorization authorizationStatus() const;
+
+  // Groups the changes up to the matching endChanges() so that they are
+  // kept together (a file written once rather than once per request).
+  // Calls may nest; the default does nothing.
+  virtual void beginChanges();
+  virtual void endChanges();
+
   // Asks the desktop for leave to show notifications and calls `answer`
   // with the outcome, now or later on the main thread. The default grants
   // at once: a desktop session shows notifications without asking.

@@ -8,4 +8,6 @@ void ReminderRefresher::refreshReminders() {}
 
 void ReminderRefresher::removeHabitReminders(const Uuid&) {}
 
+void ReminderRefresher::authorizeAndRefresh() { refreshReminders(); }
+
 }  // namespace quelto

@@ -14,6 +14,10 @@ class ReminderRefresher {
   // Withdraws the pending requests of one habit's reminders (when a habit is
   // archived or deleted); does nothing in demo mode.
   virtual void removeHabitReminders(const Uuid& habitID);
+  // Asks for notification permission when some habit has its reminders on
+  // and permission was never asked, then refreshes; does nothing in demo
+  // mode. The default only refreshes.
+  virtual void authorizeAndRefresh();
 };
 
 }  // namespace quelto

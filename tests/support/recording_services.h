@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,22 @@ class RecordingMascot final : public MascotActionListener {
   std::vector<Instant> actions;
 };
 
-// Keeps pending notifications in a list.
+// Keeps pending notifications in a list; can refuse one addition, report a
+// status and run a hook before each addition.
 class InMemoryLocalNotifications final : public LocalNotificationCenter {
  public:
-  void add(const PendingNotification& request) override;
+  bool add(const PendingNotification& request) override;
   std::vector<PendingNotification> pendingRequests() const override { return pending; }
   void removePending(const std::vector<std::string>& identifiers) override;
   void removeAllPending() override { pending.clear(); }
+  NotificationAuthorization authorizationStatus() const override { return status; }
   std::vector<PendingNotification> pending;
+  NotificationAuthorization status = NotificationAuthorization::authorized;
+  // The 1-based addition that fails (0: none).
+  int failingAdd = 0;
+  int addCalls = 0;
+  int removeCalls = 0;
+  std::function<void()> onAdd;
 };
 
 // Counts the runs of the debounced refreshes; records the habits whose

@@ -5,7 +5,7 @@
 
 #include "domain/localization.h"
 #include "operations/local_notification_center.h"
-#include "reminders/reminder_times.h"
+#include "reminders/reminder_day_plan.h"
 
 namespace quelto {
 namespace {

@@ -26,6 +26,7 @@
 #include "ui/root/store_failed_screen.h"
 #include "ui/root/tab_host.h"
 #include "ui/today/today_screen.h"
+#include "ui/goals/goals_screen.h"
 
 namespace quelto {
 namespace {
@@ -107,6 +108,11 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
 }
 
 QWidget* RootView::makeScreen(AppTab tab) {
+  if (tab == AppTab::goals) {
+    goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
+    goals_->setToday(model_->today());
+    return goals_;
+  }
   if (tab != AppTab::today) return nullptr;
   auto* screen = new TodayScreen(model_->context(), services_, model_->undo(), model_->router(), services_.settings());
   HabitTimerCenter* timers = hooks_.timers;
@@ -134,6 +140,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
 }
 
 void RootView::publishTodayInputs() {
+  if (model_ && goals_) goals_->setToday(model_->today());
   if (!model_ || !today_) return;
   today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
 }

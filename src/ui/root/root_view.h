@@ -23,6 +23,7 @@ class StoreProvider;
 class HabitTimerCenter;
 class TabHost;
 class TodayScreen;
+class GoalsScreen;
 
 // The content of a window. A main-store window whose store failed to open
 // shows only the store-failure screen and runs no work at all; every other
@@ -68,6 +69,7 @@ class RootView : public QWidget {
   std::unique_ptr<RootModel> model_;
   TabHost* tabs_ = nullptr;
   QPointer<TodayScreen> today_;
+  QPointer<GoalsScreen> goals_;
   bool appeared_ = false;
   QPointer<QDialog> settingsSheet_;
   QPointer<QMessageBox> missingGoalAlert_;

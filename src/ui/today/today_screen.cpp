@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
@@ -33,6 +34,7 @@
 #include "ui/today/habit_amount_sheet.h"
 #include "ui/today/habit_timer_sheet.h"
 #include "ui/today/pinned_goals_row.h"
+#include "ui/goals/goal_detail_view.h"
 #include "ui/today/week_strip.h"
 #include "ui/today/week_strip_model.h"
 
@@ -296,6 +298,21 @@ void TodayScreen::present(const TodayPresentation& presentation) {
     }, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
+    return;
+  }
+  if (presentation.kind == TodayPresentation::Kind::goal && presentation.goal) {
+    // The goal's page, in a window of its own over Today.
+    auto* window = new QDialog(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QString::fromStdString(presentation.goal->title()));
+    window->resize(640, 720);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new GoalDetailView(presentation.goal, context_, services_, undo_, router_, model_.today());
+    page->setBackAction([window] { window->close(); });
+    page->setOnGone([window] { QTimer::singleShot(0, window, &QDialog::close); });
+    layout->addWidget(page);
+    window->open();
     return;
   }
   // Until the sheet or page exists: a dialog that names it.

@@ -1,0 +1,127 @@
+// The goals tab's model (every row's progress summary and the summary card)
+// and one goal page's lookups, for 50 goals with 20,000 logs, 5,000
+// plan-action entries and 200 habits.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "domain/local_date.h"
+#include "domain/schedule_rule.h"
+#include "operations/data_services.h"
+#include "platform/in_memory_settings.h"
+#include "platform/manual_clock.h"
+#include "platform/manual_scheduler.h"
+#include "platform/notification_center.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
+#include "store/goal_step.h"
+#include "store/goal_tracker.h"
+#include "store/habit.h"
+#include "store/model_context.h"
+#include "store/store_provider.h"
+#include "store/tracker_log.h"
+#include "ui/components/app_router.h"
+#include "ui/goals/goal_detail_model.h"
+#include "ui/goals/goals_screen_model.h"
+#include "ui/goals/goals_summary_model.h"
+
+namespace quelto {
+namespace {
+
+constexpr int kGoals = 50;
+constexpr int kGoalLogs = 20000;
+constexpr int kTrackersPerGoal = 2;
+constexpr int kTrackerLogs = 5000;
+constexpr int kHabits = 200;
+
+const char* const kKinds[] = {"steps", "savings", "change", "target", "manual"};
+const char* const kSpheres[] = {"health", "finance", "career", "growth", "relationships", "custom"};
+
+struct GoalsFixture {
+  GoalsFixture() : context(ModelContext::inMemory(StoreProvider::allModels())) {
+    const LocalDate first = *LocalDate::fromDayKey(20200101);
+    for (int g = 0; g < kGoals; ++g) {
+      auto goal = std::make_shared<Goal>(Uuid::generate(), "Цель " + std::to_string(g), Instant(0));
+      goal->setKindRaw(kKinds[g % 5]);
+      goal->setSphereRaw(kSpheres[g % 6]);
+      goal->setSortOrder(g);
+      goal->setTargetMinor(10'000'000);
+      goal->setGoalMilli(5'000);
+      goal->setStartMilli(80'000);
+      context->insert(goal);
+      for (int s = 0; s < 10; ++s) {
+        auto step = std::make_shared<GoalStep>(Uuid::generate(), "Шаг", s % 2 == 0, s);
+        context->insert(step);
+        goal->addStep(step);
+      }
+      for (int t = 0; t < kTrackersPerGoal; ++t) {
+        auto tracker = std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), "Действие", "", t, Instant(0));
+        context->insert(tracker);
+        trackers.push_back(tracker);
+      }
+      goals.push_back(goal);
+    }
+    for (int i = 0; i < kGoalLogs; ++i) {
+      const auto& goal = goals[static_cast<std::size_t>(i % kGoals)];
+      context->insert(std::make_shared<GoalLog>(Uuid::generate(), goal->id(), LocalDate::fromDayNumber(first.dayNumber() + i / kGoals), 1000 + i,
+                                                "", Instant(i)));
+    }
+    for (int i = 0; i < kTrackerLogs; ++i) {
+      const auto& tracker = trackers[static_cast<std::size_t>(i) % trackers.size()];
+      context->insert(std::make_shared<TrackerLog>(Uuid::generate(), tracker->id(), LocalDate::fromDayNumber(first.dayNumber() + i / 100), 1000,
+                                                   "", Instant(i)));
+    }
+    ScheduleRule rule;
+    rule.effectiveFrom = first;
+    for (int h = 0; h < kHabits; ++h) {
+      auto habit = std::make_shared<Habit>(Uuid::generate(), "Привычка", first, rule, h, Instant(0));
+      if (h % 20 == 0) habit->setGoalID(goals[static_cast<std::size_t>(h / 20)]->id());
+      context->insert(habit);
+    }
+    context->save();
+  }
+
+  std::unique_ptr<ModelContext> context;
+  std::vector<std::shared_ptr<Goal>> goals;
+  std::vector<std::shared_ptr<GoalTracker>> trackers;
+  InMemorySettings settings;
+  NotificationCenter notifications;
+  ManualClock clock{Instant(800'000'000)};
+  ManualScheduler scheduler{&clock};
+  DataServices services{notifications, settings, clock, scheduler};
+  AppRouter router{settings};
+};
+
+GoalsFixture& fixture() {
+  static GoalsFixture shared;
+  return shared;
+}
+
+void BM_GoalsTabModel(benchmark::State& state) {
+  GoalsFixture& f = fixture();
+  GoalsScreenModel model(*f.context, f.router, f.scheduler);
+  for (auto _ : state) {
+    model.reload();
+    benchmark::DoNotOptimize(model.rows());
+    benchmark::DoNotOptimize(goalsSummary(model.goals()));
+  }
+}
+BENCHMARK(BM_GoalsTabModel)->Unit(benchmark::kMillisecond);
+
+void BM_GoalPageLookups(benchmark::State& state) {
+  GoalsFixture& f = fixture();
+  GoalDetailModel page(f.goals[2], *f.context, f.services, f.router);
+  for (auto _ : state) {
+    page.reload();
+    benchmark::DoNotOptimize(page.goalLogs());
+    benchmark::DoNotOptimize(page.linkedHabits());
+    benchmark::DoNotOptimize(page.linkableHabits());
+    for (const auto& tracker : page.goalTrackers()) benchmark::DoNotOptimize(page.trackerEntries(*tracker));
+    benchmark::DoNotOptimize(page.visibleBlocks());
+    benchmark::DoNotOptimize(page.resultText());
+  }
+}
+BENCHMARK(BM_GoalPageLookups)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quelto

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "backup/backup_file.h"
+#include "platform/write_result.h"
+
+namespace quelto {
+
+// Why a file could not be taken as a backup.
+enum class BackupError {
+  // Not a backup of this program, damaged, or failing a check.
+  unreadable,
+  // A backup of this program in a format newer than this build reads.
+  newerVersion,
+};
+
+// The error's message in the interface language, looked up anew on each call
+// so it follows a language change.
+std::string backupErrorDescription(BackupError error);
+
+// Reads the bytes of a file that claims to be a backup: decodes it strictly
+// (see decodeBackupFile), then demands the name "Квелто" (canonically
+// equivalent forms count, case and spaces do not), a version from 1 to 6
+// (7 or more is newerVersion) and no two habits or goals with one id.
+// Every other failure is unreadable. Opens no file and changes nothing.
+std::variant<BackupFile, BackupError> loadBackup(std::string_view bytes);
+
+// A file handed to a save dialog or read from an open dialog: bytes only;
+// the caller keeps the name and the content type beside it.
+struct ExportFile {
+  std::string data;
+
+  // The regular-file contents at `file`; empty for a folder or anything
+  // that cannot be read. Never fails.
+  static ExportFile read(const std::filesystem::path& file);
+  // Writes `data` to `file` atomically, byte for byte (an empty file for
+  // empty data).
+  WriteResult write(const std::filesystem::path& file) const;
+};
+
+}  // namespace quelto

@@ -1,0 +1,170 @@
+#include "backup/backup_restore.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "backup/backup_rows.h"
+#include "backup/safety_copies.h"
+#include "domain/mark_rules.h"
+#include "operations/data_services.h"
+#include "operations/mark_stamps.h"
+#include "store/completion.h"
+#include "store/day_note.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
+#include "store/goal_step.h"
+#include "store/goal_tracker.h"
+#include "store/habit.h"
+#include "store/health_day.h"
+#include "store/health_link.h"
+#include "store/mark_clock.h"
+#include "store/store_provider.h"
+#include "store/tracker_log.h"
+#include "store/trophy_record.h"
+
+namespace quelto {
+namespace {
+
+// The days a restored mark's stamp is renewed for, back from today.
+constexpr std::int64_t kStampedDays = 30;
+
+// The health-data refresh times of the first four metrics.
+constexpr const char* kHealthUpdatedKeys[] = {"healthUpdated.steps", "healthUpdated.sleep",
+                                              "healthUpdated.activeEnergy", "healthUpdated.dietaryEnergy"};
+
+// Every record type a restore replaces, in order; change stamps are handled apart.
+constexpr void (*kDeleteInOrder[])(ModelContext&) = {
+    &deleteAllRows<DayNote>,    &deleteAllRows<GoalStep>,   &deleteAllRows<Goal>,        &deleteAllRows<Habit>,
+    &deleteAllRows<GoalLog>,    &deleteAllRows<TrackerLog>, &deleteAllRows<GoalTracker>, &deleteAllRows<HealthLink>,
+    &deleteAllRows<HealthDay>,  &deleteAllRows<TrophyRecord>,
+};
+
+struct WorkingValues {
+  std::unordered_map<Uuid, std::string> storedMetrics;  // first row of an id counts
+  std::vector<Uuid> storedHabitIDs;
+  std::unordered_map<Uuid, const BackupFile::HabitRecord*> backupHabits;  // first record of an id counts
+  std::unordered_set<std::string> backupMarkKeys;
+};
+
+WorkingValues workingValues(const BackupFile& file, const ModelContext& context) {
+  WorkingValues values;
+  try {
+    for (const auto& habit : context.fetchAll<Habit>()) {
+      if (values.storedMetrics.emplace(habit->id(), habit->healthMetricRaw()).second) {
+        values.storedHabitIDs.push_back(habit->id());
+      }
+    }
+  } catch (const std::exception&) {
+    // Counted as an empty store: nothing is kept and no timer dropped.
+    values.storedMetrics.clear();
+    values.storedHabitIDs.clear();
+  }
+  for (const auto& record : file.habits) values.backupHabits.emplace(record.id, &record);
+  for (const auto& record : file.completions) values.backupMarkKeys.insert(markClockKey(record.habitID, record.date));
+  return values;
+}
+
+bool keepsStoredMark(const Completion& row, const WorkingValues& values) {
+  if (row.sourceRaw() != Completion::kHealthSource) return false;
+  const auto day = LocalDate::fromDayKey(row.dateKey());
+  if (!day) return false;
+  const auto record = values.backupHabits.find(row.habitID());
+  if (record == values.backupHabits.end()) return false;
+  const auto& metric = record->second->healthMetric;
+  if (!metric || metric->empty()) return false;
+  const auto stored = values.storedMetrics.find(row.habitID());
+  if (stored == values.storedMetrics.end() || stored->second != *metric) return false;
+  if (*day < record->second->startDate) return false;
+  return !values.backupMarkKeys.contains(markClockKey(row.habitID(), *day));
+}
+
+// Deletes the stamps of habit marks whose habit the backup does not hold.
+void deleteDepartedStamps(const BackupFile& file, ModelContext& context) {
+  std::unordered_set<Uuid> backupHabits;
+  for (const auto& record : file.habits) backupHabits.insert(record.id);
+  for (const auto& stamp : context.fetchAll<MarkClock>()) {
+    const std::string& key = stamp->key();
+    const auto bar = key.find('|');
+    if (bar == std::string::npos) continue;
+    // "log|…" and "step|…" name no habit and stay.
+    const auto habitID = Uuid::parse(std::string_view(key).substr(0, bar));
+    if (!habitID || backupHabits.contains(*habitID)) continue;
+    context.remove(stamp);
+  }
+}
+
+}  // namespace
+
+void stampRestoredMarks(const std::vector<std::pair<Uuid, LocalDate>>& pairs, ModelContext& context,
+                        DataServices& services) {
+  const Instant now = services.now();
+  const LocalDate today = LocalDate::fromDate(now, "");
+  const std::int64_t cutOffKey = LocalDate::fromDayNumber(today.dayNumber() - kStampedDays).dayKey();
+  std::unordered_set<std::string> keys;
+  for (const auto& [habitID, day] : pairs) {
+    if (day.dayKey() >= cutOffKey) keys.insert(markClockKey(habitID, day));
+  }
+  if (keys.empty()) return;
+  const MarkVersion stamp{now, loadOrCreateDeviceID(services.settings())};
+
+  std::unordered_map<std::string, std::shared_ptr<MarkClock>> rows;
+  try {
+    for (const auto& row : context.fetchAll<MarkClock>()) {
+      if (keys.contains(row->key())) rows.emplace(row->key(), row);
+    }
+  } catch (const std::exception&) {
+    rows.clear();
+  }
+  for (const auto& key : keys) {
+    if (const auto found = rows.find(key); found != rows.end()) {
+      found->second->setUpdatedAt(stamp.timestamp);
+      found->second->setDeviceID(stamp.deviceID);
+    } else {
+      context.insert(std::make_shared<MarkClock>(key, stamp));
+    }
+  }
+}
+
+bool restoreBackup(const BackupFile& file, ModelContext& context, const StoreProvider& stores,
+                   DataServices& services, const std::filesystem::path& backupsFolder) {
+  if (stores.didFailToOpen(context)) return false;
+  const bool isMain = stores.storeKind(context) == StoreProvider::StoreKind::main;
+  if (isMain) {
+    const auto copy = writeSafetyCopy(context, backupsFolder, services.now());
+    if (copy.outcome == SafetyCopyResult::Outcome::failed) return false;
+  }
+
+  const WorkingValues values = workingValues(file, context);
+  std::vector<std::pair<Uuid, LocalDate>> keptPairs;
+  try {
+    for (const auto& row : context.fetchAll<Completion>()) {
+      if (keepsStoredMark(*row, values)) {
+        keptPairs.emplace_back(row->habitID(), *LocalDate::fromDayKey(row->dateKey()));
+      } else {
+        context.remove(row);
+      }
+    }
+    for (const auto deleteAll : kDeleteInOrder) deleteAll(context);
+    deleteDepartedStamps(file, context);
+    insertBackupRows(file, context);
+  } catch (const std::exception&) {
+    services.savePath().failUnsavedChange(context);
+    return false;
+  }
+  auto pairs = completionDayPairs(file.completions);
+  pairs.insert(pairs.end(), keptPairs.begin(), keptPairs.end());
+  stampRestoredMarks(pairs, context, services);
+  for (const char* key : kHealthUpdatedKeys) services.settings().remove(key);
+
+  if (!services.savePath().saveOrRollback(context)) return false;
+  if (isMain) {
+    services.habitTimers().dropTimers(values.storedHabitIDs);
+    services.authorizeAndRefreshReminders();
+  }
+  return true;
+}
+
+}  // namespace quelto

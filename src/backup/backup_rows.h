@@ -1,0 +1,31 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "backup/backup_file.h"
+
+namespace quelto {
+
+class ModelContext;
+
+// Amounts and day targets taken from a backup are kept within 0 … 10^12
+// thousandths.
+inline constexpr std::int64_t kMaxRestoredAmount = 1'000'000'000'000;
+
+// The rules with every present `dayTarget` clamped to 0 … 10^12.
+std::vector<ScheduleRule> clampRuleDayTargets(std::vector<ScheduleRule> rules);
+
+// Inserts one new row per record of `file` into `context` (no save), in the
+// order habits, completions, day notes, goals (each before its steps), goal
+// logs, trackers, tracker logs, health links, trophies; absent optional
+// fields get the defaults older files rely on. Skipped: a completion whose
+// habit and day an earlier completion of the file already gave, and a health
+// link whose metric is no metric word. Texts are stored exactly as read;
+// they never become paths, SQL or format strings. Never fails.
+void insertBackupRows(const BackupFile& file, ModelContext& context);
+
+// The habit and day of every completion record, in order, repeats included.
+std::vector<std::pair<Uuid, LocalDate>> completionDayPairs(const std::vector<BackupFile::CompletionRecord>& records);
+
+}  // namespace quelto

@@ -1,0 +1,88 @@
+#include "backup/safety_copies.h"
+
+#include <exception>
+#include <string_view>
+#include <system_error>
+
+#include "backup/backup_file.h"
+#include "backup/backup_maker.h"
+#include "domain/backup_names.h"
+#include "platform/file_io.h"
+#include "store/goal.h"
+#include "store/habit.h"
+#include "store/model_context.h"
+
+namespace quelto {
+namespace {
+
+constexpr std::string_view kPrefix = "Tovi-before-restore-";
+
+std::size_t countOrZero(const ModelContext& context, std::size_t (ModelContext::*count)() const) {
+  try {
+    return (context.*count)();
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+std::string safetyCopyName(Instant moment) {
+  // "yyyy-mm-ddThh:mm:ssZ" → "yyyy-mm-dd-hhmmss".
+  const std::string utc = backupMomentText(moment);
+  return std::string(kPrefix) + utc.substr(0, 10) + "-" + utc.substr(11, 2) + utc.substr(14, 2) + utc.substr(17, 2) +
+         ".json";
+}
+
+SafetyCopyResult writeSafetyCopy(const ModelContext& context, const std::filesystem::path& folder, Instant moment) {
+  using Outcome = SafetyCopyResult::Outcome;
+  const std::size_t kept =
+      countOrZero(context, &ModelContext::count<Habit>) + countOrZero(context, &ModelContext::count<Goal>);
+  if (kept == 0) return {Outcome::notDue, {}};
+
+  std::string bytes;
+  try {
+    bytes = makeBackupData(context, moment);
+  } catch (const std::exception&) {
+    return {Outcome::failed, {}};
+  }
+  if (!ensureFolder(folder).ok()) return {Outcome::failed, {}};
+  const std::filesystem::path file = folder / safetyCopyName(moment);
+  if (!writeFileAtomically(file, bytes).ok()) return {Outcome::failed, {}};
+
+  const auto copies = listSafetyCopies(folder);
+  int keptCopies = 1;  // the new copy, wherever it sorts
+  for (const auto& copy : copies) {
+    if (copy == file) continue;
+    if (keptCopies < 3) {
+      ++keptCopies;
+      continue;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+  }
+  return {Outcome::written, file};
+}
+
+std::vector<std::filesystem::path> listSafetyCopies(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> copies;
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error);
+  if (error) return {};
+  for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(error)) {
+    if (error) break;
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(kPrefix) && it->path().extension() == ".json") copies.push_back(it->path());
+  }
+  sortBackupsNewestFirst(copies);
+  return copies;
+}
+
+void deleteSafetyCopies(const std::filesystem::path& folder) {
+  for (const auto& copy : listSafetyCopies(folder)) {
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+  }
+}
+
+}  // namespace quelto

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "domain/instant.h"
+
+namespace quelto {
+
+class ModelContext;
+
+// What writeSafetyCopy did.
+struct SafetyCopyResult {
+  enum class Outcome {
+    notDue,   // the store holds no habit and no goal: nothing to keep
+    written,  // `file` holds the copy
+    failed,   // a copy was due but could not be made or written
+  };
+  Outcome outcome = Outcome::notDue;
+  std::filesystem::path file;
+};
+
+// The name of the safety copy taken at `moment`: "Tovi-before-restore-",
+// the moment in UTC as "yyyy-MM-dd-HHmmss", ".json". UTC keeps the names in
+// time order across zone changes and the repeated autumn hour.
+std::string safetyCopyName(Instant moment);
+
+// Before a restore: when `context` holds a habit or a goal, writes its backup
+// (makeBackupData at `moment`) atomically as `safetyCopyName(moment)` into
+// `folder` (created when missing; a copy of the same name is replaced), then
+// removes the copies after the newest three, never the one just written.
+// Reports the file, or that no copy was due, or that one was due and failed;
+// a failed pruning is not a failure.
+SafetyCopyResult writeSafetyCopy(const ModelContext& context, const std::filesystem::path& folder, Instant moment);
+
+// The safety copies in `folder` (names beginning "Tovi-before-restore-" with
+// the extension exactly ".json"), newest first; empty when the folder cannot
+// be read.
+std::vector<std::filesystem::path> listSafetyCopies(const std::filesystem::path& folder);
+
+// Removes every file listSafetyCopies gives; a file that cannot be removed
+// stays. Other files are left alone. Reports nothing.
+void deleteSafetyCopies(const std::filesystem::path& folder);
+
+}  // namespace quelto

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quelto {
+
+// The decimal separator of a locale (an ICU identifier): "," for "ru", "."
+// for "en"; empty when ICU has no symbols for it.
+std::string localeDecimalSeparator(std::string_view localeIdentifier);
+
+}  // namespace quelto

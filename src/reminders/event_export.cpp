@@ -1,0 +1,257 @@
+#include "reminders/event_export.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "domain/local_date.h"
+#include "domain/localization.h"
+#include "domain/zoned_time.h"
+#include "platform/calendar_file_opener.h"
+#include "platform/file_io.h"
+
+namespace quelto {
+
+namespace {
+
+constexpr std::size_t kMaxLineOctets = 75;
+constexpr double kSecondsPerDay = 86400;
+
+// TEXT values: backslash, semicolon and comma escaped, every line break as "\n".
+std::string escapeText(std::string_view text) {
+  std::string escaped;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\' || c == ';' || c == ',') {
+      escaped += '\\';
+      escaped += c;
+    } else if (c == '\r') {
+      escaped += "\\n";
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// Splits a content line into lines of at most 75 octets, never inside a
+// UTF-8 sequence; each continuation starts with one space.
+std::string folded(std::string_view line) {
+  std::string result;
+  std::size_t limit = kMaxLineOctets;
+  while (line.size() > limit) {
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    result.append(line.substr(0, cut));
+    result += "\r\n ";
+    line.remove_prefix(cut);
+    // The leading space counts towards the next line's octets.
+    limit = kMaxLineOctets - 1;
+  }
+  result.append(line);
+  result += "\r\n";
+  return result;
+}
+
+std::string twoDigits(std::int64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
+  return text;
+}
+
+std::string dateText(LocalDate day) {
+  char text[72];
+  std::snprintf(text, sizeof text, "%04lld%02lld%02lld", static_cast<long long>(day.year()),
+                static_cast<long long>(day.month()), static_cast<long long>(day.day()));
+  return text;
+}
+
+std::string utcText(Instant instant) {
+  const double seconds = std::floor(instant.unixSeconds());
+  const auto days = static_cast<std::int64_t>(std::floor(seconds / kSecondsPerDay));
+  const auto secondOfDay = static_cast<std::int64_t>(seconds - static_cast<double>(days) * kSecondsPerDay);
+  return dateText(LocalDate::fromDayNumber(days)) + "T" + twoDigits(secondOfDay / 3600) +
+         twoDigits(secondOfDay / 60 % 60) + twoDigits(secondOfDay % 60) + "Z";
+}
+
+std::string localText(LocalDate day, std::int64_t minutes) {
+  return dateText(day) + "T" + twoDigits(minutes / 60) + twoDigits(minutes % 60) + "00";
+}
+
+const char* frequency(EventExport::Repeat repeat) {
+  switch (repeat) {
+    case EventExport::Repeat::weekly:
+      return "WEEKLY";
+    case EventExport::Repeat::monthly:
+      return "MONTHLY";
+    case EventExport::Repeat::yearly:
+      return "YEARLY";
+    case EventExport::Repeat::never:
+      break;
+  }
+  return nullptr;
+}
+
+const char* targetWord(EventExport::Target target) {
+  switch (target) {
+    case EventExport::Target::reminders:
+      return "reminder";
+    case EventExport::Target::calendar:
+      return "event";
+    case EventExport::Target::both:
+      break;
+  }
+  return "reminder-and-event";
+}
+
+}  // namespace
+
+std::string EventExport::title(Target target) {
+  switch (target) {
+    case Target::reminders:
+      return localized("Напоминания");
+    case Target::calendar:
+      return localized("Календарь");
+    case Target::both:
+      break;
+  }
+  return localized("Оба");
+}
+
+std::string EventExport::successText(Target target) {
+  switch (target) {
+    case Target::reminders:
+      return localized("Добавлено в Напоминания.");
+    case Target::calendar:
+      return localized("Добавлено в Календарь.");
+    case Target::both:
+      break;
+  }
+  return localized("Добавлено в Напоминания и Календарь.");
+}
+
+std::string EventExport::title(Repeat repeat) {
+  switch (repeat) {
+    case Repeat::never:
+      return localized("Не повторять");
+    case Repeat::weekly:
+      return localized("Каждую неделю");
+    case Repeat::monthly:
+      return localized("Каждый месяц");
+    case Repeat::yearly:
+      break;
+  }
+  return localized("Каждый год");
+}
+
+std::string EventExport::message(Failure failure) {
+  switch (failure) {
+    case Failure::remindersDenied:
+      return localized(
+          "Нет доступа к Напоминаниям. Разрешите его в Системных настройках: Конфиденциальность и безопасность → "
+          "Напоминания.");
+    case Failure::calendarDenied:
+      return localized(
+          "Нет доступа к Календарю. Разрешите его в Системных настройках: Конфиденциальность и безопасность → "
+          "Календари.");
+    case Failure::notSaved:
+      break;
+  }
+  return localized("Не удалось сохранить файл календаря. Проверьте, что на диске есть место, и попробуйте ещё раз.");
+}
+
+std::string EventExport::savedNotOpenedText(const std::filesystem::path& file) {
+  return localizedFormat(
+      "Файл календаря сохранён, но ни одно приложение не открыло его. Откройте его в своём календаре: %@",
+      {file.string()});
+}
+
+std::string EventExport::calendarText(const Item& item, Target target, std::string_view timeZoneId, Instant stamp,
+                                      const Uuid& id) {
+  std::string zone(timeZoneId);
+  std::string timeZoneBlock = item.hasTime ? vTimeZoneText(zone, item.date - 366 * kSecondsPerDay) : std::string();
+  // Without rules for the zone, times are written in UTC.
+  if (timeZoneBlock.empty()) zone = "UTC";
+  const LocalDate day = LocalDate::fromDate(item.date, zone);
+  const std::int64_t minutes = minuteOfDay(item.date, zone);
+  const std::string zoned = ";TZID=" + zone + ":";
+  const bool utc = timeZoneBlock.empty();
+  auto timeValue = [&](std::int64_t minuteOfDay) {
+    // A 30-minute event may end on the next day.
+    const LocalDate on = minuteOfDay >= 1440 ? LocalDate::fromDayNumber(day.dayNumber() + 1) : day;
+    const std::string local = localText(on, minuteOfDay % 1440);
+    return utc ? ":" + local + "Z" : zoned + local;
+  };
+
+  std::string lines;
+  auto line = [&](const std::string& text) { lines += folded(text); };
+  const char* rule = frequency(item.repeats);
+  auto common = [&](const char* suffix) {
+    line("UID:" + id.toString() + "-" + suffix + "@quelto");
+    line("DTSTAMP:" + utcText(stamp));
+    line("SUMMARY:" + escapeText(item.title));
+    if (!item.notes.empty()) line("DESCRIPTION:" + escapeText(item.notes));
+  };
+  auto alarm = [&](const std::string& trigger) {
+    line("BEGIN:VALARM");
+    line("ACTION:DISPLAY");
+    line("DESCRIPTION:" + escapeText(item.title));
+    line(trigger);
+    line("END:VALARM");
+  };
+
+  line("BEGIN:VCALENDAR");
+  line("VERSION:2.0");
+  line("PRODID:-//Quelto//Quelto//RU");
+  line("CALSCALE:GREGORIAN");
+  line("METHOD:PUBLISH");
+  lines += timeZoneBlock;
+  if (target != Target::calendar) {
+    line("BEGIN:VTODO");
+    common("todo");
+    if (item.hasTime) {
+      line("DTSTART" + timeValue(minutes));
+      line("DUE" + timeValue(minutes));
+    } else {
+      line("DUE;VALUE=DATE:" + dateText(day));
+    }
+    if (rule != nullptr) line(std::string("RRULE:FREQ=") + rule + ";INTERVAL=1");
+    // Relative to the due time, so every repetition rings, not only the first.
+    if (item.hasTime) alarm("TRIGGER;RELATED=END:PT0S");
+    line("END:VTODO");
+  }
+  if (target != Target::reminders) {
+    line("BEGIN:VEVENT");
+    common("event");
+    if (item.hasTime) {
+      line("DTSTART" + timeValue(minutes));
+      line("DTEND" + timeValue(minutes + 30));
+    } else {
+      line("DTSTART;VALUE=DATE:" + dateText(day));
+      line("DTEND;VALUE=DATE:" + dateText(LocalDate::fromDayNumber(day.dayNumber() + 1)));
+    }
+    if (rule != nullptr) line(std::string("RRULE:FREQ=") + rule + ";INTERVAL=1");
+    alarm(item.hasTime ? "TRIGGER:PT0S" : "TRIGGER:PT9H");
+    line("END:VEVENT");
+  }
+  line("END:VCALENDAR");
+  return lines;
+}
+
+EventExport::EventExport(std::filesystem::path folder, CalendarFileOpener& opener)
+    : folder_(std::move(folder)), opener_(opener) {}
+
+EventExport::Outcome EventExport::exportItem(const Item& item, Target target, std::string_view timeZoneId,
+                                             Instant now) {
+  const Uuid id = Uuid::generate();
+  const std::string text = calendarText(item, target, timeZoneId, now, id);
+  const LocalDate day = LocalDate::fromDate(item.date, timeZoneId);
+  const std::filesystem::path file =
+      folder_ / ("quelto-" + std::string(targetWord(target)) + "-" + dateText(day) + "-" + id.toString() + ".ics");
+  if (!ensureFolder(folder_).ok() || !writeFileAtomically(file, text).ok()) return {Failure::notSaved, {}, false};
+  return {std::nullopt, file, opener_.open(file)};
+}
+
+}  // namespace quelto

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "domain/instant.h"
+#include "domain/uuid.h"
+
+namespace quelto {
+
+class CalendarFileOpener;
+
+// Puts a goal into the person's calendar application: one iCalendar file
+// (RFC 5545) with a to-do for reminders, an event for the calendar, or both,
+// written into the data folder and handed to the desktop.
+class EventExport {
+ public:
+  enum class Target { reminders, calendar, both };
+  static constexpr std::array<Target, 3> kAllTargets{Target::reminders, Target::calendar, Target::both};
+  enum class Repeat { never, weekly, monthly, yearly };
+  static constexpr std::array<Repeat, 4> kAllRepeats{Repeat::never, Repeat::weekly, Repeat::monthly, Repeat::yearly};
+  // remindersDenied and calendarDenied never arise here (no access is
+  // asked); they stay for the texts.
+  enum class Failure { remindersDenied, calendarDenied, notSaved };
+
+  struct Item {
+    std::string title;
+    // May be empty: then no description is written.
+    std::string notes;
+    Instant date;
+    // Whether the time of day matters; without, the item is all-day.
+    bool hasTime = true;
+    Repeat repeats = Repeat::never;
+  };
+
+  // How an export ended.
+  struct Outcome {
+    // Set when nothing was written.
+    std::optional<Failure> failure;
+    // The file written; set on success.
+    std::optional<std::filesystem::path> file;
+    // The file was written but no application opened it.
+    bool opened = false;
+
+    bool ok() const { return !failure.has_value(); }
+  };
+
+  static std::string title(Target target);
+  static std::string successText(Target target);
+  static std::string title(Repeat repeat);
+  static std::string message(Failure failure);
+  // The alert's text when the file was saved but nothing opened it.
+  static std::string savedNotOpenedText(const std::filesystem::path& file);
+
+  // The calendar file for `item`: timed values in the local time of
+  // `timeZoneId` with its VTIMEZONE (UTC when the zone is unknown), all-day
+  // ones as dates; CRLF lines folded at 75 octets; UIDs from `id`.
+  static std::string calendarText(const Item& item, Target target, std::string_view timeZoneId, Instant stamp,
+                                  const Uuid& id);
+
+  // `folder` is where files go (created when missing); `opener` hands them on.
+  EventExport(std::filesystem::path folder, CalendarFileOpener& opener);
+
+  // Writes the file atomically under a name of fixed words, the item's day
+  // and an identifier (never the title), then opens it. notSaved when it
+  // cannot be written.
+  Outcome exportItem(const Item& item, Target target, std::string_view timeZoneId, Instant now);
+
+ private:
+  std::filesystem::path folder_;
+  CalendarFileOpener& opener_;
+};
+
+}  // namespace quelto

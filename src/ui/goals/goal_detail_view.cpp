@@ -1,0 +1,460 @@
+#include "ui/goals/goal_detail_view.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "domain/date_texts.h"
+#include "domain/localization.h"
+#include "operations/save_path.h"
+#include "platform/notification_center.h"
+#include "platform/settings.h"
+#include "operations/data_services.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
+#include "store/goal_step.h"
+#include "store/goal_tracker.h"
+#include "ui/components/app_router.h"
+#include "ui/components/block_title.h"
+#include "ui/components/card_section.h"
+#include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/picker_option.h"
+#include "ui/components/progress_ring.h"
+#include "ui/components/readable_content_width.h"
+#include "ui/components/stat_line.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
+#include "ui/components/undo_bar.h"
+#include "ui/goals/chip.h"
+#include "ui/goals/goal_list_order.h"
+#include "ui/goals/goal_photo.h"
+
+namespace quelto {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+InkLabel* wrappedLabel(TextStyle style, InkProvider ink = primaryTextColor, QFont::Weight weight = QFont::Normal) {
+  auto* label = new InkLabel({}, std::move(ink));
+  label->setFont(textFont(style, weight));
+  label->setWordWrap(true);
+  return label;
+}
+
+QWidget* rowOf(std::initializer_list<QWidget*> widgets, int spacing) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(spacing);
+  for (QWidget* widget : widgets) layout->addWidget(widget);
+  layout->addStretch(1);
+  return row;
+}
+
+std::vector<PickerOption<GoalStatus>> statusOptions() {
+  std::vector<PickerOption<GoalStatus>> options;
+  for (GoalStatus status : GoalStatus::allCases()) options.push_back(pickerOptionRow(status, status.title()));
+  return options;
+}
+
+}  // namespace
+
+GoalDetailView::GoalDetailView(std::shared_ptr<Goal> goal, ModelContext& context, DataServices& services,
+                               UndoCenter& undo, AppRouter& router, LocalDate today, QWidget* parent)
+    : QWidget(parent),
+      model_(std::make_unique<GoalDetailModel>(std::move(goal), context, services, router)),
+      context_(context),
+      undo_(undo) {
+  model_->setToday(today);
+  buildPage();
+  model_->setOnSheetsChange([this] { syncSheets(); });
+  const auto reload = [this](const Notification&) { refresh(); };
+  savedWatch_ = services.notifications().subscribe(std::string(kProgressDataSaved), reload);
+  failedWatch_ = services.notifications().subscribe(std::string(kProgressSaveFailed), reload);
+  orderWatch_ = services.settings().observe(std::string(kGoalBlockOrder.name), [this] { refresh(); });
+  ownOrdersWatch_ = services.settings().observe(std::string(kGoalBlockOwnOrders.name), [this] { refresh(); });
+  pendingWatch_ = router.observe(AppRouter::Field::pendingEntry, [this] { model_->openPendingEntry(); });
+  refresh();
+}
+
+GoalDetailView::~GoalDetailView() {
+  model_->setOnSheetsChange({});
+  delete sheet_.data();
+  delete achievedAlert_.data();
+}
+
+void GoalDetailView::setToday(LocalDate today) { model_->setToday(today); }
+
+void GoalDetailView::setBackAction(std::function<void()> onBack) {
+  backButton_->setVisible(static_cast<bool>(onBack));
+  backButton_->disconnect();
+  if (onBack) connect(backButton_, &QToolButton::clicked, this, [onBack = std::move(onBack)] { onBack(); });
+}
+
+QWidget* GoalDetailView::blockSlot(GoalBlock block) const { return slots_.at(block); }
+
+bool GoalDetailView::showsGone() const { return pages_->currentWidget() == gonePage_; }
+
+void GoalDetailView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  model_->openPendingEntry();
+}
+
+void GoalDetailView::buildPage() {
+  pages_ = new QStackedLayout(this);
+
+  gonePage_ = new QWidget;
+  auto* goneColumn = new QVBoxLayout(gonePage_);
+  goneColumn->addStretch(1);
+  goneColumn->addWidget(new SymbolLabel("trash", secondaryTextColor, 40), 0, Qt::AlignHCenter);
+  auto* goneTitle = new InkLabel(qs(localized("Цель удалена")));
+  goneTitle->setFont(textFont(TextStyle::title3, QFont::DemiBold));
+  goneColumn->addWidget(goneTitle, 0, Qt::AlignHCenter);
+  goneColumn->addStretch(1);
+  pages_->addWidget(gonePage_);
+
+  cardPage_ = new QWidget;
+  auto* page = new QVBoxLayout(cardPage_);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->setSpacing(0);
+
+  auto* toolbar = new QHBoxLayout;
+  toolbar->setContentsMargins(12, 8, 12, 8);
+  backButton_ = new QToolButton;
+  backButton_->setIcon(symbolIcon("chevron.backward", Color::accent));
+  backButton_->setAutoRaise(true);
+  backButton_->setAccessibleName(qs(localized("Назад")));
+  backButton_->hide();
+  toolbar->addWidget(backButton_);
+  auto* navTitle = new InkLabel(qs(localized("Цель")));
+  navTitle->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  toolbar->addWidget(navTitle);
+  toolbar->addStretch(1);
+  actionsButton_ = new QToolButton;
+  actionsButton_->setIcon(symbolIcon("ellipsis.circle", Color::accent));
+  actionsButton_->setAutoRaise(true);
+  actionsButton_->setPopupMode(QToolButton::InstantPopup);
+  actionsButton_->setAccessibleName(qs(localized("Действия с целью")));
+  auto* menu = new QMenu(actionsButton_);
+  // The menu's items follow the pin state: they are made when it opens.
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    menu->clear();
+    for (const GoalActionItem& item : model_->actionsMenu()) {
+      QAction* action = menu->addAction(symbolIcon(item.symbol, primaryTextColor), qs(item.title));
+      connect(action, &QAction::triggered, this, [this, kind = item.action] {
+        switch (kind) {
+          case GoalActionItem::Action::togglePin: model_->togglePin(); break;
+          case GoalActionItem::Action::edit: model_->updateSheets([](auto& s) { s.editing = true; }); break;
+          case GoalActionItem::Action::blocks: model_->updateSheets([](auto& s) { s.editingBlocks = true; }); break;
+        }
+      });
+    }
+  });
+  actionsButton_->setMenu(menu);
+  toolbar->addWidget(actionsButton_);
+  page->addLayout(toolbar);
+
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(16, 8, 16, 24);
+  column->setSpacing(16);
+
+  auto* orderCard = new CardSection;
+  auto* orderButton = new QPushButton(symbolIcon("arrow.up.arrow.down", Color::accent), qs(localized("Порядок блоков…")));
+  orderButton->setFlat(true);
+  orderButton->setCursor(Qt::PointingHandCursor);
+  orderButton->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+  onClick(orderButton, [this] { model_->updateSheets([](auto& s) { s.editingBlocks = true; }); });
+  orderCard->addRow(orderButton);
+  blockOrderNote_ = wrappedLabel(TextStyle::footnote, secondaryTextColor);
+  orderCard->setFooter(blockOrderNote_);
+  column->addWidget(orderCard);
+
+  auto* result = new CardSection;
+  result->setHeader(new BlockTitle(qs(localized("Результат"))));
+  result->addRow(buildResultSummary());
+  auto* statusRow = new QWidget;
+  auto* statusLayout = new QHBoxLayout(statusRow);
+  statusLayout->setContentsMargins(0, 0, 0, 0);
+  auto* statusTitle = new InkLabel(qs(localized("Статус")));
+  statusTitle->setFont(textFont(TextStyle::body));
+  statusLayout->addWidget(statusTitle);
+  statusLayout->addStretch(1);
+  statusPicker_ = new QComboBox;
+  statusPicker_->setAccessibleName(qs(localized("Статус")));
+  for (const auto& option : statusOptions()) {
+    statusPicker_->addItem(symbolIcon(goalStatusSymbol(option.value.rawValue()), primaryTextColor), qs(option.title),
+                           static_cast<int>(option.value));
+  }
+  connect(statusPicker_, &QComboBox::activated, this, [this](int index) {
+    const auto options = statusOptions();
+    if (index < 0 || index >= static_cast<int>(options.size())) return;
+    model_->chooseStatus(options[static_cast<std::size_t>(index)].value);
+  });
+  statusLayout->addWidget(statusPicker_);
+  result->addRow(statusRow);
+  pinButton_ = new QPushButton;
+  pinButton_->setFlat(true);
+  pinButton_->setCursor(Qt::PointingHandCursor);
+  pinButton_->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+  onClick(pinButton_, [this] { model_->togglePin(); });
+  result->addRow(pinButton_);
+  column->addWidget(result);
+
+  auto* blocks = new QWidget;
+  blocksLayout_ = new QVBoxLayout(blocks);
+  blocksLayout_->setContentsMargins(0, 0, 0, 0);
+  blocksLayout_->setSpacing(16);
+  for (GoalBlock block : kAllGoalBlocks) {
+    auto* slot = new QWidget;
+    slot->setObjectName(QStringLiteral("goal-block-") + qs(std::string(rawValue(block))));
+    auto* slotLayout = new QVBoxLayout(slot);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
+    // A slot draws nothing until its block is placed in it.
+    slot->hide();
+    slots_[block] = slot;
+    blocksLayout_->addWidget(slot);
+    placedOrder_.push_back(block);
+  }
+  column->addWidget(blocks);
+  column->addStretch(1);
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(new ReadableContentWidth(content, 760));
+  page->addWidget(scroll, 1);
+  page->addWidget(new UndoBar(undo_, context_));
+  pages_->addWidget(cardPage_);
+  pages_->setCurrentWidget(cardPage_);
+}
+
+QWidget* GoalDetailView::buildResultSummary() {
+  auto* box = new QWidget;
+  auto* stack = new QVBoxLayout(box);
+  stack->setContentsMargins(0, 4, 0, 4);
+  stack->setSpacing(12);
+
+  photo_ = new GoalPhotoView(170, 14, 0);
+  stack->addWidget(photo_);
+  sphereChip_ = new Chip({});
+  kindChip_ = new Chip({});
+  pinMark_ = new SymbolLabel("pin.fill", Color::positive, textPixelSize(TextStyle::caption));
+  pinMark_->setAccessibleName(qs(localized("Закреплена на «Сегодня»")));
+  stack->addWidget(rowOf({sphereChip_, kindChip_, pinMark_}, 6));
+  title_ = wrappedLabel(TextStyle::title2, primaryTextColor, QFont::DemiBold);
+  stack->addWidget(title_);
+  caption_ = wrappedLabel(TextStyle::subheadline, Color::highlight);
+  QFont italic = caption_->font();
+  italic.setItalic(true);
+  caption_->setFont(italic);
+  stack->addWidget(caption_);
+  details_ = wrappedLabel(TextStyle::subheadline);
+  stack->addWidget(details_);
+
+  auto* progress = new QWidget;
+  auto* progressRow = new QHBoxLayout(progress);
+  progressRow->setContentsMargins(0, 0, 0, 0);
+  progressRow->setSpacing(18);
+  ring_ = new ProgressRing(72, 8, Color::positive);
+  ring_->setFixedSize(72, 72);
+  percent_ = new InkLabel;
+  percent_->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
+  percent_->setAlignment(Qt::AlignCenter);
+  ring_->setLabel(percent_);
+  progressRow->addWidget(ring_);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(4);
+  headline_ = wrappedLabel(TextStyle::headline, primaryTextColor, QFont::DemiBold);
+  texts->addWidget(headline_);
+  detail_ = wrappedLabel(TextStyle::subheadline, secondaryTextColor);
+  texts->addWidget(detail_);
+  progressRow->addLayout(texts, 1);
+  stack->addWidget(progress);
+
+  auto* explanation = new QWidget;
+  auto* explanationRow = new QHBoxLayout(explanation);
+  explanationRow->setContentsMargins(0, 0, 0, 0);
+  explanationRow->setSpacing(6);
+  explanationRow->addWidget(new SymbolLabel("info.circle", secondaryTextColor, textPixelSize(TextStyle::footnote)), 0,
+                            Qt::AlignTop);
+  explanation_ = wrappedLabel(TextStyle::footnote, secondaryTextColor);
+  explanationRow->addWidget(explanation_, 1);
+  stack->addWidget(explanation);
+
+  logButton_ = new QPushButton;
+  logButton_->setMinimumHeight(36);
+  logButton_->setCursor(Qt::PointingHandCursor);
+  onClick(logButton_, [this] { model_->updateSheets([](auto& s) { s.addingLog = true; }); });
+  stack->addWidget(logButton_);
+
+  auto* attributes = new QWidget;
+  attributes_ = new QVBoxLayout(attributes);
+  attributes_->setContentsMargins(0, 0, 0, 0);
+  attributes_->setSpacing(4);
+  stack->addWidget(attributes);
+  return box;
+}
+
+void GoalDetailView::refresh() {
+  model_->reload();
+  if (model_->isGoalGone()) {
+    pages_->setCurrentWidget(gonePage_);
+    if (!goneReported_) {
+      goneReported_ = true;
+      if (onGone_) onGone_();
+    }
+    return;
+  }
+  updateResult();
+  placeBlocks();
+}
+
+void GoalDetailView::updateResult() {
+  const Goal& goal = *model_->goal();
+  blockOrderNote_->setText(qs(model_->blockOrderNote()));
+  photo_->setImage(goalPhoto(goal.id(), goal.imageData()));
+  const auto chips = model_->headerChips();
+  sphereChip_->setData(chips[0]);
+  kindChip_->setData(chips[1]);
+  pinMark_->setVisible(model_->pinned());
+  title_->setText(qs(goal.title()));
+  const auto caption = goal.visibleCaption();
+  caption_->setVisible(caption.has_value());
+  caption_->setText(qs(caption.value_or("")));
+  if (caption) caption_->setAccessibleName(qs(localizedFormat("Моя подпись: %@", {*caption})));
+  details_->setVisible(!goal.details().empty());
+  details_->setText(qs(goal.details()));
+
+  const GoalProgressSummary summary = model_->summary();
+  ring_->setValue(summary.fraction);
+  percent_->setText(qs(percentText(summary.fraction)));
+  headline_->setText(qs(summary.headline));
+  detail_->setVisible(summary.detail.has_value());
+  detail_->setText(qs(summary.detail.value_or("")));
+  explanation_->setText(qs(model_->resultText()));
+
+  const auto logAction = model_->logAction();
+  logButton_->setVisible(logAction.has_value());
+  if (logAction) {
+    logButton_->setText(qs(logAction->first));
+    logButton_->setIcon(symbolIcon(logAction->second, Color::onAccent));
+    logButton_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
+                                             "padding: 6px 12px; font-weight: 600; }")
+                                  .arg(Color::accent().name(), Color::onAccent().name()));
+  }
+
+  // Attribute lines: kept while their titles stay, so only values change.
+  const auto lines = model_->attributeLines();
+  while (attributes_->count() > static_cast<int>(lines.size())) delete attributes_->takeAt(attributes_->count() - 1)->widget();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto* existing = i < static_cast<std::size_t>(attributes_->count())
+                         ? qobject_cast<StatLine*>(attributes_->itemAt(static_cast<int>(i))->widget())
+                         : nullptr;
+    if (existing != nullptr && existing->property("lineTitle").toString() == qs(lines[i].first)) {
+      existing->setValue(qs(lines[i].second));
+      continue;
+    }
+    auto* line = new StatLine(qs(lines[i].first), qs(lines[i].second));
+    line->setProperty("lineTitle", qs(lines[i].first));
+    if (existing != nullptr) {
+      attributes_->replaceWidget(existing, line);
+      delete existing;
+    } else {
+      attributes_->addWidget(line);
+    }
+  }
+
+  const int statusIndex = static_cast<int>(model_->status());
+  if (statusPicker_->currentIndex() != statusIndex) {
+    const QSignalBlocker blocker(statusPicker_);
+    statusPicker_->setCurrentIndex(statusIndex);
+  }
+  pinButton_->setText(qs(model_->pinButtonTitle()));
+  pinButton_->setIcon(symbolIcon(model_->pinButtonSymbol(), Color::accent));
+}
+
+void GoalDetailView::placeBlocks() {
+  const std::vector<GoalBlock> order = model_->blockOrder();
+  if (order == placedOrder_) return;
+  // Slots move without being rebuilt, so their contents keep their state.
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    QWidget* slot = slots_.at(order[i]);
+    if (blocksLayout_->indexOf(slot) == static_cast<int>(i)) continue;
+    blocksLayout_->removeWidget(slot);
+    blocksLayout_->insertWidget(static_cast<int>(i), slot);
+  }
+  placedOrder_ = order;
+}
+
+void GoalDetailView::syncSheets() {
+  const auto& sheets = model_->sheets();
+  if (sheets.askAchieved && !achievedAlert_) {
+    auto* alert = new QMessageBox(this);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowTitle(qs(localized("Все этапы пройдены")));
+    alert->setText(qs(localized("Все этапы пройдены")));
+    alert->setInformativeText(qs(model_->markAchievedMessage()));
+    QPushButton* mark = alert->addButton(qs(localized("Отметить достигнутой")), QMessageBox::AcceptRole);
+    alert->addButton(qs(localized("Пока нет")), QMessageBox::RejectRole);
+    connect(mark, &QPushButton::clicked, this, [this] { model_->markAchieved(); });
+    connect(alert, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.askAchieved = false; }); });
+    achievedAlert_ = alert;
+    alert->open();
+  }
+  if (sheet_) return;
+  // Sheets whose screens are built elsewhere open a dialog naming them
+  // until those screens land.
+  if (sheets.editing) {
+    openSheet(qs(localized("Изменить")), [](auto& s) { s.editing = false; });
+  } else if (sheets.planningStep) {
+    openSheet(qs(sheets.planningStep->title()), [](auto& s) { s.planningStep.reset(); });
+  } else if (sheets.addingLog) {
+    openSheet(qs(model_->logAction() ? model_->logAction()->first : model_->goal()->title()),
+              [](auto& s) { s.addingLog = false; });
+  } else if (sheets.editingLog) {
+    openSheet(qs(localized("Исправить запись")), [](auto& s) { s.editingLog.reset(); });
+  } else if (sheets.addingTracker) {
+    openSheet(qs(localized("Действие: галочка, счётчик или число")), [](auto& s) { s.addingTracker = false; });
+  } else if (sheets.trackerForEntry) {
+    openSheet(qs(sheets.trackerForEntry->title()), [](auto& s) { s.trackerForEntry.reset(); });
+  } else if (sheets.creatingHabit) {
+    openSheet(qs(localized("Создать привычку")), [](auto& s) { s.creatingHabit = false; });
+  } else if (sheets.editingMaintenance) {
+    openSheet(qs(localized("Изменить поддержание")), [](auto& s) { s.editingMaintenance = false; });
+  } else if (sheets.editingHealth) {
+    openSheet(qs(localized("Изменить")), [](auto& s) { s.editingHealth.reset(); });
+  } else if (sheets.editingBlocks) {
+    openSheet(qs(localized("Порядок блоков…")), [](auto& s) { s.editingBlocks = false; });
+  }
+}
+
+void GoalDetailView::openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear) {
+  auto* dialog = new QDialog(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(title);
+  dialog->setMinimumWidth(360);
+  auto* layout = new QVBoxLayout(dialog);
+  auto* heading = new InkLabel(title);
+  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  layout->addWidget(heading);
+  layout->addWidget(new InkLabel(qs(model_->goal()->title()), secondaryTextColor));
+  layout->addWidget(new CancelButton([dialog] { dialog->reject(); }), 0, Qt::AlignRight);
+  // Closing the sheet in any way clears the field that opened it.
+  connect(dialog, &QObject::destroyed, this, [this, clear = std::move(clear)] { model_->updateSheets(clear); });
+  sheet_ = dialog;
+  dialog->open();
+}
+
+}  // namespace quelto

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "domain/local_date.h"
+#include "platform/subscription.h"
+#include "ui/goals/goal_detail_model.h"
+
+class QComboBox;
+
+
+class QPushButton;
+class QStackedLayout;
+class QToolButton;
+class QVBoxLayout;
+
+namespace quelto {
+
+class CardSection;
+class Chip;
+class GoalPhotoView;
+class InkLabel;
+class ProgressRing;
+class StatLine;
+class SymbolLabel;
+class UndoBar;
+class UndoCenter;
+
+// The page of one goal: the block-order card, the Result card (header rows,
+// progress, explanation, log button, status picker, pin button) and the
+// eight block slots in the stored order, with the actions menu, the undo
+// bar at its bottom edge and the sheets its state opens. It re-reads the
+// store after every save (good or failed) and when either block-order
+// setting changes, updating its parts in place; a deleted goal turns it
+// into "Цель удалена" and `onGone` is called. Everything passed must
+// outlive the page. Main thread only.
+class GoalDetailView : public QWidget {
+  Q_OBJECT
+
+ public:
+  GoalDetailView(std::shared_ptr<Goal> goal, ModelContext& context, DataServices& services, UndoCenter& undo,
+                 AppRouter& router, LocalDate today, QWidget* parent = nullptr);
+  ~GoalDetailView() override;
+
+  GoalDetailModel& model() { return *model_; }
+  void setToday(LocalDate today);
+  // Called once when the goal is gone (the host closes the page).
+  void setOnGone(std::function<void()> onGone) { onGone_ = std::move(onGone); }
+  // Places a back button before the title; `onBack` pops the page.
+  void setBackAction(std::function<void()> onBack);
+  // The slot of `block`; empty until its content is placed there.
+  QWidget* blockSlot(GoalBlock block) const;
+  // Re-reads the store and updates the page.
+  void refresh();
+
+  QComboBox* statusPicker() const { return statusPicker_; }
+  QPushButton* pinButton() const { return pinButton_; }
+  bool showsGone() const;
+  // The open sheet dialog, if any.
+  QDialog* openSheet() const { return sheet_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildPage();
+  QWidget* buildResultSummary();
+  void updateResult();
+  void placeBlocks();
+  void syncSheets();
+  void openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear);
+
+  std::unique_ptr<GoalDetailModel> model_;
+  ModelContext& context_;
+  UndoCenter& undo_;
+  std::function<void()> onGone_;
+  bool goneReported_ = false;
+
+  QStackedLayout* pages_ = nullptr;
+  QWidget* gonePage_ = nullptr;
+  QWidget* cardPage_ = nullptr;
+  QToolButton* backButton_ = nullptr;
+  QToolButton* actionsButton_ = nullptr;
+  InkLabel* blockOrderNote_ = nullptr;
+  GoalPhotoView* photo_ = nullptr;
+  Chip* sphereChip_ = nullptr;
+  Chip* kindChip_ = nullptr;
+  SymbolLabel* pinMark_ = nullptr;
+  InkLabel* title_ = nullptr;
+  InkLabel* caption_ = nullptr;
+  InkLabel* details_ = nullptr;
+  ProgressRing* ring_ = nullptr;
+  InkLabel* percent_ = nullptr;
+  InkLabel* headline_ = nullptr;
+  InkLabel* detail_ = nullptr;
+  InkLabel* explanation_ = nullptr;
+  QPushButton* logButton_ = nullptr;
+  QVBoxLayout* attributes_ = nullptr;
+  QComboBox* statusPicker_ = nullptr;
+  QPushButton* pinButton_ = nullptr;
+  QVBoxLayout* blocksLayout_ = nullptr;
+  std::map<GoalBlock, QWidget*> slots_;
+  std::vector<GoalBlock> placedOrder_;
+  QPointer<QDialog> sheet_;
+  QPointer<QMessageBox> achievedAlert_;
+  GoalDetailModel::Sheets shownSheets_;
+
+  Subscription savedWatch_;
+  Subscription failedWatch_;
+  Subscription orderWatch_;
+  Subscription ownOrdersWatch_;
+  Subscription pendingWatch_;
+};
+
+}  // namespace quelto

@@ -1,0 +1,270 @@
+#include "ui/goals/goals_summary_card.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "platform/settings.h"
+#include "ui/components/app_router.h"
+#include "ui/components/block_title.h"
+#include "ui/components/card_background.h"
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/progress_ring.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
+#include "ui/goals/linear_bar.h"
+
+namespace quelto {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QString countText(const SphereGroup& group) {
+  return qs(localizedFormat("%lld / %lld", {std::int64_t{group.achieved}, std::int64_t{group.total}}));
+}
+
+}  // namespace
+
+// One sphere row: symbol, title, bar, counts and the mascot toggle; in the
+// stacked form the bar goes below, indented.
+class SphereRow : public QWidget {
+ public:
+  SphereRow(std::function<void()> onToggle, QWidget* parent = nullptr) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(10);
+    symbol_ = new SymbolLabel("sparkles", Color::highlight, 16);
+    symbol_->setFixedWidth(22);
+    line->addWidget(symbol_);
+    title_ = new InkLabel;
+    title_->setFont(textFont(TextStyle::subheadline));
+    line->addWidget(title_);
+    line->addStretch(0);
+    inlineBar_ = new LinearBar(Color::positive);
+    line->addWidget(inlineBar_);
+    count_ = new InkLabel({}, secondaryTextColor);
+    count_->setFont(textFont(TextStyle::caption));
+    count_->setMinimumWidth(40);
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->addWidget(count_);
+    toggle_ = new QToolButton;
+    toggle_->setAutoRaise(true);
+    toggle_->setFixedSize(44, 36);
+    toggle_->setCursor(Qt::PointingHandCursor);
+    QObject::connect(toggle_, &QToolButton::clicked, this, [onToggle = std::move(onToggle)] { onToggle(); });
+    line->addWidget(toggle_);
+    column->addLayout(line);
+    belowBar_ = new LinearBar(Color::positive);
+    belowBar_->setContentsMargins(32, 0, 0, 0);
+    auto* below = new QHBoxLayout;
+    below->setContentsMargins(32, 0, 0, 0);
+    below->addWidget(belowBar_);
+    column->addLayout(below);
+  }
+
+  void setGroup(const SphereGroup& group) {
+    group_ = group;
+    symbol_->setSymbol(group.symbol);
+    title_->setText(qs(group.title));
+    count_->setText(countText(group));
+    const double share = static_cast<double>(group.achieved) / std::max(group.total, 1);
+    inlineBar_->setValue(share);
+    belowBar_->setValue(share);
+  }
+  void setForm(std::optional<int> barWidth, int titleWidth) {
+    inlineBar_->setVisible(barWidth.has_value());
+    belowBar_->setVisible(!barWidth.has_value());
+    if (barWidth) {
+      inlineBar_->setFixedWidth(*barWidth);
+      title_->setFixedWidth(titleWidth);
+      title_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    } else {
+      title_->setMinimumWidth(0);
+      title_->setMaximumWidth(QWIDGETSIZE_MAX);
+      title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+  }
+  void setToggle(bool enabled, bool shown) {
+    toggle_->setVisible(enabled);
+    // Until the mascot's own glyph is drawn here, its place is held by the
+    // accent's sparkles at full strength.
+    const std::function<QColor()> ink = shown ? std::function<QColor()>(Color::accent)
+                                              : std::function<QColor()>([] { return withOpacity(Color::accent(), 0.45); });
+    toggle_->setIcon(symbolIcon(shown ? "sparkles" : "sparkle", ink));
+    toggle_->setAccessibleName(qs(localized(shown ? "Скрыть Тови" : "Показать Тови")));
+    toggle_->setAccessibleDescription(qs(group_.title));
+  }
+  QToolButton* toggle() const { return toggle_; }
+  int titleWidth() const { return title_->fontMetrics().horizontalAdvance(title_->text()); }
+  int countWidth() const { return count_->fontMetrics().horizontalAdvance(count_->text()); }
+
+ private:
+  SphereGroup group_;
+  SymbolLabel* symbol_;
+  InkLabel* title_;
+  LinearBar* inlineBar_;
+  LinearBar* belowBar_;
+  InkLabel* count_;
+  QToolButton* toggle_;
+};
+
+GoalsSummaryCard::GoalsSummaryCard(Settings& settings, AppRouter& router,
+                                   std::function<void(const std::string&)> onOpenCategory, QWidget* parent)
+    : QWidget(parent), settings_(settings), router_(router), onOpenCategory_(std::move(onOpenCategory)) {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(14);
+
+  auto* header = new QHBoxLayout;
+  header->setSpacing(18);
+  ring_ = new ProgressRing(80, 10, Color::highlight);
+  ring_->setFixedSize(80, 80);
+  ringLabel_ = new InkLabel;
+  ringLabel_->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  ringLabel_->setAlignment(Qt::AlignCenter);
+  ring_->setLabel(ringLabel_);
+  header->addWidget(ring_);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(4);
+  texts->addWidget(new BlockTitle(qs(localized("Достигнуто"))));
+  sentence_ = new InkLabel;
+  sentence_->setFont(textFont(TextStyle::title3, QFont::DemiBold));
+  sentence_->setWordWrap(true);
+  texts->addWidget(sentence_);
+  footnote_ = new InkLabel({}, secondaryTextColor);
+  footnote_->setFont(textFont(TextStyle::footnote));
+  footnote_->setWordWrap(true);
+  texts->addWidget(footnote_);
+  header->addLayout(texts, 1);
+  column->addLayout(header);
+
+  rowsBox_ = new QWidget;
+  rowsLayout_ = new QVBoxLayout(rowsBox_);
+  rowsLayout_->setContentsMargins(0, 0, 0, 0);
+  rowsLayout_->setSpacing(2);
+  column->addWidget(rowsBox_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new CardBackground(content));
+
+  toviWatch_ = settings_.observe(std::string(kToviEnabled.name), [this] { refreshRows(); });
+}
+
+GoalsSummaryCard::~GoalsSummaryCard() { delete popup_.data(); }
+
+void GoalsSummaryCard::setGoals(const std::vector<std::shared_ptr<Goal>>& goals) {
+  GoalsSummary next = goalsSummary(goals);
+  std::vector<std::string> before;
+  for (const auto& group : summary_.groups) before.push_back(group.title);
+  std::vector<std::string> after;
+  for (const auto& group : next.groups) after.push_back(group.title);
+  summary_ = std::move(next);
+  if (before != after) tovi_.groupsChanged(summary_.groups);
+
+  ring_->setValue(summary_.fraction);
+  ringLabel_->setText(qs(summary_.ringLabel));
+  sentence_->setText(qs(summary_.sentence));
+  footnote_->setVisible(summary_.footnote.has_value());
+  footnote_->setText(qs(summary_.footnote.value_or("")));
+  refreshRows();
+  syncPopup();
+}
+
+void GoalsSummaryCard::refreshRows() {
+  // Rows are kept by title, so a toggle with focus survives a refresh.
+  std::map<std::string, SphereRow*> kept;
+  for (const auto& group : summary_.groups) {
+    auto found = rows_.find(group.title);
+    SphereRow* row = nullptr;
+    if (found != rows_.end()) {
+      row = found->second;
+      rows_.erase(found);
+    } else {
+      row = new SphereRow([this, title = group.title] { toggleTovi(title); });
+    }
+    row->setGroup(group);
+    kept[group.title] = row;
+  }
+  for (auto& [title, row] : rows_) delete row;
+  rows_ = std::move(kept);
+  for (std::size_t i = 0; i < summary_.groups.size(); ++i) {
+    SphereRow* row = rows_[summary_.groups[i].title];
+    if (rowsLayout_->indexOf(row) != static_cast<int>(i)) {
+      rowsLayout_->removeWidget(row);
+      rowsLayout_->insertWidget(static_cast<int>(i), row);
+    }
+  }
+  rowsBox_->setVisible(!summary_.groups.empty());
+  relayoutRows();
+}
+
+void GoalsSummaryCard::relayoutRows() {
+  const bool toviEnabled = settings_.get(kToviEnabled);
+  SphereRowWidths widths;
+  for (const auto& [title, row] : rows_) {
+    widths.title = std::max<double>(widths.title, row->titleWidth());
+    widths.count = std::max<double>(widths.count, row->countWidth());
+  }
+  barWidth_ = sphereGridBarWidth(rowsBox_->width() > 0 ? rowsBox_->width() : width() - 2 * CardBackground::kPadding,
+                                 widths, toviEnabled);
+  rowsLayout_->setSpacing(barWidth_ ? 2 : 10);
+  // The toggle column reaches into the card's margin.
+  rowsBox_->setContentsMargins(0, 0, toviEnabled ? -12 : 0, 0);
+  for (const auto& [title, row] : rows_) {
+    row->setForm(barWidth_, static_cast<int>(widths.title) + 1);
+    row->setToggle(toviEnabled, tovi_.isShown(title));
+  }
+}
+
+void GoalsSummaryCard::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayoutRows();
+}
+
+void GoalsSummaryCard::toggleTovi(const std::string& title) {
+  tovi_.toggle(title);
+  relayoutRows();
+  syncPopup();
+}
+
+void GoalsSummaryCard::syncPopup() {
+  const auto& open = tovi_.cardCategory();
+  if (popup_ && (!open || popup_->property("sphere").toString() != qs(*open))) {
+    QFrame* closing = popup_.data();
+    popup_.clear();
+    closing->disconnect(this);
+    closing->close();
+  }
+  if (!open || popup_) return;
+  const auto row = rows_.find(*open);
+  if (row == rows_.end()) return;
+  // The mascot's category card goes here once it exists; until then the
+  // popup names the sphere.
+  auto* popup = new QFrame(this, Qt::Popup);
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  popup->setProperty("sphere", qs(*open));
+  auto* layout = new QVBoxLayout(popup);
+  auto* heading = new InkLabel(qs(*open));
+  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  layout->addWidget(heading);
+  popup->adjustSize();
+  QToolButton* toggle = row->second->toggle();
+  popup->move(toggle->mapToGlobal(QPoint(0, toggle->height())));
+  // Closed from outside (a click beside it): the mascot stays on its row.
+  connect(popup, &QObject::destroyed, this, [this, title = *open] { tovi_.cardDismissed(title); });
+  popup_ = popup;
+  popup->show();
+}
+
+}  // namespace quelto

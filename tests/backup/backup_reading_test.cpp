@@ -1,0 +1,235 @@
+#include "backup/backup_loader.h"
+
+#include <string>
+#include <variant>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "backup/backup_fixture.h"
+#include "domain/decoding_error.h"
+
+namespace quelto::test {
+namespace {
+
+const std::string kHabitA = "8C4F0D2E-1A2B-4C3D-9E8F-000000000001";
+const std::string kHabitB = "8c4f0d2e-1a2b-4c3d-9e8f-000000000002";
+
+std::string withVersion(const std::string& version) {
+  return R"({"app": "Квелто", "version": )" + version +
+         R"(, "exportedAt": "2025-01-01T10:00:00Z", "habits": [], "completions": [], "notes": [], "goals": []})";
+}
+
+std::string withApp(const std::string& app, int version = 6) {
+  return R"({"app": ")" + app + R"(", "version": )" + std::to_string(version) +
+         R"(, "exportedAt": "2025-01-01T10:00:00Z", "habits": [], "completions": [], "notes": [], "goals": []})";
+}
+
+std::string goalJson(const std::string& id) {
+  return R"({"id": ")" + id +
+         R"(", "title": "g", "details": "", "sphere": "health", "customSphere": "", "priority": 1, "reward": "",
+            "status": "inProgress", "notes": "", "sortOrder": 0, "createdAt": "2024-01-01T00:00:00Z", "steps": []})";
+}
+
+std::string completionJson(const std::string& id, const std::string& habit, const std::string& day) {
+  return R"({"id": ")" + id + R"(", "habitID": ")" + habit + R"(", "date": ")" + day +
+         R"(", "createdAt": "2024-01-02T08:00:00Z"})";
+}
+
+// A backup of one habit whose JSON has `from` replaced by `to`.
+std::string habitWith(const std::string& from, const std::string& to) {
+  std::string habit = habitJson(kHabitA);
+  habit.replace(habit.find(from), from.size(), to);
+  return minimalBackup(habit);
+}
+
+std::string habitWithStart(const std::string& start) { return habitWith("2024-01-01", start); }
+
+TEST(BackupReadingTest, LoadBackupAcceptsOnlyWhatTheFormatAllows) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::optional<BackupError> error;  // none: loads
+  } kCases[] = {
+      {"empty file", "", BackupError::unreadable},
+      {"empty object", "{}", BackupError::unreadable},
+      {"array", "[]", BackupError::unreadable},
+      {"required keys only", minimalBackup(), std::nullopt},
+      {"another name", withApp("Tovi"), BackupError::unreadable},
+      {"lower case name", withApp("квелто"), BackupError::unreadable},
+      {"trailing space", withApp("Квелто "), BackupError::unreadable},
+      {"another name, newer version", withApp("квелто", 7), BackupError::unreadable},
+      {"version 1", withVersion("1"), std::nullopt},
+      {"version 5.0", withVersion("5.0"), std::nullopt},
+      {"version 0", withVersion("0"), BackupError::unreadable},
+      {"version -1", withVersion("-1"), BackupError::unreadable},
+      {"version 7", withVersion("7"), BackupError::newerVersion},
+      {"version 100", withVersion("100"), BackupError::newerVersion},
+      {"version 5.5", withVersion("5.5"), BackupError::unreadable},
+      {"version text", withVersion("\"6\""), BackupError::unreadable},
+      {"version 2^63", withVersion("9223372036854775808"), BackupError::unreadable},
+      {"version 2^63 as float", withVersion("9.223372036854775808e18"), BackupError::unreadable},
+      {"version null", withVersion("null"), BackupError::unreadable},
+      {"duplicate habit ids (any case)", minimalBackup(habitJson(kHabitA) + "," + habitJson([] {
+                                                         std::string lower = kHabitA;
+                                                         for (auto& c : lower) c = static_cast<char>(std::tolower(c));
+                                                         return lower;
+                                                       }())),
+       BackupError::unreadable},
+      {"two habits", minimalBackup(habitJson(kHabitA) + "," + habitJson(kHabitB)), std::nullopt},
+      {"duplicate goal ids", minimalBackup("", "", goalJson(kHabitA) + "," + goalJson(kHabitA)),
+       BackupError::unreadable},
+      {"duplicate completion ids",
+       minimalBackup(habitJson(kHabitA), completionJson(kHabitB, kHabitA, "2024-01-02") + "," +
+                                             completionJson(kHabitB, kHabitA, "2024-01-03")),
+       std::nullopt},
+      {"unknown keys everywhere", minimalBackup(habitJson(kHabitA, R"(, "color": {"x": [1]})"), "", "",
+                                                R"(, "future": true)"),
+       std::nullopt},
+      {"optional key null", minimalBackup(habitJson(kHabitA, R"(, "step": null, "measure": null)")), std::nullopt},
+      {"required key null", minimalBackup(habitJson(kHabitA, R"(, "sortOrder": null)")), BackupError::unreadable},
+      {"optional key of another form", minimalBackup(habitJson(kHabitA, R"(, "step": "5")")),
+       BackupError::unreadable},
+      {"Boolean as a number", minimalBackup(habitJson(kHabitA, R"(, "timed": 1)")), BackupError::unreadable},
+      {"moment as a number",
+       R"({"app": "Квелто", "version": 6, "exportedAt": 757000000, "habits": [], "completions": [], "notes": [], "goals": []})",
+       BackupError::unreadable},
+      {"moment with an offset",
+       R"({"app": "Квелто", "version": 6, "exportedAt": "2025-01-01T10:00:00+01:00", "habits": [], "completions": [], "notes": [], "goals": []})",
+       BackupError::unreadable},
+      {"moment at 24:00",
+       R"({"app": "Квелто", "version": 6, "exportedAt": "2025-01-01T24:00:00Z", "habits": [], "completions": [], "notes": [], "goals": []})",
+       BackupError::unreadable},
+      {"day 2024-02-29", habitWithStart("2024-02-29"), std::nullopt},
+      {"day +2024-1-05", habitWithStart("+2024-1-05"), std::nullopt},
+      {"day 2023-02-29", habitWithStart("2023-02-29"), BackupError::unreadable},
+      {"day 1899-12-31", habitWithStart("1899-12-31"), BackupError::unreadable},
+      {"day 2024-13-01", habitWithStart("2024-13-01"), BackupError::unreadable},
+      {"day 2024-1-5", habitWithStart("2024-1-5"),
+       BackupError::unreadable},
+      {"day 2024-01-05T", habitWithStart("2024-01-05T"),
+       BackupError::unreadable},
+      {"pause ending on its start",
+       habitWith(R"("pauses": [])", R"("pauses": [{"start": "2024-02-01", "end": "2024-02-01"}])"),
+       std::nullopt},
+      {"pause ending before its start",
+       habitWith(R"("pauses": [])", R"("pauses": [{"start": "2024-02-02", "end": "2024-02-01"}])"),
+       BackupError::unreadable},
+      {"cadence yearly",
+       habitWith(R"("rules": [])", R"("rules": [{"cadence": "yearly", "weekdays": [], "effectiveFrom": "2024-01-01"}])"),
+       BackupError::unreadable},
+      {"rule target 3.0",
+       habitWith(R"("rules": [])", R"("rules": [{"cadence": "weekly", "weekdays": [], "effectiveFrom": "2024-01-01", "weeklyTarget": 3.0}])"),
+       std::nullopt},
+      {"bad Base64", minimalBackup("", "", goalJson(kHabitA).insert(1, R"("image": "abc", )")),
+       BackupError::unreadable},
+      {"bad UUID", minimalBackup(habitJson("not-a-uuid")), BackupError::unreadable},
+      {"bad UTF-8", "{\"app\": \"\xff\"}", BackupError::unreadable},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto result = loadBackup(c.bytes);
+    if (c.error) {
+      ASSERT_TRUE(std::holds_alternative<BackupError>(result));
+      EXPECT_EQ(std::get<BackupError>(result), *c.error);
+    } else {
+      EXPECT_TRUE(std::holds_alternative<BackupFile>(result));
+    }
+  }
+}
+
+TEST(BackupReadingTest, CanonicallyEquivalentNamesMatch) {
+  // No letter of "Квелто" decomposes, so the comparison is shown on "Й",
+  // written whole and as "И" with a combining breve: both are the same
+  // (wrong) name.
+  const std::string decomposed = "\xD0\x98\xCC\x86";  // И + combining breve
+  const std::string composed = "\xD0\x99";            // Й
+  EXPECT_EQ(loadBackup(withApp(decomposed)), loadBackup(withApp(composed)));
+}
+
+TEST(BackupReadingTest, DayErrorsCarryTheirTexts) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } kCases[] = {
+      {"bad day", habitWithStart("2023-02-29"), "Неверная дата: 2023-02-29"},
+      {"reversed pause",
+       habitWith(R"("pauses": [])", R"("pauses": [{"start": "2024-02-02", "end": "2024-02-01"}])"),
+       "Invalid date range"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    try {
+      decodeBackupFile(c.bytes);
+      ADD_FAILURE() << "decoded";
+    } catch (const DecodingError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(BackupReadingTest, OptionalListsMayBeMissingAndAbsentKeysReadAsNone) {
+  const auto result = loadBackup(minimalBackup(habitJson(kHabitA), completionJson(kHabitB, kHabitA, "2024-01-02")));
+  ASSERT_TRUE(std::holds_alternative<BackupFile>(result));
+  const auto& file = std::get<BackupFile>(result);
+  EXPECT_TRUE(file.trophies.empty());
+  EXPECT_FALSE(file.completions[0].isDone.has_value());
+  EXPECT_FALSE(file.habits[0].measure.has_value());
+  EXPECT_EQ(file.habits[0].id.toString(), kHabitA);
+}
+
+TEST(BackupReadingTest, MomentsAreWholeSecondsInUtc) {
+  const struct {
+    const char* name;
+    double unixSeconds;
+    const char* text;
+  } kCases[] = {
+      {"epoch", 0, "1970-01-01T00:00:00Z"},
+      {"fraction dropped", 1704103200.75, "2024-01-01T10:00:00Z"},
+      {"before 1970", -0.5, "1969-12-31T23:59:59Z"},
+      {"leap day", 1709208000, "2024-02-29T12:00:00Z"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = backupMomentText(Instant::fromUnixSeconds(c.unixSeconds));
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(backupMomentFromText(text)->unixSeconds(), std::floor(c.unixSeconds));
+  }
+}
+
+TEST(BackupReadingTest, TheWriterSortsKeysEscapesSlashesAndOmitsNulls) {
+  BackupFile file;
+  file.app = "Квелто";
+  file.version = 6;
+  BackupFile::GoalRecord goal;
+  goal.title = "a/b";
+  goal.image = Bytes{0xFF, 0xFF, 0xFF};  // "////"
+  file.goals.push_back(goal);
+  const std::string text = makeBackupEncoder().encode(file);
+  EXPECT_NE(text.find(R"("image": "\/\/\/\/")"), std::string::npos);
+  EXPECT_NE(text.find(R"("title": "a\/b")"), std::string::npos);
+  EXPECT_EQ(text.find("null"), std::string::npos);
+  // Every object's keys in order, at every level.
+  const auto ordered = nlohmann::ordered_json::parse(text);
+  std::function<void(const nlohmann::ordered_json&)> checkSorted = [&](const nlohmann::ordered_json& j) {
+    if (j.is_object()) {
+      std::string previous;
+      for (const auto& [key, value] : j.items()) {
+        EXPECT_LT(previous, key);
+        previous = key;
+        checkSorted(value);
+      }
+    } else if (j.is_array()) {
+      for (const auto& element : j) checkSorted(element);
+    }
+  };
+  checkSorted(ordered);
+  EXPECT_EQ(ordered.size(), 12u) << "all twelve top-level keys";
+  const auto back = loadBackup(text);
+  ASSERT_TRUE(std::holds_alternative<BackupFile>(back));
+  EXPECT_EQ(std::get<BackupFile>(back).goals[0].title, "a/b");
+}
+
+}  // namespace
+}  // namespace quelto::test

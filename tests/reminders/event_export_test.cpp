@@ -1,0 +1,149 @@
+#include "reminders/event_export.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "domain/zoned_time.h"
+#include "platform/calendar_file_opener.h"
+#include "support/files.h"
+
+namespace quelto {
+namespace {
+
+const char* const kTitle = "Платёж; по \"кредитке\", \\ срочно";
+const char* const kNotes = "Строка 1\nСтрока 2, с запятой; и точкой с запятой \\";
+const char* const kZone = "Europe/Berlin";
+
+EventExport::Item item(bool hasTime, EventExport::Repeat repeats) {
+  return {kTitle, kNotes, *instantAtMinute(LocalDate(2025, 3, 10), 18 * 60 + 30, kZone), hasTime, repeats};
+}
+
+std::string text(const EventExport::Item& it, EventExport::Target target) {
+  return EventExport::calendarText(it, target, kZone, Instant(760'000'000), Uuid::generate());
+}
+
+class RecordingOpener final : public CalendarFileOpener {
+ public:
+  bool open(const std::filesystem::path& file) override {
+    opened = file;
+    return answer;
+  }
+  bool answer = true;
+  std::filesystem::path opened;
+};
+
+TEST(EventExportTest, CalendarTextShape) {
+  const struct {
+    const char* name;
+    EventExport::Item item;
+    EventExport::Target target;
+    std::vector<const char*> lines;
+    std::vector<const char*> absent;
+  } kCases[] = {
+      {"all-day event",
+       item(false, EventExport::Repeat::never),
+       EventExport::Target::calendar,
+       {"DTSTART;VALUE=DATE:20250310\r\n", "DTEND;VALUE=DATE:20250311\r\n", "TRIGGER:PT9H\r\n"},
+       {"BEGIN:VTODO", "RRULE", "BEGIN:VTIMEZONE"}},
+      {"timed event in local time",
+       item(true, EventExport::Repeat::monthly),
+       EventExport::Target::calendar,
+       {"DTSTART;TZID=Europe/Berlin:20250310T183000\r\n", "DTEND;TZID=Europe/Berlin:20250310T190000\r\n",
+        "TRIGGER:PT0S\r\n", "RRULE:FREQ=MONTHLY;INTERVAL=1\r\n", "BEGIN:VTIMEZONE\r\n"},
+       {"BEGIN:VTODO"}},
+      {"all-day to-do has no alarm",
+       item(false, EventExport::Repeat::never),
+       EventExport::Target::reminders,
+       {"DUE;VALUE=DATE:20250310\r\n"},
+       {"BEGIN:VEVENT", "VALARM"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string calendar = text(c.item, c.target);
+    for (const char* line : c.lines) EXPECT_NE(calendar.find(line), std::string::npos) << line;
+    for (const char* part : c.absent) EXPECT_EQ(calendar.find(part), std::string::npos) << part;
+    EXPECT_EQ(calendar.find("\n\n"), std::string::npos);
+  }
+  EventExport::Item plain = item(true, EventExport::Repeat::never);
+  plain.notes.clear();
+  EXPECT_EQ(text(plain, EventExport::Target::both).find("DESCRIPTION:Строка"), std::string::npos) << "empty notes";
+}
+
+TEST(EventExportTest, LongTitlesFoldWithoutSplittingLetters) {
+  EventExport::Item longItem = item(true, EventExport::Repeat::never);
+  longItem.title = std::string(73, 'x') + "ёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёё";
+  const std::string calendar = text(longItem, EventExport::Target::calendar);
+  std::size_t start = 0;
+  while (start < calendar.size()) {
+    const std::size_t end = calendar.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LE(end - start, 75u);
+    // A line never begins inside a UTF-8 sequence (after its folding space).
+    if (end > start + 1 && calendar[start] == ' ') {
+      EXPECT_NE(static_cast<unsigned char>(calendar[start + 1]) & 0xC0, 0x80);
+    }
+    start = end + 2;
+  }
+}
+
+TEST(EventExportTest, WritesAFileAndReportsWhetherItOpened) {
+  test::TempFolder folder;
+  RecordingOpener opener;
+  EventExport exporter(folder.path() / "Exports", opener);
+  const auto opened = exporter.exportItem(item(true, EventExport::Repeat::never), EventExport::Target::both, kZone,
+                                          Instant(760'000'000));
+  ASSERT_TRUE(opened.ok());
+  EXPECT_TRUE(opened.opened);
+  EXPECT_EQ(opener.opened, *opened.file);
+  EXPECT_TRUE(opened.file->filename().string().starts_with("quelto-reminder-and-event-20250310-"));
+  EXPECT_EQ(opened.file->string().find("кредитке"), std::string::npos) << "the title never names the file";
+
+  opener.answer = false;
+  EXPECT_FALSE(exporter.exportItem(item(false, EventExport::Repeat::never), EventExport::Target::calendar, kZone,
+                                   Instant(760'000'000))
+                   .opened);
+
+  test::writeText(folder.path() / "blocked", "a file where the folder should be");
+  EventExport blocked(folder.path() / "blocked" / "Exports", opener);
+  EXPECT_EQ(blocked.exportItem(item(true, EventExport::Repeat::never), EventExport::Target::calendar, kZone,
+                               Instant(760'000'000))
+                .failure,
+            EventExport::Failure::notSaved);
+}
+
+// Python's icalendar package reads every kind of export back unchanged.
+TEST(EventExportTest, IcalendarPackageReadsTheExports) {
+  // The system's Python carries Debian's python3-icalendar; another python3
+  // may come first on the path.
+  std::string python;
+  for (const char* candidate : {"python3", "/usr/bin/python3"}) {
+    if (std::system((std::string(candidate) + " -c 'import icalendar' >/dev/null 2>&1").c_str()) == 0) {
+      python = candidate;
+      break;
+    }
+  }
+  if (python.empty()) GTEST_SKIP() << "python3 with the icalendar package is not installed";
+  test::TempFolder folder;
+  const struct {
+    const char* name;
+    EventExport::Item item;
+    EventExport::Target target;
+  } kCases[] = {
+      {"allday", item(false, EventExport::Repeat::never), EventExport::Target::calendar},
+      {"timed", item(true, EventExport::Repeat::never), EventExport::Target::calendar},
+      {"weekly", item(true, EventExport::Repeat::weekly), EventExport::Target::calendar},
+      {"both", item(true, EventExport::Repeat::yearly), EventExport::Target::both},
+  };
+  std::string command = python + " " QUELTO_SOURCE_DIR "/tests/reminders/check_calendar_export.py";
+  for (const auto& c : kCases) {
+    const auto file = folder.path() / (std::string(c.name) + ".ics");
+    test::writeText(file, text(c.item, c.target));
+    command += std::string(" ") + c.name + " '" + file.string() + "'";
+  }
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+}  // namespace
+}  // namespace quelto

@@ -1,0 +1,124 @@
+#include <memory>
+#include <string>
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QListView>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "operations/undo_center.h"
+#include "store/goal.h"
+#include "support/services_fixture.h"
+#include "ui/components/app_router.h"
+#include "ui/components/navigation_stack.h"
+#include "ui/goals/goal_card.h"
+#include "ui/goals/goal_detail_view.h"
+#include "ui/goals/goal_list_model.h"
+#include "ui/goals/goals_screen.h"
+#include "ui/qt_app.h"
+
+namespace quelto {
+namespace {
+
+class GoalsScreenTest : public test::StoreTest {
+ protected:
+  GoalsScreenTest() { test::ensureQApplication(); }
+
+  std::shared_ptr<Goal> saveGoal(const std::string& title, const std::string& status, std::int64_t sortOrder) {
+    auto goal = std::make_shared<Goal>(Uuid::generate(), title, clock.now());
+    goal->setStatusRaw(status);
+    goal->setSortOrder(sortOrder);
+    context->insert(goal);
+    context->save();
+    return goal;
+  }
+  std::vector<std::string> listedTitles(const GoalListModel& model) const {
+    std::vector<std::string> titles;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      titles.push_back(model.index(row).data().toString().toStdString());
+    }
+    return titles;
+  }
+
+  AppRouter router{settings};
+  UndoCenter undo{services};
+};
+
+TEST_F(GoalsScreenTest, ListModelReconcilesRowsByGoal) {
+  GoalListModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const auto row = [](const Uuid& id, const char* title) {
+    GoalRowContent content;
+    content.id = id;
+    content.title = title;
+    return content;
+  };
+  const Uuid a = Uuid::generate();
+  const Uuid b = Uuid::generate();
+  const Uuid c = Uuid::generate();
+  model.setRows({row(a, "A"), row(b, "B"), row(c, "C")});
+  QPersistentModelIndex keptB = model.index(1);
+  model.setRows({row(c, "C2"), row(b, "B")});
+  EXPECT_EQ(listedTitles(model), (std::vector<std::string>{"C2", "B"}));
+  EXPECT_EQ(keptB.row(), 1);
+  model.setRows({row(b, "B"), row(a, "A"), row(c, "C")});
+  EXPECT_EQ(listedTitles(model), (std::vector<std::string>{"B", "A", "C"}));
+  EXPECT_EQ(keptB.row(), 0);
+}
+
+TEST_F(GoalsScreenTest, LayoutSwitchesAt640AndListsInGoalOrder) {
+  saveGoal("Пауза", "paused", 0);
+  auto going = saveGoal("В деле", "inProgress", 1);
+  saveGoal("Готово", "achieved", 2);
+  GoalsScreen screen(*context, services, undo, router);
+  screen.resize(1100, 760);
+  screen.show();
+  EXPECT_TRUE(screen.isSplit());
+  EXPECT_EQ(screen.listColumnWidth(), 380);
+  EXPECT_EQ(listedTitles(*screen.listModel()), (std::vector<std::string>{"В деле", "Пауза", "Готово"}));
+  EXPECT_EQ(screen.detailPage(), nullptr);
+
+  screen.listView()->setCurrentIndex(screen.listModel()->index(0));
+  ASSERT_NE(screen.detailPage(), nullptr);
+  EXPECT_EQ(screen.detailPage()->model().goal(), going);
+
+  screen.resize(600, 760);
+  EXPECT_FALSE(screen.isSplit());
+  EXPECT_EQ(screen.cards().size(), 3u);
+  GoalCard* card = screen.cards().at(going->id());
+  router.openGoal(going->id(), std::nullopt);
+  ASSERT_NE(screen.pushedPage(), nullptr);
+  EXPECT_EQ(screen.cardStack()->depth(), 2);
+
+  // A save updates the cards in place.
+  going->setTitle("Бег");
+  context->save();
+  screen.refresh();
+  EXPECT_EQ(screen.cards().at(going->id()), card);
+  EXPECT_EQ(card->content().title, "БЕГ");
+}
+
+TEST_F(GoalsScreenTest, GoalPageWritesStatusAndPinAtOnceAndClosesWhenDeleted) {
+  auto goal = saveGoal("Цель", "notStarted", 0);
+  GoalDetailView page(goal, *context, services, undo, router, day(20250312));
+  bool gone = false;
+  page.setOnGone([&gone] { gone = true; });
+
+  page.statusPicker()->setCurrentIndex(2);
+  emit page.statusPicker()->activated(2);
+  EXPECT_EQ(reopen()->fetchAll<Goal>().front()->statusRaw(), "achieved");
+  EXPECT_EQ(page.pinButton()->text().toStdString(), "Закрепить на сегодня");
+  page.pinButton()->click();
+  EXPECT_EQ(goal->pinnedOrder(), 0);
+  EXPECT_EQ(page.pinButton()->text().toStdString(), "Открепить с экрана «Сегодня»");
+
+  context->remove(goal);
+  services.savePath().saveOrRollback(*context);
+  EXPECT_TRUE(page.showsGone());
+  EXPECT_TRUE(gone);
+}
+
+}  // namespace
+}  // namespace quelto
