@@ -49,9 +49,15 @@ TEST(HabitHistoryFiguresTest, TotalsAverageAndSubtitle) {
   EXPECT_EQ(amountFigures(water, engine, today), (AmountFigures{7000, 3500}));
   EXPECT_EQ(historySubtitle(water, today), "Каждый день · 8\u00A0стаканов в день");
 
+  water.setCategory("Здоровье");
+  water.setArchivedFromKey(20250305);
+  EXPECT_EQ(habitListSubtitle(water, today),
+            "Каждый день · 8\u00A0стаканов в день · Здоровье · в архиве с 5 марта");
+
   Habit tick(Uuid::generate(), "Зарядка", LocalDate(2025, 1, 1), ScheduleRule{}, 0, Instant(0));
   EXPECT_EQ(amountFigures(tick, engine, today), std::nullopt);
   EXPECT_EQ(historySubtitle(tick, today), "Каждый день");
+  EXPECT_EQ(habitListSubtitle(tick, today), "Каждый день");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "domain/date_texts.h"
+#include "domain/localization.h"
 #include "domain/schedule_rule.h"
 #include "domain/schedule_texts.h"
 #include "domain/stats_engine.h"
@@ -15,6 +17,20 @@ std::string historySubtitle(const Habit& habit, LocalDate today) {
   const LocalDate start = LocalDate::fromDayKey(habit.startKey()).value_or(LocalDate(1970, 1, 1));
   const std::string target = habit.quantity(std::max(start, today)).targetText();
   return target.empty() ? cadence : cadence + " · " + target;
+}
+
+std::string habitListSubtitle(const Habit& habit, LocalDate today) {
+  const LocalDate start = LocalDate::fromDayKey(habit.startKey()).value_or(LocalDate(1970, 1, 1));
+  std::vector<std::string> parts = {summary(habit.latestRule()),
+                                    habit.quantity(std::max(start, today)).targetText(), habit.category()};
+  if (const std::optional<LocalDate> archived = habit.archivedFrom()) {
+    parts.push_back(localized("в архиве с ") + cachedDateText(*archived, "dMMMM"));
+  }
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!part.empty()) text += (text.empty() ? "" : " · ") + part;
+  }
+  return text;
 }
 
 std::optional<AmountFigures> amountFigures(const Habit& habit, const StatsEngine& engine, LocalDate today) {

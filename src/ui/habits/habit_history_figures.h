@@ -17,6 +17,11 @@ class StatsEngine;
 // has one ("Каждый день · 8 стаканов в день").
 std::string historySubtitle(const Habit& habit, LocalDate today);
 
+// A habit's line in the list of all habits: its schedule, its norm as of
+// the later of its start and today, its category and "в архиве с 5 марта",
+// each present part joined by " · ". Costs nothing per mark.
+std::string habitListSubtitle(const Habit& habit, LocalDate today);
+
 // The total and the average per day with an amount of an at-least habit's
 // positive amounts, each as `shownAmount` shows it (a timed habit's part
 // minute dropped, never below a reached norm); none for other habits or
