@@ -23,6 +23,7 @@ struct HabitEditorInputs;
 class AppRouter;
 class DataServices;
 class DayContent;
+class KeyedRows;
 class PinnedGoalsRow;
 class ModelContext;
 class Settings;
@@ -85,6 +86,7 @@ class TodayScreen : public QWidget {
   QScrollArea* scroll_ = nullptr;
   QVBoxLayout* headerSlot_ = nullptr;
   QWidget* header_ = nullptr;
+  KeyedRows* headerRows_ = nullptr;
   QWidget* welcomeBack_ = nullptr;
   DayContent* dayContent_ = nullptr;
   PinnedGoalsRow* pinnedGoals_ = nullptr;
