@@ -27,6 +27,8 @@
 #include "ui/components/readable_content_width.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_ideas_dialog.h"
 #include "ui/today/day_content.h"
 #include "ui/settings/news_banner.h"
 #include "ui/today/day_header.h"
@@ -274,6 +276,28 @@ void TodayScreen::present(const TodayPresentation& presentation) {
     presenter_(presentation);
     return;
   }
+  if (presentation.kind == TodayPresentation::Kind::newHabit ||
+      (presentation.kind == TodayPresentation::Kind::editHabit && presentation.habit)) {
+    HabitEditorInputs inputs;
+    inputs.habit = presentation.habit;
+    if (!presentation.habit) inputs.initialStart = presentation.day;
+    openHabitEditor(std::move(inputs));
+    return;
+  }
+  if (presentation.kind == TodayPresentation::Kind::ideas) {
+    auto* ideas = new HabitIdeasDialog({}, this);
+    ideas->setAttribute(Qt::WA_DeleteOnClose);
+    // After a pick the browser closes, then the editor opens filled from the idea.
+    ideas->setOnPick([this, ideas](const HabitPreset& idea) {
+      ideas->close();
+      HabitEditorInputs inputs;
+      inputs.initialStart = model_.newHabitStartDay();
+      inputs.preset = idea;
+      openHabitEditor(std::move(inputs));
+    });
+    ideas->open();
+    return;
+  }
   if (presentation.kind == TodayPresentation::Kind::amount && presentation.habit) {
     auto* sheet = new HabitAmountSheet(presentation.habit, presentation.day, model_.today(), context_, services_,
                                        undo_, this);
@@ -320,6 +344,13 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
   layout->addWidget(close, 0, Qt::AlignRight);
   dialog->open();
+}
+
+void TodayScreen::openHabitEditor(HabitEditorInputs inputs) {
+  auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
+                                       model_.engine().calendar().firstWeekday(), this);
+  editor->setAttribute(Qt::WA_DeleteOnClose);
+  editor->open();
 }
 
 }  // namespace quelto
