@@ -19,6 +19,8 @@
 #include "ui/components/colors.h"
 #include "ui/qt_app.h"
 #include "ui/today/day_content.h"
+#include "operations/save_path.h"
+#include "platform/notification_center.h"
 #include "ui/today_fixture.h"
 
 namespace quelto::test {
@@ -76,6 +78,23 @@ TEST_F(CalendarScreenTest, GridClicksSaveRedrawAndOfferUndoForAmounts) {
   ASSERT_TRUE(undo.entry().has_value());
   EXPECT_EQ(undo.entry()->message, "Выполнено: Вода");
   EXPECT_FALSE(grid->dayCell(workout->id(), day(20250313))->isEnabled());
+}
+
+TEST_F(CalendarScreenTest, APeriodCellClickThatRedrawsTheGridLeavesNoDanglingCell) {
+  seed();
+  auto screen = makeScreen();
+  // What the window does after every save: publish fresh inputs at once.
+  Subscription saved = notifications.subscribe(std::string(kProgressDataSaved), [&](const Notification&) {
+    screen->setInputs(today, engine(), calendar);
+  });
+  QAbstractButton* monthly = nullptr;
+  for (QAbstractButton* button : screen->grid()->findChildren<QAbstractButton*>()) {
+    if (button->accessibleName().startsWith(QStringLiteral("Отчёт, ")) && button->isEnabled()) monthly = button;
+  }
+  ASSERT_NE(monthly, nullptr);
+  monthly->click();
+  QApplication::processEvents();
+  EXPECT_EQ(screen->grid()->model().periodSections().back().rows[0].cells[0].glyph, DayCellState::done);
 }
 
 TEST_F(CalendarScreenTest, CalendarModeStepsMonthsPicksAMonthAndOpensADay) {

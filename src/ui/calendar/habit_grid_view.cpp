@@ -188,7 +188,9 @@ class HabitGridView::DailyRow : public QWidget {
     habit_ = habit;
     const HabitPlan plan = habit->plan();
     while (cells_.size() > days.size()) {
-      delete cells_.back();
+      cells_.back()->hide();
+      cells_.back()->deleteLater();
+      layout_->removeWidget(cells_.back());
       cells_.pop_back();
     }
     while (cells_.size() < days.size()) {
@@ -241,9 +243,14 @@ class HabitGridView::PeriodSectionView : public QWidget {
       title_ = new BlockTitle(q(section.title));
       column_->insertWidget(0, title_);
     }
-    // The cells hold no focus or text input, so the table is laid anew.
+    // The cells hold no focus or text input, so the table is laid anew. A
+    // redraw may come from a save started by one of these cells' clicks, so
+    // the old cells go once that click has returned.
     while (QLayoutItem* item = table_->takeAt(0)) {
-      delete item->widget();
+      if (QWidget* widget = item->widget()) {
+        widget->hide();
+        widget->deleteLater();
+      }
       delete item;
     }
     auto* corner = new QWidget;
