@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "app/app_mascot.h"
 #include "app/app_updater.h"
+#include "app/exchange_root_widgets.h"
 #include "app/main_window.h"
 #include "app/notification_agent.h"
 #include "app/portal_color_scheme_source.h"
@@ -29,6 +31,9 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   reloadLanguageBundle();
 
   services_ = std::make_unique<DataServices>(notifications_, settings_, clock_, scheduler_);
+  mascot_ = std::make_unique<AppMascot>(settings_, clock_, scheduler_);
+  services_->setMascot(mascot_->center());
+  if (hooks_.mascot == RootHooks().mascot) hooks_.mascot = mascot_.get();
   PhoneSync::shared();
   CloudSync::shared();
   AppUpdater::shared();
@@ -47,6 +52,12 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   services_->setLocalNotifications(*localNotifications_);
   reminders_ = std::make_unique<ReminderService>(*services_, mainContext, stores_.get());
   services_->setReminderRefresher(*reminders_);
+  widgetPublisher_ = std::make_unique<WidgetPublisher>(*services_, *stores_);
+  services_->setWidgetDataPublisher(*widgetPublisher_);
+  if (hooks_.widgets == RootHooks().widgets) {
+    rootWidgets_ = std::make_unique<ExchangeRootWidgets>(*widgetPublisher_);
+    hooks_.widgets = rootWidgets_.get();
+  }
   if (!stores_->failedToOpen().contains(false)) {
     if (!settings_.get(kDemoMode)) (void)hooks_.widgets->applyQueue(mainContext, appGroupContainerURL());
     // Runs once the event loop has started.

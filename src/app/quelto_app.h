@@ -17,7 +17,10 @@ namespace quelto {
 class HabitTimerCenter;
 class DesktopNotificationCenter;
 class ReminderService;
+class WidgetPublisher;
+class ExchangeRootWidgets;
 
+class AppMascot;
 class AppTheme;
 class DataServices;
 class MainWindow;
@@ -63,12 +66,15 @@ class QueltoApp {
   SystemClock clock_;
   QtScheduler scheduler_;
   std::unique_ptr<DataServices> services_;
+  std::unique_ptr<AppMascot> mascot_;
   std::unique_ptr<StoreProvider> stores_;
   std::filesystem::path dataFolder_;
   // Before the timers: they withdraw their notices through it to the end.
   std::unique_ptr<DesktopNotificationCenter> localNotifications_;
   std::unique_ptr<ReminderService> reminders_;
   std::unique_ptr<HabitTimerCenter> timers_;
+  std::unique_ptr<WidgetPublisher> widgetPublisher_;
+  std::unique_ptr<ExchangeRootWidgets> rootWidgets_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };

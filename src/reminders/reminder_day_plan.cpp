@@ -14,9 +14,6 @@ namespace quelto {
 
 namespace {
 
-constexpr std::int64_t kLastMinute = 1439;
-constexpr std::size_t kMaxReminderTimes = 6;
-
 bool isWindow(const std::optional<QuietHours>& quiet) { return quiet && quiet->start != quiet->end; }
 
 // Whether a plan asks for the habit on `day`: active, and a daily or
@@ -36,29 +33,6 @@ std::string withoutHealth(bool automatic, const char* health, const char* manual
 bool plannedReminderOrder(const PlannedReminder& a, const PlannedReminder& b) {
   return std::tuple(a.day.dayKey(), a.minutes, std::string_view(a.id)) <
          std::tuple(b.day.dayKey(), b.minutes, std::string_view(b.id));
-}
-
-std::vector<std::int64_t> normalizeReminderTimes(const std::vector<std::int64_t>& times) {
-  std::set<std::int64_t> distinct;
-  for (const std::int64_t time : times) distinct.insert(std::clamp<std::int64_t>(time, 0, kLastMinute));
-  std::vector<std::int64_t> result(distinct.begin(), distinct.end());
-  if (result.size() > kMaxReminderTimes) result.resize(kMaxReminderTimes);
-  return result;
-}
-
-std::optional<std::int64_t> suggestReminderTime(const std::vector<std::int64_t>& times) {
-  const std::set<std::int64_t> taken(times.begin(), times.end());
-  if (taken.size() >= kMaxReminderTimes) return std::nullopt;
-  if (taken.empty()) return 540;
-  const std::int64_t latest = *taken.rbegin();
-  std::vector<std::int64_t> candidates{latest + 180, latest + 120, latest + 60};
-  for (std::int64_t hour = 8; hour <= 22; ++hour) candidates.push_back(hour * 60);
-  for (std::int64_t minute = 0; minute <= kLastMinute; ++minute) candidates.push_back(minute);
-  for (const std::int64_t candidate : candidates) {
-    // Stored times may lie outside the day: a candidate below 0 is no time either.
-    if (candidate >= 0 && candidate <= kLastMinute && !taken.contains(candidate)) return candidate;
-  }
-  return std::nullopt;
 }
 
 bool isInsideQuietHours(std::int64_t minutes, const std::optional<QuietHours>& quiet) {
@@ -161,12 +135,17 @@ std::vector<PlannedReminder> planHabitReminders(const std::vector<ReminderHabit>
     }
   }
 
+  const std::int64_t room = std::max<std::int64_t>(budget - static_cast<std::int64_t>(summaries.size()), 0);
   std::vector<PlannedReminder> reminders;
-  for (const ReminderHabit& habit : habits) {
-    std::set<std::int64_t> usedPeriods;
-    const std::string prefix = "habit-" + habit.plan.id().toString() + "-";
-    for (std::int64_t n = 0; n < habitDays; ++n) {
-      const LocalDate day = LocalDate::fromDayNumber(todayNumber + n);
+  std::vector<std::set<std::int64_t>> usedPeriods(habits.size());
+  std::vector<std::string> prefixes;
+  for (const ReminderHabit& habit : habits) prefixes.push_back("habit-" + habit.plan.id().toString() + "-");
+  // Day by day across the habits: the plan keeps the earliest reminders, so
+  // once the days so far hold enough of them, later days cannot enter it.
+  for (std::int64_t n = 0; n < habitDays && static_cast<std::int64_t>(reminders.size()) < room; ++n) {
+    const LocalDate day = LocalDate::fromDayNumber(todayNumber + n);
+    for (std::size_t h = 0; h < habits.size(); ++h) {
+      const ReminderHabit& habit = habits[h];
       if (!habit.plan.isActive(day)) continue;
       const ScheduleRule* rule = habit.plan.rule(day);
       if (rule == nullptr) continue;
@@ -178,10 +157,10 @@ std::vector<PlannedReminder> planHabitReminders(const std::vector<ReminderHabit>
                                  (rule->cadence == Cadence::weekly && rule->weeklyTarget.value_or(0) <= 1);
       if (oncePerPeriod) {
         const PeriodKind unit = rule->cadence == Cadence::monthly ? PeriodKind::month : PeriodKind::week;
-        if (!usedPeriods.insert(periodKindRange(unit, day, engine.calendar()).start().dayKey()).second) continue;
+        if (!usedPeriods[h].insert(periodKindRange(unit, day, engine.calendar()).start().dayKey()).second) continue;
         times.resize(1);
       }
-      const std::string dayPrefix = prefix + std::to_string(day.dayKey()) + "-";
+      const std::string dayPrefix = prefixes[h] + std::to_string(day.dayKey()) + "-";
       for (const std::int64_t time : times) {
         reminders.push_back({dayPrefix + std::to_string(time), day, time, habit.title, *body});
       }
@@ -189,7 +168,6 @@ std::vector<PlannedReminder> planHabitReminders(const std::vector<ReminderHabit>
   }
   std::sort(reminders.begin(), reminders.end(), plannedReminderOrder);
 
-  const std::int64_t room = std::max<std::int64_t>(budget - static_cast<std::int64_t>(summaries.size()), 0);
   if (static_cast<std::int64_t>(reminders.size()) > room) reminders.resize(static_cast<std::size_t>(room));
   std::vector<PlannedReminder> plan = std::move(summaries);
   plan.insert(plan.end(), std::make_move_iterator(reminders.begin()), std::make_move_iterator(reminders.end()));

@@ -9,6 +9,7 @@
 #include "domain/habit_quantity.h"
 #include "domain/local_date.h"
 #include "reminders/reminder_preferences.h"
+#include "reminders/reminder_times.h"
 
 namespace quelto {
 
@@ -47,18 +48,6 @@ struct ReminderHabit {
 // How many days of habit reminders and of evening summaries a plan holds.
 inline constexpr std::int64_t kHabitReminderDays = 45;
 inline constexpr std::int64_t kEveningSummaryDays = 14;
-
-// Reminder times as stored and edited: each clamped to 0–1439, without
-// duplicates, ascending, at most six.
-//   {1500, -5, 600, 600, 30, 90, 120, 150, 180} → {0, 30, 90, 120, 150, 180}
-std::vector<std::int64_t> normalizeReminderTimes(const std::vector<std::int64_t>& times);
-
-// The time offered when a reminder time is added: 540 for none; otherwise
-// the first free minute (at most 1439) among latest + 180, + 120, + 60, the
-// full hours 08:00–22:00, then every minute of the day. None once six
-// distinct times are set.
-//   {} → 540, {540} → 720, {1300} → 1420, {720, 1380} → 480
-std::optional<std::int64_t> suggestReminderTime(const std::vector<std::int64_t>& times);
 
 // Where a time inside quiet hours goes.
 struct QuietShift {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "domain/calendar_settings.h"
@@ -104,7 +105,6 @@ void ReminderService::removeHabitReminders(const Uuid& habitID) {
 std::vector<PendingNotification> ReminderService::plan(Instant now) const {
   if (!mayNotify(authorizationStatus())) return {};
   const auto habits = context_.fetchAll<Habit>();
-  const auto completions = context_.fetchAll<Completion>();
 
   const Settings& settings = services_.settings();
   const std::string zone = effectiveTimeZoneId(settings.get(kTimeZoneSetting));
@@ -114,9 +114,14 @@ std::vector<PendingNotification> ReminderService::plan(Instant now) const {
   const LocalDate today = LocalDate::fromDate(now, zone);
   const std::int64_t nowMinutes = minuteOfDay(now, zone);
 
+  // The plan looks at today's week and month and the days after: marks
+  // before the earlier of their starts cannot change it, and leaving them
+  // out keeps a refresh of years of marks within a frame.
+  const PeriodCalendar calendar(firstWeekday);
+  const std::int64_t firstKey =
+      std::min(calendar.weekStart(today), LocalDate::firstOfMonth(today.year(), today.month())).dayKey();
   std::vector<CompletionMark> marks;
-  marks.reserve(completions.size());
-  for (const auto& row : completions) {
+  for (const auto& row : context_.fetch<Completion>([firstKey](const Completion& c) { return c.dateKey() >= firstKey; })) {
     if (const auto date = LocalDate::fromDayKey(row->dateKey())) {
       marks.push_back({row->habitID(), *date, row->isDone(), row->amountMilli()});
     }
@@ -128,7 +133,7 @@ std::vector<PendingNotification> ReminderService::plan(Instant now) const {
     active.push_back(habit);
     plans.push_back(habit->plan());
   }
-  const StatsEngine engine(std::move(plans), marks, PeriodCalendar(firstWeekday), today);
+  const StatsEngine engine(std::move(plans), marks, calendar, today);
   const ReminderPreferences preferences = reminderPreferences(settings);
 
   std::vector<std::shared_ptr<Goal>> goals;
@@ -140,15 +145,18 @@ std::vector<PendingNotification> ReminderService::plan(Instant now) const {
     goals.clear();
     logs.clear();
   }
+  // Each goal's latest log day; a key that is no day counts as 1970-01-01.
+  std::unordered_map<Uuid, LocalDate> latestLogs;
+  for (const auto& log : logs) {
+    const LocalDate logDay = LocalDate::fromDayKey(log->dateKey()).value_or(LocalDate());
+    const auto [entry, added] = latestLogs.try_emplace(log->goalID(), logDay);
+    if (!added && logDay > entry->second) entry->second = logDay;
+  }
   std::vector<PlannedReminder> checks;
   for (const auto& goal : goals) {
     if (!goal->maintenanceOn() || !goal->maintReminder()) continue;
     std::optional<LocalDate> latestLog;
-    for (const auto& log : logs) {
-      if (log->goalID() != goal->id()) continue;
-      const LocalDate logDay = LocalDate::fromDayKey(log->dateKey()).value_or(LocalDate());
-      if (!latestLog || logDay > *latestLog) latestLog = logDay;
-    }
+    if (const auto found = latestLogs.find(goal->id()); found != latestLogs.end()) latestLog = found->second;
     const std::optional<LocalDate> next = goal->nextMaintenanceCheck(latestLog);
     if (!next) continue;
     const LocalDate checkDay = *next > today ? *next : today;

@@ -45,28 +45,7 @@ std::vector<PlannedReminder> plan(const std::vector<ReminderHabit>& habits, cons
                             budget);
 }
 
-TEST(ReminderTimesTest, NormalizeAndSuggest) {
-  EXPECT_EQ(normalizeReminderTimes({1500, -5, 600, 600, 30, 90, 120, 150, 180}), (Times{0, 30, 90, 120, 150, 180}));
-  const struct {
-    const char* name;
-    Times times;
-    std::optional<std::int64_t> suggestion;
-  } kCases[] = {
-      {"none", {}, 540},
-      {"three hours later", {540}, 720},
-      {"two hours when three are past midnight", {1300}, 1420},
-      {"the first free full hour", {720, 1380}, 480},
-      {"a taken full hour is passed over", {480, 1380}, 540},
-      {"six distinct times", {60, 120, 180, 240, 300, 360}, std::nullopt},
-      {"duplicates count once", {540, 540}, 720},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(suggestReminderTime(c.times), c.suggestion);
-  }
-}
-
-TEST(ReminderTimesTest, QuietShiftAndBudget) {
+TEST(ReminderDayPlanTest, QuietShiftAndBudget) {
   const std::optional<QuietHours> afternoon = QuietHours{780, 840};
   const struct {
     const char* name;

@@ -60,6 +60,7 @@ class ReminderServiceTest : public OperationsTest {
  protected:
   ReminderServiceTest() {
     settings.set(SettingKey<std::string>{"timeZoneID", ""}, "UTC");
+    settings.set(SettingKey<std::int64_t>{"firstWeekday", 1}, 1);
     services.setReminderRefresher(service);
     clock.set(at(kToday, 600));
   }
@@ -162,6 +163,24 @@ TEST_F(ReminderServiceTest, BurstOfRequestsPlansOnceAfterTheLast) {
   EXPECT_EQ(localNotifications.addCalls, 0);
   scheduler.advance(0.02);
   EXPECT_EQ(localNotifications.addCalls, 44) << "one plan, 0.3 s after the last request";
+}
+
+// The plan reads only the marks from the start of this week or month,
+// whichever is earlier: a week begun in the previous month still counts.
+TEST_F(ReminderServiceTest, MarksOfAWeekBegunLastMonthStillCount) {
+  const LocalDate wednesday = day(20251001);
+  clock.set(at(wednesday, 600));
+  auto habit = addHabit(HabitMeasure::check, std::nullopt, Cadence::weekly, 2);
+  habit->setReminderEnabled(true);
+  habit->setReminderTimes({1200});
+  context->save();
+  addRow(*habit, day(20250929), true, 0);
+  addRow(*habit, day(20250930), true, 0);
+  addRow(*habit, day(20250801), true, 0);
+  const auto requests = service.plan(clock.now());
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.front().identifier, "habit-" + habit->id().toString() + "-20251006-1200")
+      << "the week is done: the next reminder is next Monday's";
 }
 
 TEST_F(ReminderServiceTest, RemovingAHabitsRemindersTakesEveryRequestNamingIt) {

@@ -4,6 +4,7 @@
 
 #include "domain/localization.h"
 #include "domain/raw_value_order.h"
+#include "platform/json_text.h"
 
 namespace quelto {
 
@@ -139,7 +140,7 @@ std::size_t otherOrderCount(const Uuid& goal, const GoalBlockOwnOrders& ownOrder
 }
 
 GoalBlockOwnOrders decodeOrders(std::string_view text) {
-  const nlohmann::json decoded = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json decoded = parseJsonText(text);
   if (!decoded.is_object()) return {};
   GoalBlockOwnOrders orders;
   for (const auto& [key, value] : decoded.items()) {

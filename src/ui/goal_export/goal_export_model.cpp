@@ -1,0 +1,70 @@
+#include "ui/goal_export/goal_export_model.h"
+
+#include <string_view>
+
+#include "domain/localization.h"
+#include "domain/zoned_time.h"
+#include "store/goal.h"
+
+namespace quelto {
+
+namespace {
+
+std::string trimmed(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\r\v\f";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
+}
+
+}  // namespace
+
+GoalExportSectionTexts goalExportSectionTexts() {
+  return {localized("Не забыть"),
+          localized("Создаёт напоминание или событие с названием цели. Дату, время и повтор выберете сами — например, "
+                    "платёж по кредитке каждый месяц."),
+          {{EventExport::Target::reminders, localized("Добавить в Напоминания"), "checklist"},
+           {EventExport::Target::calendar, localized("Добавить в Календарь"), "calendar.badge.plus"},
+           {EventExport::Target::both, localized("В Напоминания и Календарь"), "plus.circle"}}};
+}
+
+GoalExportSheetModel::Moment GoalExportSheetModel::defaultMoment(const std::optional<std::int64_t>& deadlineKey,
+                                                                 LocalDate today) {
+  const std::optional<LocalDate> deadline = deadlineKey ? LocalDate::fromDayKey(*deadlineKey) : std::nullopt;
+  if (deadline && *deadline >= today) return {*deadline, 540};
+  return {LocalDate::fromDayNumber(today.dayNumber() + 1), 540};
+}
+
+GoalExportSheetModel::GoalExportSheetModel(const Goal& goal, LocalDate today, EventExport::Target target)
+    : target(target), title(goal.title()), moment(defaultMoment(goal.deadlineKey(), today)), notes_(goal.details()) {}
+
+bool GoalExportSheetModel::canAdd() const { return !working_ && !trimmed(title).empty(); }
+
+EventExport::Item GoalExportSheetModel::item(std::string_view timeZoneId) const {
+  // A day without the chosen minute (a clock change) falls back to its start.
+  const Instant date = instantAtMinute(moment.day, moment.minutes, timeZoneId)
+                           .value_or(moment.day.date(timeZoneId));
+  return {trimmed(title), trimmed(notes_), date, hasTime, repeats};
+}
+
+std::optional<GoalExportSheetModel::Alert> GoalExportSheetModel::add(EventExport& exporter,
+                                                                    std::string_view timeZoneId, Instant now) {
+  if (working_ || !canAdd()) return std::nullopt;
+  working_ = true;
+  const EventExport::Outcome outcome = exporter.exportItem(item(timeZoneId), target, timeZoneId, now);
+  working_ = false;
+  if (outcome.failure) return Alert{EventExport::message(*outcome.failure), false};
+  if (!outcome.opened) return Alert{EventExport::savedNotOpenedText(*outcome.file), true};
+  return Alert{EventExport::successText(target), true};
+}
+
+std::string GoalExportSheetModel::sheetTitle() { return localized("Не забыть"); }
+
+std::string GoalExportSheetModel::targetHeader() { return localized("Куда добавить"); }
+
+std::string GoalExportSheetModel::footer() {
+  return localized(
+      "Запись откроется в вашем приложении календаря как файл iCalendar. Изменить или удалить её можно там же.");
+}
+
+}  // namespace quelto
