@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "ui/calendar/habit_grid_model.h"
-#include "ui/stats/keyed_rows.h"
+#include "ui/stats/rows_by_key.h"
 
 class QAbstractButton;
 class QGridLayout;
@@ -89,13 +89,13 @@ class HabitGridView : public QWidget {
   InkLabel* noDaily_ = nullptr;
   QWidget* dailyTable_ = nullptr;
   QVBoxLayout* names_ = nullptr;
-  KeyedRows<NameRow> nameRows_;
+  RowsByKey<NameRow> nameRows_;
   QScrollArea* scroller_ = nullptr;
   QWidget* days_ = nullptr;
   QVBoxLayout* dayRowsLayout_ = nullptr;
   QWidget* headerRow_ = nullptr;
   std::vector<QWidget*> headers_;
-  KeyedRows<DailyRow> dailyRows_;
+  RowsByKey<DailyRow> dailyRows_;
   QWidget* totalRow_ = nullptr;
   std::vector<QLabel*> totals_;
   QWidget* trailing_ = nullptr;

@@ -9,7 +9,7 @@
 
 #include "domain/local_date.h"
 #include "ui/calendar/month_calendar_model.h"
-#include "ui/stats/keyed_rows.h"
+#include "ui/stats/rows_by_key.h"
 
 class QGridLayout;
 class QLabel;
@@ -82,7 +82,7 @@ class MonthHabitListView : public QWidget {
   class Row;
   std::function<void(const std::shared_ptr<Habit>&)> onOpen_;
   InkLabel* empty_;
-  KeyedRows<Row> rows_;
+  RowsByKey<Row> rows_;
 };
 
 }  // namespace quelto
