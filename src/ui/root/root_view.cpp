@@ -26,6 +26,7 @@
 #include "ui/root/storage_warning.h"
 #include "ui/root/store_failed_screen.h"
 #include "ui/root/tab_host.h"
+#include "ui/calendar/calendar_screen.h"
 #include "ui/stats/stats_screen.h"
 #include "ui/today/today_screen.h"
 #include "ui/goals/goals_screen.h"
@@ -111,6 +112,15 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
 }
 
 QWidget* RootView::makeScreen(AppTab tab) {
+  if (tab == AppTab::calendar) {
+    TodayHooks hooks;
+    HabitTimerCenter* timers = hooks_.timers;
+    hooks.timerState = [timers](const Uuid& habitID) { return timers->state(habitID); };
+    hooks.timers = timers;
+    calendar_ = new CalendarScreen(model_->context(), services_, model_->undo(), model_->router(), std::move(hooks));
+    publishTodayInputs();
+    return calendar_;
+  }
   if (tab == AppTab::stats) {
     stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings());
     publishTodayInputs();
@@ -157,6 +167,7 @@ void RootView::publishTodayInputs() {
   }
   if (today_) today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
   if (stats_) stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+  if (calendar_) calendar_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
 }
 
 void RootView::openLink(const QString& url) {
