@@ -6,7 +6,15 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DQUELTO_WERROR=ON
 endif
 
-.PHONY: all deps configure build test run bench clean
+# The sanitizer build: AddressSanitizer and UndefinedBehaviorSanitizer on all
+# code, with clang so that the same folder also holds the fuzz targets.
+ASAN_BUILD ?= build-asan
+FUZZ_SECONDS ?= 600
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps configure build test run bench clean sanitize-build sanitize fuzz
 
 all: build
 
@@ -28,5 +36,19 @@ run: build
 bench: build
 	@$(BUILD)/bench/quelto_bench
 
+sanitize-build: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+		-DQUELTO_SANITIZE=ON -DQUELTO_FUZZ=ON -DQUELTO_BUILD_BENCH=OFF
+	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# Every test under the sanitizers, the fuzz targets' seed corpora included.
+sanitize: sanitize-build
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=20 for a short run).
+fuzz: sanitize-build
+	@$(SANITIZER_ENV) bash tools/fuzz.sh $(ASAN_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD)

@@ -6,6 +6,16 @@ if(QUELTO_WERROR)
   target_compile_options(quelto_options INTERFACE -Werror)
 endif()
 target_include_directories(quelto_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(QUELTO_SANITIZE)
+  # Any finding stops the program, so a test that provokes one fails.
+  set(quelto_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(quelto_options INTERFACE ${quelto_sanitizers})
+  target_link_options(quelto_options INTERFACE ${quelto_sanitizers})
+endif()
+if(QUELTO_FUZZ)
+  # Coverage feedback for libFuzzer in all code; only the fuzz targets link its driver.
+  target_compile_options(quelto_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # Qt's strictness for the interface layers: no implicit conversions from char*.
 add_library(quelto_qt_options INTERFACE)

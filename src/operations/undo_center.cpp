@@ -11,6 +11,7 @@
 #include "operations/log_restore.h"
 #include "domain/mark_rules.h"
 #include "operations/mark_stamps.h"
+#include "platform/notification_center.h"
 #include "store/completion.h"
 #include "store/goal_log.h"
 #include "store/goal_step.h"
@@ -25,7 +26,15 @@ constexpr const char* kEntryChanged = "entry";
 
 }  // namespace
 
-UndoCenter::UndoCenter(DataServices& services) : services_(services) {}
+UndoCenter::UndoCenter(DataServices& services) : services_(services) {
+  onSaved_ = services_.notifications().subscribe(std::string(kProgressDataSaved),
+                                                 [this](const Notification&) { unconfirmed_ = false; });
+  onSaveFailed_ = services_.notifications().subscribe(std::string(kProgressSaveFailed), [this](const Notification&) {
+    // The change the entry would take back did not happen.
+    if (unconfirmed_ && !performing_ && entry_) clear();
+    unconfirmed_ = false;
+  });
+}
 
 UndoCenter::~UndoCenter() { hideTask_.cancel(); }
 
@@ -40,6 +49,7 @@ void UndoCenter::showHabitMarks(const Habit& habit, const DayRange& range, std::
 
 void UndoCenter::show(Action action, std::string message) {
   setEntry(Entry{Uuid::generate(), std::move(action), std::move(message)});
+  unconfirmed_ = true;
   hideTask_.cancel();
   // The centre cancels the task when it goes, so the task never outlives it.
   hideTask_ = services_.scheduler().after(kHideDelaySeconds, [this] { setEntry(std::nullopt); });
@@ -47,7 +57,10 @@ void UndoCenter::show(Action action, std::string message) {
 
 void UndoCenter::perform(ModelContext& context) {
   if (!entry_) return;
-  if (!undo(entry_->action, context)) return;
+  performing_ = true;
+  const bool undone = undo(entry_->action, context);
+  performing_ = false;
+  if (!undone) return;
   // The hide task keeps running and later clears the already empty entry.
   setEntry(std::nullopt);
 }
@@ -103,6 +116,7 @@ bool UndoCenter::undo(const Action& action, ModelContext& context) {
 
 bool restoreHabitMarks(const std::vector<CompletionMark>& marks, const Uuid& habitID, const DayRange& range,
                        ModelContext& context, DataServices& services) {
+  if (!fetchHabit(habitID, context)) return true;
   const auto rows = fetchCompletions(habitID, range, context);
   std::map<std::int64_t, LocalDate> touchedDays;
   for (const auto& row : rows) {

@@ -26,6 +26,10 @@ class ModelContext;
 // changes the store; a newer entry replaces it; it disappears 10 seconds
 // after it was recorded or when undone. No history, no redo. Main thread only.
 //
+// An entry claims a change the screen is about to save: when the next save
+// after the entry was recorded fails (the change rolled back), the entry is
+// withdrawn, as `clear` does. A failed undo itself keeps its entry.
+//
 //   undo.showHabitMarks(habit, DayRange(day), "Выполнено: " + habit.title(), context);
 //   toggleHabitDay(habit, day, today, context, services);
 //   ...
@@ -105,7 +109,8 @@ class UndoCenter {
   void show(Action action, std::string message);
   // Undoes the current entry, if any, and clears it. When the undo's save
   // fails (already rolled back and reported by the save path) the entry
-  // stays until its hide. Records that no longer exist are skipped.
+  // stays until its hide. Records that no longer exist are skipped (marks of
+  // a deleted habit are not brought back).
   void perform(ModelContext& context);
   // Withdraws the current entry without undoing it (for a change that did
   // not happen after all); the bar hides at once.
@@ -122,12 +127,18 @@ class UndoCenter {
   std::optional<Entry> entry_;
   ScheduledTask hideTask_;
   KeyedSignal<> changed_;
+  // The entry's change has not been confirmed by a good save yet.
+  bool unconfirmed_ = false;
+  bool performing_ = false;
+  Subscription onSaved_;
+  Subscription onSaveFailed_;
 };
 
 // Makes the habit's marks over `range` exactly `marks`: deletes the range's
 // rows, inserts one new manual row per mark (new id, created now) and stamps
 // every day that had a row or gets one, then saves through the save path.
-// Returns whether the save succeeded. Main thread only.
+// Returns whether the save succeeded. A habit that no longer exists gets
+// nothing (true): its marks would be rows of no habit. Main thread only.
 bool restoreHabitMarks(const std::vector<CompletionMark>& marks, const Uuid& habitID, const DayRange& range,
                        ModelContext& context, DataServices& services);
 

@@ -1,6 +1,7 @@
 #include "store/column_values.h"
 
 #include <cstring>
+#include <string>
 
 #include "store/sql_statement.h"
 
@@ -77,8 +78,32 @@ bool read(const SqlStatement& statement, int column, Uuid& out) {
       return true;
     }
   }
-  out = Uuid::generate();
   return false;
+}
+
+Uuid derivedUuid(std::string_view table, std::int64_t rowId, int column) {
+  // FNV-1a over the three parts, twice with different starting values for
+  // the two halves; stable across runs and builds, unlike std::hash.
+  const std::string key = std::string(table) + '\0' + std::to_string(rowId) + '\0' + std::to_string(column);
+  Uuid::Bytes bytes{};
+  for (std::size_t half = 0; half < 2; ++half) {
+    std::uint64_t hash = half == 0 ? 14695981039346656037ULL : 0x9E3779B97F4A7C15ULL;
+    for (const char c : key) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 1099511628211ULL;
+    }
+    hash ^= hash >> 29;
+    hash *= 0xBF58476D1CE4E5B9ULL;
+    hash ^= hash >> 32;
+    for (std::size_t i = 0; i < 8; ++i) bytes[half * 8 + i] = static_cast<std::uint8_t>(hash >> (8 * i));
+  }
+  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x80);  // version 8: made by this program
+  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+  return Uuid(bytes);
+}
+
+void keepUnreadable(Uuid& out, std::string_view table, std::int64_t rowId, int column) {
+  out = derivedUuid(table, rowId, column);
 }
 
 bool read(const SqlStatement& statement, int column, Instant& out) {

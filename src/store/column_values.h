@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/columns.h"
 
@@ -13,8 +14,8 @@ class SqlStatement;
 // Binding and reading of one stored value, by the C++ type of its field.
 // Reading never fails: a value of another storage type, or NULL in a
 // required field, leaves the field's default in place (a required Uuid
-// takes a new random identifier, its default everywhere); an optional field
-// reads such a value as none.
+// takes an identifier derived from its table, row and column, see
+// `keepUnreadable`); an optional field reads such a value as none.
 namespace column_values {
 
 const char* sqlType(std::int64_t*);
@@ -64,6 +65,15 @@ bool read(const SqlStatement& statement, int column, std::optional<V>& out) {
   }
   return true;
 }
+
+// What a required field holds when its column could not be read: nothing
+// changes for most types. A damaged identifier becomes one derived from the
+// table, the row and the column, the same at every open, so that whatever
+// refers to the record finds it again (a random one would differ each time).
+template <class V>
+void keepUnreadable(V&, std::string_view, std::int64_t, int) {}
+void keepUnreadable(Uuid& out, std::string_view table, std::int64_t rowId, int column);
+Uuid derivedUuid(std::string_view table, std::int64_t rowId, int column);
 
 }  // namespace column_values
 }  // namespace quelto

@@ -51,7 +51,10 @@ GoalStepFields GoalStep::fieldsToWrite() const {
   return written;
 }
 
-void GoalStep::didSave() { fieldsWithoutTracking() = fieldsToWrite(); }
+void GoalStep::didSave() {
+  fieldsWithoutTracking() = fieldsToWrite();
+  savedGoal_ = goal_;
+}
 
 void GoalStep::linkAfterLoad(ModelContext& context) {
   if (!context.holds<Goal>()) return;
@@ -62,6 +65,7 @@ void GoalStep::linkAfterLoad(ModelContext& context) {
     const auto found = goals.find(*step->goalRowId());
     if (found == goals.end()) continue;
     step->goal_ = found->second;
+    step->savedGoal_ = found->second;
     found->second->steps_.push_back(step);
   }
 }

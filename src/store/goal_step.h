@@ -93,8 +93,11 @@ class GoalStep final : public RecordOf<GoalStepFields> {
   void linkTo(const std::shared_ptr<Goal>& goal);
   void didSave() override;
   void didDetach() override { goal_.reset(); }
+  // A rollback moves the step back to the goal it had when last saved.
+  void didRestore() override { goal_ = savedGoal_; }
 
   std::weak_ptr<Goal> goal_;
+  std::weak_ptr<Goal> savedGoal_;  // the goal as of the last save or load
 };
 
 }  // namespace quelto

@@ -51,6 +51,9 @@ class Record : public std::enable_shared_from_this<Record> {
   virtual void didSave() {}
   // Called when a rollback forgets the record's unsaved insert.
   virtual void didDetach() {}
+  // Called when a rollback has restored the record's stored fields as last
+  // saved, so that links kept only in memory can follow.
+  virtual void didRestore() {}
 
  private:
   friend class TableBase;

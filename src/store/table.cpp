@@ -195,6 +195,7 @@ void TableBase::rollback() {
       if (record->dirty_) {
         record->restoreSavedFields();
         record->dirty_ = false;
+        record->didRestore();
       }
     }
   }

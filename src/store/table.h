@@ -145,13 +145,20 @@ class Table final : public TableBase {
     SqlStatement select = database_->prepare("SELECT rowid, " + columnList() + " FROM " + qualifiedName());
     while (select.step()) {
       Fields fields;
+      const std::int64_t rowId = select.columnInteger(0);
       int index = 1;
       for (const Column<Fields>& column : T::kColumns) {
-        std::visit([&](auto member) { column_values::read(select, index, fields.*member); }, column.member);
+        std::visit(
+            [&](auto member) {
+              if (!column_values::read(select, index, fields.*member)) {
+                column_values::keepUnreadable(fields.*member, T::kTableName, rowId, index);
+              }
+            },
+            column.member);
         ++index;
       }
       auto record = std::make_shared<T>(std::move(fields));
-      adopt(*record, Record::State::saved, select.columnInteger(0));
+      adopt(*record, Record::State::saved, rowId);
       records_.push_back(std::move(record));
       if constexpr (IndexedRecord<T>) indexAdd(records_.back());
     }

@@ -7,6 +7,8 @@
 #include "operations/log_restore.h"
 #include "operations/log_snapshot.h"
 #include "operations/habit_day_marking.h"
+#include "operations/habit_lifecycle.h"
+#include "operations/habit_timer_center.h"
 #include "operations/mark_stamps.h"
 #include "operations/operations_fixture.h"
 #include "operations/period_marks.h"
@@ -100,6 +102,42 @@ TEST_F(UndoCenterTest, AFailedUndoKeepsTheEntryAndTheMarks) {
   EXPECT_TRUE(undo.entry());
   EXPECT_EQ(rowsOf(*habit, today), (Rows{{true, 0}}));
   EXPECT_EQ(saveFailed(), 1);
+}
+
+TEST_F(UndoCenterTest, AnEntryWhoseChangeFailedToSaveIsWithdrawn) {
+  const auto habit = addHabit(HabitMeasure::check);
+  undo.showHabitMarks(*habit, DayRange(today), "Выполнено: Зарядка", *context);
+  failWrites(true);
+  toggleHabitDay(*habit, today, today, *context, services);
+  failWrites(false);
+  EXPECT_FALSE(undo.entry());
+  EXPECT_EQ(saveFailed(), 1);
+
+  // Once its change is saved, a later failure elsewhere leaves the entry alone.
+  undo.showHabitMarks(*habit, DayRange(today), "Выполнено: Зарядка", *context);
+  toggleHabitDay(*habit, today, today, *context, services);
+  const auto other = addHabit(HabitMeasure::check);
+  failWrites(true);
+  toggleHabitDay(*other, today, today, *context, services);
+  failWrites(false);
+  EXPECT_TRUE(undo.entry());
+}
+
+TEST_F(UndoCenterTest, UndoingMarksOfADeletedHabitRestoresNothing) {
+  const auto habit = addHabit(HabitMeasure::check);
+  addRow(*habit, today, true, 0);
+  undo.showHabitMarks(*habit, DayRange(today), "Выполнено: Зарядка", *context);
+  toggleHabitDay(*habit, today, today, *context, services);
+  HabitTimerCenter timers(services);
+  deleteHabit(habit, *context, services, timers);
+  ASSERT_EQ(reopen()->count<Completion>(), 0u);
+
+  undo.perform(*context);
+
+  EXPECT_FALSE(undo.entry());
+  EXPECT_EQ(reopen()->count<Completion>(), 0u);
+  EXPECT_EQ(reopen()->count<MarkClock>(), 0u);
+  EXPECT_EQ(saveFailed(), 0);
 }
 
 TEST_F(UndoCenterTest, UndoingAReopenedStepGivesBackTheDayItWasDone) {

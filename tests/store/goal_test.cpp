@@ -256,6 +256,43 @@ TEST(GoalTest, StepsCountOnlyWhileTheyBelongToTheGoal) {
   EXPECT_EQ(goal->spec().stepsTotal, 0);
 }
 
+TEST(GoalTest, RollbackReturnsAMovedStepToItsGoal) {
+  const struct {
+    const char* name;
+    bool reopen;  // the link made at load, or at the save of this run
+  } kCases[] = {{"saved in this run", false}, {"loaded", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    auto context = ModelContext::open(fileOf(folder));
+    auto from = std::make_shared<Goal>(Uuid::generate(), "Цель", Instant(1));
+    auto to = std::make_shared<Goal>(Uuid::generate(), "Другая", Instant(1));
+    auto moved = step("moved", false, 0);
+    for (const auto& g : {from, to}) context->insert(g);
+    context->insert(moved);
+    from->addStep(moved);
+    context->save();
+    if (c.reopen) {
+      context.reset();
+      context = ModelContext::open(fileOf(folder));
+      from = context->fetch<Goal>([](const Goal& g) { return g.title() == "Цель"; }).at(0);
+      to = context->fetch<Goal>([](const Goal& g) { return g.title() == "Другая"; }).at(0);
+      moved = context->fetchAll<GoalStep>().at(0);
+    }
+    to->addStep(moved);
+    context->rollback();  // as after a failed save
+    EXPECT_EQ(moved->goal(), from);
+    EXPECT_EQ(titles(from->steps()), std::vector<std::string>{"moved"});
+    EXPECT_TRUE(to->steps().empty());
+    // The next save leaves the step where it was.
+    from->setTitle("Цель ");
+    context->save();
+    auto reopened = ModelContext::open(fileOf(folder));
+    const auto stored = reopened->fetch<Goal>([](const Goal& g) { return g.title() != "Другая"; }).at(0);
+    EXPECT_EQ(titles(stored->steps()), std::vector<std::string>{"moved"});
+  }
+}
+
 TEST(GoalTest, DamagedJsonFieldsReadAsEmpty) {
   const struct {
     const char* name;

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
-
 #include <string>
 #include <string_view>
 
@@ -346,6 +347,34 @@ TEST(ModelContextTest, DamagedColumnValuesReadAsTheFieldDefaults) {
   const auto trophy = context->fetchAll<TrophyRecord>().at(0);
   EXPECT_EQ(trophy->ownerID(), Uuid::parse("FFFFFFFF-0000-4000-8000-00000000000A"));
   EXPECT_EQ(trophy->kindRaw(), "regularMark");
+}
+
+TEST(ModelContextTest, DamagedIdentifiersReadTheSameAtEveryOpen) {
+  const char* kDamaged[] = {"'not a uuid'", "NULL", "X'00'", "5", "1.5", "X'" "00112233445566778899AABBCCDDEEFF00" "'"};
+  TempFolder folder;
+  ModelContext::open(fileOf(folder));
+  {
+    SqlDatabase database(folder.path() / "test.store");
+    for (const char* value : kDamaged) {
+      database.execute(std::string("INSERT INTO Completion (id, habitID) VALUES (") + value + ", " + value + ")");
+    }
+    database.execute("INSERT INTO GoalStep (id) VALUES (NULL)");
+  }
+  const auto identifiers = [&] {
+    std::vector<Uuid> ids;
+    auto context = ModelContext::open(fileOf(folder));
+    for (const auto& completion : context->fetchAll<Completion>()) {
+      ids.push_back(completion->id());
+      ids.push_back(completion->habitID());
+    }
+    ids.push_back(context->fetchAll<GoalStep>().at(0)->id());
+    return ids;
+  };
+  const std::vector<Uuid> first = identifiers();
+  EXPECT_EQ(identifiers(), first);
+  // Apart by table, row and column, and never nil.
+  EXPECT_EQ(std::set<Uuid>(first.begin(), first.end()).size(), first.size());
+  EXPECT_EQ(std::count(first.begin(), first.end(), Uuid()), 0);
 }
 
 TEST(ModelContextTest, MigrationsRunInOrderOnceInsideOneTransaction) {

@@ -132,7 +132,7 @@ TEST_F(HabitAmountSheetTest, ARefusedWriteClaimsNothingAndSaysWhy) {
   EXPECT_EQ(fetchDayAmount(*habit, today, *context), 0);
 }
 
-TEST_F(HabitAmountSheetTest, AFailedSaveKeepsItsUndoEntry) {
+TEST_F(HabitAmountSheetTest, AFailedSaveWithdrawsItsUndoEntry) {
   auto habit = addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 8000);
   HabitAmountSheetModel model(habit, today, today);
   model.setText("2.5");
@@ -140,8 +140,7 @@ TEST_F(HabitAmountSheetTest, AFailedSaveKeepsItsUndoEntry) {
   EXPECT_EQ(model.save(*context, services, undo), HabitAmountSheetModel::SaveOutcome::failed);
   failWrites(false);
   EXPECT_TRUE(model.refusal().empty());
-  ASSERT_TRUE(undo.entry());
-  EXPECT_EQ(undo.entry()->message, "Записано: Вода");
+  EXPECT_FALSE(undo.entry());  // it would claim a change that did not happen
   EXPECT_EQ(fetchDayAmount(*habit, today, *context), 0);
 }
 

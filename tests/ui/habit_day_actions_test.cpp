@@ -44,10 +44,8 @@ TEST_F(HabitDayActionsTest, AFailedSaveLeavesTheRowAsItWas) {
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(rowOf(*habit).state, DayCellState::pending);
   failWrites(false);
-  // The undo entry placed first stays; undoing writes back the same marks.
-  ASSERT_TRUE(undo.entry());
-  undo.perform(*context);
-  EXPECT_EQ(rowOf(*habit).state, DayCellState::pending);
+  // The undo entry placed first goes with the change that failed.
+  EXPECT_FALSE(undo.entry());
 }
 
 TEST_F(HabitDayActionsTest, QuickAddTrimsTheTitleAndClearsTheFieldOnlyAfterASave) {

@@ -13,6 +13,7 @@
 #include "store/model_container.h"
 #include "operations/undo_center.h"
 #include "store/completion.h"
+#include "store/habit.h"
 #include "ui/components/app_router.h"
 #include "ui/components/undo_bar.h"
 #include "ui/components/save_error_notice.h"
@@ -116,6 +117,10 @@ TEST_F(RootViewTest, UndoBarShowsTheEntryUntilItsHideOrUndo) {
   scheduler.advance(UndoCenter::kHideDelaySeconds);
   EXPECT_TRUE(bar.message().isEmpty());
 
+  ScheduleRule rule;
+  rule.cadence = Cadence::daily;
+  rule.effectiveFrom = LocalDate(2024, 1, 1);
+  context.insert(std::make_shared<Habit>(habit, "Зарядка", LocalDate(2024, 1, 1), rule, 0, Instant()));
   auto row = std::make_shared<Completion>(Uuid::generate(), habit, LocalDate(2024, 3, 10), Instant());
   undo.show(UndoCenter::HabitMarks{habit, day, {}}, "Выполнено: Зарядка");
   context.insert(row);
