@@ -10,6 +10,8 @@ endif
 # code, with clang so that the same folder also holds the fuzz targets.
 ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 600
+# Extra libFuzzer flags; CI fixes the seed so that a run explores the same inputs each time.
+FUZZ_FLAGS ?=
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -48,7 +50,7 @@ sanitize: sanitize-build
 
 # Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=20 for a short run).
 fuzz: sanitize-build
-	@$(SANITIZER_ENV) bash tools/fuzz.sh $(ASAN_BUILD) $(FUZZ_SECONDS)
+	@$(SANITIZER_ENV) bash tools/fuzz.sh $(ASAN_BUILD) $(FUZZ_SECONDS) $(FUZZ_FLAGS)
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

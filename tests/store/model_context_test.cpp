@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <set>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "domain/local_date.h"
 #include "store/completion.h"
