@@ -1,6 +1,7 @@
 #include "exchange/widget_goal_entries.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "domain/completion_mark.h"
 #include "domain/goal_kind.h"
@@ -176,10 +177,18 @@ std::pair<WidgetGoalState, std::optional<WidgetAction>> goalStateAndAction(const
   if (action && WidgetAction::togglesDone(action->kind)) {
     const bool flippedPlanDone = !action->doneNow || stepDoneToday || trackersMet;
     if (action->kind == WidgetAction::Kind::habit) {
+      // The hat trick looks only at the linked habits' streaks, and a streak
+      // only at its own habit's marks: an engine of those gives the same
+      // answer as one of every habit, at a fraction of the cost.
       std::vector<HabitPlan> plans;
-      for (const auto& habit : inputs.habits) plans.push_back(habit->plan());
+      std::unordered_set<Uuid> linkedIDs;
+      for (const auto& habit : linked) {
+        plans.push_back(habit->plan());
+        linkedIDs.insert(habit->id());
+      }
       std::vector<CompletionMark> marks;
       for (const auto& mark : inputs.marks) {
+        if (!linkedIDs.contains(mark.habitID)) continue;
         if (!(mark.habitID == *action->targetID && mark.date == today)) marks.push_back(mark);
       }
       if (!action->doneNow) marks.push_back({*action->targetID, today, true, 0});

@@ -155,7 +155,9 @@ bool WidgetPublisher::publish(ModelContext& context, const std::optional<std::fi
   const Instant now = services_.now();
   inputs.today = today.value_or(LocalDate::fromDate(now, zone));
   inputs.habits = fetchOrNone<Habit>(context);
-  for (const auto& row : fetchOrNone<Completion>(context)) {
+  const auto completions = fetchOrNone<Completion>(context);
+  inputs.marks.reserve(completions.size());
+  for (const auto& row : completions) {
     if (const auto day = LocalDate::fromDayKey(row->dateKey())) {
       inputs.marks.push_back({row->habitID(), *day, row->isDone(), row->amountMilli()});
     }
