@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "exchange/widget_queue.h"
 #include "operations/operations_fixture.h"
 #include "store/goal.h"
 #include "store/goal_step.h"
+#include "store/mark_clock.h"
 #include "store/store_provider.h"
 
 namespace quelto::test {
@@ -95,6 +98,29 @@ TEST_F(WidgetPublisherTest, GoalEntriesAndActions) {
   EXPECT_EQ(stepAction["flipped"]["nextStep"], "Пробежать 5 км");
   EXPECT_EQ(stepAction["flipped"]["fraction"], 0.5);
   EXPECT_EQ(stepAction["flipped"]["pose"], "milestone") << "one of two steps crosses the quarter marks";
+}
+
+// Python's json module reads a payload of a rich store, and a script checks
+// every record's keys and types against the file's format.
+TEST_F(WidgetPublisherTest, PythonReadsARichPayload) {
+  if (std::system("python3 -c 'import json' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+  auto steps = addGoal("steps");
+  auto step = std::make_shared<GoalStep>(Uuid::generate(), "Шаг", false, 0);
+  context->insert(step);
+  steps->addStep(step);
+  addGoal("savings", "achieved")->setMaintenanceOn(true);
+  auto weekly = addHabit(HabitMeasure::check, std::nullopt, Cadence::weekly, 3);
+  auto timed = addHabit(HabitMeasure::atLeast, 30000);
+  timed->setTimed(true);
+  timed->setGoalID(steps->id());
+  addRow(*weekly, day(20250310), true, 0);
+  addRow(*timed, day(20250310), false, 12000);
+  context->insert(std::make_shared<MarkClock>(timed->id().toString() + "|20250310", MarkVersion{Instant(5.5), "mac-A"}));
+  context->save();
+  (void)published();
+  const std::string command = "python3 " QUELTO_SOURCE_DIR "/tests/exchange/check_widget_payload.py '" +
+                              (shared() / kWidgetPayloadFileName).string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 TEST_F(WidgetPublisherTest, BurstOfRequestsPublishesOnceAndStalePhotosGo) {
