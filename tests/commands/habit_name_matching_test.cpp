@@ -47,6 +47,13 @@ TEST(HabitNameMatchingTest, Scores) {
       {"бе", "ба", std::nullopt},
       {"!!!", "Пробежка", std::nullopt},
       {"пробежку", "", std::nullopt},
+      {"отметь бег сегодня", "Бег", 4},
+      {"отметь бег сегодня", "Бег утром", std::nullopt},
+      {"яз англ", "Английский язык", 2},
+      {"англ", "Английский язык", 1},
+      {"ем", "Еда", std::nullopt},
+      {"чтение книг", "Чтение", 4},
+      {"БЕГ", "бег", 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.spoken) + " / " + c.title);
