@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/app_mascot.h"
 #include "app/app_updater.h"
 #include "app/exchange_root_widgets.h"
 #include "app/main_window.h"
@@ -30,6 +31,9 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   reloadLanguageBundle();
 
   services_ = std::make_unique<DataServices>(notifications_, settings_, clock_, scheduler_);
+  mascot_ = std::make_unique<AppMascot>(settings_, clock_, scheduler_);
+  services_->setMascot(mascot_->center());
+  if (hooks_.mascot == RootHooks().mascot) hooks_.mascot = mascot_.get();
   PhoneSync::shared();
   CloudSync::shared();
   AppUpdater::shared();

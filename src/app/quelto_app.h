@@ -20,6 +20,7 @@ class ReminderService;
 class WidgetPublisher;
 class ExchangeRootWidgets;
 
+class AppMascot;
 class AppTheme;
 class DataServices;
 class MainWindow;
@@ -65,6 +66,7 @@ class QueltoApp {
   SystemClock clock_;
   QtScheduler scheduler_;
   std::unique_ptr<DataServices> services_;
+  std::unique_ptr<AppMascot> mascot_;
   std::unique_ptr<StoreProvider> stores_;
   std::filesystem::path dataFolder_;
   // Before the timers: they withdraw their notices through it to the end.

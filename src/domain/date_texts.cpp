@@ -380,14 +380,15 @@ std::string doneOfPlannedText(std::int64_t done, std::int64_t missed, std::int64
 }
 
 std::string signedPointsText(std::int64_t points) {
-  if (points > 0) return localizedFormat("+%lld\u00A0п. п.", {points});
-  if (points < 0) return localizedFormat("\u2212%lld\u00A0п. п.", {saturatingAbs(points)});
-  return localized("0\u00A0п. п.");
+  // The Russian table puts the no-break spaces in.
+  if (points > 0) return localizedFormat("+%lld п. п.", {points});
+  if (points < 0) return localizedFormat("\u2212%lld п. п.", {saturatingAbs(points)});
+  return localized("0 п. п.");
 }
 
 std::string pointsDeltaText(std::int64_t points) {
-  if (points > 0) return localizedFormat("Рост: %lld\u00A0п. п.", {points});
-  if (points < 0) return localizedFormat("Снижение: %lld\u00A0п. п.", {saturatingAbs(points)});
+  if (points > 0) return localizedFormat("Рост: %lld п. п.", {points});
+  if (points < 0) return localizedFormat("Снижение: %lld п. п.", {saturatingAbs(points)});
   return localized("Без изменений");
 }
 

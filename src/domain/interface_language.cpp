@@ -68,7 +68,9 @@ struct LocaleFacts {
 };
 
 LocaleFacts computeFacts(const std::string& identifier) {
-  const icu::Locale locale(identifier.c_str());
+  const icu::Locale parsed(identifier.c_str());
+  // ICU's services must not be handed a locale it could not read.
+  const icu::Locale locale = parsed.isBogus() ? icu::Locale::getRoot() : parsed;
   LocaleFacts facts;
   facts.name = locale.getName();
   facts.region = locale.getCountry();
@@ -77,12 +79,13 @@ LocaleFacts computeFacts(const std::string& identifier) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(locale, status));
-    const UDateFormatHourCycle cycle = U_SUCCESS(status) ? generator->getDefaultHourCycle(status) : UDAT_HOUR_CYCLE_23;
+    const UDateFormatHourCycle cycle =
+        U_SUCCESS(status) && generator ? generator->getDefaultHourCycle(status) : UDAT_HOUR_CYCLE_23;
     facts.hourCycle = U_SUCCESS(status) ? hourCycleName(cycle) : "h23";
   }
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(locale, status));
-  facts.gregorian = U_SUCCESS(status) && std::string_view(calendar->getType()) == "gregorian";
+  facts.gregorian = U_SUCCESS(status) && calendar && std::string_view(calendar->getType()) == "gregorian";
   return facts;
 }
 
@@ -215,9 +218,10 @@ std::optional<std::string> matchSupportedLanguage(std::string_view code) {
   if (isSupportedLanguage(code)) return std::string(code);
   const auto match = bestSupportedMatch({std::string(code)});
   if (!match) return std::nullopt;
-  const std::string_view codeBase = parseLanguage(code).getLanguage();
-  const std::string_view matchBase = parseLanguage(*match).getLanguage();
-  if (codeBase == matchBase) return match;
+  // The locales must outlive the views of their language parts.
+  const icu::Locale codeLocale = parseLanguage(code);
+  const icu::Locale matchLocale = parseLanguage(*match);
+  if (std::string_view(codeLocale.getLanguage()) == matchLocale.getLanguage()) return match;
   return std::nullopt;
 }
 

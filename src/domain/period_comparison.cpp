@@ -69,8 +69,9 @@ std::optional<PeriodComparison::AlignedWindows> PeriodComparison::alignedWindows
 
 std::optional<PeriodComparison> PeriodComparison::make(const Period& period, bool commonOnly,
                                                        const std::optional<std::unordered_set<Uuid>>& habitIDs,
-                                                       const StatsEngine& engine) {
-  const Period previous = period.shifted(-1, engine.calendar());
+                                                       const StatsEngine& engine,
+                                                       const std::optional<Period>& target) {
+  const Period previous = target ? *target : period.shifted(-1, engine.calendar());
   const auto windows = alignedWindows(engine, period, previous);
   if (!windows) return std::nullopt;
   WindowReport r1 = engine.windowReport(period, windows->current, habitIDs);
@@ -95,20 +96,36 @@ std::optional<std::int64_t> PeriodComparison::rateDelta(const PeriodComparison& 
   return saturatingSub(*now, *before);
 }
 
-std::vector<HabitChange> PeriodComparison::habitChanges(const PeriodComparison& comparison, PeriodKind unit) {
+std::vector<HabitChange> PeriodComparison::habitChanges(const PeriodComparison& comparison, PeriodKind unit,
+                                                        const StatsEngine* engine) {
   std::vector<HabitChange> changes;
-  for (const auto& [id, tally] : comparison.current.perHabit) {
+  const auto add = [&](const Uuid& id, const GroupedTally& tally) {
     const auto before = comparison.previous.perHabit.find(id);
-    if (before == comparison.previous.perHabit.end()) continue;
+    if (before == comparison.previous.perHabit.end()) return;
     const Tally& now = group(tally, unit);
     const Tally& then = group(before->second, unit);
     const auto nowPercent = completionPercent(now);
     const auto thenPercent = completionPercent(then);
-    if (!nowPercent || !thenPercent) continue;
+    if (!nowPercent || !thenPercent) return;
     changes.push_back({id, now, then, saturatingSub(*nowPercent, *thenPercent)});
+  };
+  const auto& current = comparison.current.perHabit;
+  if (engine == nullptr) {
+    for (const auto& [id, tally] : current) add(id, tally);
+  } else {
+    // Walk the plans for their order, then any habit the engine has no plan for.
+    std::unordered_set<Uuid> seen;
+    for (const HabitPlan& plan : engine->habits()) {
+      const auto found = current.find(plan.id());
+      if (found == current.end() || !seen.insert(plan.id()).second) continue;
+      add(found->first, found->second);
+    }
+    for (const auto& [id, tally] : current) {
+      if (!seen.contains(id)) add(id, tally);
+    }
   }
-  std::sort(changes.begin(), changes.end(),
-            [](const HabitChange& a, const HabitChange& b) { return a.points > b.points; });
+  std::stable_sort(changes.begin(), changes.end(),
+                   [](const HabitChange& a, const HabitChange& b) { return a.points > b.points; });
   return changes;
 }
 

@@ -57,14 +57,17 @@ struct PeriodComparison {
   static std::optional<AlignedWindows> alignedWindows(const StatsEngine& engine, const Period& current,
                                                       const Period& other);
 
-  // Compares `period` with the previous period of its kind (the day before;
-  // the week holding the day 7 days before its start; the month before),
-  // restricted to `habitIDs` when given. With `commonOnly`, both reports
-  // keep only the habits active in both windows; added and removed habits
-  // are the same either way. None when the windows cannot be aligned.
+  // Compares `period` with `target`, or without one with the previous
+  // period of its kind (the day before; the week holding the day 7 days
+  // before its start; the month before), restricted to `habitIDs` when
+  // given. With `commonOnly`, both reports keep only the habits active in
+  // both windows; added and removed habits are the same either way. None
+  // when the windows cannot be aligned. The kinds are not compared: callers
+  // that offer a target of any kind check them first.
   static std::optional<PeriodComparison> make(const Period& period, bool commonOnly,
                                               const std::optional<std::unordered_set<Uuid>>& habitIDs,
-                                              const StatsEngine& engine);
+                                              const StatsEngine& engine,
+                                              const std::optional<Period>& target = std::nullopt);
 
   // The change of the completion percent of the cadence group of `unit`
   // (day: daily, week: weekly, month: monthly), in whole points; none when
@@ -72,8 +75,11 @@ struct PeriodComparison {
   static std::optional<std::int64_t> rateDelta(const PeriodComparison& comparison, PeriodKind unit);
 
   // The change of each habit present in both reports with a percent in
-  // both, largest rise first (ties in no particular order).
-  static std::vector<HabitChange> habitChanges(const PeriodComparison& comparison, PeriodKind unit);
+  // both, largest rise first. The sort is stable: with `engine` given, equal
+  // changes keep the order of its plans (habits without a plan there come
+  // last); without it they keep the current report's map order.
+  static std::vector<HabitChange> habitChanges(const PeriodComparison& comparison, PeriodKind unit,
+                                               const StatsEngine* engine = nullptr);
 };
 
 }  // namespace quelto

@@ -21,6 +21,22 @@ struct StatsEngine::HabitFacts {
   // By day number: one hash look-up answers every question about a day.
   std::unordered_map<std::int64_t, DayFacts> days;
   std::int64_t doneDays = 0;
+  std::optional<std::int64_t> latestDone;  // the latest day number marked done
+
+  // Adds one mark to its day (marks of a day come in store order).
+  void add(const CompletionMark& mark) {
+    DayFacts& day = days[mark.date.dayNumber()];
+    if (mark.amount != 0) day.amount = mark.amount;
+    if (mark.isDone) {
+      if (!day.done) ++doneDays;
+      day.done = true;
+      if (!latestDone || *latestDone < mark.date.dayNumber()) latestDone = mark.date.dayNumber();
+    } else if (mark.amount < 1) {
+      day.refused = true;
+    } else {
+      day.shortOfDone = true;
+    }
+  }
 
   // The facts of the day with this number; null when it has no mark.
   const DayFacts* day(std::int64_t dayNumber) const {
@@ -34,8 +50,20 @@ struct StatsEngine::Snapshot {
   LocalDate today;
   std::vector<HabitPlan> habits;
   std::unordered_map<Uuid, std::size_t> planIndex;
-  std::unordered_map<Uuid, HabitFacts> facts;
+  // Shared between engines that follow one another: an update copies only
+  // the habits whose marks changed.
+  std::unordered_map<Uuid, std::shared_ptr<HabitFacts>> facts;
+  std::unordered_set<Uuid> excludedFromLatestMark;
   std::optional<LocalDate> latestMark;
+
+  void findLatestMark() {
+    latestMark.reset();
+    for (const auto& [id, habit] : facts) {
+      if (!habit->latestDone || excludedFromLatestMark.contains(id)) continue;
+      const LocalDate day = LocalDate::fromDayNumber(*habit->latestDone);
+      if (!latestMark || *latestMark < day) latestMark = day;
+    }
+  }
 };
 
 namespace {
@@ -80,37 +108,28 @@ StatsEngine::StatsEngine(std::vector<HabitPlan> plans, const std::vector<Complet
   snapshot->facts.reserve(snapshot->habits.size());
   for (std::size_t i = 0; i < snapshot->habits.size(); ++i) snapshot->planIndex.emplace(snapshot->habits[i].id(), i);
 
-  // Marks usually come grouped by habit; remembering the last habit saves
-  // the identifier look-ups between them.
+  snapshot->excludedFromLatestMark = excludedFromLatestMark;
+  // Sizing each habit's day table for all its marks first spares the
+  // rehashing as it grows (marks come day by day across habits).
+  std::unordered_map<Uuid, std::size_t> counts;
+  counts.reserve(snapshot->habits.size());
+  for (const CompletionMark& mark : marks) ++counts[mark.habitID];
+  snapshot->facts.reserve(counts.size());
+  for (const auto& [id, count] : counts) {
+    auto habit = std::make_shared<HabitFacts>();
+    habit->days.reserve(count);
+    snapshot->facts.emplace(id, std::move(habit));
+  }
   const Uuid* currentID = nullptr;
   HabitFacts* current = nullptr;
-  bool currentExcluded = false;
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    const CompletionMark& mark = marks[i];
+  for (const CompletionMark& mark : marks) {
     if (!currentID || !(*currentID == mark.habitID)) {
       currentID = &mark.habitID;
-      current = &snapshot->facts[mark.habitID];
-      currentExcluded = excludedFromLatestMark.contains(mark.habitID);
-      // Sizing the day table for the whole run of this habit's marks spares
-      // the rehashing as it grows.
-      std::size_t run = 1;
-      while (i + run < marks.size() && marks[i + run].habitID == mark.habitID) ++run;
-      current->days.reserve(current->days.size() + run);
+      current = snapshot->facts[mark.habitID].get();
     }
-    DayFacts& day = current->days[mark.date.dayNumber()];
-    if (mark.amount != 0) day.amount = mark.amount;
-    if (mark.isDone) {
-      if (!day.done) ++current->doneDays;
-      day.done = true;
-      if (!currentExcluded && (!snapshot->latestMark || *snapshot->latestMark < mark.date)) {
-        snapshot->latestMark = mark.date;
-      }
-    } else if (mark.amount < 1) {
-      day.refused = true;
-    } else {
-      day.shortOfDone = true;
-    }
+    current->add(mark);
   }
+  snapshot->findLatestMark();
   snapshot_ = std::move(snapshot);
 }
 
@@ -126,7 +145,60 @@ const HabitPlan* StatsEngine::plan(const Uuid& habitID) const {
 
 const StatsEngine::HabitFacts* StatsEngine::habitFacts(const Uuid& habitID) const {
   const auto it = snapshot_->facts.find(habitID);
-  return it == snapshot_->facts.end() ? nullptr : &it->second;
+  return it == snapshot_->facts.end() ? nullptr : it->second.get();
+}
+
+StatsEngine StatsEngine::withChangedDays(const std::vector<HabitDayMarks>& days) const {
+  auto snapshot = std::make_shared<Snapshot>(*snapshot_);
+  std::unordered_set<Uuid> copied;
+  for (const HabitDayMarks& changed : days) {
+    std::shared_ptr<HabitFacts>& slot = snapshot->facts[changed.habitID];
+    // The first change of a habit copies its table; the old engine keeps its own.
+    if (!slot) {
+      slot = std::make_shared<HabitFacts>();
+    } else if (copied.insert(changed.habitID).second) {
+      slot = std::make_shared<HabitFacts>(*slot);
+    }
+    HabitFacts& habit = *slot;
+    bool rescan = false;
+    const std::int64_t n = changed.date.dayNumber();
+    if (const auto it = habit.days.find(n); it != habit.days.end()) {
+      if (it->second.done) {
+        --habit.doneDays;
+        if (habit.latestDone == n) {
+          habit.latestDone.reset();
+          rescan = true;
+        }
+      }
+      habit.days.erase(it);
+    }
+    for (const CompletionMark& mark : changed.marks) habit.add(mark);
+    if (!habit.latestDone && rescan) {
+      for (const auto& [dayNumber, f] : habit.days) {
+        if (f.done && (!habit.latestDone || *habit.latestDone < dayNumber)) habit.latestDone = dayNumber;
+      }
+    }
+  }
+  snapshot->findLatestMark();
+  StatsEngine engine;
+  engine.snapshot_ = std::move(snapshot);
+  return engine;
+}
+
+StatsEngine StatsEngine::withInputs(std::vector<HabitPlan> plans, PeriodCalendar calendar, LocalDate today,
+                                    const std::unordered_set<Uuid>& excludedFromLatestMark) const {
+  auto snapshot = std::make_shared<Snapshot>();
+  snapshot->calendar = calendar;
+  snapshot->today = today;
+  snapshot->habits = std::move(plans);
+  snapshot->planIndex.reserve(snapshot->habits.size());
+  for (std::size_t i = 0; i < snapshot->habits.size(); ++i) snapshot->planIndex.emplace(snapshot->habits[i].id(), i);
+  snapshot->facts = snapshot_->facts;
+  snapshot->excludedFromLatestMark = excludedFromLatestMark;
+  snapshot->findLatestMark();
+  StatsEngine engine;
+  engine.snapshot_ = std::move(snapshot);
+  return engine;
 }
 
 const StatsEngine::DayFacts* StatsEngine::facts(const Uuid& habitID, std::int64_t dayNumber) const {

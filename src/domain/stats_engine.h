@@ -27,6 +27,14 @@ struct AmountTotal {
   friend bool operator==(const AmountTotal&, const AmountTotal&) = default;
 };
 
+// One habit-day whose marks changed, with every mark it holds now in store
+// order (none when its last mark went).
+struct HabitDayMarks {
+  Uuid habitID;
+  LocalDate date;
+  std::vector<CompletionMark> marks;
+};
+
 // An immutable snapshot of every habit's plan and every habit-day mark for
 // one today and one week rule. It answers day states, done and lapse
 // questions, amounts, period obligations and window reports.
@@ -46,6 +54,14 @@ class StatsEngine {
   // for `latestMark` (the health-fed habits).
   StatsEngine(std::vector<HabitPlan> plans, const std::vector<CompletionMark>& marks, PeriodCalendar calendar,
               LocalDate today, const std::unordered_set<Uuid>& excludedFromLatestMark = {});
+
+  // This engine with the marks of `days` replaced: answers exactly as a
+  // fresh build over the changed marks would. Costs the changed habits' day
+  // tables, not every mark; this engine is left as it was.
+  StatsEngine withChangedDays(const std::vector<HabitDayMarks>& days) const;
+  // This engine's marks with new plans, calendar, today and exclusions.
+  StatsEngine withInputs(std::vector<HabitPlan> plans, PeriodCalendar calendar, LocalDate today,
+                         const std::unordered_set<Uuid>& excludedFromLatestMark = {}) const;
 
   const PeriodCalendar& calendar() const;
   // The day treated as today; later days are future.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <unicode/locid.h>
+
 namespace quelto {
 
 namespace {
@@ -48,6 +50,9 @@ std::optional<std::string> EnvironmentSystemLocale::icuIdentifierOfPosixName(std
     }
   }
   if (out.front() == '_') return std::nullopt;
+  // A name ICU cannot hold (a language part longer than it allows) counts
+  // as no locale, so the usual fallback applies.
+  if (icu::Locale(out.c_str()).isBogus()) return std::nullopt;
   return out;
 }
 

@@ -34,10 +34,12 @@ bool deleteGoal(const std::shared_ptr<Goal>& goal, ModelContext& context, DataSe
     context.remove(link);
   }
   // Health values that only this goal's links kept are of no use any more.
-  pruneHealthMetrics(context, services.settings(), removedLinks);
+  const std::vector<std::string> unused = pruneHealthMetrics(context, removedLinks);
   // The goal takes its steps along.
   context.remove(goal);
-  return services.savePath().saveOrRollback(context);
+  if (!services.savePath().saveOrRollback(context)) return false;
+  removeSettings(services.settings(), unused);
+  return true;
 }
 
 }  // namespace quelto

@@ -52,6 +52,18 @@ MarkState nextCountedState(HabitMeasure measure, const Rows& rows) {
 Rows fetchCompletions(const Uuid& habitID, const DayRange& range, const ModelContext& context) {
   const std::int64_t first = range.start().dayKey();
   const std::int64_t last = range.end().dayKey();
+  // A day, week or month is a few hash look-ups over the numbers between its
+  // keys (which also finds rows whose key names no real day); a long range
+  // scans.
+  constexpr std::int64_t kLookUpLimit = 20'000;
+  if (last - first <= kLookUpLimit) {
+    Rows rows;
+    for (std::int64_t key = first; key <= last; ++key) {
+      auto found = context.fetchByKey<Completion>(HabitDayKey{habitID, key});
+      rows.insert(rows.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    }
+    return rows;
+  }
   return context.fetch<Completion>([&](const Completion& row) {
     return row.habitID() == habitID && row.dateKey() >= first && row.dateKey() <= last;
   });

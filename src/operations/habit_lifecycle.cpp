@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -146,7 +147,11 @@ void reorderHabits(const std::vector<std::shared_ptr<Habit>>& habits, const std:
   for (const auto& habit : habits) orders.push_back(habit->sortOrder());
   std::sort(orders.begin(), orders.end());
   if (std::adjacent_find(orders.begin(), orders.end()) != orders.end()) {
-    for (std::size_t i = 1; i < orders.size(); ++i) orders[i] = orders[0] + static_cast<std::int64_t>(i);
+    // Consecutive orders from the lowest, moved down as far as needed to stay
+    // within the integer range (habits stored at its top).
+    const auto count = static_cast<std::int64_t>(orders.size());
+    const std::int64_t first = std::min(orders[0], std::numeric_limits<std::int64_t>::max() - (count - 1));
+    for (std::size_t i = 0; i < orders.size(); ++i) orders[i] = first + static_cast<std::int64_t>(i);
   }
   for (std::size_t i = 0; i < rest.size(); ++i) rest[i]->setSortOrder(orders[i]);
   services.savePath().saveOrRollback(context);

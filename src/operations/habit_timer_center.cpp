@@ -10,6 +10,7 @@
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
 #include "platform/habit_timer_json.h"
+#include "platform/json_text.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
@@ -137,7 +138,7 @@ void HabitTimerCenter::load() {
   if (!stored) return;
   std::unordered_map<Uuid, HabitTimerState> loaded;
   try {
-    const nlohmann::json json = nlohmann::json::parse(stored->begin(), stored->end());
+    const nlohmann::json json = parseJsonText(*stored);
     if (!json.is_array()) return;
     for (const auto& item : json) {
       HabitTimerState timer = habitTimerStateFromJson(item);

@@ -155,8 +155,10 @@ bool deleteHealthLink(const std::shared_ptr<HealthLink>& link, ModelContext& con
   const Uuid id = link->id();
   deleteDerivedHealthLogs(id, context);
   context.remove(link);
-  pruneHealthMetrics(context, services.settings(), {id});
-  return services.savePath().saveOrRollback(context);
+  const std::vector<std::string> unused = pruneHealthMetrics(context, {id});
+  if (!services.savePath().saveOrRollback(context)) return false;
+  removeSettings(services.settings(), unused);
+  return true;
 }
 
 void deleteDerivedHealthLogs(const Uuid& linkID, ModelContext& context) {
@@ -191,7 +193,8 @@ void deriveHealthLogs(ModelContext& context) {
   }
 }
 
-void pruneHealthMetrics(ModelContext& context, Settings& settings, const std::unordered_set<Uuid>& leaveOut) {
+std::vector<std::string> pruneHealthMetrics(ModelContext& context, const std::unordered_set<Uuid>& leaveOut) {
+  std::vector<std::string> settingNames;
   std::set<std::string> used;
   for (const auto& link : context.fetchAll<HealthLink>()) {
     if (!leaveOut.contains(link->id())) used.insert(link->metricRaw());
@@ -202,8 +205,13 @@ void pruneHealthMetrics(ModelContext& context, Settings& settings, const std::un
     for (const auto& row : context.fetch<HealthDay>([&](const HealthDay& row) { return row.metricRaw() == raw; })) {
       context.remove(row);
     }
-    settings.remove(std::string(kHealthUpdatedPrefix) + raw);
+    settingNames.push_back(std::string(kHealthUpdatedPrefix) + raw);
   }
+  return settingNames;
+}
+
+void removeSettings(Settings& settings, const std::vector<std::string>& names) {
+  for (const auto& name : names) settings.remove(name);
 }
 
 }  // namespace quelto

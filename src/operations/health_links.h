@@ -68,9 +68,14 @@ void deleteDerivedHealthLogs(const Uuid& linkID, ModelContext& context);
 // not save.
 void deriveHealthLogs(ModelContext& context);
 
-// Deletes the stored days and the "healthUpdated." setting of each of the
-// metrics steps, sleep, activeEnergy and dietaryEnergy that no link uses
-// any more, the links `leaveOut` not counted. Does not save.
-void pruneHealthMetrics(ModelContext& context, Settings& settings, const std::unordered_set<Uuid>& leaveOut);
+// Deletes the stored days of each of the metrics steps, sleep, activeEnergy
+// and dietaryEnergy that no link uses any more, the links `leaveOut` not
+// counted. Does not save. Returns the names of those metrics'
+// "healthUpdated." settings, for the caller to remove once the save has
+// succeeded (a rolled-back deletion must keep them).
+std::vector<std::string> pruneHealthMetrics(ModelContext& context, const std::unordered_set<Uuid>& leaveOut);
+
+// Removes the settings `pruneHealthMetrics` named.
+void removeSettings(Settings& settings, const std::vector<std::string>& names);
 
 }  // namespace quelto

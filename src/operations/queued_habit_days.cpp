@@ -32,8 +32,12 @@ bool applySyncOperation(const SyncOperation& operation, LocalDate today, ModelCo
   if (const auto stamp = fetchMarkClock(key, context); stamp && !(stamp->version() < operation.version)) return false;
   if (habit.isHealthFed()) return false;
   // The widgets may offer a day that has not begun here yet (another zone, a
-  // skewed clock); the store never holds a mark for a future day.
-  if (operation.date > today) return false;
+  // skewed clock); the store never holds a mark for a future day. The entry
+  // stays queued, as a refused change does, and applies once the day begins.
+  if (operation.date > today) {
+    services.savePath().countRefusedChange();
+    return false;
+  }
 
   const auto rows = fetchCompletions(operation.habitID, DayRange(operation.date), context);
   std::optional<std::int64_t> amount = operation.amount;

@@ -18,10 +18,10 @@ struct SyncOperation;
 //
 // Refused without a change (false; the entry counts as processed): no such
 // habit, a stamp not older than the operation (equal stamps included), a
-// health-fed habit, a day after `today` (no mark is ever written for a
-// future day). When the context's store failed to open (`stores`), nothing
-// is read or written and the refusal is counted as a save failure, so the
-// entry stays queued; a failed save is rolled back, counted and reported by
+// health-fed habit. For a day after `today` (no mark is ever written for a
+// future day), and when the context's store failed to open (`stores`),
+// nothing is written and the refusal is counted as a save failure, so the
+// entry stays queued (the day's entry applies once that day has begun); a failed save is rolled back, counted and reported by
 // the save path. Main thread only, inside the queue applier's save batch.
 bool applySyncOperation(const SyncOperation& operation, LocalDate today, ModelContext& context,
                         const StoreProvider& stores, DataServices& services);

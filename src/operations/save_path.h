@@ -43,8 +43,8 @@ class SavePath {
   // threw): rolls `context` back, counts the failure and posts
   // "progressSaveFailed".
   void failUnsavedChange(ModelContext& context);
-  // Counts a queued change refused without a save (its store failed to
-  // open); posts nothing.
+  // Counts a queued change refused without a save that must stay queued (its
+  // store failed to open, its day has not begun); posts nothing.
   void countRefusedChange();
 
   // Opens a save batch; always paired with endSaveBatch around one stretch

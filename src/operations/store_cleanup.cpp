@@ -4,7 +4,9 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "operations/data_services.h"
@@ -26,16 +28,39 @@
 namespace quelto {
 namespace {
 
-// Deletes the rows after the first of each key, walking `rows` in order.
+struct CompletionKey {
+  Uuid habitID;
+  std::int64_t dayNumber;
+
+  friend bool operator==(const CompletionKey&, const CompletionKey&) = default;
+};
+
+struct CompletionKeyHash {
+  std::size_t operator()(const CompletionKey& key) const noexcept {
+    return std::hash<Uuid>()(key.habitID) * 31 + std::hash<std::int64_t>()(key.dayNumber);
+  }
+};
+
+// Keeps, of each key, the row that `newer` ranks first (of equals the
+// earliest in store order) and deletes the others: one hash pass, no sort.
 // Returns how many were deleted.
-template <class T, class KeyOf>
-int removeLaterDuplicates(const std::vector<std::shared_ptr<T>>& rows, KeyOf keyOf, ModelContext& context) {
-  std::unordered_set<std::string> seen;
+template <class Key, class Hash, class T, class KeyOf, class Newer>
+int removeOlderDuplicates(const std::vector<std::shared_ptr<T>>& rows, KeyOf keyOf, Newer newer,
+                          ModelContext& context) {
+  std::unordered_map<Key, std::size_t, Hash> kept;
+  kept.reserve(rows.size());
+  std::vector<bool> drop(rows.size(), false);
   int removed = 0;
-  for (const auto& row : rows) {
-    if (seen.insert(keyOf(*row)).second) continue;
-    context.remove(row);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto [it, first] = kept.try_emplace(keyOf(*rows[i]), i);
+    if (first) continue;
+    std::size_t& keep = it->second;
+    const std::size_t loser = newer(*rows[i], *rows[keep]) ? std::exchange(keep, i) : i;
+    drop[loser] = true;
     ++removed;
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (drop[i]) context.remove(rows[i]);
   }
   return removed;
 }
@@ -55,17 +80,18 @@ constexpr void (*kRemoveAllInOrder[])(ModelContext&) = {
 }  // namespace
 
 void removeDuplicateRows(ModelContext& context, DataServices& services) {
-  auto completions = context.fetchAll<Completion>();
-  auto stamps = context.fetchAll<MarkClock>();
-  std::stable_sort(completions.begin(), completions.end(),
-                   [](const auto& a, const auto& b) { return a->createdAt() > b->createdAt(); });
-  std::stable_sort(stamps.begin(), stamps.end(),
-                   [](const auto& a, const auto& b) { return a->updatedAt() > b->updatedAt(); });
-
-  int removed = removeLaterDuplicates(
+  // Of each habit-day (each stamp key) the newest row stays.
+  const auto completions = context.fetchAll<Completion>();
+  const auto stamps = context.fetchAll<MarkClock>();
+  int removed = removeOlderDuplicates<CompletionKey, CompletionKeyHash>(
       completions,
-      [](const Completion& row) { return markClockKey(row.habitID(), row.date().value_or(LocalDate())); }, context);
-  removed += removeLaterDuplicates(stamps, [](const MarkClock& row) { return row.key(); }, context);
+      [](const Completion& row) {
+        return CompletionKey{row.habitID(), row.date().value_or(LocalDate()).dayNumber()};
+      },
+      [](const Completion& a, const Completion& b) { return a.createdAt() > b.createdAt(); }, context);
+  removed += removeOlderDuplicates<std::string_view, std::hash<std::string_view>>(
+      stamps, [](const MarkClock& row) { return std::string_view(row.key()); },
+      [](const MarkClock& a, const MarkClock& b) { return a.updatedAt() > b.updatedAt(); }, context);
   if (removed > 0) services.savePath().saveOrRollback(context);
 }
 

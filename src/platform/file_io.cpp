@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <system_error>
 
@@ -37,6 +38,25 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// A writer killed between creating its temporary file and the rename leaves
+// the file behind. Ours (".<name>.tmp-XXXXXX") that nobody has touched for a
+// while are such leftovers; a live write takes far less than that, so
+// another process's write in progress is left alone.
+void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
+  constexpr auto kStaleAfter = std::chrono::minutes(10);
+  std::error_code error;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    std::error_code statError;
+    if (!it->is_regular_file(statError) || it->is_symlink(statError)) continue;
+    const auto modified = it->last_write_time(statError);
+    if (statError || now - modified < kStaleAfter) continue;
+    std::filesystem::remove(it->path(), statError);
+  }
+}
+
 }  // namespace
 
 WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
@@ -46,7 +66,9 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
   // wrongly (-Wrestrict) about "." + text.
   std::string name(".");
   name += file.filename().string();
-  name += ".tmp-XXXXXX";
+  name += ".tmp-";
+  removeStaleTemporaries(folder, name);
+  name += "XXXXXX";
   std::string temporary = (folder / name).string();
 
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

@@ -16,7 +16,9 @@ namespace quelto {
 //
 // Fails, as a value, when the folder is missing or the disk refuses a step;
 // `file` then keeps its old contents and no temporary file is left behind.
-// A symbolic link at `file` is replaced, not followed.
+// A symbolic link at `file` is replaced, not followed. Temporary files of
+// earlier writes of `file` that were cut short (untouched for ten minutes)
+// are removed first.
 WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
                                 std::filesystem::perms permissions = std::filesystem::perms::owner_read |
                                                                      std::filesystem::perms::owner_write);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/file_io.h"
+#include "platform/json_text.h"
 
 namespace quelto {
 
@@ -14,8 +15,9 @@ FileSettings::FileSettings(std::filesystem::path file) : file_(std::move(file)) 
   if (contents.missing) return;  // never written yet
   if (!contents.ok()) {
     loadError_ = contents.error;
-  } else if (auto values = nlohmann::json::parse(contents.text, nullptr, false); !values.is_object()) {
-    // Also a parse error: json's "discarded" value is not an object.
+  } else if (auto values = parseJsonText(contents.text); !values.is_object()) {
+    // Also a parse error or a document nested too deep: json's "discarded"
+    // value is not an object.
     loadError_ = "damaged settings file " + file_.string() + ": not a JSON object";
   } else {
     replaceValues(std::move(values));
@@ -37,7 +39,7 @@ WriteResult FileSettings::save(const nlohmann::json& values) {
     }
     keepAsideBeforeWrite_ = false;
   }
-  return writeFileAtomically(file_, values.dump(2) + "\n");
+  return writeFileAtomically(file_, values.dump() + "\n");
 }
 
 }  // namespace quelto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,25 @@ struct CompletionFields {
   friend bool operator==(const CompletionFields&, const CompletionFields&) = default;
 };
 
+// The key of a Completion's index: its habit and its day key.
+struct HabitDayKey {
+  Uuid habitID;
+  std::int64_t dateKey = 0;
+
+  friend bool operator==(const HabitDayKey&, const HabitDayKey&) = default;
+};
+
+}  // namespace quelto
+
+template <>
+struct std::hash<quelto::HabitDayKey> {
+  std::size_t operator()(const quelto::HabitDayKey& key) const noexcept {
+    return std::hash<quelto::Uuid>()(key.habitID) * 31 + std::hash<std::int64_t>()(key.dateKey);
+  }
+};
+
+namespace quelto {
+
 // One mark of one habit on one day: done or explicitly not done, with an
 // amount in thousandths of the habit's unit. `sourceRaw` is "" for marks
 // entered in the program and "health" for marks filled from health data.
@@ -46,6 +66,9 @@ class Completion final : public RecordOf<CompletionFields> {
   }};
   // The raw source of marks filled from health data.
   static constexpr std::string_view kHealthSource = "health";
+
+  using IndexKey = HabitDayKey;
+  static HabitDayKey indexKey(const CompletionFields& fields) { return {fields.habitID, fields.dateKey}; }
 
   using RecordOf::RecordOf;
   // A done mark without amount of habit `habitID` on `date`, written at

@@ -12,7 +12,9 @@
 #include "domain/localization.h"
 #include "domain/schedule_rule.h"
 #include "platform/domain_json.h"
+#include "platform/json_text.h"
 #include "store/habit_plan_cache.h"
+#include "store/json_fields.h"
 
 namespace quelto {
 namespace {
@@ -22,7 +24,7 @@ namespace {
 template <class T>
 std::vector<T> decodeList(const Bytes& data) {
   try {
-    const nlohmann::json json = nlohmann::json::parse(data.begin(), data.end());
+    const nlohmann::json json = parseJsonText(data);
     if (!json.is_array()) return {};
     return json.get<std::vector<T>>();
   } catch (const std::exception&) {
@@ -132,7 +134,7 @@ HabitMeasure Habit::measure() const {
 }
 
 std::vector<std::int64_t> Habit::reminderTimes() const {
-  std::vector<std::int64_t> times = decodeList<std::int64_t>(extraRemindersData());
+  std::vector<std::int64_t> times = json_fields::decodeIntegers(extraRemindersData());
   times.push_back(reminderMinutes());
   std::sort(times.begin(), times.end());
   times.erase(std::unique(times.begin(), times.end()), times.end());

@@ -3,16 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json_integer.h"
+#include "platform/json_text.h"
 
 namespace quelto::json_fields {
 namespace {
 
 std::optional<nlohmann::json> parse(const Bytes& data) {
-  try {
-    return nlohmann::json::parse(data.begin(), data.end());
-  } catch (const nlohmann::json::exception&) {
-    return std::nullopt;
-  }
+  nlohmann::json json = parseJsonText(data);
+  if (json.is_discarded()) return std::nullopt;
+  return json;
 }
 
 std::optional<Bytes> dump(const nlohmann::json& json) {

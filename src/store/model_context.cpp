@@ -40,6 +40,12 @@ std::unique_ptr<ModelContext> ModelContext::open(const std::vector<StoreFile>& f
   SqlTransaction transaction(database);
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& schema = schemaNames[i];
+    // SQLite opens a file it may not write read-only without a word; the
+    // first change would fail. Such a store counts as one that did not open.
+    if (database.isReadOnly(schema)) {
+      throw SqlError("Файл хранилища доступен только для чтения: " + files[i].path.filename().string() +
+                     ". Проверьте права на файл и папку.");
+    }
     const std::int64_t version = database.userVersion(schema);
     if (version > history.version) {
       throw SqlError("Файл хранилища создан более новой версией программы: " + files[i].path.filename().string());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -90,6 +91,24 @@ class ModelContext {
   template <class T>
   std::vector<std::shared_ptr<T>> fetchAll() const {
     return table<T>().fetch([](const T&) { return true; });
+  }
+  // The records of type T whose index key is `key` (T names an index: see
+  // Table), in the order of `fetch`; a hash look-up, no scan.
+  template <class T>
+  std::vector<std::shared_ptr<T>> fetchByKey(const typename T::IndexKey& key) const {
+    return table<T>().fetchByKey(key);
+  }
+  // The position of T's change journal now.
+  template <class T>
+  std::uint64_t journalPosition() const {
+    return table<T>().journalEnd();
+  }
+  // The index keys of T whose records changed (inserted, edited, deleted,
+  // rolled back) since journal position `position`; none when the journal no
+  // longer reaches back that far (the reader then starts over).
+  template <class T>
+  std::optional<std::vector<typename T::IndexKey>> keysChangedSince(std::uint64_t position) const {
+    return table<T>().keysChangedSince(position);
   }
   template <class T>
   std::size_t count() const {

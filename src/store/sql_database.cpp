@@ -9,7 +9,9 @@
 namespace quelto {
 
 SqlDatabase::SqlDatabase(const std::filesystem::path& path) {
-  const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Only the main thread uses a store: SQLite's per-call locking buys nothing.
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);
@@ -72,6 +74,10 @@ std::int64_t SqlDatabase::userVersion(std::string_view schemaName) {
 void SqlDatabase::setUserVersion(std::string_view schemaName, std::int64_t version) {
   // PRAGMA takes no bound values; the version is an integer chosen by the code.
   execute("PRAGMA " + std::string(schemaName) + ".user_version = " + std::to_string(version));
+}
+
+bool SqlDatabase::isReadOnly(std::string_view schemaName) const {
+  return sqlite3_db_readonly(db_, std::string(schemaName).c_str()) == 1;
 }
 
 bool SqlDatabase::hasTable(std::string_view schemaName, std::string_view table) {

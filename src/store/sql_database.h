@@ -47,6 +47,9 @@ class SqlDatabase {
   // schema ("main" or an attached name).
   std::int64_t userVersion(std::string_view schemaName);
   void setUserVersion(std::string_view schemaName, std::int64_t version);
+  // Whether SQLite opened the file of the schema read-only (the file or its
+  // medium refuses writing).
+  bool isReadOnly(std::string_view schemaName) const;
   // Whether the schema holds a table of that name.
   bool hasTable(std::string_view schemaName, std::string_view table);
 

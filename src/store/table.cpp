@@ -43,11 +43,13 @@ void TableBase::noteInsert(const std::shared_ptr<Record>& record) {
   }
   adopt(*record, Record::State::inserted, 0);
   inserted_.push_back(record);
+  indexAdd(record);
   bumpRevision();
 }
 
 void TableBase::noteRemove(const std::shared_ptr<Record>& record) {
   if (record->table_.lock().get() != this) throw std::logic_error("the record belongs to another context");
+  if (record->state_ == Record::State::inserted || record->state_ == Record::State::saved) indexDrop(*record);
   switch (record->state_) {
     case Record::State::inserted:
       // Never saved: it simply leaves; a rollback would bring it back as an
@@ -73,6 +75,7 @@ void TableBase::noteRemove(const std::shared_ptr<Record>& record) {
 
 void TableBase::recordWillChange(Record& record) {
   bumpRevision();
+  if (record.state_ == Record::State::inserted || record.state_ == Record::State::saved) indexWillEdit(record);
   if (record.dirty_ || record.rowId_ == 0) return;
   if (record.state_ != Record::State::saved && !record.deletePending_) return;
   record.keepSavedFields();
@@ -198,7 +201,10 @@ void TableBase::rollback() {
   writtenRowIds_.clear();
   if (hadInserts || needsCompaction_) compact();
   needsCompaction_ = false;
-  if (anything) bumpRevision();
+  if (anything) {
+    reindexAll();
+    bumpRevision();
+  }
 }
 
 }  // namespace quelto

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -45,6 +50,11 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
 
   void recordWillChange(Record& record);
 
+  // Where an index of this table's records stands: each key whose records
+  // were inserted, edited, deleted or rolled back is written to a journal;
+  // a reader keeps its position and asks what came after it.
+  std::uint64_t journalEnd() const { return journalBase_ + journalSize(); }
+
   std::shared_ptr<std::uint64_t> revision;
 
  protected:
@@ -63,6 +73,18 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   void noteInsert(const std::shared_ptr<Record>& record);
   void noteRemove(const std::shared_ptr<Record>& record);
   void bumpRevision() { ++*revision; }
+
+  // Index hooks (no-ops for a table without an index): a record joined or
+  // left the live records, is about to be edited, or every record of the
+  // lists is about to be (and then was) restored by a rollback.
+  virtual void indexAdd(const std::shared_ptr<Record>& /*record*/) {}
+  virtual void indexDrop(Record& /*record*/) {}
+  virtual void indexWillEdit(Record& /*record*/) {}
+  virtual std::size_t journalSize() const { return 0; }
+  // Builds the index again from the live records; readers start over.
+  virtual void reindexAll() {}
+
+  mutable std::uint64_t journalBase_ = 0;
 
   SqlDatabase* database_ = nullptr;
   std::string schema_;
@@ -84,8 +106,33 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
 //   `T::Fields` (its stored fields with their defaults), `T::kTableName`,
 //   `T::kColumns` (a range of Column<T::Fields>), `fields()` and a
 //   constructor from stored `Fields`.
+// A record type with an index provides `T::IndexKey` (with std::hash and
+// ==) and `static IndexKey indexKey(const Fields&)`.
+template <class T>
+concept IndexedRecord = requires(const typename T::Fields& fields) {
+  { T::indexKey(fields) } -> std::same_as<typename T::IndexKey>;
+};
+
 template <class T>
 class Table final : public TableBase {
+ private:
+  struct NoKey {
+    friend bool operator==(NoKey, NoKey) = default;
+  };
+  struct NoKeyHash {
+    std::size_t operator()(NoKey) const { return 0; }
+  };
+  template <class R>
+  struct KeyOf {
+    using type = NoKey;
+  };
+  template <IndexedRecord R>
+  struct KeyOf<R> {
+    using type = typename R::IndexKey;
+  };
+  using Key = typename KeyOf<T>::type;
+  using Hash = std::conditional_t<IndexedRecord<T>, std::hash<Key>, NoKeyHash>;
+  using Bucket = std::vector<std::pair<std::uint64_t, std::shared_ptr<T>>>;
  public:
   using Fields = typename T::Fields;
 
@@ -104,12 +151,39 @@ class Table final : public TableBase {
       auto record = std::make_shared<T>(std::move(fields));
       adopt(*record, Record::State::saved, select.columnInteger(0));
       records_.push_back(std::move(record));
+      if constexpr (IndexedRecord<T>) indexAdd(records_.back());
     }
+    if constexpr (IndexedRecord<T>) journal_.clear();
   }
 
   void insert(const std::shared_ptr<T>& record) {
     records_.push_back(record);
     noteInsert(record);
+  }
+
+  // The live records whose index key is `key`, in the order of `fetch`.
+  std::vector<std::shared_ptr<T>> fetchByKey(const Key& key) const
+    requires IndexedRecord<T>
+  {
+    flushPending();
+    std::vector<std::shared_ptr<T>> result;
+    const auto found = index_.find(key);
+    if (found == index_.end()) return result;
+    result.reserve(found->second.size());
+    for (const auto& [sequence, record] : found->second) result.push_back(record);
+    return result;
+  }
+
+  // The keys touched since journal position `position` (each once, in no
+  // order); none when the journal no longer reaches back that far.
+  std::optional<std::vector<Key>> keysChangedSince(std::uint64_t position) const
+    requires IndexedRecord<T>
+  {
+    flushPending();
+    if (position < journalBase_ || position > journalEnd()) return std::nullopt;
+    const std::unordered_set<Key, Hash> unique(journal_.begin() + static_cast<std::ptrdiff_t>(position - journalBase_),
+                                               journal_.end());
+    return std::vector<Key>(unique.begin(), unique.end());
   }
 
   void remove(const std::shared_ptr<T>& record) { noteRemove(record); }
@@ -169,13 +243,112 @@ class Table final : public TableBase {
     });
   }
 
+  void indexAdd(const std::shared_ptr<Record>& record) override {
+    if constexpr (IndexedRecord<T>) {
+      auto typed = std::static_pointer_cast<T>(record);
+      const auto key = T::indexKey(typed->fields());
+      index_[key].emplace_back(++sequence_, std::move(typed));
+      note(key);
+    }
+  }
+
+  void indexDrop(Record& record) override {
+    if constexpr (IndexedRecord<T>) {
+      const auto& typed = static_cast<T&>(record);
+      if (std::erase_if(pending_, [&](const auto& entry) { return entry.second.get() == &typed; }) > 0) return;
+      takeOut(typed);
+    }
+  }
+
+  void indexWillEdit(Record& record) override {
+    if constexpr (IndexedRecord<T>) {
+      auto& typed = static_cast<T&>(record);
+      for (const auto& entry : pending_) {
+        if (entry.second.get() == &typed) return;  // already out, waiting for its new key
+      }
+      if (const std::uint64_t sequence = takeOut(typed)) {
+        pending_.emplace_back(sequence, std::static_pointer_cast<T>(typed.shared_from_this()));
+      }
+    }
+  }
+
+  void reindexAll() override {
+    if constexpr (IndexedRecord<T>) {
+      index_.clear();
+      pending_.clear();
+      sequence_ = 0;
+      for (const std::shared_ptr<T>& record : records_) {
+        if (record->state() == Record::State::deleted || record->state() == Record::State::detached) continue;
+        index_[T::indexKey(record->fields())].emplace_back(++sequence_, record);
+      }
+      journalBase_ += journal_.size() + 1;
+      journal_.clear();
+    }
+  }
+
+  std::size_t journalSize() const override {
+    if constexpr (IndexedRecord<T>) {
+      flushPending();
+      return journal_.size();
+    }
+    return 0;
+  }
+
  private:
   template <class V>
   static V* memberPointee(V Fields::*) {
     return nullptr;
   }
 
+
+  void note(const Key& key) const {
+    // The journal keeps what readers have not caught up with; beyond a bound
+    // it is dropped and readers start over.
+    if (journal_.size() >= kJournalLimit) {
+      journalBase_ += journal_.size();
+      journal_.clear();
+    }
+    journal_.push_back(key);
+  }
+
+  // Removes the record from its bucket under its current key; returns its
+  // sequence (0 when it was not indexed).
+  std::uint64_t takeOut(const T& record) {
+    const Key key = T::indexKey(record.fields());
+    const auto found = index_.find(key);
+    if (found == index_.end()) return 0;
+    Bucket& bucket = found->second;
+    for (auto it = bucket.begin(); it != bucket.end(); ++it) {
+      if (it->second.get() != &record) continue;
+      const std::uint64_t sequence = it->first;
+      bucket.erase(it);
+      if (bucket.empty()) index_.erase(found);
+      note(key);
+      return sequence;
+    }
+    return 0;
+  }
+
+  // Edited records return under their new keys, in their old place.
+  void flushPending() const {
+    if (pending_.empty()) return;
+    for (auto& [sequence, record] : pending_) {
+      const Key key = T::indexKey(record->fields());
+      Bucket& bucket = index_[key];
+      const auto place = std::find_if(bucket.begin(), bucket.end(), [&](const auto& e) { return e.first > sequence; });
+      bucket.emplace(place, sequence, std::move(record));
+      note(key);
+    }
+    pending_.clear();
+  }
+
+  static constexpr std::size_t kJournalLimit = 1 << 16;
+
   std::vector<std::shared_ptr<T>> records_;
+  mutable std::unordered_map<Key, Bucket, Hash> index_;
+  mutable std::vector<std::pair<std::uint64_t, std::shared_ptr<T>>> pending_;
+  mutable std::vector<Key> journal_;
+  std::uint64_t sequence_ = 0;
 };
 
 }  // namespace quelto

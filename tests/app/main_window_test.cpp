@@ -164,8 +164,10 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
   AppRouter* router = window.rootView()->router();
   ASSERT_NE(router, nullptr);
   EXPECT_EQ(router->tab(), AppTab::goals);
-  ASSERT_TRUE(router->openGoalRequest());
-  EXPECT_EQ(router->openGoalRequest()->id, goal);
+  // The goals tab carries the request out at once; this goal is in no store,
+  // so it says the goal is missing instead of opening a page.
+  EXPECT_FALSE(router->openGoalRequest());
+  EXPECT_TRUE(router->missingGoalNotice());
 }
 
 TEST(MainWindowTest, NoRunningInstanceTakesNothing) {

@@ -186,6 +186,17 @@ TEST(DateTextsTest, NumberTexts) {
   EXPECT_EQ(pointsDeltaText(0), "Без изменений");
 }
 
+TEST(DateTextsTest, PercentagePointKeysAreThePlainTexts) {
+  // Without a table the keys themselves show; the no-break space comes from the Russian table.
+  const test::ScopedLprojFolder noTables(std::map<std::string, std::string>{{"ru.lproj/Localizable.json", "{}"}});
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  EXPECT_EQ(signedPointsText(4), "+4 п. п.");
+  EXPECT_EQ(signedPointsText(-4), "\u22124 п. п.");
+  EXPECT_EQ(signedPointsText(0), "0 п. п.");
+  EXPECT_EQ(pointsDeltaText(2), "Рост: 2 п. п.");
+  EXPECT_EQ(pointsDeltaText(-2), "Снижение: 2 п. п.");
+}
+
 TEST(DateTextsTest, InMonthPhrase) {
   EXPECT_EQ(inMonthPhrase(1), "В январе");
   EXPECT_EQ(inMonthPhrase(11), "В ноябре");

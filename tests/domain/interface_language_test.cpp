@@ -1,7 +1,10 @@
 #include "domain/interface_language.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
+#include "domain/language_environment.h"
 #include "domain/localization.h"
 #include "domain/system_locale.h"
 #include "support/language_test_environment.h"
@@ -241,11 +244,63 @@ TEST(EnvironmentSystemLocaleTest, ReadsPosixLocaleNames) {
       {"POSIX", "POSIX", std::nullopt},
       {"empty", "", std::nullopt},
       {"path-like text", "../x", std::nullopt},
+      {"language part ICU cannot hold", "Luxembourgish_Luxembourg.1252", std::nullopt},
+      {"long language part", "aaaaaaaaaaaaaaa", std::nullopt},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(EnvironmentSystemLocale::icuIdentifierOfPosixName(c.posix), c.expected);
   }
+}
+
+// Sets one locale variable (the others unset) and puts all back after.
+class ScopedLocaleVariable {
+ public:
+  ScopedLocaleVariable(const char* name, const char* value) {
+    for (const char* each : kNames) {
+      if (const char* old = std::getenv(each)) saved_.emplace_back(each, old);
+      unsetenv(each);
+    }
+    setenv(name, value, 1);
+  }
+  ~ScopedLocaleVariable() {
+    for (const char* each : kNames) unsetenv(each);
+    for (const auto& [name, value] : saved_) setenv(name, value.c_str(), 1);
+  }
+  ScopedLocaleVariable(const ScopedLocaleVariable&) = delete;
+  ScopedLocaleVariable& operator=(const ScopedLocaleVariable&) = delete;
+
+ private:
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+  std::vector<std::pair<const char*, std::string>> saved_;
+};
+
+TEST(EnvironmentSystemLocaleTest, OddLocaleVariablesCountAsNoLocale) {
+  const struct {
+    const char* name;
+    const char* variable;
+    const char* value;
+    const char* expected;
+  } kCases[] = {
+      {"language part ICU marks unusable", "LANG", "Luxembourgish_Luxembourg.1252", "en_US"},
+      {"long language part", "LANG", "aaaaaaaaaaaaaaa", "en_US"},
+      {"long language part in LC_MESSAGES", "LC_MESSAGES", "aaaaaaaaaaaaaaa", "en_US"},
+      {"long first entry of LANGUAGE", "LANGUAGE", "aaaaaaaaaaaaaaa:ru", "ru_US"},
+      {"empty", "LANG", "", "en_US"},
+      {"C", "LANG", "C", "en_US"},
+      {"POSIX", "LC_ALL", "POSIX", "en_US"},
+      {"only a modifier", "LANG", "@", "en_US"},
+      {"non-ASCII", "LANG", "\xd1\x80\xd1\x83_RU", "en_US"},
+      {"codeset and modifier", "LANG", "ru_RU.UTF-8@euro", "ru_RU"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ScopedLocaleVariable variable(c.variable, c.value);
+    installLanguageEnvironment({});  // reads the system locale from the variables
+    EXPECT_EQ(appLocale(), c.expected);
+    EXPECT_FALSE(languageEnvironment().systemLocale->preferredLanguages().empty());
+  }
+  installLanguageEnvironment({});
 }
 
 }  // namespace

@@ -123,6 +123,46 @@ TEST_F(PeriodComparisonMakeTest, CommonOnlyDropsNewHabitsFromTheReports) {
   EXPECT_EQ(PeriodComparison::rateDelta(*comparison, PeriodKind::day), 12);
 }
 
+TEST_F(PeriodComparisonMakeTest, AChosenTargetReplacesThePreviousPeriod) {
+  // Today Friday 15 March; the week of 4 March against the running week: 4 days each.
+  const auto comparison =
+      PeriodComparison::make(week({2024, 3, 4}), false, std::nullopt, engine(), week({2024, 3, 15}));
+  ASSERT_TRUE(comparison.has_value());
+  EXPECT_TRUE(comparison->isPartial);
+  EXPECT_EQ(comparison->current.window, days({2024, 3, 4}, {2024, 3, 7}));
+  EXPECT_EQ(comparison->previous.window, days({2024, 3, 11}, {2024, 3, 14}));
+  EXPECT_EQ(comparison->removedHabits, (std::unordered_set<Uuid>{fresh_}));
+}
+
+TEST(PeriodComparisonTest, EqualChangesKeepTheEngineOrder) {
+  std::vector<Uuid> ids;
+  for (int i = 0; i < 6; ++i) ids.push_back(Uuid::generate());
+  const Period period = week({2024, 3, 4});
+  WindowReport report{period, period.range(), {}, {}, {}, {}};
+  PeriodComparison comparison{report, report, false, {}, {}};
+  for (const Uuid& id : ids) {
+    comparison.current.perHabit[id].daily = {1, 1, 0, 0, 0};
+    comparison.previous.perHabit[id].daily = {1, 3, 0, 0, 0};
+  }
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed);
+    std::vector<HabitPlan> plans;
+    for (int i = 0; i < 6; ++i) {
+      const Uuid& id = ids[static_cast<std::size_t>(reversed ? 5 - i : i)];
+      plans.emplace_back(id, LocalDate(2024, 1, 1), std::vector<ScheduleRule>{}, std::vector<DayRange>{}, std::nullopt,
+                         HabitMeasure::check);
+    }
+    const StatsEngine engine(plans, {}, kMondayWeeks, LocalDate(2024, 3, 15));
+    std::vector<Uuid> order;
+    for (const HabitChange& change : PeriodComparison::habitChanges(comparison, PeriodKind::day, &engine)) {
+      order.push_back(change.id);
+    }
+    std::vector<Uuid> expected;
+    for (const HabitPlan& plan : engine.habits()) expected.push_back(plan.id());
+    EXPECT_EQ(order, expected);
+  }
+}
+
 TEST_F(PeriodComparisonMakeTest, PreviousPeriods) {
   const StatsEngine e = engine();
   const struct {

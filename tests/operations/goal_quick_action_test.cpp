@@ -114,7 +114,9 @@ TEST_F(GoalQuickActionTest, StoredChoiceHoldsOnlyWhileItLeadsSomewhere) {
   }
 
   goal->setQuickActionRaw("tracker:" + tracker->id().toString());
-  trackers.insert(trackers.begin(), addTracker(*addGoal("steps"), -1));
+  // addTracker appends, so the position is taken only after it.
+  const auto other = addTracker(*addGoal("steps"), -1);
+  trackers.insert(trackers.begin(), other);
   auto twin = std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), "Плавание", "", 0, clock.now());
   trackers.insert(trackers.begin(), twin);
   goal->setQuickActionRaw("");

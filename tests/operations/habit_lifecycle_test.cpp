@@ -1,5 +1,7 @@
 #include "operations/habit_lifecycle.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "domain/habit_plan.h"
@@ -217,6 +219,34 @@ TEST_F(HabitLifecycleTest, ReorderHandsOutTheSortOrders) {
     EXPECT_FALSE(context->hasChanges());
   }
   EXPECT_EQ(nextHabitSortOrder(*context), 8);
+}
+
+TEST_F(HabitLifecycleTest, ReorderStaysWithinTheIntegerRange) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  const struct {
+    const char* name;
+    std::vector<std::int64_t> orders;
+    std::vector<std::size_t> sources;
+    std::size_t destination;
+    std::vector<std::int64_t> expected;  // by the habits' original positions
+  } kCases[] = {
+      {"duplicates at the top", {kMax, kMax}, {1}, 0, {kMax, kMax - 1}},
+      {"duplicates near the top", {kMax - 1, kMax, kMax}, {2}, 0, {kMax - 1, kMax, kMax - 2}},
+      {"duplicates at the bottom", {kMin, kMin, kMin}, {2}, 0, {kMin + 1, kMin + 2, kMin}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::shared_ptr<Habit>> habits;
+    for (std::int64_t order : c.orders) {
+      habits.push_back(addHabit(HabitMeasure::check));
+      habits.back()->setSortOrder(order);
+    }
+    reorderHabits(habits, c.sources, c.destination, *context, services);
+    std::vector<std::int64_t> orders;
+    for (const auto& habit : habits) orders.push_back(habit->sortOrder());
+    EXPECT_EQ(orders, c.expected);
+  }
 }
 
 }  // namespace

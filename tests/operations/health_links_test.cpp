@@ -6,6 +6,7 @@
 
 #include "domain/interface_language.h"
 #include "domain/tracker_spec.h"
+#include "operations/goal_deletion.h"
 #include "operations/health_source.h"
 #include "operations/operations_fixture.h"
 #include "store/goal.h"
@@ -181,6 +182,37 @@ TEST_F(HealthLinksTest, DeletingTheLastLinkOfAMetricPrunesItsDays) {
   EXPECT_TRUE(settings.contains("healthUpdated.water"));
   EXPECT_TRUE(derivedOf(*goal).empty());
   EXPECT_EQ(stored->count<HealthLink>(), 1u);
+}
+
+TEST_F(HealthLinksTest, AFailedDeletionKeepsTheMetricsDaysAndSettings) {
+  const struct {
+    const char* name;
+    bool (*remove)(const std::shared_ptr<Goal>&, const std::shared_ptr<HealthLink>&, ModelContext&, DataServices&);
+  } kCases[] = {
+      {"the link", [](const auto&, const auto& link, ModelContext& c, DataServices& s) {
+         return deleteHealthLink(link, c, s);
+       }},
+      {"its goal", [](const auto& goal, const auto&, ModelContext& c, DataServices& s) {
+         return deleteGoal(goal, c, s);
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto goal = addGoal("target");
+    auto link = save(*goal, HealthMetric::sleep, HealthRole::result);
+    addDay("sleep", 20250301, 7000);
+    settings.set(SettingKey<double>{"healthUpdated.sleep", 0}, 1.0);
+
+    failWrites(true);
+    EXPECT_FALSE(c.remove(goal, link, *context, services));
+    failWrites(false);
+    EXPECT_TRUE(settings.contains("healthUpdated.sleep"));
+    EXPECT_EQ(reopen()->count<HealthDay>(), 1u);
+
+    ASSERT_TRUE(c.remove(goal, link, *context, services));
+    EXPECT_FALSE(settings.contains("healthUpdated.sleep"));
+    EXPECT_EQ(reopen()->count<HealthDay>(), 0u);
+  }
 }
 
 TEST_F(HealthLinksTest, FailedSaveReturnsNothing) {

@@ -116,7 +116,6 @@ TEST_F(QueuedHabitDaysTest, RefusedOperationsChangeNothingAndCountAsProcessed) {
       {"no such habit", SyncOperation{Uuid::generate(), Uuid::generate(), day(20250318), MarkState::done,
                                       {Instant(1), "A"}, std::nullopt}},
       {"health-fed habit", operation(*fed, MarkState::done, {Instant(1), "A"})},
-      {"day after today", operation(*habit, MarkState::done, {Instant(1), "A"}, std::nullopt, day(20250321))},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -126,8 +125,20 @@ TEST_F(QueuedHabitDaysTest, RefusedOperationsChangeNothingAndCountAsProcessed) {
   EXPECT_EQ(reopen()->count<MarkClock>(), 0u);
   EXPECT_EQ(services.savePath().saveFailureCount(), 0);
   EXPECT_EQ(dataSaved(), 0);
+}
+
+TEST_F(QueuedHabitDaysTest, ADayThatHasNotBegunStaysQueuedUntilItBegins) {
+  const auto habit = addHabit(HabitMeasure::check);
+  const auto tomorrow = operation(*habit, MarkState::done, {Instant(1), "A"}, std::nullopt, day(20250321));
+  EXPECT_FALSE(apply(tomorrow));
+  EXPECT_EQ(services.savePath().saveFailureCount(), 1);  // not processed: stays queued
+  EXPECT_EQ(reopen()->count<Completion>(), 0u);
+  EXPECT_EQ(reopen()->count<MarkClock>(), 0u);
+  EXPECT_EQ(saveFailed(), 0);  // no failure notice for a day still to come
+  EXPECT_TRUE(applySyncOperation(tomorrow, day(20250321), *context, stores, services));
+  EXPECT_EQ(rowsOf(*habit, day(20250321)).size(), 1u);
   // Today itself is no future day.
-  EXPECT_TRUE(apply(operation(*habit, MarkState::done, {Instant(1), "A"}, std::nullopt, today)));
+  EXPECT_TRUE(apply(operation(*habit, MarkState::done, {Instant(2), "A"}, std::nullopt, today)));
 }
 
 TEST_F(QueuedHabitDaysTest, FailuresLeaveTheOperationQueued) {

@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -92,6 +93,31 @@ TEST(WriteFileAtomicallyTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_FALSE(result.error().empty());
     EXPECT_EQ(test::readText(fs::is_directory(file) ? file / "inside" : file), "old");
     EXPECT_EQ(namesIn(folder.path()), c.leftInFolder);
+  }
+}
+
+TEST(WriteFileAtomicallyTest, RemovesOnlyStaleTemporariesOfItsOwnFile) {
+  test::TempFolder folder;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const struct {
+    const char* name;
+    bool stale;
+    bool removed;
+  } kCases[] = {
+      {".settings.json.tmp-a1B2c3", true, true},
+      {".settings.json.tmp-zzzzzz", false, false},  // a write in progress
+      {".settings.json.tmp-a1B2c", true, false},
+      {".other.json.tmp-a1B2c3", true, false},
+      {"settings.json.tmp-a1B2c3", true, false},
+  };
+  for (const auto& c : kCases) {
+    test::writeText(folder.path() / c.name, "x");
+    if (c.stale) fs::last_write_time(folder.path() / c.name, old);
+  }
+  ASSERT_TRUE(writeFileAtomically(folder.path() / "settings.json", "{}").ok());
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fs::exists(folder.path() / c.name), !c.removed);
   }
 }
 

@@ -128,6 +128,8 @@ TEST(SettingsTest, TheFileHoldsPlainJsonWithBytesAsBase64) {
 
   EXPECT_EQ(nlohmann::json::parse(test::readText(file)),
             nlohmann::json::parse(R"({"habitTimers": {"base64": "W10="}, "appearance": "light", "firstWeekday": 1})"));
+  const std::string text = test::readText(file);
+  EXPECT_EQ(text.find('\n'), text.size() - 1);  // compact: one line
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(fs::status(file.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
@@ -207,6 +209,8 @@ TEST(SettingsTest, ADamagedFileReadsAsEmptyAndIsKeptAsideAtTheFirstWrite) {
       {"not an object", R"(["demoMode"])"},
       {"trailing text", R"({"demoMode": true} x)"},
       {"not UTF-8", "{\"appearance\": \"\xff\"}"},
+      {"nested far deeper than settings go",
+       R"({"demoMode": true, "other": )" + std::string(100000, '[') + std::string(100000, ']') + "}"},
   };
   const SettingKey<bool> kDemoMode{"demoMode", false};
   for (const auto& c : kCases) {

@@ -99,6 +99,9 @@ TEST(HabitTest, DamagedJsonFieldsReadAsEmpty) {
        "[{\"cadence\":\"daily\",\"weekdays\":[],\"effectiveFrom\":\"2025-01-01\"},"
        "{\"cadence\":\"daily\",\"weekdays\":[],\"effectiveFrom\":\"2025-02-30\"}]",
        "[{\"start\":\"2025-03-10\",\"end\":\"2025-03-01\"}]", "[600, \"x\"]"},
+      {"number beyond any integer", "", "", "[600, 1e300]"},
+      {"unsigned beyond the signed range", "", "", "[18446744073709551615]"},
+      {"fraction", "", "", "[600, 1.5]"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

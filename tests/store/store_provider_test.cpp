@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 
 #include "domain/local_date.h"
@@ -105,6 +108,30 @@ TEST(StoreProviderTest, UnopenableStoreFallsBackToMemoryAndIsRecordedOnce) {
   ModelContainer& demo = provider.container(true);
   EXPECT_FALSE(demo.mainContext().isInMemory());
   EXPECT_FALSE(provider.didFailToOpen(demo.mainContext()));
+}
+
+TEST(StoreProviderTest, AReadOnlyStoreCountsAsNotOpened) {
+  TempFolder data;
+  const auto folder = data.path() / "Stores";
+  { StoreProvider(data.path()).container(false); }
+  const auto file = folder / "main.store";
+  const std::string before = test::readText(file);
+  namespace fs = std::filesystem;
+  fs::permissions(data.path(), fs::perms::all);
+  fs::permissions(folder, fs::perms::all);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // In a child that cannot write the file (the superuser could: it runs as nobody).
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        StoreProvider provider(data.path());
+        const bool inMemory = provider.container(false).mainContext().isInMemory();
+        const auto reason = provider.failedToOpen().find(false);
+        std::fprintf(stderr, "%s\n", reason != provider.failedToOpen().end() ? reason->second.c_str() : "opened");
+        _exit(inMemory ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "только для чтения: main.store");
+  EXPECT_EQ(test::readText(file), before);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "ui/components/keyed_rows.h"
 #include "ui/today/pinned_goals_row.h"
 
 #include <gtest/gtest.h>
@@ -208,9 +209,10 @@ TEST_F(PinnedGoalsTest, TwoCardsShareA700PointStrip) {
   QApplication::processEvents();
   ASSERT_EQ(row.cards().size(), 2u);
   EXPECT_EQ(row.cardWidth(), 344);
-  for (QWidget* card : row.widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    EXPECT_EQ(card->width(), 344);
-  }
+  const auto* cards = row.widget()->findChild<KeyedRows*>();
+  ASSERT_NE(cards, nullptr);
+  ASSERT_EQ(cards->size(), 2u);
+  for (QWidget* card : cards->widgets()) EXPECT_EQ(card->width(), 344);
 }
 
 TEST_F(PinnedGoalsTest, NothingPinnedHidesTheStrip) {

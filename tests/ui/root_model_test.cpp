@@ -1,6 +1,7 @@
 #include "ui/root/root_model.h"
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "store/habit.h"
 #include "store/model_container.h"
 #include "store/model_context.h"
+#include "store/sql_error.h"
 #include "support/language_test_environment.h"
 
 namespace quelto {
@@ -276,6 +278,107 @@ TEST_F(RootModelTest, OnlyAFailedMainStoreOutsideDemoModeTakesTheWindow) {
   EXPECT_TRUE(RootModel::storeFailure(failing, mainOfFailed, true).has_value());
   EXPECT_FALSE(RootModel::storeFailure(failing, demo, true).has_value());
   EXPECT_FALSE(RootModel::storeFailure(*stores, stores->container(false).mainContext(), false).has_value());
+}
+
+
+TEST_F(RootModelTest, TheEngineFollowsRandomChangesExactlyAsAFreshBuild) {
+  ModelContext& context = mainContext();
+  auto root = makeRoot();
+  const LocalDate today = root->today();
+  const auto add = [&](HabitMeasure measure, Cadence cadence, std::optional<std::int64_t> weekly) -> Uuid {
+    ScheduleRule rule;
+    rule.effectiveFrom = LocalDate::fromDayNumber(today.dayNumber() - 40);
+    rule.cadence = cadence;
+    rule.weeklyTarget = weekly;
+    rule.dayTarget = 2000;
+    auto habit = std::make_shared<Habit>(Uuid::generate(), "Привычка", rule.effectiveFrom, rule, 0, Instant());
+    habit->setMeasureRaw(std::string(rawValue(measure)));
+    context.insert(habit);
+    return Uuid(habit->id());
+  };
+  // Every measure and cadence, and marks of a habit that has no plan.
+  const std::vector<Uuid> ids{add(HabitMeasure::check, Cadence::daily, std::nullopt),
+                              add(HabitMeasure::atLeast, Cadence::daily, std::nullopt),
+                              add(HabitMeasure::atMost, Cadence::daily, std::nullopt),
+                              add(HabitMeasure::check, Cadence::weekly, 2),
+                              add(HabitMeasure::atLeast, Cadence::monthly, std::nullopt), Uuid::generate()};
+  context.save();
+
+  std::mt19937 random(20250312);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const auto someDay = [&] { return LocalDate::fromDayNumber(today.dayNumber() - 20 + static_cast<std::int64_t>(pick(24))); };
+  const std::int64_t amounts[] = {0, 500, 1000, 3000};
+  const auto fresh = [&] {
+    std::vector<HabitPlan> plans;
+    for (const auto& habit : context.fetchAll<Habit>()) plans.push_back(habit->plan());
+    std::vector<CompletionMark> marks;
+    for (const auto& row : context.fetchAll<Completion>()) {
+      if (const auto date = LocalDate::fromDayKey(row->dateKey())) {
+        marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
+      }
+    }
+    return StatsEngine(std::move(plans), marks, root->periodCalendar(), today);
+  };
+
+  for (int step = 0; step < 3000; ++step) {
+    const auto rows = context.fetchAll<Completion>();
+    switch (pick(10)) {
+      case 0: case 1: case 2: case 3: {
+        auto row = std::make_shared<Completion>(Uuid::generate(), ids[pick(ids.size())], someDay(), Instant());
+        row->setIsDone(pick(2) == 0);
+        row->setAmountMilli(amounts[pick(4)]);
+        context.insert(row);
+        break;
+      }
+      case 4: case 5: {
+        if (rows.empty()) break;
+        const auto& row = rows[pick(rows.size())];
+        switch (pick(4)) {
+          case 0: row->setDateKey(someDay().dayKey()); break;
+          case 1: row->setIsDone(!row->isDone()); break;
+          case 2: row->setAmountMilli(amounts[pick(4)]); break;
+          default: row->setHabitID(ids[pick(ids.size())]); break;
+        }
+        break;
+      }
+      case 6:
+        if (!rows.empty()) context.remove(rows[pick(rows.size())]);
+        break;
+      case 7: case 8: context.save(); break;
+      default:
+        // A save that fails is rolled back.
+        context.setStatementHook([](std::string_view sql) { return sql.rfind("SELECT", 0) == 0; });
+        try {
+          context.save();
+        } catch (const SqlError&) {
+          context.rollback();
+        }
+        context.setStatementHook({});
+        break;
+    }
+    SCOPED_TRACE(step);
+    const StatsEngine followed = root->makeEngine();
+    const StatsEngine built = fresh();
+    ASSERT_EQ(followed.latestMark(), built.latestMark());
+    for (const Uuid& id : ids) {
+      ASSERT_EQ(followed.amountTotal(id), built.amountTotal(id));
+      for (std::int64_t n = today.dayNumber() - 21; n <= today.dayNumber() + 4; ++n) {
+        const LocalDate day = LocalDate::fromDayNumber(n);
+        ASSERT_EQ(followed.isDone(id, day), built.isDone(id, day));
+        ASSERT_EQ(followed.isLapseForHabit(id, day), built.isLapseForHabit(id, day));
+        ASSERT_EQ(followed.amount(id, day), built.amount(id, day));
+      }
+    }
+    for (const HabitPlan& plan : built.habits()) {
+      ASSERT_EQ(followed.doneDayCount(plan), built.doneDayCount(plan));
+      const DayRange week = root->periodCalendar().weekRange(today);
+      ASSERT_EQ(followed.obligation(plan, PeriodKind::week, week), built.obligation(plan, PeriodKind::week, week));
+      for (std::int64_t n = today.dayNumber() - 21; n <= today.dayNumber(); ++n) {
+        const LocalDate day = LocalDate::fromDayNumber(n);
+        ASSERT_EQ(followed.dayState(plan, day), built.dayState(plan, day));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -42,6 +42,37 @@ TEST(GoalBlockOrderTest, AnyStoredOrderGivesEveryBlockOnce) {
   }
 }
 
+std::string names(const std::vector<StatsBlock>& blocks) {
+  std::string text;
+  for (StatsBlock block : blocks) text += std::string(text.empty() ? "" : " ") + std::string(rawValue(block));
+  return text;
+}
+
+TEST(StatsBlockOrderTest, AnyStoredOrderGivesEveryBlockOnce) {
+  const char* const kStatsDefault = "now comparison daily habits stable changes";
+  const struct {
+    const char* name;
+    const char* stored;
+    const char* blocks;
+  } kCases[] = {
+      {"empty", "", kStatsDefault},
+      {"one block", "changes", "changes now comparison daily habits stable"},
+      {"empty piece", "now,,comparison", kStatsDefault},
+      {"other case", "Now", kStatsDefault},
+      {"leading space", " daily", kStatsDefault},
+      {"repeat and unknown name", "stable,stable,x,now", "stable now comparison daily habits changes"},
+      {"two blocks", "daily,now", "daily now comparison habits stable changes"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(names(parseStatsBlockOrder(c.stored)), c.blocks);
+  }
+  const auto defaults = parseStatsBlockOrder("");
+  EXPECT_EQ(joinStatsBlockOrder(defaults), "now,comparison,daily,habits,stable,changes");
+  EXPECT_EQ(parseStatsBlockOrder(joinStatsBlockOrder(defaults)), defaults);
+  EXPECT_EQ(joinStatsBlockOrder({}), "");
+}
+
 TEST(GoalBlockOrderTest, EveryOrderReadsBackAsWritten) {
   std::vector<GoalBlock> order(kAllGoalBlocks.begin(), kAllGoalBlocks.end());
   do {

@@ -14,21 +14,45 @@ class CardSection::Rows : public QWidget {
   static constexpr int kRowInsetX = 16;
   static constexpr int kRowInsetY = 10;
 
-  explicit Rows(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)) {
+  explicit Rows(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)), keyed_(new KeyedRows) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
+    layout_->addWidget(keyed_);
   }
 
-  void addRow(QWidget* row) {
-    auto* cell = new QWidget(this);
+  static QWidget* makeCell(QWidget* row) {
+    auto* cell = new QWidget;
     auto* cellLayout = new QVBoxLayout(cell);
     cellLayout->setContentsMargins(kRowInsetX, kRowInsetY, kRowInsetX, kRowInsetY);
     cellLayout->addWidget(row);
     cell->setMinimumHeight(44);
-    layout_->addWidget(cell);
+    return cell;
+  }
+  static QWidget* rowOf(QWidget* cell) {
+    QLayoutItem* item = cell != nullptr ? cell->layout()->itemAt(0) : nullptr;
+    return item != nullptr ? item->widget() : nullptr;
   }
 
-  int count() const { return layout_->count(); }
+  void addRow(QWidget* row) {
+    QWidget* cell = makeCell(row);
+    cell->setParent(this);
+    layout_->addWidget(cell);
+    cell->show();
+  }
+
+  void reconcile(std::vector<KeyedRows::Row> rows) {
+    for (KeyedRows::Row& row : rows) {
+      row.make = [make = std::move(row.make)] { return makeCell(make()); };
+      if (row.update) row.update = [update = std::move(row.update)](QWidget* cell) { return update(rowOf(cell)); };
+    }
+    keyed_->reconcile(std::move(rows));
+    keyed_->setVisible(keyed_->size() > 0);
+    QWidget::update();
+  }
+
+  QWidget* keyedRow(std::string_view key) const { return rowOf(keyed_->find(key)); }
+
+  int count() const { return layout_->count() - 1 + static_cast<int>(keyed_->size()); }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
@@ -37,7 +61,19 @@ class CardSection::Rows : public QWidget {
     fillRoundedRect(painter, rect(), kCornerRadius, Color::cardFill());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Color::cardStroke(), 1));
+    bool first = true;
+    for (QWidget* cell : keyed_->widgets()) {
+      if (!first) {
+        const int y = cell->mapTo(this, QPoint(0, 0)).y();
+        painter.drawLine(kRowInsetX, y, width() - 1, y);
+      }
+      first = false;
+    }
     for (int i = 1; i < layout_->count(); ++i) {
+      if (first) {
+        first = false;
+        continue;
+      }
       const int y = layout_->itemAt(i)->geometry().top();
       painter.drawLine(kRowInsetX, y, width() - 1, y);
     }
@@ -45,6 +81,7 @@ class CardSection::Rows : public QWidget {
 
  private:
   QVBoxLayout* layout_;
+  KeyedRows* keyed_;
 };
 
 CardSection::CardSection(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)), rows_(new Rows(this)) {
@@ -67,6 +104,10 @@ void CardSection::setHeader(QWidget* header) { place(header_, header, 0); }
 void CardSection::setFooter(QWidget* footer) { place(footer_, footer, layout_->indexOf(rows_) + 1); }
 
 void CardSection::addRow(QWidget* row) { rows_->addRow(row); }
+
+void CardSection::reconcileRows(std::vector<KeyedRows::Row> rows) { rows_->reconcile(std::move(rows)); }
+
+QWidget* CardSection::keyedRow(std::string_view key) const { return rows_->keyedRow(key); }
 
 int CardSection::rowCount() const { return rows_->count(); }
 

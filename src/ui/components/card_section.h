@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/components/keyed_rows.h"
+
 class QVBoxLayout;
 
 namespace quelto {
@@ -26,6 +28,12 @@ class CardSection : public QWidget {
   void setFooter(QWidget* footer);
   // Appends a row; the section takes ownership.
   void addRow(QWidget* row);
+  // Brings the keyed rows, shown before the appended ones, to `rows` (see
+  // KeyedRows); each row sits in the section's padded cell. The row passed
+  // to a row's update is the row widget itself, not its cell.
+  void reconcileRows(std::vector<KeyedRows::Row> rows);
+  // The row widget shown for `key`; null when there is none.
+  QWidget* keyedRow(std::string_view key) const;
   int rowCount() const;
 
  private:

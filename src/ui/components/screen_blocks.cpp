@@ -4,6 +4,7 @@
 
 #include "domain/localization.h"
 #include "domain/raw_value_order.h"
+#include "platform/json_text.h"
 
 namespace quelto {
 
@@ -49,6 +50,28 @@ std::string title(StatsBlock block) {
   }
   return localized("Сейчас");
 }
+
+std::string_view icon(StatsBlock block) {
+  switch (block) {
+    case StatsBlock::now:
+      return "clock";
+    case StatsBlock::comparison:
+      return "arrow.left.arrow.right";
+    case StatsBlock::daily:
+      return "chart.bar";
+    case StatsBlock::habits:
+      return "list.bullet";
+    case StatsBlock::stable:
+      return "rosette";
+    case StatsBlock::changes:
+      return "chart.line.uptrend.xyaxis";
+  }
+  return "clock";
+}
+
+std::vector<StatsBlock> parseStatsBlockOrder(std::string_view text) { return parseRawValueOrder(text, kAllStatsBlocks); }
+
+std::string joinStatsBlockOrder(const std::vector<StatsBlock>& order) { return joinRawValueOrder(order); }
 
 std::string_view rawValue(GoalBlock block) {
   switch (block) {
@@ -117,7 +140,7 @@ std::size_t otherOrderCount(const Uuid& goal, const GoalBlockOwnOrders& ownOrder
 }
 
 GoalBlockOwnOrders decodeOrders(std::string_view text) {
-  const nlohmann::json decoded = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json decoded = parseJsonText(text);
   if (!decoded.is_object()) return {};
   GoalBlockOwnOrders orders;
   for (const auto& [key, value] : decoded.items()) {

@@ -26,6 +26,25 @@ std::string_view rawValue(StatsBlock block);
 std::optional<StatsBlock> statsBlockFromRawValue(std::string_view text);
 // The block's title in the interface language, looked up on every call.
 std::string title(StatsBlock block);
+// The symbol of a block in its drag preview and in the order sheet ("clock",
+// "arrow.left.arrow.right", "chart.bar", "list.bullet", "rosette",
+// "chart.line.uptrend.xyaxis").
+std::string_view icon(StatsBlock block);
+
+// The user's order of the statistics blocks: raw values joined by ","
+// (empty: the default order).
+inline const SettingKey<std::string> kStatsBlockOrder{"statsBlockOrder", ""};
+// Whether the one-time hint about moving blocks was closed or a block moved.
+inline const SettingKey<bool> kStatsHintSeen{"statsHintSeen", false};
+
+// Reads an order text: always all six blocks, each once. Pieces that name
+// no block (other case, spaces, unknown words) and repeats are ignored;
+// missing blocks follow in default order. "changes" gives changes, now,
+// comparison, daily, habits, stable.
+std::vector<StatsBlock> parseStatsBlockOrder(std::string_view text);
+// The stored form of an order: raw values joined by single commas; the
+// empty text for an empty list.
+std::string joinStatsBlockOrder(const std::vector<StatsBlock>& order);
 
 // The optional blocks of a goal's card, in their default order.
 enum class GoalBlock { reminders, maintenance, pace, review, plan, steps, history, notes };

@@ -26,6 +26,11 @@ void StatLine::setValue(const QString& value) {
   updateAccessibleName();
 }
 
+void StatLine::setTitle(const QString& title) {
+  title_->setText(title);
+  updateAccessibleName();
+}
+
 void StatLine::updateAccessibleName() {
   setAccessibleName(title_->text() + QStringLiteral(", ") + value_->text());
 }

@@ -15,6 +15,7 @@ class StatLine : public QWidget {
   StatLine(const QString& title, const QString& value, QWidget* parent = nullptr);
 
   void setValue(const QString& value);
+  void setTitle(const QString& title);
 
  private:
   void updateAccessibleName();

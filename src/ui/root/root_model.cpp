@@ -87,18 +87,40 @@ StatsEngine RootModel::makeEngine() const {
     if (habit->isHealthFed()) healthFed.insert(habit->id());
   }
 
-  // Marks of habits that no longer exist still count; rows whose key names
-  // no real day cannot be placed on any day and are left out.
-  std::vector<CompletionMark> marks;
-  for (const auto& row : context_.fetchAll<Completion>()) {
-    const auto date = LocalDate::fromDayKey(row->dateKey());
-    if (!date) continue;
-    marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
+  // A save changes a few habit-days: the engine follows them instead of
+  // reading every mark again.
+  const PeriodCalendar calendar(weekStart);
+  std::optional<std::vector<HabitDayKey>> changed;
+  if (engineCache_) changed = context_.keysChangedSince<Completion>(engineCache_->journal);
+  std::optional<StatsEngine> engine;
+  if (changed) {
+    std::vector<HabitDayMarks> days;
+    days.reserve(changed->size());
+    for (const HabitDayKey& key : *changed) {
+      const auto date = LocalDate::fromDayKey(key.dateKey);
+      if (!date) continue;
+      HabitDayMarks marks{key.habitID, *date, {}};
+      for (const auto& row : context_.fetchByKey<Completion>(key)) {
+        marks.marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
+      }
+      days.push_back(std::move(marks));
+    }
+    engine = engineCache_->engine.withChangedDays(days).withInputs(std::move(plans), calendar, day, healthFed);
+  } else {
+    // Marks of habits that no longer exist still count; rows whose key names
+    // no real day cannot be placed on any day and are left out.
+    const auto rows = context_.fetchAll<Completion>();
+    std::vector<CompletionMark> marks;
+    marks.reserve(rows.size());
+    for (const auto& row : rows) {
+      const auto date = LocalDate::fromDayKey(row->dateKey());
+      if (!date) continue;
+      marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
+    }
+    engine.emplace(std::move(plans), marks, calendar, day, healthFed);
   }
-
-  StatsEngine engine(std::move(plans), marks, PeriodCalendar(weekStart), day, healthFed);
-  engineCache_ = EngineCache{context_.revision(), day, weekStart, engine};
-  return engine;
+  engineCache_ = EngineCache{context_.revision(), day, weekStart, context_.journalPosition<Completion>(), *engine};
+  return *engine;
 }
 
 bool RootModel::isDemo() const {

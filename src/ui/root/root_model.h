@@ -14,6 +14,7 @@
 #include "platform/scheduler.h"
 #include "platform/settings.h"
 #include "platform/subscription.h"
+#include "platform/time_setting_keys.h"
 #include "ui/components/app_router.h"
 #include "ui/root/root_hooks.h"
 #include "operations/undo_center.h"
@@ -47,7 +48,7 @@ class RootModel {
   static constexpr double kTickSeconds = 60;
 
   inline static const SettingKey<bool> kLanguageChosen{"languageChosen", false};
-  inline static const SettingKey<std::string> kTimeZoneId{"timeZoneID", ""};
+  inline static const SettingKey<std::string>& kTimeZoneId = kTimeZoneIdKey;
   // Its default is not fixed: absent, the interface locale's first weekday applies.
   inline static const SettingKey<std::int64_t> kFirstWeekday{"firstWeekday", 1};
 
@@ -81,8 +82,8 @@ class RootModel {
   PeriodCalendar periodCalendar() const { return PeriodCalendar(firstWeekday()); }
   // The statistics engine of every habit's plan and every completion with a
   // valid day key (also of habits that no longer exist), for today and the
-  // week rule above. Rebuilt only when the store, today or the week rule
-  // changed since the last call.
+  // week rule above. Made again only when the store, today or the week rule
+  // changed since the last call, and then only from the changed marks.
   StatsEngine makeEngine() const;
 
   // True for the demo store's window, false for the main store's; the
@@ -144,6 +145,7 @@ class RootModel {
     std::uint64_t revision;
     LocalDate today;
     std::int64_t firstWeekday;
+    std::uint64_t journal;  // the marks' change journal when it was made
     StatsEngine engine;
   };
   mutable std::optional<EngineCache> engineCache_;

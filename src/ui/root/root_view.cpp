@@ -25,6 +25,7 @@
 #include "ui/root/storage_warning.h"
 #include "ui/root/store_failed_screen.h"
 #include "ui/root/tab_host.h"
+#include "ui/stats/stats_screen.h"
 #include "ui/today/today_screen.h"
 #include "ui/goals/goals_screen.h"
 
@@ -108,6 +109,11 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
 }
 
 QWidget* RootView::makeScreen(AppTab tab) {
+  if (tab == AppTab::stats) {
+    stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings());
+    publishTodayInputs();
+    return stats_;
+  }
   if (tab == AppTab::goals) {
     goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
     goals_->setToday(model_->today());
@@ -140,9 +146,10 @@ QWidget* RootView::makeScreen(AppTab tab) {
 }
 
 void RootView::publishTodayInputs() {
-  if (model_ && goals_) goals_->setToday(model_->today());
-  if (!model_ || !today_) return;
-  today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+  if (!model_) return;
+  if (goals_) goals_->setToday(model_->today());
+  if (today_) today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+  if (stats_) stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
 }
 
 void RootView::openLink(const QString& url) {

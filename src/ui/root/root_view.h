@@ -23,6 +23,7 @@ class StoreProvider;
 class HabitTimerCenter;
 class TabHost;
 class TodayScreen;
+class StatsScreen;
 class GoalsScreen;
 
 // The content of a window. A main-store window whose store failed to open
@@ -69,6 +70,7 @@ class RootView : public QWidget {
   std::unique_ptr<RootModel> model_;
   TabHost* tabs_ = nullptr;
   QPointer<TodayScreen> today_;
+  QPointer<StatsScreen> stats_;
   QPointer<GoalsScreen> goals_;
   bool appeared_ = false;
   QPointer<QDialog> settingsSheet_;

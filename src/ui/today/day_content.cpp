@@ -23,6 +23,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/keyed_rows.h"
 #include "ui/components/row_scroller.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
@@ -62,19 +63,12 @@ QPushButton* accentButton(const QString& text, const char* symbol, QWidget* pare
   return button;
 }
 
-// The day's habit rows; a dragged row dropped among them is moved there.
-class HabitRowsBox : public QWidget {
+// The day's habit rows, kept by identity; a dragged row dropped among them
+// is moved there.
+class HabitRowsBox : public KeyedRows {
  public:
-  explicit HabitRowsBox(std::function<void(int from, int to)> onMove) : onMove_(std::move(onMove)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    setAcceptDrops(true);
-  }
-  void addRow(QWidget* row) {
-    static_cast<QVBoxLayout*>(layout())->addWidget(row);
-    rows_.push_back(row);
-  }
+  HabitRowsBox() { setAcceptDrops(true); }
+  void setOnMove(std::function<void(int from, int to)> onMove) { onMove_ = std::move(onMove); }
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override {
@@ -86,23 +80,66 @@ class HabitRowsBox : public QWidget {
     const int from = event->mimeData()->data(QString::fromLatin1(DayRowFrame::kMimeType)).toInt(&ok);
     if (!ok) return;
     const int y = event->position().toPoint().y();
-    int to = static_cast<int>(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      if (y < rows_[i]->geometry().center().y()) {
+    const std::vector<QWidget*> rows = widgets();
+    int to = static_cast<int>(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (y < rows[i]->geometry().center().y()) {
         to = static_cast<int>(i);
         break;
       }
     }
     event->acceptProposedAction();
     // A drop just before or after the row's own place moves nothing.
-    if (to == from || to == from + 1) return;
+    if (to == from || to == from + 1 || !onMove_) return;
     onMove_(from, to);
   }
 
  private:
   std::function<void(int, int)> onMove_;
-  std::vector<QWidget*> rows_;
 };
+
+// What one habit row shows: when it equals the row's last entry the row is
+// left alone.
+struct HabitRowEntry {
+  HabitRowModel row;
+  std::vector<HabitMenuItem> menu;
+  int dragIndex = -1;
+
+  friend bool operator==(const HabitRowEntry&, const HabitRowEntry&) = default;
+};
+
+CardSection* titledSection(const std::string& title) {
+  auto* section = new CardSection;
+  if (!title.empty()) {
+    auto* header = new BlockTitle(QString::fromStdString(title));
+    header->setObjectName(QString::fromStdString(title));
+    section->setHeader(header);
+  }
+  return section;
+}
+
+// Replaces the header only when its text changes (the object name keeps the
+// text as given, before the title's case is applied).
+void setSectionTitle(CardSection* section, const std::string& title) {
+  const QString text = QString::fromStdString(title);
+  if (section->findChild<BlockTitle*>(text, Qt::FindDirectChildrenOnly) != nullptr) return;
+  auto* header = new BlockTitle(text);
+  header->setObjectName(text);
+  section->setHeader(header);
+}
+
+// Replaces the footer only when its text changes; none removes it.
+void setSectionFooter(CardSection* section, const std::optional<std::string>& text) {
+  auto* current = section->findChild<InkLabel*>(QStringLiteral("sectionFooter"), Qt::FindDirectChildrenOnly);
+  if (!text) {
+    if (current != nullptr) section->setFooter(nullptr);
+    return;
+  }
+  if (current != nullptr && current->text() == QString::fromStdString(*text)) return;
+  InkLabel* label = footnote(*text);
+  label->setObjectName(QStringLiteral("sectionFooter"));
+  section->setFooter(label);
+}
 
 // A goal step of the day: its check button, title and goal line.
 QWidget* goalStepRow(const GoalStepRowModel& model, std::function<void()> onToggle) {
@@ -111,6 +148,7 @@ QWidget* goalStepRow(const GoalStepRowModel& model, std::function<void()> onTogg
   layout->setContentsMargins(0, 2, 0, 2);
   layout->setSpacing(10);
   auto* mark = new MarkButton(model.state, 30, std::nullopt, row);
+  mark->setObjectName(QStringLiteral("mark"));
   mark->setEnabled(model.enabled);
   mark->setAccessibleName(QString::fromStdString(model.markLabel));
   onClick(mark, std::move(onToggle));
@@ -232,26 +270,49 @@ void DayContent::runMenuAction(const std::shared_ptr<Habit>& habit, HabitMenuIte
   }
 }
 
-void DayContent::rebuild() {
-  // The quick-add row outlives the sections it sits in.
-  quickRow_->setParent(this);
-  quickRow_->hide();
-  const bool noteHadFocus = noteField_ != nullptr && noteField_->hasFocus();
-  if (noteField_ != nullptr) {
-    noteField_->setParent(this);
-    noteField_->hide();
-  }
-  if (sections_) {
-    sections_->hide();
-    sections_->deleteLater();
-  }
-  auto* sections = new QWidget(this);
-  sections_ = sections;
-  auto* column = new QVBoxLayout(sections);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(20);
-  layout_->addWidget(sections);
+KeyedRows::Row DayContent::habitRow(const std::shared_ptr<Habit>& habit, const HabitRowModel& row,
+                                     std::vector<HabitMenuItem> menu, int dragIndex, const std::string& keySuffix,
+                                     std::function<void()> onCheck, const std::optional<DayRange>& range) {
+  const auto history = [this, habit] {
+    if (callbacks_.onHistory) callbacks_.onHistory(habit);
+  };
+  const auto amountCallbacks = [this, habit, range, state = row.state, history] {
+    return HabitAmountRow::Callbacks{history,
+                                     [this, habit, range, state] { actions().toggleMark(*habit, state, range); },
+                                     [this, habit] { actions().stepAmount(*habit, +1); },
+                                     [this, habit] {
+                                       if (callbacks_.onTimer) callbacks_.onTimer(habit);
+                                     }};
+  };
+  const auto onAction = [this, habit](HabitMenuItem::Action action) { runMenuAction(habit, action); };
+  std::string key = habit->id().toString();
+  key.append(row.isAmountRow ? ":amount" : ":check").append(keySuffix);
+  const QString name = QString::fromStdString(habit->id().toString());
+  return keyedRow<HabitRowEntry>(
+      key, HabitRowEntry{row, std::move(menu), dragIndex},
+      [this, history, amountCallbacks, onCheck, onAction, name](const HabitRowEntry& entry) -> QWidget* {
+        QWidget* rowWidget = nullptr;
+        if (entry.row.isAmountRow) {
+          rowWidget = new HabitAmountRow(entry.row, amountCallbacks(), [this] { return services_.now(); });
+        } else {
+          rowWidget = new HabitCheckRow(entry.row, history, onCheck);
+        }
+        rowWidget->setObjectName(name);
+        return new DayRowFrame(rowWidget, entry.menu, onAction, entry.dragIndex);
+      },
+      [history, amountCallbacks, onCheck, onAction](QWidget* widget, const HabitRowEntry& entry) {
+        auto* frame = static_cast<DayRowFrame*>(widget);
+        if (entry.row.isAmountRow) {
+          if (!static_cast<HabitAmountRow*>(frame->row())->setModel(entry.row, amountCallbacks())) return false;
+        } else {
+          static_cast<HabitCheckRow*>(frame->row())->setModel(entry.row, history, onCheck);
+        }
+        frame->update(entry.menu, onAction, entry.dragIndex);
+        return true;
+      });
+}
 
+void DayContent::rebuild() {
   const auto allHabits = sortedByOrder(context_.fetchAll<Habit>());
   const auto goals = sortedByOrder(context_.fetchAll<Goal>());
   const DayContentModel model =
@@ -260,141 +321,183 @@ void DayContent::rebuild() {
   const auto timerOf = [this](const Habit& habit) {
     return hooks_.timerState ? hooks_.timerState(habit.id()) : std::nullopt;
   };
-  // A habit's row, for the day's habits and the week's and month's tasks
-  // alike: the amount form, whose mark toggles `range` (none: the shown
-  // day), or the check form, whose mark runs `onCheck`.
-  const auto habitRow = [this](const std::shared_ptr<Habit>& habit, const HabitRowModel& row,
-                               const std::optional<DayRange>& range, std::function<void()> onCheck) -> QWidget* {
-    const auto history = [this, habit] {
-      if (callbacks_.onHistory) callbacks_.onHistory(habit);
-    };
-    if (!row.isAmountRow) return new HabitCheckRow(row, history, std::move(onCheck));
-    HabitAmountRow::Callbacks rowCallbacks{
-        history, [this, habit, range, state = row.state] { actions().toggleMark(*habit, state, range); },
-        [this, habit] { actions().stepAmount(*habit, +1); },
-        [this, habit] {
-          if (callbacks_.onTimer) callbacks_.onTimer(habit);
-        }};
-    return new HabitAmountRow(row, std::move(rowCallbacks), [this] { return services_.now(); });
+
+  // The quick-add row moves between the first-habit card and the habits
+  // card; it leaves the card it is in before that card can go.
+  if (sections_ == nullptr) {
+    sections_ = new KeyedRows(QBoxLayout::TopToBottom, this);
+    sections_->boxLayout()->setSpacing(20);
+    layout_->insertWidget(0, sections_);
+  }
+  const bool quickHadFocus = quickField_->hasFocus();
+  const char* quickHome = model.showsFirstHabitCard                                       ? "first"
+                          : model.addControl == DayContentModel::AddControl::quickAdd ? "habits"
+                                                                                       : nullptr;
+  if (quickHome_ != quickHome) {
+    quickRow_->hide();
+    quickRow_->setParent(this);
+    quickHome_ = quickHome;
+  }
+  const auto quickAddRow = [this] {
+    return keyedRow<int>("quick", 0, [this](const int&) { return quickRow_; },
+                         [this](QWidget* widget, const int&) { return widget == quickRow_; });
   };
 
+  // The sections stay while their key stays; what they hold is reconciled below.
+  const auto section = [](std::string key, std::function<QWidget*()> make) {
+    KeyedRows::Row row;
+    row.key = std::move(key);
+    row.make = std::move(make);
+    row.update = [](QWidget*) { return true; };
+    return row;
+  };
+  std::vector<KeyedRows::Row> sections;
   if (model.showsSummary) {
-    auto* card = new CardSection;
-    auto* summary = new DaySummaryCard(daySummaryCardModel(date_, today_, model.summary));
-    summary->setObjectName(QStringLiteral("day-summary"));
-    card->addRow(summary);
-    column->addWidget(card);
+    sections.push_back(keyedRow<DaySummaryCardModel>(
+        "summary", daySummaryCardModel(date_, today_, model.summary), [this](const DaySummaryCardModel& summary) {
+          auto* card = new CardSection;
+          auto* widget = new DaySummaryCard(summary, [this] { services_.requestWidgetPublish(); });
+          widget->setObjectName(QStringLiteral("day-summary"));
+          card->addRow(widget);
+          return card;
+        }));
   }
+  if (model.showsFirstHabitCard) {
+    sections.push_back(section("first", [] { return new CardSection; }));
+  } else {
+    sections.push_back(section("habits", [] { return titledSection(localized("Привычки дня")); }));
+    if (!model.weekTasks.empty()) sections.push_back(section("week", [] { return titledSection({}); }));
+    if (!model.monthTasks.empty()) sections.push_back(section("month", [] { return titledSection({}); }));
+  }
+  if (!model.goalSteps.empty()) {
+    sections.push_back(section("steps", [] { return titledSection(localized("Шаги целей")); }));
+  }
+  if (noteField_ == nullptr && callbacks_.dayNoteField) noteField_ = callbacks_.dayNoteField();
+  if (noteField_ != nullptr) {
+    sections.push_back(section("note", [this] {
+      CardSection* card = titledSection(localized("Заметка дня"));
+      card->addRow(noteField_);
+      noteField_->show();
+      return card;
+    }));
+  }
+  sections_->reconcile(std::move(sections));
+  const auto card = [this](std::string_view key) { return static_cast<CardSection*>(sections_->find(key)); };
 
   if (model.showsFirstHabitCard) {
-    auto* card = new CardSection;
-    auto* intro = new QWidget;
-    auto* introLayout = new QVBoxLayout(intro);
-    introLayout->setContentsMargins(0, 6, 0, 6);
-    introLayout->setSpacing(10);
-    auto* title = new InkLabel(QStringLiteral("Начните с одной привычки"));
-    title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-    introLayout->addWidget(title);
-    auto* text = new InkLabel(QStringLiteral("Достаточно названия — например, «Спорт 30 минут». Расписание «каждый "
-                                             "день» можно поменять позже."),
-                              secondaryTextColor);
-    text->setFont(textFont(TextStyle::subheadline));
-    text->setWordWrap(true);
-    introLayout->addWidget(text);
-    card->addRow(intro);
-    card->addRow(quickRow_);
-    quickRow_->show();
+    std::vector<KeyedRows::Row> rows;
+    rows.push_back(keyedRow<int>("intro", 0, [](const int&) {
+      auto* intro = new QWidget;
+      auto* introLayout = new QVBoxLayout(intro);
+      introLayout->setContentsMargins(0, 6, 0, 6);
+      introLayout->setSpacing(10);
+      auto* title = new InkLabel(QString::fromStdString(localized("Начните с одной привычки")));
+      title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+      introLayout->addWidget(title);
+      auto* text = new InkLabel(QString::fromStdString(localized(
+                                    "Достаточно названия — например, «Спорт 30 минут». Расписание «каждый "
+                                    "день» можно поменять позже.")),
+                                secondaryTextColor);
+      text->setFont(textFont(TextStyle::subheadline));
+      text->setWordWrap(true);
+      introLayout->addWidget(text);
+      return intro;
+    }));
+    rows.push_back(quickAddRow());
     if (callbacks_.onIdeas) {
-      auto* ideas = accentButton(QStringLiteral("Посмотреть идеи привычек"), "lightbulb", nullptr);
-      connect(ideas, &QPushButton::clicked, this, [this] { callbacks_.onIdeas(); });
-      card->addRow(ideas);
+      rows.push_back(keyedRow<int>("ideas", 0, [this](const int&) {
+        auto* ideas = accentButton(QString::fromStdString(localized("Посмотреть идеи привычек")), "lightbulb", nullptr);
+        connect(ideas, &QPushButton::clicked, this, [this] { callbacks_.onIdeas(); });
+        return ideas;
+      }));
     }
-    column->addWidget(card);
+    card("first")->reconcileRows(std::move(rows));
   } else {
-    auto* card = new CardSection;
-    card->setHeader(new BlockTitle(QStringLiteral("Привычки дня")));
+    CardSection* habits = card("habits");
+    std::vector<KeyedRows::Row> rows;
     if (model.dayHabits.empty()) {
-      card->addRow(footnote(localized("На этот день нет ежедневных действий.")));
+      rows.push_back(keyedRow<std::string>("empty", localized("На этот день нет ежедневных действий."),
+                                           [](const std::string& text) { return footnote(text); }));
     } else {
+      rows.push_back(keyedRow<int>("rows", 0, [](const int&) { return new HabitRowsBox; }));
+    }
+    switch (model.addControl) {
+      case DayContentModel::AddControl::quickAdd: rows.push_back(quickAddRow()); break;
+      case DayContentModel::AddControl::addButton:
+        rows.push_back(keyedRow<int>("add", 0, [this](const int&) {
+          auto* add = accentButton(QString::fromStdString(localized("Добавить привычку")), "plus", nullptr);
+          connect(add, &QPushButton::clicked, this, [this] { callbacks_.onAdd(); });
+          return add;
+        }));
+        break;
+      case DayContentModel::AddControl::none: break;
+    }
+    habits->reconcileRows(std::move(rows));
+    if (auto* box = static_cast<HabitRowsBox*>(habits->keyedRow("rows"))) {
       const HabitList shown = model.dayHabits;
-      auto* box = new HabitRowsBox([this, shown](int from, int to) {
-        actions().moveHabits(shown, {from}, to);
-      });
+      box->setOnMove([this, shown](int from, int to) { actions().moveHabits(shown, {from}, to); });
+      std::vector<KeyedRows::Row> habitRows;
       for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto& habit = shown[i];
         const HabitRowModel row = dayHabitRowModel(*habit, date_, today_, engine_, timerOf(*habit));
-        QWidget* rowWidget = habitRow(habit, row, std::nullopt,
-                                      [this, habit, state = row.state] { actions().toggleDay(*habit, state); });
-        rowWidget->setObjectName(QString::fromStdString(habit->id().toString()));
-        box->addRow(new DayRowFrame(rowWidget, dayActions.habitMenu(*habit, row.state),
-                                    [this, habit](HabitMenuItem::Action action) { runMenuAction(habit, action); },
-                                    static_cast<int>(i)));
+        habitRows.push_back(habitRow(habit, row, dayActions.habitMenu(*habit, row.state), static_cast<int>(i), {},
+                                     [this, habit, state = row.state] { actions().toggleDay(*habit, state); },
+                                     std::nullopt));
       }
-      card->addRow(box);
+      box->reconcile(std::move(habitRows));
     }
-    switch (model.addControl) {
-      case DayContentModel::AddControl::quickAdd:
-        card->addRow(quickRow_);
-        quickRow_->show();
-        break;
-      case DayContentModel::AddControl::addButton: {
-        auto* add = accentButton(QStringLiteral("Добавить привычку"), "plus", nullptr);
-        connect(add, &QPushButton::clicked, this, [this] { callbacks_.onAdd(); });
-        card->addRow(add);
-        break;
-      }
-      case DayContentModel::AddControl::none: break;
-    }
-    if (model.habitsFooter) card->setFooter(footnote(*model.habitsFooter));
-    column->addWidget(card);
+    setSectionFooter(habits, model.habitsFooter);
 
-    const auto taskSection = [&](const std::vector<PeriodTask>& tasks, PeriodKind unit, const std::string& header,
-                                 const char* footer) {
+    const auto taskSection = [&](const char* key, const std::vector<PeriodTask>& tasks, PeriodKind unit,
+                                 const std::string& header, const char* footer) {
       if (tasks.empty()) return;
-      auto* section = new CardSection;
-      section->setHeader(new BlockTitle(QString::fromStdString(header)));
+      CardSection* section = card(key);
+      setSectionTitle(section, header);
+      std::vector<KeyedRows::Row> taskRows;
       for (const PeriodTask& task : tasks) {
         const auto habit = task.habit;
         const HabitRowModel row = periodTaskRowModel(task, unit, date_, today_, engine_, timerOf(*habit));
         const std::optional<DayRange> range =
             task.item.target < 2 ? std::optional<DayRange>(task.item.range) : std::nullopt;
-        QWidget* rowWidget = habitRow(habit, row, range, [this, task, state = row.state] {
-          actions().togglePeriodTask(task, state);
-        });
-        section->addRow(new DayRowFrame(rowWidget, dayActions.taskMenu(*habit, row.state),
-                                        [this, habit](HabitMenuItem::Action action) { runMenuAction(habit, action); },
-                                        -1));
+        std::string period(1, ':');
+        period.append(std::to_string(task.item.range.start().dayNumber()));
+        period.push_back('-');
+        period.append(std::to_string(task.item.range.end().dayNumber()));
+        taskRows.push_back(habitRow(habit, row, dayActions.taskMenu(*habit, row.state), -1, period,
+                                    [this, task, state = row.state] { actions().togglePeriodTask(task, state); },
+                                    range));
       }
-      section->setFooter(footnote(localized(footer)));
-      column->addWidget(section);
+      section->reconcileRows(std::move(taskRows));
+      setSectionFooter(section, localized(footer));
     };
-    taskSection(model.weekTasks, PeriodKind::week, model.weekHeader, "Выполняйте в удобные дни до конца недели.");
-    taskSection(model.monthTasks, PeriodKind::month, model.monthHeader, "Одна отметка за месяц, в любой день.");
+    taskSection("week", model.weekTasks, PeriodKind::week, model.weekHeader,
+                "Выполняйте в удобные дни до конца недели.");
+    taskSection("month", model.monthTasks, PeriodKind::month, model.monthHeader,
+                "Одна отметка за месяц, в любой день.");
   }
 
   if (!model.goalSteps.empty()) {
-    auto* section = new CardSection;
-    section->setHeader(new BlockTitle(QStringLiteral("Шаги целей")));
+    CardSection* section = card("steps");
+    std::vector<KeyedRows::Row> rows;
     for (const DayGoalStep& item : model.goalSteps) {
       const auto step = item.step;
-      section->addRow(goalStepRow(goalStepRowModel(item, date_, today_), [this, step] {
-        // Marked on today whatever day is shown; no undo entry.
-        setGoalStepDone(*step, !step->isDone(), today_, context_, services_);
-      }));
+      rows.push_back(keyedRow<GoalStepRowModel>(
+          std::string("step:").append(step->id().toString()),
+          goalStepRowModel(item, date_, today_), [this, step](const GoalStepRowModel& row) {
+            return goalStepRow(row, [this, step] {
+              // Marked on today whatever day is shown; no undo entry.
+              setGoalStepDone(*step, !step->isDone(), today_, context_, services_);
+            });
+          }));
     }
-    section->setFooter(footnote(localized("Шаги целей не входят в процент выполнения привычек.")));
-    column->addWidget(section);
+    section->reconcileRows(std::move(rows));
+    setSectionFooter(section, localized("Шаги целей не входят в процент выполнения привычек."));
   }
 
-  if (noteField_ == nullptr && callbacks_.dayNoteField) noteField_ = callbacks_.dayNoteField();
-  if (noteField_ != nullptr) {
-    auto* section = new CardSection;
-    section->setHeader(new BlockTitle(QString::fromStdString(localized("Заметка дня"))));
-    noteField_->setDate(date_);
-    section->addRow(noteField_);
-    noteField_->show();
-    if (noteHadFocus) noteField_->setFocus();
-    column->addWidget(section);
+  if (noteField_ != nullptr) noteField_->setDate(date_);
+  if (quickHome_ != nullptr) {
+    quickRow_->show();
+    if (quickHadFocus && !quickField_->hasFocus()) quickField_->setFocus(Qt::OtherFocusReason);
   }
 }
 

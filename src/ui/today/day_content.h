@@ -10,7 +10,9 @@
 #include "domain/local_date.h"
 #include "domain/period_calendar.h"
 #include "domain/stats_engine.h"
+#include "ui/components/keyed_rows.h"
 #include "ui/today/habit_day_actions.h"
+#include "ui/today/habit_row_model.h"
 #include "ui/today/today_hooks.h"
 
 class QLineEdit;
@@ -52,7 +54,8 @@ class DayContent : public QWidget {
   DayContent(ModelContext& context, DataServices& services, UndoCenter& undo, const TodayHooks& hooks,
              Callbacks callbacks, QWidget* parent = nullptr);
 
-  // Shows `date`, rebuilding every section from the store and `engine`.
+  // Shows `date` from the store and `engine`, reconciling every section and
+  // row by identity: rows that stay keep their widgets and focus.
   void show(LocalDate date, LocalDate today, const StatsEngine& engine, PeriodCalendar calendar);
   // Lets the quick-add row bring itself into view when it gains focus.
   void setRowScroller(RowScroller* scroller) { scroller_ = scroller; }
@@ -71,6 +74,10 @@ class DayContent : public QWidget {
   HabitDayActions actions() const;
   void runMenuAction(const std::shared_ptr<Habit>& habit, HabitMenuItem::Action action);
   void rebuild();
+  // The keyed row of one habit (a day row or a week's or month's task).
+  KeyedRows::Row habitRow(const std::shared_ptr<Habit>& habit, const HabitRowModel& row,
+                          std::vector<HabitMenuItem> menu, int dragIndex, const std::string& keySuffix,
+                          std::function<void()> onCheck, const std::optional<DayRange>& range);
 
   ModelContext& context_;
   DataServices& services_;
@@ -85,13 +92,15 @@ class DayContent : public QWidget {
   PeriodCalendar calendar_;
 
   QVBoxLayout* layout_;
-  QPointer<QWidget> sections_;
-  // Kept across rebuilds so that a half-typed title and the focus survive.
+  KeyedRows* sections_ = nullptr;
+  // Kept across redraws so that a half-typed title and the focus survive;
+  // `quickHome_` names the card that holds it ("first", "habits" or none).
   QWidget* quickRow_ = nullptr;
+  const char* quickHome_ = nullptr;
   QLineEdit* quickField_ = nullptr;
   QWidget* quickAddButton_ = nullptr;
   QWidget* quickSettingsButton_ = nullptr;
-  // Kept across rebuilds so that typing and the focus survive each save.
+  // Kept across redraws so that typing and the focus survive each save.
   DayNoteField* noteField_ = nullptr;
 };
 

@@ -35,6 +35,7 @@ DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDa
   layout->setContentsMargins(0, 0, 0, 0);
 
   auto* previous = stepButton("chevron.backward", QStringLiteral("Предыдущий день"), this);
+  previous->setObjectName(QStringLiteral("previousDay"));
   connect(previous, &QToolButton::clicked, this, [onSelect, day = model.previousDay] { onSelect(day); });
   layout->addWidget(previous);
   layout->addStretch(1);
@@ -53,6 +54,7 @@ DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDa
     middle->addWidget(todayLabel);
   } else {
     auto* back = new QPushButton(QStringLiteral("Вернуться к сегодня"), this);
+    back->setObjectName(QStringLiteral("backToToday"));
     back->setFlat(true);
     back->setFont(textFont(TextStyle::footnote));
     back->setCursor(Qt::PointingHandCursor);
@@ -65,6 +67,7 @@ DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDa
   layout->addStretch(1);
 
   auto* next = stepButton("chevron.forward", QStringLiteral("Следующий день"), this);
+  next->setObjectName(QStringLiteral("nextDay"));
   connect(next, &QToolButton::clicked, this, [onSelect, day = model.nextDay] { onSelect(day); });
   layout->addWidget(next);
 }

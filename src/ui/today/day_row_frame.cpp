@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
@@ -19,7 +20,7 @@ namespace {
 // Three short lines: the row can be dragged by it.
 class DragHandle : public QWidget {
  public:
-  DragHandle(int index, QWidget* parent) : QWidget(parent), index_(index) {
+  DragHandle(const int& index, QWidget* parent) : QWidget(parent), index_(index) {
     setFixedSize(24, 44);
     setCursor(Qt::OpenHandCursor);
     setToolTip(QStringLiteral("Перетащите, чтобы изменить порядок"));
@@ -47,7 +48,7 @@ class DragHandle : public QWidget {
   }
 
  private:
-  int index_;
+  const int& index_;  // the frame's current place, which moves with reorders
   QPoint pressAt_;
 };
 
@@ -55,7 +56,8 @@ class DragHandle : public QWidget {
 
 DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
                          std::function<void(HabitMenuItem::Action)> onAction, int dragIndex, QWidget* parent)
-    : QWidget(parent), menuItems_(std::move(menuItems)), onAction_(std::move(onAction)) {
+    : QWidget(parent), menuItems_(std::move(menuItems)), onAction_(std::move(onAction)), row_(row),
+      dragIndex_(dragIndex) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
@@ -78,16 +80,21 @@ DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
     quickButtons_.push_back(button);
   }
   if (dragIndex >= 0) {
-    auto* handle = new DragHandle(dragIndex, this);
+    auto* handle = new DragHandle(dragIndex_, this);
     layout->addWidget(handle);
     quickButtons_.push_back(handle);
   }
-  for (QWidget* button : quickButtons_) {
-    QSizePolicy policy = button->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    button->setSizePolicy(policy);
-  }
+  // The buttons keep their place while the pointer is elsewhere and only
+  // fade: showing or hiding a widget would lay the whole list out again.
+  for (QWidget* button : quickButtons_) button->setGraphicsEffect(new QGraphicsOpacityEffect(button));
   setQuickButtonsShown(false);
+}
+
+void DayRowFrame::update(std::vector<HabitMenuItem> menuItems, std::function<void(HabitMenuItem::Action)> onAction,
+                         int dragIndex) {
+  menuItems_ = std::move(menuItems);
+  onAction_ = std::move(onAction);
+  dragIndex_ = dragIndex;
 }
 
 void DayRowFrame::enterEvent(QEnterEvent* event) {
@@ -116,7 +123,13 @@ void DayRowFrame::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DayRowFrame::setQuickButtonsShown(bool shown) {
-  for (QWidget* button : quickButtons_) button->setVisible(shown);
+  if (shown == quickButtonsShown_) return;
+  quickButtonsShown_ = shown;
+  for (QWidget* button : quickButtons_) {
+    static_cast<QGraphicsOpacityEffect*>(button->graphicsEffect())->setOpacity(shown ? 1.0 : 0.0);
+    button->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
+    button->setFocusPolicy(shown ? Qt::TabFocus : Qt::NoFocus);
+  }
 }
 
 }  // namespace quelto

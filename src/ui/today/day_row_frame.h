@@ -26,6 +26,13 @@ class DayRowFrame : public QWidget {
   DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
               std::function<void(HabitMenuItem::Action)> onAction, int dragIndex, QWidget* parent = nullptr);
 
+  // The wrapped row.
+  QWidget* row() const { return row_; }
+  // New menu, actions and place for the same row, in place.
+  void update(std::vector<HabitMenuItem> menuItems, std::function<void(HabitMenuItem::Action)> onAction,
+              int dragIndex);
+  bool quickButtonsShown() const { return quickButtonsShown_; }
+
  protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -36,7 +43,10 @@ class DayRowFrame : public QWidget {
 
   std::vector<HabitMenuItem> menuItems_;
   std::function<void(HabitMenuItem::Action)> onAction_;
+  QWidget* row_;
   std::vector<QWidget*> quickButtons_;
+  int dragIndex_ = -1;
+  bool quickButtonsShown_ = true;
 };
 
 }  // namespace quelto

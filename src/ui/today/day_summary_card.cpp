@@ -3,16 +3,24 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "mascot/tovi_center.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/progress_ring.h"
+#include "ui/today/sleep_rating_row.h"
 
 namespace quelto {
 
-DaySummaryCard::DaySummaryCard(const DaySummaryCardModel& model, QWidget* parent) : QWidget(parent) {
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 4, 0, 4);
+DaySummaryCard::DaySummaryCard(const DaySummaryCardModel& model, std::function<void()> onSleepAnswered,
+                               QWidget* parent)
+    : QWidget(parent) {
+  auto* stack = new QVBoxLayout(this);
+  stack->setContentsMargins(0, 4, 0, 4);
+  stack->setSpacing(12);
+  auto* layout = new QHBoxLayout;
+  layout->setContentsMargins(0, 0, 0, 0);
+  stack->addLayout(layout);
   layout->setSpacing(18);
 
   auto* ring = new ProgressRing(86, 10, [] { return Color::positive(); }, this);
@@ -42,6 +50,13 @@ DaySummaryCard::DaySummaryCard(const DaySummaryCardModel& model, QWidget* parent
   }
   column->addStretch(1);
   layout->addLayout(column, 1);
+
+  ToviCenter* tovi = ToviCenter::shared();
+  if (model.showsMascot && tovi && tovi->enabled()) {
+    auto* sleep = new SleepRatingRow(*tovi, std::move(onSleepAnswered));
+    sleep->setObjectName(QStringLiteral("sleep-question"));
+    stack->addWidget(sleep);
+  }
 
   QString spoken = QString::fromStdString(model.caption + ". " + model.headline);
   setAccessibleName(spoken);

@@ -21,6 +21,8 @@ struct DaySummaryCardModel {
   // Every counted action of a day with an action is done (the nod's "done").
   bool dayComplete = false;
   bool showsMascot = false;
+
+  friend bool operator==(const DaySummaryCardModel&, const DaySummaryCardModel&) = default;
 };
 
 DaySummaryCardModel daySummaryCardModel(LocalDate date, LocalDate today, const DaySummary& summary);

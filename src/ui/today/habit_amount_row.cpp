@@ -1,11 +1,14 @@
 #include "ui/today/habit_amount_row.h"
 
+#include <utility>
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "domain/localization.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/habit_badge.h"
@@ -49,75 +52,134 @@ class PlusButton : public QAbstractButton {
 
 HabitAmountRow::HabitAmountRow(const HabitRowModel& model, Callbacks callbacks, std::function<Instant()> now,
                                QWidget* parent)
-    : QWidget(parent), model_(model), now_(std::move(now)) {
+    : QWidget(parent), now_(std::move(now)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 2, 0, 2);
   layout->setSpacing(10);
 
-  auto* mark = new MarkButton(model.state, 32, model.fraction, this);
-  mark->setEnabled(model.markEnabled);
-  mark->setAccessibleName(QString::fromStdString(model.markLabel));
-  mark->setAccessibleDescription(QString::fromStdString(model.markHint));
-  mark->setToolTip(QString::fromStdString(model.markHint));
-  onClick(mark, std::move(callbacks.onToggle));
-  layout->addWidget(mark);
+  mark_ = new MarkButton(model.state, 32, model.fraction, this);
+  mark_->setObjectName(QStringLiteral("mark"));
+  onClick(mark_, [this] {
+    if (callbacks_.onToggle) callbacks_.onToggle();
+  });
+  layout->addWidget(mark_);
 
   auto* open = new OpenArea(this);
-  open->setAccessibleDescription(QStringLiteral("Открыть историю привычки"));
-  auto* title = new InkLabel(QString::fromStdString(model.title));
-  title->setFont(textFont(TextStyle::body, QFont::Medium));
-  title->setWordWrap(true);
-  open->contentLayout()->addWidget(title);
-  const bool failed = model.statusLineFailed;
-  statusLine_ = new InkLabel(QString::fromStdString(model.statusLine),
-                             failed ? InkProvider([] { return Color::negative(); }) : InkProvider(secondaryTextColor));
+  open->setObjectName(QStringLiteral("open"));
+  open->setAccessibleDescription(QString::fromStdString(localized("Открыть историю привычки")));
+  title_ = new InkLabel;
+  title_->setFont(textFont(TextStyle::body, QFont::Medium));
+  title_->setWordWrap(true);
+  open->contentLayout()->addWidget(title_);
+  statusLine_ = new InkLabel;
   statusLine_->setFont(textFont(TextStyle::footnote));
   statusLine_->setWordWrap(true);
   open->contentLayout()->addWidget(statusLine_);
-  onClick(open, std::move(callbacks.onOpen));
+  liveLine_ = new LiveLine;
+  liveLine_->setFont(textFont(TextStyle::footnote));
+  liveLine_->setFixedHeight(liveLine_->fontMetrics().lineSpacing());
+  liveLine_->hide();
+  open->contentLayout()->addWidget(liveLine_);
+  onClick(open, [this] {
+    if (callbacks_.onOpen) callbacks_.onOpen();
+  });
   layout->addWidget(open, 1);
 
   switch (model.trailing) {
     case HabitRowModel::Trailing::badge:
-      layout->addWidget(new HabitBadge(model.iconName, habitColorOrGold(model.colorName), 30), 0, Qt::AlignVCenter);
+      badge_ = new HabitBadge(model.iconName, habitColorOrGold(model.colorName), 30);
+      layout->addWidget(badge_, 0, Qt::AlignVCenter);
       break;
     case HabitRowModel::Trailing::timer: {
-      auto* timer = new QToolButton(this);
-      timer->setAutoRaise(true);
-      timer->setIcon(symbolIcon(model.timerSymbol, Color::accent));
-      timer->setIconSize(QSize(30, 30));
-      timer->setFixedSize(44, 44);
-      timer->setCursor(Qt::PointingHandCursor);
-      timer->setAccessibleName(QString::fromStdString(model.trailingLabel));
-      timer->setToolTip(QString::fromStdString(model.trailingLabel));
-      onClick(timer, std::move(callbacks.onTimer));
-      layout->addWidget(timer);
+      timer_ = new QToolButton(this);
+      timer_->setObjectName(QStringLiteral("timer"));
+      timer_->setAutoRaise(true);
+      timer_->setIconSize(QSize(30, 30));
+      timer_->setFixedSize(44, 44);
+      timer_->setCursor(Qt::PointingHandCursor);
+      onClick(timer_, [this] {
+        if (callbacks_.onTimer) callbacks_.onTimer();
+      });
+      layout->addWidget(timer_);
       break;
     }
     case HabitRowModel::Trailing::plus: {
-      auto* plus = new PlusButton(QString::fromStdString(model.plusLabel), this);
-      plus->setAccessibleName(QString::fromStdString(model.trailingLabel));
-      plus->setToolTip(QString::fromStdString(model.trailingLabel));
-      onClick(plus, std::move(callbacks.onStep));
-      layout->addWidget(plus);
+      plus_ = new PlusButton({}, this);
+      plus_->setObjectName(QStringLiteral("plus"));
+      onClick(plus_, [this] {
+        if (callbacks_.onStep) callbacks_.onStep();
+      });
+      layout->addWidget(plus_);
       break;
     }
   }
 
-  if (model_.liveTimer) {
-    const bool running = model_.liveTimer->isRunning();
-    statusLine_->setInk(running ? InkProvider([] { return Color::accent(); }) : InkProvider(secondaryTextColor));
-    updateLiveLine();
-    ticker_ = new QTimer(this);
-    ticker_->setInterval(1000);
-    connect(ticker_, &QTimer::timeout, this, &HabitAmountRow::updateLiveLine);
-    ticker_->start();
+  ticker_ = new QTimer(this);
+  ticker_->setInterval(1000);
+  connect(ticker_, &QTimer::timeout, this, &HabitAmountRow::updateLiveLine);
+  model_.trailing = model.trailing;
+  setModel(model, std::move(callbacks));
+}
+
+bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
+  if (model.trailing != model_.trailing) return false;
+  const HabitRowModel old = std::exchange(model_, model);
+  const bool first = std::exchange(first_, false);
+  callbacks_ = std::move(callbacks);
+  mark_->setState(model.state, model.fraction);
+  mark_->setEnabled(model.markEnabled);
+  mark_->setAccessibleName(QString::fromStdString(model.markLabel));
+  mark_->setAccessibleDescription(QString::fromStdString(model.markHint));
+  mark_->setToolTip(QString::fromStdString(model.markHint));
+  // Texts are set only when they change: a new text lays the list out again.
+  if (first || model.title != old.title) title_->setText(QString::fromStdString(model.title));
+  const bool failed = model.statusLineFailed;
+  if (first || failed != old.statusLineFailed) {
+    statusLine_->setInk(failed ? InkProvider([] { return Color::negative(); }) : InkProvider(secondaryTextColor));
   }
+  if (model.statusLine != old.statusLine || first) {
+    statusLine_->setText(QString::fromStdString(model.statusLine));
+  }
+  if (badge_ != nullptr) {
+    if (model.iconName != old.iconName) badge_->setIcon(model.iconName);
+    if (model.colorName != old.colorName) {
+      badge_->setColor([color = habitColorOrGold(model.colorName)] { return habitColor(color); });
+    }
+  }
+  if (timer_ != nullptr) {
+    if (first || model.timerSymbol != old.timerSymbol) timer_->setIcon(symbolIcon(model.timerSymbol, Color::accent));
+    timer_->setAccessibleName(QString::fromStdString(model.trailingLabel));
+    timer_->setToolTip(QString::fromStdString(model.trailingLabel));
+  }
+  if (plus_ != nullptr) {
+    if (first || model.plusLabel != old.plusLabel) {
+      plus_->setText(QString::fromStdString(model.plusLabel));
+      plus_->updateGeometry();
+    }
+    plus_->setAccessibleName(QString::fromStdString(model.trailingLabel));
+    plus_->setToolTip(QString::fromStdString(model.trailingLabel));
+  }
+
+  // The live line stands in for the status line while a timer counts.
+  const bool live = model.liveTimer.has_value();
+  if (live) {
+    const bool running = model.liveTimer->isRunning();
+    liveLine_->setInk(running ? InkProvider([] { return Color::accent(); }) : InkProvider(secondaryTextColor));
+    updateLiveLine();
+    if (!ticker_->isActive()) ticker_->start();
+  } else {
+    ticker_->stop();
+  }
+  if (liveLine_->isHidden() == live || statusLine_->isHidden() != live) {
+    liveLine_->setVisible(live);
+    statusLine_->setVisible(!live);
+  }
+  return true;
 }
 
 void HabitAmountRow::updateLiveLine() {
   if (!model_.liveTimer || !now_) return;
-  statusLine_->setText(QString::fromStdString(model_.liveLine(now_())));
+  liveLine_->setText(QString::fromStdString(model_.liveLine(now_())));
 }
 
 }  // namespace quelto

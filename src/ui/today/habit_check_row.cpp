@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "domain/localization.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/habit_badge.h"
@@ -19,36 +20,59 @@ HabitCheckRow::HabitCheckRow(const HabitRowModel& model, std::function<void()> o
   layout->setContentsMargins(0, 2, 0, 2);
   layout->setSpacing(10);
 
-  auto* mark = new MarkButton(model.state, 32, std::nullopt, this);
-  mark->setEnabled(model.markEnabled);
-  mark->setAccessibleName(QString::fromStdString(model.markLabel));
-  mark->setAccessibleDescription(QString::fromStdString(model.markHint));
-  mark->setToolTip(QString::fromStdString(model.markHint));
-  onClick(mark, std::move(action));
-  layout->addWidget(mark);
+  mark_ = new MarkButton(model.state, 32, std::nullopt, this);
+  mark_->setObjectName(QStringLiteral("mark"));
+  onClick(mark_, [this] {
+    if (action_) action_();
+  });
+  layout->addWidget(mark_);
 
   auto* open = new OpenArea(this);
-  open->setAccessibleDescription(QStringLiteral("Открыть историю привычки"));
+  open->setObjectName(QStringLiteral("open"));
+  open->setAccessibleDescription(QString::fromStdString(localized("Открыть историю привычки")));
   auto* openRow = new QHBoxLayout;
   openRow->setSpacing(10);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  auto* title = new InkLabel(QString::fromStdString(model.title));
-  title->setFont(textFont(TextStyle::body, QFont::Medium));
-  title->setWordWrap(true);
-  texts->addWidget(title);
-  if (!model.statusLine.empty()) {
-    auto* subtitle = new InkLabel(QString::fromStdString(model.statusLine), secondaryTextColor);
-    subtitle->setFont(textFont(TextStyle::footnote));
-    subtitle->setWordWrap(true);
-    texts->addWidget(subtitle);
-  }
+  title_ = new InkLabel;
+  title_->setFont(textFont(TextStyle::body, QFont::Medium));
+  title_->setWordWrap(true);
+  texts->addWidget(title_);
+  subtitle_ = new InkLabel({}, secondaryTextColor);
+  subtitle_->setFont(textFont(TextStyle::footnote));
+  subtitle_->setWordWrap(true);
+  texts->addWidget(subtitle_);
   openRow->addLayout(texts, 1);
   openRow->addSpacing(8);
-  openRow->addWidget(new HabitBadge(model.iconName, habitColorOrGold(model.colorName), 30), 0, Qt::AlignVCenter);
+  badge_ = new HabitBadge(model.iconName, habitColorOrGold(model.colorName), 30);
+  openRow->addWidget(badge_, 0, Qt::AlignVCenter);
   open->contentLayout()->addLayout(openRow);
-  onClick(open, std::move(onOpen));
+  onClick(open, [this] {
+    if (onOpen_) onOpen_();
+  });
   layout->addWidget(open, 1);
+  setModel(model, std::move(onOpen), std::move(action));
+}
+
+void HabitCheckRow::setModel(const HabitRowModel& model, std::function<void()> onOpen, std::function<void()> action) {
+  onOpen_ = std::move(onOpen);
+  action_ = std::move(action);
+  mark_->setState(model.state, std::nullopt);
+  mark_->setEnabled(model.markEnabled);
+  mark_->setAccessibleName(QString::fromStdString(model.markLabel));
+  mark_->setAccessibleDescription(QString::fromStdString(model.markHint));
+  mark_->setToolTip(QString::fromStdString(model.markHint));
+  // Texts are set only when they change: a new text lays the list out again.
+  if (model.title != model_.title || title_->text().isEmpty()) title_->setText(QString::fromStdString(model.title));
+  if (model.statusLine != model_.statusLine || subtitle_->text().isEmpty()) {
+    subtitle_->setText(QString::fromStdString(model.statusLine));
+    subtitle_->setVisible(!model.statusLine.empty());
+  }
+  if (model.iconName != model_.iconName) badge_->setIcon(model.iconName);
+  if (model.colorName != model_.colorName) {
+    badge_->setColor([color = habitColorOrGold(model.colorName)] { return habitColor(color); });
+  }
+  model_ = model;
 }
 
 }  // namespace quelto

@@ -57,6 +57,8 @@ struct HabitRowModel {
   // The live line at `now`: the timer's counted time, " · " and the status
   // text. Precondition: `liveTimer` is set.
   std::string liveLine(Instant now) const;
+
+  friend bool operator==(const HabitRowModel&, const HabitRowModel&) = default;
 };
 
 // Whether a mark control acts for a state: done, missed, skipped and pending.
@@ -101,6 +103,8 @@ struct GoalStepRowModel {
   std::string title;
   std::string line;  // the goal's title, and the planned day when overdue
   std::string markLabel;
+
+  friend bool operator==(const GoalStepRowModel&, const GoalStepRowModel&) = default;
 };
 GoalStepRowModel goalStepRowModel(const DayGoalStep& item, LocalDate date, LocalDate today);
 

@@ -60,6 +60,8 @@ struct PinnedGoalCard {
   std::string quickActionTitle;
   std::string quickActionHint;
   std::vector<PinnedGoalMenuItem> menu;
+
+  friend bool operator==(const PinnedGoalCard&, const PinnedGoalCard&) = default;
 };
 
 // The cards of every pinned goal by ascending `pinnedOrder` (equal orders

@@ -12,6 +12,7 @@
 
 #include "domain/localization.h"
 #include "store/goal.h"
+#include "ui/components/keyed_rows.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -121,6 +122,10 @@ PinnedGoalsRow::PinnedGoalsRow(ModelContext& context, DataServices& services, Un
   stripLayout_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
   stripLayout_->setSpacing(kSpacing);
   stripLayout_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+  cardsRow_ = new KeyedRows(QBoxLayout::LeftToRight, strip_);
+  cardsRow_->boxLayout()->setSpacing(kSpacing);
+  stripLayout_->addWidget(cardsRow_);
+  cardsRow_->show();
   setWidget(strip_);
   // The scroll area fills its content by default; the cards sit on the card.
   strip_->setAutoFillBackground(false);
@@ -137,16 +142,16 @@ void PinnedGoalsRow::show(LocalDate today, const StatsEngine& engine, PeriodCale
   engine_ = engine;
   calendar_ = calendar;
   cards_ = pinnedGoalCards(context_, today_, calendar_, engine_, layoutDirection() == Qt::RightToLeft);
-  for (QWidget* old : cardWidgets_) {
-    old->hide();
-    old->deleteLater();
-  }
-  cardWidgets_.clear();
+  // Cards are kept by goal: a card whose goal stays keeps its widget, and the
+  // strip its scroll position.
+  std::vector<KeyedRows::Row> rows;
+  rows.reserve(cards_.size());
   for (const PinnedGoalCard& card : cards_) {
-    QWidget* widget = buildCard(card);
-    stripLayout_->addWidget(widget);
-    cardWidgets_.push_back(widget);
+    rows.push_back(keyedRow<PinnedGoalCard>(card.goal->id().toString(), card,
+                                            [this](const PinnedGoalCard& shown) { return buildCard(shown); }));
   }
+  cardsRow_->reconcile(std::move(rows));
+  cardWidgets_ = cardsRow_->widgets();
   applyCardWidth();
   setVisible(!cards_.empty());
   updateGeometry();
@@ -165,6 +170,8 @@ void PinnedGoalsRow::applyCardWidth() {
   }
   // The cards of one strip share its height.
   for (QWidget* card : cardWidgets_) card->setFixedHeight(height);
+  const int count = static_cast<int>(cardWidgets_.size());
+  if (count > 0) cardsRow_->setFixedSize(count * width + (count - 1) * kSpacing, height);
   updateGeometry();
 }
 

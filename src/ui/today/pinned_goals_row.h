@@ -18,6 +18,7 @@ namespace quelto {
 class DataServices;
 class Goal;
 class GoalTracker;
+class KeyedRows;
 class ModelContext;
 class UndoCenter;
 
@@ -70,6 +71,7 @@ class PinnedGoalsRow : public QScrollArea {
   std::vector<PinnedGoalCard> cards_;
   std::vector<QWidget*> cardWidgets_;
   QWidget* strip_;
+  KeyedRows* cardsRow_ = nullptr;
   QHBoxLayout* stripLayout_;
 };
 

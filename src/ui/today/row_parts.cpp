@@ -20,7 +20,38 @@ MarkButton::MarkButton(DayCellState state, int glyphSize, std::optional<double> 
   setFocusPolicy(Qt::TabFocus);
 }
 
+void MarkButton::setState(DayCellState state, std::optional<double> fraction) { glyph_->setState(state, fraction); }
+
 QSize MarkButton::sizeHint() const { return {44, 44}; }
+
+LiveLine::LiveLine(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  setFixedHeight(fontMetrics().lineSpacing());
+}
+
+void LiveLine::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  setAccessibleName(text);
+  update();
+}
+
+void LiveLine::setInk(std::function<QColor()> ink) {
+  ink_ = std::move(ink);
+  update();
+}
+
+QSize LiveLine::sizeHint() const { return {fontMetrics().horizontalAdvance(text_), fontMetrics().lineSpacing()}; }
+
+QSize LiveLine::minimumSizeHint() const { return {0, fontMetrics().lineSpacing()}; }
+
+void LiveLine::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setPen(ink_ ? ink_() : palette().color(QPalette::WindowText));
+  painter.setFont(font());
+  const Qt::Alignment align = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+  painter.drawText(rect(), align | Qt::AlignVCenter, fontMetrics().elidedText(text_, Qt::ElideRight, width()));
+}
 
 void MarkButton::paintEvent(QPaintEvent* /*event*/) {
   if (!hasFocus()) return;

@@ -22,6 +22,8 @@ class MarkButton : public QAbstractButton {
 
  public:
   MarkButton(DayCellState state, int glyphSize, std::optional<double> fraction, QWidget* parent = nullptr);
+  // Redraws the glyph for a new state; the button (and its focus) stays.
+  void setState(DayCellState state, std::optional<double> fraction);
   QSize sizeHint() const override;
 
  protected:
@@ -49,5 +51,26 @@ class OpenArea : public QAbstractButton {
   QVBoxLayout* layout_;
 };
 
+// One line of text that changes often (a running timer's line): a new text
+// only repaints it, its height is fixed to one line and its width is what the
+// layout gives, so a change never lays out the list around it again.
+class LiveLine : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LiveLine(QWidget* parent = nullptr);
+  void setText(const QString& text);
+  void setInk(std::function<QColor()> ink);
+  const QString& text() const { return text_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+  std::function<QColor()> ink_;
+};
 
 }  // namespace quelto

@@ -23,6 +23,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/keyed_rows.h"
 #include "ui/components/readable_content_width.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
@@ -188,58 +189,68 @@ void TodayScreen::refresh() {
 }
 
 void TodayScreen::buildHeader() {
-  for (QWidget* old : {header_, welcomeBack_}) {
-    if (old == nullptr) continue;
-    old->hide();
-    old->deleteLater();
-  }
-  header_ = nullptr;
-  welcomeBack_ = nullptr;
-  pinnedGoals_ = nullptr;
   const LocalDate shown = model_.shownDay();
   const LocalDate today = model_.today();
   const auto select = [this](LocalDate day) { model_.selectDay(day); };
 
-  auto* card = new CardSection;
-  auto* stack = new QWidget;
-  stack->setObjectName(QStringLiteral("day-header"));
-  auto* stackLayout = new QVBoxLayout(stack);
-  stackLayout->setContentsMargins(0, 4, 0, 4);
-  stackLayout->setSpacing(12);
-  auto* notice = new DemoNotice(settings_, false);
-  stackLayout->addWidget(notice);
-  stackLayout->addWidget(new DayHeader(shown, today, select));
-  stackLayout->addWidget(new WeekStrip(weekStripCells(shown, today, calendar_, model_.engine()), select));
-  PinnedGoalsRow::Callbacks pinnedCallbacks;
-  pinnedCallbacks.onOpen = [this](const std::shared_ptr<Goal>& goal) { model_.openGoal(goal); };
-  pinnedCallbacks.onResultEntry = [this](const std::shared_ptr<Goal>& goal) { model_.openResultEntry(goal); };
-  pinnedCallbacks.onTrackerEntry = [this](const std::shared_ptr<GoalTracker>& tracker) {
-    model_.openTrackerEntry(tracker);
-  };
-  pinnedGoals_ = new PinnedGoalsRow(context_, services_, undo_, std::move(pinnedCallbacks));
+  // The header card and the pinned strip are made once; the day header and
+  // the week strip are remade only when what they show changes, and the
+  // focus stays on the same button.
+  if (header_ == nullptr) {
+    auto* card = new CardSection;
+    headerRows_ = new KeyedRows;
+    headerRows_->setObjectName(QStringLiteral("day-header"));
+    headerRows_->setContentsMargins(0, 4, 0, 4);
+    headerRows_->boxLayout()->setSpacing(12);
+    card->addRow(headerRows_);
+    headerSlot_->addWidget(card);
+    header_ = card;
+    PinnedGoalsRow::Callbacks pinnedCallbacks;
+    pinnedCallbacks.onOpen = [this](const std::shared_ptr<Goal>& goal) { model_.openGoal(goal); };
+    pinnedCallbacks.onResultEntry = [this](const std::shared_ptr<Goal>& goal) { model_.openResultEntry(goal); };
+    pinnedCallbacks.onTrackerEntry = [this](const std::shared_ptr<GoalTracker>& tracker) {
+      model_.openTrackerEntry(tracker);
+    };
+    pinnedGoals_ = new PinnedGoalsRow(context_, services_, undo_, std::move(pinnedCallbacks));
+  }
+  std::vector<KeyedRows::Row> rows;
+  rows.push_back(keyedRow<int>("notice", 0, [this](const int&) { return new DemoNotice(settings_, false); }));
+  rows.push_back(keyedRow<DayHeaderModel>("dayHeader", dayHeaderModel(shown, today),
+                                          [shown, today, select](const DayHeaderModel&) {
+                                            return new DayHeader(shown, today, select);
+                                          }));
+  rows.push_back(keyedRow<std::vector<WeekStripCell>>(
+      "weekStrip", weekStripCells(shown, today, calendar_, model_.engine()),
+      [select](const std::vector<WeekStripCell>& cells) { return new WeekStrip(cells, select); }));
+  rows.push_back(keyedRow<int>("pinned", 0, [this](const int&) { return pinnedGoals_; }));
+  headerRows_->reconcile(std::move(rows));
   // Marks from the cards go on today, whatever day is shown.
   pinnedGoals_->show(today, model_.engine(), calendar_);
-  stackLayout->addWidget(pinnedGoals_);
-  card->addRow(stack);
-  headerSlot_->addWidget(card);
-  header_ = card;
 
-  if (model_.showsWelcomeBack()) {
+  if (model_.showsWelcomeBack() == (welcomeBack_ != nullptr)) return;
+  if (welcomeBack_ != nullptr) {
+    welcomeBack_->hide();
+    welcomeBack_->deleteLater();
+    welcomeBack_ = nullptr;
+    return;
+  }
+  {
     auto* welcome = new CardSection;
     auto* box = new QWidget;
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(0, 4, 0, 4);
     boxLayout->setSpacing(8);
-    auto* title = new InkLabel(QStringLiteral("С возвращением"));
+    auto* title = new InkLabel(QString::fromStdString(localized("С возвращением")));
     title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
     boxLayout->addWidget(title);
-    auto* text = new InkLabel(QStringLiteral("Продолжим с сегодняшнего дня. Дни без отметок не считаются провалами — "
-                                             "их можно заполнить в календаре, если хочется."),
+    auto* text = new InkLabel(QString::fromStdString(localized(
+                                  "Продолжим с сегодняшнего дня. Дни без отметок не считаются провалами — "
+                                  "их можно заполнить в календаре, если хочется.")),
                               secondaryTextColor);
     text->setFont(textFont(TextStyle::subheadline));
     text->setWordWrap(true);
     boxLayout->addWidget(text);
-    auto* ok = new QPushButton(QStringLiteral("Понятно"));
+    auto* ok = new QPushButton(QString::fromStdString(localized("Понятно")));
     ok->setFlat(true);
     ok->setFont(textFont(TextStyle::body, QFont::DemiBold));
     ok->setCursor(Qt::PointingHandCursor);

@@ -21,6 +21,7 @@ namespace quelto {
 class AppRouter;
 class DataServices;
 class DayContent;
+class KeyedRows;
 class PinnedGoalsRow;
 class ModelContext;
 class Settings;
@@ -82,6 +83,7 @@ class TodayScreen : public QWidget {
   QScrollArea* scroll_ = nullptr;
   QVBoxLayout* headerSlot_ = nullptr;
   QWidget* header_ = nullptr;
+  KeyedRows* headerRows_ = nullptr;
   QWidget* welcomeBack_ = nullptr;
   DayContent* dayContent_ = nullptr;
   PinnedGoalsRow* pinnedGoals_ = nullptr;

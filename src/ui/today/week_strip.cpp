@@ -80,6 +80,8 @@ WeekStrip::WeekStrip(std::vector<WeekStripCell> cells, std::function<void(LocalD
   layout->setSpacing(4);
   for (const auto& cell : cells) {
     auto* button = new DayCell(cell, this);
+    // Named by place, so a remade strip gives the focus to the same place.
+    button->setObjectName(QStringLiteral("weekday%1").arg(layout->count()));
     connect(button, &QAbstractButton::clicked, this, [onSelect, day = cell.day] { onSelect(day); });
     layout->addWidget(button, 1);
   }

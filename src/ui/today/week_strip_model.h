@@ -17,6 +17,8 @@ struct DayHeaderModel {
   bool isToday = false;  // "Сегодня" instead of the way back
   LocalDate previousDay;
   LocalDate nextDay;
+
+  friend bool operator==(const DayHeaderModel&, const DayHeaderModel&) = default;
 };
 
 DayHeaderModel dayHeaderModel(LocalDate date, LocalDate today);
@@ -35,6 +37,8 @@ struct WeekStripCell {
   std::optional<double> ringValue;
   std::string accessibilityLabel;
   std::string accessibilityValue;
+
+  friend bool operator==(const WeekStripCell&, const WeekStripCell&) = default;
 };
 
 // The seven days of the week (cut by `calendar`) that holds `selected`.

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "domain/instant.h"
+#include "domain/local_date.h"
+#include "domain/tovi_event.h"
+#include "domain/uuid.h"
+#include "mascot/focus_hint.h"
+#include "mascot/sleep_window.h"
+#include "mascot/tovi_figure.h"
+#include "mascot/tovi_look.h"
+#include "platform/scheduler.h"
+#include "operations/mascot_action_listener.h"
+#include "platform/keyed_signal.h"
+#include "platform/subscription.h"
+
+namespace quelto {
+
+class Clock;
+class RandomSource;
+class ReactionSound;
+class Scheduler;
+class Settings;
+class ToviLookCenter;
+
+// The reaction the mascot shows: the event, its scene, when it began and
+// what the mascot wears. Two reactions to one event share an identity.
+struct ToviReaction {
+  ToviEvent event;
+  ToviScene scene = ToviScene::idle;
+  Instant startedAt;
+  ToviLook look;
+
+  const std::string& id() const { return event.key; }
+  friend bool operator==(const ToviReaction&, const ToviReaction&) = default;
+};
+
+// The mascot's short memory: the person's latest action, the answer to the
+// sleep question and today's focus, kept in the user defaults and loaded
+// at start; and the sleep state that follows from them. One per process,
+// created at start with the settings and the clock. Main thread only.
+//
+// Setters notify observers of a field only when its value changes.
+class ToviCenter : public MascotActionListener {
+ public:
+  ToviCenter(Settings& settings, const Clock& clock);
+  ToviCenter(const ToviCenter&) = delete;
+  ToviCenter& operator=(const ToviCenter&) = delete;
+  // Cancels a pending hide, which refers to the centre.
+  ~ToviCenter() override;
+
+  // The process's centre, installed by the application; null without one
+  // (tests of screens that need no mascot).
+  static ToviCenter* shared();
+  static void installShared(ToviCenter* center);
+
+  // What presenting a reaction and nodding use; without them a reaction
+  // has the default look, is never hidden by time, plays nothing, and the
+  // nod is always happy. All must outlive the centre.
+  void connectReactions(Scheduler& scheduler, const ToviLookCenter& looks, ReactionSound& sound,
+                        RandomSource& random);
+
+  Settings& settings() const { return settings_; }
+  Instant now() const;
+  // "toviEnabled" now.
+  bool enabled() const { return isEnabled(settings_); }
+
+  // Memory.
+  const std::optional<Instant>& lastAction() const { return lastAction_; }
+  const std::optional<SleepRating>& sleepRating() const { return sleepRating_; }
+  const std::optional<ToviFocus>& focus() const { return focus_; }
+  // Changes the focus in memory only; callers that clear it also remove
+  // the stored one (`forgetFocus`).
+  void setFocus(std::optional<ToviFocus> focus);
+  // Clears the focus in memory and in the user defaults.
+  void forgetFocus();
+
+  // Records an action at `when` (a future moment counts as now);
+  // the latest action only moves forward.
+  void noteAction(Instant when) override;
+
+  // The sleep state at a moment, by the window in force.
+  ToviSleepState sleepState(Instant at) const;
+  // The answer for the night before the latest wake, if still current.
+  std::optional<SleepRating> currentSleepRating(Instant at) const;
+  // Whether the sleep question is offered.
+  bool isAwake(Instant at) const;
+  bool canRateSleep(Instant at) const { return isAwake(at); }
+  // Records an answer for the latest wake; a rested one clears the focus.
+  // Without a window or wake moment nothing happens.
+  void rateSleep(bool tired, Instant at);
+  // Takes the answer back, and the focus with it.
+  void clearSleepRating();
+
+  // The focus of `dayKey` while the mascot is tired; none otherwise.
+  std::optional<ToviFocus> todayFocus(std::int64_t dayKey, Instant at) const;
+  // Makes an action (a hint action's key) the focus of `day`.
+  void chooseFocus(const Uuid& goalID, std::string key, LocalDate day);
+
+  // Reactions.
+  // A reaction is hidden this long after it was presented.
+  static constexpr double kReactionSeconds = 5;
+
+  const std::optional<ToviReaction>& reaction() const { return reaction_; }
+  // None hides the reaction at once (a view closed it).
+  void setReaction(std::optional<ToviReaction> reaction);
+  std::int64_t nodToken() const { return nodToken_; }
+  ToviEmotion nodEmotion() const { return nodEmotion_; }
+  bool isHidePending() const { return hideTask_.isPending(); }
+
+  // Presents a reaction to `event` unless the settings or a showing reaction
+  // of higher priority stop it; `sporty` dresses the mascot for sport.
+  // Restarts the 5-second hide and plays the sound when asked for and awake.
+  void present(const ToviEvent& event, bool sporty);
+  // The scene in which the mascot presents an event.
+  static ToviScene sceneForEvent(const ToviEvent& event);
+  // The nod for an ordinary mark: a new token with a happy or winking face,
+  // unless the mascot is off.
+  void nod();
+
+  // Settings readers; each reads the user defaults afresh.
+  // The Boolean under `name`; true when there is none.
+  static bool boolSetting(const Settings& settings, std::string_view name);
+  static bool isEnabled(const Settings& settings);
+  static bool soundOn(const Settings& settings);
+  // Only the exact text "important" restricts reactions.
+  static bool importantOnly(const Settings& settings);
+  static std::string timeZone(const Settings& settings) { return toviTimeZone(settings); }
+  static std::optional<ToviSleepSettings> sleepSettings(const Settings& settings, Instant now) {
+    return readSleepSettings(settings, now);
+  }
+
+  // The mascot's one-line status for a sleep state: resting until the
+  // window's end, a calm day, just woke; none when awake.
+  static std::optional<std::string> statusText(ToviSleepState state, const std::optional<SleepWindow>& window);
+
+  // Calls `onChange` after each change of the field `name` ("lastAction",
+  // "sleepRating", "focus", "reaction", "nodToken", "nodEmotion") until the
+  // token goes.
+  [[nodiscard]] Subscription observe(std::string name, std::function<void()> onChange);
+
+ private:
+  struct Night {
+    SleepWindow window;
+    std::string zone;
+  };
+  // The window in force (none with sleep off) and the zone, read afresh.
+  std::optional<Night> night(Instant at) const;
+  void setSleepRating(std::optional<SleepRating> rating);
+  void setLastAction(Instant when);
+
+  // Whether the mascot sleeps now by its window (never with sleep off).
+  bool asleepByWindow(Instant at) const;
+
+  Settings& settings_;
+  const Clock& clock_;
+  Scheduler* scheduler_ = nullptr;
+  const ToviLookCenter* looks_ = nullptr;
+  ReactionSound* sound_ = nullptr;
+  RandomSource* random_ = nullptr;
+  std::optional<ToviReaction> reaction_;
+  std::int64_t nodToken_ = 0;
+  ToviEmotion nodEmotion_ = ToviEmotion::happy;
+  ScheduledTask hideTask_;
+  std::optional<Instant> lastAction_;
+  std::optional<SleepRating> sleepRating_;
+  std::optional<ToviFocus> focus_;
+  KeyedSignal<> changed_;
+};
+
+}  // namespace quelto

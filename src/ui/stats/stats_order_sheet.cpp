@@ -1,0 +1,95 @@
+#include "ui/stats/stats_order_sheet.h"
+
+#include <QAbstractItemModel>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "ui/components/card_section.h"
+#include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/stats/stats_screen_model.h"
+
+namespace quelto {
+
+namespace {
+
+QString text(const char* source) { return QString::fromStdString(localized(source)); }
+
+}  // namespace
+
+StatsOrderSheet::StatsOrderSheet(StatsScreenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), list_(new QListWidget) {
+  setObjectName(QStringLiteral("statsOrderSheet"));
+  setWindowTitle(text("Порядок блоков"));
+  setMinimumSize(380, 420);
+  auto* column = new QVBoxLayout(this);
+  auto* bar = new QHBoxLayout;
+  auto* title = new QLabel(text("Порядок блоков"));
+  title->setFont(textFont(TextStyle::headline));
+  bar->addStretch(1);
+  bar->addWidget(title);
+  bar->addStretch(1);
+  bar->addWidget(new ConfirmButton(text("Готово"), [this] { accept(); }));
+  column->addLayout(bar);
+
+  auto* blocks = new CardSection;
+  list_->setDragDropMode(QAbstractItemView::InternalMove);
+  list_->setDefaultDropAction(Qt::MoveAction);
+  list_->setFrameShape(QFrame::NoFrame);
+  list_->setMinimumHeight(6 * 36);
+  blocks->addRow(list_);
+  auto* footer = new InkLabel(text("Перетащите блоки, чтобы поменять порядок. Блок «Сейчас» виден только для "
+                                   "текущей недели или месяца."),
+                              secondaryTextColor);
+  footer->setFont(textFont(TextStyle::footnote));
+  footer->setWordWrap(true);
+  blocks->setFooter(footer);
+  column->addWidget(blocks);
+
+  auto* reset = new CardSection;
+  auto* resetButton = new QPushButton(symbolIcon("arrow.counterclockwise", Color::accent),
+                                      text("Вернуть порядок по умолчанию"));
+  resetButton->setObjectName(QStringLiteral("resetOrder"));
+  resetButton->setFlat(true);
+  resetButton->setAutoDefault(false);
+  connect(resetButton, &QPushButton::clicked, this, [this] { resetOrder(); });
+  reset->addRow(resetButton);
+  column->addWidget(reset);
+  column->addStretch(1);
+
+  fill();
+  connect(list_->model(), &QAbstractItemModel::rowsMoved, this, [this] { rowsMoved(); });
+}
+
+void StatsOrderSheet::fill() {
+  const QSignalBlocker quiet(list_->model());
+  list_->clear();
+  for (StatsBlock block : model_.order()) {
+    auto* item = new QListWidgetItem(symbolIcon(icon(block), Color::accent), QString::fromStdString(title(block)));
+    item->setData(Qt::UserRole, static_cast<int>(block));
+    item->setSizeHint(QSize(0, 36));
+    list_->addItem(item);
+  }
+}
+
+std::vector<StatsBlock> StatsOrderSheet::shownOrder() const {
+  std::vector<StatsBlock> order;
+  for (int i = 0; i < list_->count(); ++i) order.push_back(static_cast<StatsBlock>(list_->item(i)->data(Qt::UserRole).toInt()));
+  return order;
+}
+
+void StatsOrderSheet::rowsMoved() { model_.sheetMoved(shownOrder()); }
+
+void StatsOrderSheet::resetOrder() {
+  model_.resetOrder();
+  fill();
+}
+
+}  // namespace quelto

@@ -1,0 +1,76 @@
+#include "ui/today/sleep_rating_row.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTimer>
+
+#include "domain/localization.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_settings.h"
+#include "platform/settings.h"
+#include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+
+namespace quelto {
+
+SleepRatingRow::SleepRatingRow(ToviCenter& center, std::function<void()> onAnswered, QWidget* parent)
+    : QWidget(parent), center_(center), onAnswered_(std::move(onAnswered)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(8);
+  auto* question = new InkLabel(QString::fromStdString(localized("Как спалось?")), secondaryTextColor);
+  question->setFont(textFont(TextStyle::footnote));
+  layout->addWidget(question);
+  layout->addSpacing(4);
+  layout->addStretch(1);
+  rested_ = new QPushButton(QString::fromStdString(localized("Выспался")));
+  tired_ = new QPushButton(QString::fromStdString(localized("Не выспался")));
+  rested_->setObjectName(QStringLiteral("sleep-rested"));
+  tired_->setObjectName(QStringLiteral("sleep-tired"));
+  for (QPushButton* button : {rested_, tired_}) {
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(button);
+  }
+  onClick(rested_, [this] { answer(false); });
+  onClick(tired_, [this] { answer(true); });
+
+  timer_ = new QTimer(this);
+  timer_->setInterval(60'000);
+  connect(timer_, &QTimer::timeout, this, &SleepRatingRow::reevaluate);
+  timer_->start();
+  modeWatch_ = center_.settings().observe(kToviSleepModeKey.name, [this] { reevaluate(); });
+  ratingWatch_ = center_.observe("sleepRating", [this] { reevaluate(); });
+  reevaluate();
+}
+
+void SleepRatingRow::reevaluate() {
+  model_ = sleepRatingRowModel(center_, center_.now());
+  setVisible(model_.visible);
+  style(rested_, model_.restedSelected());
+  style(tired_, model_.tiredSelected());
+}
+
+void SleepRatingRow::answer(bool tired) {
+  answerSleepQuestion(center_, tired, model_.current, center_.now());
+  reevaluate();
+  if (onAnswered_) onAnswered_();
+}
+
+void SleepRatingRow::style(QPushButton* button, bool selected) {
+  QFont font = textFont(TextStyle::footnote, selected ? QFont::DemiBold : QFont::Normal);
+  button->setFont(font);
+  const QColor fill = selected ? withOpacity(Color::accent(), 0.25) : withOpacity(Color::cardStroke(), 0.35);
+  const QColor ink = selected ? Color::accent() : secondaryTextColor();
+  button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 12px;"
+                                       " padding: 5px 10px; }")
+                            .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb)));
+  button->setAccessibleDescription(QString::fromStdString(
+      localized(selected ? "Нажмите ещё раз, чтобы снять оценку" : "Оценка последнего сна")));
+  button->setCheckable(true);
+  button->setChecked(selected);
+}
+
+}  // namespace quelto

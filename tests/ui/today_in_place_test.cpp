@@ -1,0 +1,178 @@
+// The Today screen inside the real window wiring, where every save publishes
+// a new engine: keyboard work must carry on across those saves.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "operations/day_notes.h"
+#include "operations/save_path.h"
+#include "platform/notification_center.h"
+#include "store/completion.h"
+#include "store/day_note.h"
+#include "store/goal.h"
+#include "store/goal_step.h"
+#include "store/habit.h"
+#include "store/store_provider.h"
+#include "ui/components/app_router.h"
+#include "ui/qt_app.h"
+#include "ui/root/root_model.h"
+#include "ui/root/root_view.h"
+#include "ui/root_fixture.h"
+#include "ui/today/day_content.h"
+#include "ui/today/day_note_field.h"
+#include "ui/today/pinned_goals_row.h"
+#include "ui/today/today_screen.h"
+#include "ui/today_fixture.h"
+
+namespace quelto::test {
+namespace {
+
+class TodayInPlaceTest : public TodayTest {
+ protected:
+  TodayInPlaceTest() {
+    ensureQApplication();
+    (void)settings.set(RootModel::kLanguageChosen, true);
+  }
+
+  // Shows the window over the store and gives it the keyboard.
+  void open() {
+    view = std::make_unique<RootView>(services, stores, *context, recorder.hooks());
+    view->resize(900, 700);
+    view->show();
+    view->openLink(QStringLiteral("quelto://today"));
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    screen = view->findChild<TodayScreen*>();
+    ASSERT_NE(screen, nullptr);
+  }
+  // Keys go to the focused widget, as the keyboard's would.
+  void press(Qt::Key key) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), key);
+  }
+  // One key event per character, each to whatever has the focus then.
+  void type(const QString& text) {
+    for (const QChar ch : text) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(QApplication::focusWidget(), &down);
+      QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(QApplication::focusWidget(), &up);
+    }
+  }
+  template <class W>
+  W* named(const QString& name) const {
+    return view->findChild<W*>(name);
+  }
+
+  StoreProvider stores{folder.path()};
+  RecordingRootHooks recorder;
+  std::unique_ptr<RootView> view;
+  TodayScreen* screen = nullptr;
+};
+
+TEST_F(TodayInPlaceTest, TypingIntoTheDayNoteStoresTheWholePhraseAndKeepsTheFocus) {
+  addHabit("Зарядка");
+  open();
+  auto* note = view->findChild<DayNoteField*>();
+  ASSERT_NE(note, nullptr);
+  note->setFocus();
+  type(QStringLiteral("Хороший день"));
+  EXPECT_TRUE(note->hasFocus());
+  EXPECT_EQ(note->toPlainText(), QStringLiteral("Хороший день"));
+  const auto stored = fetchDayNote(view->model()->today(), *context);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->text(), "Хороший день");
+}
+
+TEST_F(TodayInPlaceTest, TwoQuickAddsByKeyboardCreateTwoHabits) {
+  // From an empty store the first habit also replaces the first-habit card.
+  open();
+  QLineEdit* field = screen->dayContent()->quickAddField();
+  field->setFocus();
+  type(QStringLiteral("Вода"));
+  press(Qt::Key_Return);
+  type(QStringLiteral("Сон"));
+  press(Qt::Key_Return);
+  ASSERT_EQ(allHabits().size(), 2u);
+  EXPECT_EQ(allHabits()[0]->title(), "Вода");
+  EXPECT_EQ(allHabits()[1]->title(), "Сон");
+  EXPECT_TRUE(field->hasFocus());
+}
+
+TEST_F(TodayInPlaceTest, SpaceTwiceOnAControlActsTwiceAndNeverOpensTheSettings) {
+  const struct {
+    const char* name;
+    const char* control;
+  } kCases[] = {{"plus", "plus"}, {"mark", "mark"}, {"next day", "nextDay"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    view.reset();
+    for (const auto& habit : allHabits()) context->remove(habit);
+    for (const auto& mark : context->fetchAll<Completion>()) context->remove(mark);
+    context->save();
+    auto water = addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 8000);
+    open();
+    const LocalDate today = view->model()->today();
+    auto* control = named<QAbstractButton>(QString::fromLatin1(c.control));
+    ASSERT_NE(control, nullptr);
+    control->setFocus();
+    int saves = 0;
+    const Subscription counting = services.notifications().subscribe(
+        std::string(kProgressDataSaved), [&](const Notification&) { ++saves; });
+    press(Qt::Key_Space);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(view->router()->showSettings());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.control));
+    const auto marks = context->fetch<Completion>([&](const Completion& m) { return m.habitID() == water->id(); });
+    if (std::string_view(c.control) == "nextDay") {
+      EXPECT_EQ(screen->model().shownDay(), LocalDate::fromDayNumber(today.dayNumber() + 2));
+      continue;
+    }
+    EXPECT_EQ(saves, 2);
+    if (std::string_view(c.control) == "plus") {
+      const std::int64_t step = screen->model().engine().amount(water->id(), today) / 2;
+      EXPECT_GT(step, 0);
+      ASSERT_EQ(marks.size(), 1u);
+      EXPECT_EQ(marks[0]->amountMilli(), 2 * step);
+    } else {
+      // Marked done, then the mark taken back.
+      EXPECT_FALSE(screen->model().engine().isDone(water->id(), today));
+    }
+  }
+}
+
+TEST_F(TodayInPlaceTest, ThePinnedStripKeepsItsScrollPositionAfterAQuickAction) {
+  addHabit("Зарядка");
+  for (int i = 0; i < 4; ++i) {
+    auto goal = std::make_shared<Goal>(Uuid::generate(), "Цель " + std::to_string(i), clock.now());
+    goal->setKindRaw("steps");
+    goal->setPinnedOrder(i);
+    context->insert(goal);
+    auto step = std::make_shared<GoalStep>(Uuid::generate(), "Шаг", false, 0);
+    context->insert(step);
+    goal->addStep(step);
+  }
+  context->save();
+  open();
+  PinnedGoalsRow* strip = screen->pinnedGoals();
+  ASSERT_NE(strip, nullptr);
+  QApplication::processEvents();
+  QScrollBar* bar = strip->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(bar->maximum());
+  const int position = bar->value();
+  const auto buttons = strip->findChildren<QAbstractButton*>(QStringLiteral("quickAction"));
+  ASSERT_FALSE(buttons.empty());
+  QTest::mouseClick(buttons.back(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(screen->pinnedGoals(), strip);
+  EXPECT_EQ(strip->horizontalScrollBar()->value(), position);
+}
+
+}  // namespace
+}  // namespace quelto::test
