@@ -111,7 +111,7 @@ std::string encodeCommandResponse(const CommandResponse& response) {
 }
 
 std::optional<CommandResponse> decodeCommandResponse(std::string_view line) {
-  if (line.size() > kMaxCommandMessageBytes) return std::nullopt;
+  if (line.size() > kMaxCommandAnswerBytes) return std::nullopt;
   const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
   if (!json.is_object()) return std::nullopt;
   try {

@@ -36,8 +36,10 @@ struct CommandResponse {
   friend bool operator==(const CommandResponse&, const CommandResponse&) = default;
 };
 
-// The longest message either side accepts, newline included.
+// The longest request accepted, newline included.
 inline constexpr std::size_t kMaxCommandMessageBytes = 8192;
+// The longest answer accepted (a choice may list every habit).
+inline constexpr std::size_t kMaxCommandAnswerBytes = 1 << 20;
 
 // The words that run in the store, in the order the help lists them.
 bool isStoreCommandWord(std::string_view word);
