@@ -24,6 +24,9 @@
 #include "ui/goals/goal_detail_model.h"
 #include "ui/goals/goals_screen_model.h"
 #include "ui/goals/goals_summary_model.h"
+#include "ui/goals/history_block_model.h"
+#include "ui/goals/pace_block_model.h"
+#include "operations/undo_center.h"
 
 namespace quelto {
 namespace {
@@ -122,6 +125,36 @@ void BM_GoalPageLookups(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GoalPageLookups)->Unit(benchmark::kMillisecond);
+
+// One savings goal with 5,000 records, its page's history and pace blocks.
+void BM_GoalPageBlocks(benchmark::State& state) {
+  GoalsFixture& f = fixture();
+  static const std::shared_ptr<Goal> goal = [&f] {
+    auto made = std::make_shared<Goal>(Uuid::generate(), "Копилка", Instant(0));
+    made->setKindRaw("savings");
+    made->setTargetMinor(1'000'000'000);
+    made->setDeadlineKey(20301231);
+    f.context->insert(made);
+    const LocalDate first = *LocalDate::fromDayKey(20200101);
+    for (int i = 0; i < 5000; ++i) {
+      f.context->insert(std::make_shared<GoalLog>(Uuid::generate(), made->id(),
+                                                  LocalDate::fromDayNumber(first.dayNumber() + i / 3),
+                                                  i % 7 == 0 ? -500 : 2000, "", Instant(i)));
+    }
+    f.context->save();
+    return made;
+  }();
+  GoalDetailModel page(goal, *f.context, f.services, f.router);
+  page.setToday(*LocalDate::fromDayKey(20250312));
+  UndoCenter undo(f.services);
+  HistoryBlockModel history(page, undo);
+  for (auto _ : state) {
+    page.reload();
+    benchmark::DoNotOptimize(history.content());
+    benchmark::DoNotOptimize(paceContent(page));
+  }
+}
+BENCHMARK(BM_GoalPageBlocks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quelto

@@ -23,9 +23,15 @@ std::optional<std::int64_t> suggestReminderTime(const std::vector<std::int64_t>&
   if (taken.size() >= kMostTimes) return std::nullopt;
   if (taken.empty()) return 540;
   const std::int64_t latest = *taken.rbegin();
-  const auto isFree = [&](std::int64_t candidate) { return candidate <= kLastMinute && !taken.contains(candidate); };
-  for (const std::int64_t offset : {180, 120, 60}) {
-    if (isFree(latest + offset)) return latest + offset;
+  const auto isFree = [&](std::int64_t candidate) {
+    return candidate >= 0 && candidate <= kLastMinute && !taken.contains(candidate);
+  };
+  // Times that were never normalised may lie outside the day (a restored
+  // backup holds any value): no offset from them is a time of day.
+  if (latest >= 0 && latest <= kLastMinute) {
+    for (const std::int64_t offset : {180, 120, 60}) {
+      if (isFree(latest + offset)) return latest + offset;
+    }
   }
   for (std::int64_t hour = 8; hour <= 22; ++hour) {
     if (isFree(hour * 60)) return hour * 60;

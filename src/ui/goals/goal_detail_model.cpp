@@ -162,6 +162,12 @@ std::string GoalDetailModel::blockOrderNote() const {
                                       : "Блоки можно расставить по-своему: для этой цели или для всех целей.");
 }
 
+std::set<Uuid> GoalDetailModel::existingGoalIDs() const {
+  std::set<Uuid> ids;
+  for (const auto& goal : goals_) ids.insert(goal->id());
+  return ids;
+}
+
 bool GoalDetailModel::isGoalGone() const {
   if (goal_->isDeleted() || goal_->isDetached()) return true;
   return std::none_of(goals_.begin(), goals_.end(), [this](const auto& g) { return g->id() == goal_->id(); });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "domain/goal_status.h"
 #include "domain/health_day_value.h"
 #include "domain/local_date.h"
+#include "domain/period_calendar.h"
 #include "domain/tracker_entry.h"
 #include "platform/scheduler.h"
 #include "ui/components/screen_blocks.h"
@@ -57,8 +59,12 @@ class GoalDetailModel {
   GoalDetailModel& operator=(const GoalDetailModel&) = delete;
 
   const std::shared_ptr<Goal>& goal() const { return goal_; }
+  ModelContext& context() const { return context_; }
+  DataServices& services() const { return services_; }
   LocalDate today() const { return today_; }
   void setToday(LocalDate today) { today_ = today; }
+  PeriodCalendar calendar() const { return calendar_; }
+  void setCalendar(PeriodCalendar calendar) { calendar_ = calendar; }
 
   // Reads every record the page looks at again. Call after every change.
   void reload();
@@ -83,6 +89,8 @@ class GoalDetailModel {
   // the common one; always all eight.
   std::vector<GoalBlock> blockOrder() const;
   bool hasOwnBlockOrder() const;
+  // The identifiers of every goal in the store.
+  std::set<Uuid> existingGoalIDs() const;
   std::string blockOrderNote() const;
   // The goal was deleted, rolled back or is no longer in the store.
   bool isGoalGone() const;
@@ -147,6 +155,7 @@ class GoalDetailModel {
   DataServices& services_;
   AppRouter& router_;
   LocalDate today_;
+  PeriodCalendar calendar_;
   std::vector<std::shared_ptr<Habit>> habits_;
   std::vector<std::shared_ptr<Goal>> goals_;
   std::vector<std::shared_ptr<GoalLog>> allLogs_;

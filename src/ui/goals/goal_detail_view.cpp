@@ -36,7 +36,21 @@
 #include "ui/components/symbol_label.h"
 #include "ui/components/undo_bar.h"
 #include "ui/goals/chip.h"
+#include "ui/goals/editor/goal_blocks_sheet.h"
 #include "ui/goals/goal_list_order.h"
+#include "ui/goals/goal_notes_field.h"
+#include "ui/goals/history_block.h"
+#include "ui/goals/history_block_model.h"
+#include "ui/goals/maintenance_block.h"
+#include "ui/goals/maintenance_block_model.h"
+#include "ui/goals/pace_block.h"
+#include "ui/goals/pace_block_model.h"
+#include "ui/goals/plan_block.h"
+#include "domain/calendar_settings.h"
+#include "ui/root/root_model.h"
+#include "ui/goals/plan_block_model.h"
+#include "ui/goals/step_day_picker.h"
+#include "ui/goals/steps_block.h"
 #include "ui/goals/goal_photo.h"
 
 namespace quelto {
@@ -75,7 +89,11 @@ GoalDetailView::GoalDetailView(std::shared_ptr<Goal> goal, ModelContext& context
     : QWidget(parent),
       model_(std::make_unique<GoalDetailModel>(std::move(goal), context, services, router)),
       context_(context),
-      undo_(undo) {
+      undo_(undo),
+      stepsModel_(std::make_unique<StepsBlockModel>(*model_, undo)),
+      historyModel_(std::make_unique<HistoryBlockModel>(*model_, undo)),
+      planModel_(std::make_unique<PlanBlockModel>(*model_)),
+      maintenanceModel_(std::make_unique<MaintenanceBlockModel>(*model_)) {
   model_->setToday(today);
   buildPage();
   model_->setOnSheetsChange([this] { syncSheets(); });
@@ -95,6 +113,11 @@ GoalDetailView::~GoalDetailView() {
 }
 
 void GoalDetailView::setToday(LocalDate today) { model_->setToday(today); }
+
+void GoalDetailView::setCalendar(PeriodCalendar calendar) {
+  model_->setCalendar(calendar);
+  history_->refresh();
+}
 
 void GoalDetailView::setBackAction(std::function<void()> onBack) {
   backButton_->setVisible(static_cast<bool>(onBack));
@@ -225,6 +248,37 @@ void GoalDetailView::buildPage() {
     slot->hide();
     slots_[block] = slot;
     blocksLayout_->addWidget(slot);
+    if (block == GoalBlock::steps) {
+      stepsBlock_ = new StepsBlock(*stepsModel_);
+      slotLayout->addWidget(stepsBlock_);
+      slot->show();
+    } else if (block == GoalBlock::maintenance) {
+      Settings* settings = &model_->services().settings();
+      maintenance_ = new MaintenanceBlock(*maintenanceModel_, [settings] {
+        return effectiveTimeZoneId(settings->get(RootModel::kTimeZoneId));
+      });
+      slotLayout->addWidget(maintenance_);
+      slot->show();
+    } else if (block == GoalBlock::pace) {
+      pace_ = new PaceBlock(*model_);
+      slotLayout->addWidget(pace_);
+      slot->show();
+    } else if (block == GoalBlock::plan) {
+      plan_ = new PlanBlock(*planModel_);
+      slotLayout->addWidget(plan_);
+      slot->show();
+    } else if (block == GoalBlock::history) {
+      history_ = new HistoryBlock(*historyModel_);
+      slotLayout->addWidget(history_);
+      slot->show();
+    } else if (block == GoalBlock::notes) {
+      auto* section = new CardSection;
+      section->setHeader(new BlockTitle(qs(localized("Заметки"))));
+      notes_ = new GoalNotesField(model_->goal(), context_, model_->services());
+      section->addRow(notes_);
+      slotLayout->addWidget(section);
+      slot->show();
+    }
     placedOrder_.push_back(block);
   }
   column->addWidget(blocks);
@@ -319,6 +373,16 @@ void GoalDetailView::refresh() {
   }
   updateResult();
   placeBlocks();
+  stepsBlock_->refresh();
+  history_->refresh();
+  plan_->refresh();
+  maintenance_->refresh();
+  pace_->refresh();
+  notes_->refresh();
+  // A slot whose block has nothing to show for this goal takes no room.
+  slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);
+  slots_.at(GoalBlock::history)->setVisible(historyModel_->content().shown);
+  slots_.at(GoalBlock::pace)->setVisible(paceContent(*model_).shown);
 }
 
 void GoalDetailView::updateResult() {
@@ -413,13 +477,31 @@ void GoalDetailView::syncSheets() {
     achievedAlert_ = alert;
     alert->open();
   }
+  if (sheets.pendingLink && !sheet_) {
+    auto* question = new QMessageBox(this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowTitle(qs(planModel_->transferDialogTitle()));
+    question->setText(qs(planModel_->transferDialogTitle()));
+    question->setInformativeText(qs(PlanBlockModel::transferDialogMessage()));
+    QPushButton* move = question->addButton(qs(localized("Перенести связь сюда")), QMessageBox::AcceptRole);
+    question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
+    connect(move, &QPushButton::clicked, this, [this] { planModel_->transferHabitLink(); });
+    connect(question, &QObject::destroyed, this, [this] { planModel_->cancelTransfer(); });
+    sheet_ = question;
+    question->open();
+    return;
+  }
   if (sheet_) return;
   // Sheets whose screens are built elsewhere open a dialog naming them
   // until those screens land.
   if (sheets.editing) {
     openSheet(qs(localized("Изменить")), [](auto& s) { s.editing = false; });
   } else if (sheets.planningStep) {
-    openSheet(qs(sheets.planningStep->title()), [](auto& s) { s.planningStep.reset(); });
+    auto* picker = new StepDayPicker(sheets.planningStep, model_->today(), context_, model_->services(), this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.planningStep.reset(); }); });
+    sheet_ = picker;
+    picker->open();
   } else if (sheets.addingLog) {
     openSheet(qs(model_->logAction() ? model_->logAction()->first : model_->goal()->title()),
               [](auto& s) { s.addingLog = false; });
@@ -436,7 +518,13 @@ void GoalDetailView::syncSheets() {
   } else if (sheets.editingHealth) {
     openSheet(qs(localized("Изменить")), [](auto& s) { s.editingHealth.reset(); });
   } else if (sheets.editingBlocks) {
-    openSheet(qs(localized("Порядок блоков…")), [](auto& s) { s.editingBlocks = false; });
+    GoalBlocksSheetModel blocks(model_->services().settings(), model_->goal()->id(), model_->goal()->title(),
+                                model_->visibleBlocks(), model_->existingGoalIDs(), mainStore_);
+    auto* sheet = new GoalBlocksSheet(std::move(blocks), this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.editingBlocks = false; }); });
+    sheet_ = sheet;
+    sheet->open();
   }
 }
 

@@ -13,6 +13,7 @@
 #include "domain/local_date.h"
 #include "platform/subscription.h"
 #include "ui/goals/goal_detail_model.h"
+#include "ui/goals/steps_block_model.h"
 
 class QComboBox;
 
@@ -25,6 +26,15 @@ class QVBoxLayout;
 namespace quelto {
 
 class CardSection;
+class GoalNotesField;
+class HistoryBlock;
+class PaceBlock;
+class MaintenanceBlock;
+class MaintenanceBlockModel;
+class PlanBlock;
+class PlanBlockModel;
+class HistoryBlockModel;
+class StepsBlock;
 class Chip;
 class GoalPhotoView;
 class InkLabel;
@@ -54,6 +64,9 @@ class GoalDetailView : public QWidget {
   void setToday(LocalDate today);
   // Called once when the goal is gone (the host closes the page).
   void setOnGone(std::function<void()> onGone) { onGone_ = std::move(onGone); }
+  // The page shows the main store: the block-order sheet then drops own
+  // orders of deleted goals when it saves (never for the demo store).
+  void setMainStore(bool mainStore) { mainStore_ = mainStore; }
   // Places a back button before the title; `onBack` pops the page.
   void setBackAction(std::function<void()> onBack);
   // The slot of `block`; empty until its content is placed there.
@@ -64,6 +77,14 @@ class GoalDetailView : public QWidget {
   QComboBox* statusPicker() const { return statusPicker_; }
   QPushButton* pinButton() const { return pinButton_; }
   bool showsGone() const;
+  StepsBlock* stepsBlock() const { return stepsBlock_; }
+  StepsBlockModel& stepsModel() { return *stepsModel_; }
+  GoalNotesField* notesField() const { return notes_; }
+  HistoryBlock* historyBlock() const { return history_; }
+  HistoryBlockModel& historyModel() { return *historyModel_; }
+  PlanBlockModel& planModel() { return *planModel_; }
+  MaintenanceBlock* maintenanceBlock() const { return maintenance_; }
+  void setCalendar(PeriodCalendar calendar);
   // The open sheet dialog, if any.
   QDialog* openSheet() const { return sheet_; }
 
@@ -81,8 +102,19 @@ class GoalDetailView : public QWidget {
   std::unique_ptr<GoalDetailModel> model_;
   ModelContext& context_;
   UndoCenter& undo_;
+  std::unique_ptr<StepsBlockModel> stepsModel_;
+  StepsBlock* stepsBlock_ = nullptr;
+  GoalNotesField* notes_ = nullptr;
+  std::unique_ptr<HistoryBlockModel> historyModel_;
+  HistoryBlock* history_ = nullptr;
+  std::unique_ptr<PlanBlockModel> planModel_;
+  PlanBlock* plan_ = nullptr;
+  std::unique_ptr<MaintenanceBlockModel> maintenanceModel_;
+  MaintenanceBlock* maintenance_ = nullptr;
+  PaceBlock* pace_ = nullptr;
   std::function<void()> onGone_;
   bool goneReported_ = false;
+  bool mainStore_ = false;
 
   QStackedLayout* pages_ = nullptr;
   QWidget* gonePage_ = nullptr;

@@ -246,6 +246,12 @@ void GoalsScreen::setToday(LocalDate today) {
   if (GoalDetailView* page = pushedPage()) page->setToday(today);
 }
 
+void GoalsScreen::setCalendar(PeriodCalendar calendar) {
+  calendar_ = calendar;
+  if (GoalDetailView* page = detailPage()) page->setCalendar(calendar);
+  if (GoalDetailView* page = pushedPage()) page->setCalendar(calendar);
+}
+
 int GoalsScreen::listColumnWidth() const { return listColumn_->width(); }
 
 GoalDetailView* GoalsScreen::detailPage() const { return qobject_cast<GoalDetailView*>(detailStack_->root()); }
@@ -367,7 +373,10 @@ void GoalsScreen::pushPage(const std::shared_ptr<Goal>& goal, bool opened) {
 }
 
 GoalDetailView* GoalsScreen::makePage(const std::shared_ptr<Goal>& goal) {
-  return new GoalDetailView(goal, context_, services_, undo_, router_, today_);
+  auto* page = new GoalDetailView(goal, context_, services_, undo_, router_, today_);
+  page->setMainStore(mainStore_);
+  page->setCalendar(calendar_);
+  return page;
 }
 
 void GoalsScreen::updateDetailPane() {
@@ -390,7 +399,7 @@ void GoalsScreen::updateDetailPane() {
 void GoalsScreen::syncSheets() {
   if (dialog_) return;
   if (model_.choosingTemplate()) {
-    auto* picker = new GoalTemplatePicker(goalTemplateOptions(), [this](const std::string& id) { model_.pickTemplate(id); },
+    auto* picker = new GoalTemplatePicker(goalTemplates(), [this](const GoalTemplate& chosen) { model_.pickTemplate(chosen); },
                                           this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QDialog::finished, this, [this] { QTimer::singleShot(0, this, [this] { model_.pickerClosed(); }); });
@@ -408,9 +417,7 @@ void GoalsScreen::syncSheets() {
     auto* heading = new InkLabel(qs(localized("Новая цель")));
     heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
     layout->addWidget(heading);
-    for (const auto& option : goalTemplateOptions()) {
-      if (option.id == *model_.creating()) layout->addWidget(new InkLabel(qs(option.title), secondaryTextColor));
-    }
+    layout->addWidget(new InkLabel(qs(model_.creating()->title), secondaryTextColor));
     layout->addWidget(new CancelButton([editor] { editor->reject(); }), 0, Qt::AlignRight);
     connect(editor, &QObject::destroyed, this, [this] { model_.editorClosed(); });
     dialog_ = editor;

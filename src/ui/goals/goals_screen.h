@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "domain/local_date.h"
+#include "domain/period_calendar.h"
 #include "platform/subscription.h"
 #include "ui/goals/goals_screen_model.h"
 
@@ -48,6 +49,9 @@ class GoalsScreen : public QWidget {
 
   GoalsScreenModel& model() { return model_; }
   void setToday(LocalDate today);
+  void setCalendar(PeriodCalendar calendar);
+  // The tab shows the main store (see GoalDetailView::setMainStore).
+  void setMainStore(bool mainStore) { mainStore_ = mainStore; }
   // Re-reads the store and updates what is shown.
   void refresh();
 
@@ -87,7 +91,9 @@ class GoalsScreen : public QWidget {
   AppRouter& router_;
   GoalsScreenModel model_;
   LocalDate today_;
+  PeriodCalendar calendar_;
   bool split_ = true;
+  bool mainStore_ = false;
 
   QWidget* headerBlock_ = nullptr;
   GoalsSummaryCard* summary_ = nullptr;

@@ -112,13 +112,13 @@ void GoalsScreenModel::pickerClosed() {
   changed();
 }
 
-void GoalsScreenModel::pickTemplate(std::string templateId) {
+void GoalsScreenModel::pickTemplate(GoalTemplate chosen) {
   pickerClosed();
   std::weak_ptr<GoalsScreenModel*> alive = alive_;
-  scheduler_.after(kEditorDelaySeconds, [alive, templateId = std::move(templateId)] {
+  scheduler_.after(kEditorDelaySeconds, [alive, chosen = std::move(chosen)] {
     const auto model = alive.lock();
     if (!model) return;
-    (*model)->creating_ = templateId;
+    (*model)->creating_ = chosen;
     (*model)->changed();
   });
 }

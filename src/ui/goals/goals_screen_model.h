@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogs/goal_templates.h"
 #include "domain/uuid.h"
 #include "platform/scheduler.h"
 #include "ui/goals/goal_card_model.h"
@@ -70,9 +71,9 @@ class GoalsScreenModel {
   void startAdding();
   void pickerClosed();
   // The picker closed on a choice: 0.45 seconds later the editor opens for it.
-  void pickTemplate(std::string templateId);
+  void pickTemplate(GoalTemplate chosen);
   // The template the editor is open for; none while it is closed.
-  const std::optional<std::string>& creating() const { return creating_; }
+  const std::optional<GoalTemplate>& creating() const { return creating_; }
   void editorClosed();
 
   // Called after any of the state above changes.
@@ -87,7 +88,7 @@ class GoalsScreenModel {
   std::vector<std::shared_ptr<Goal>> goals_;
   GoalLogsByGoal logs_;
   bool choosingTemplate_ = false;
-  std::optional<std::string> creating_;
+  std::optional<GoalTemplate> creating_;
   std::shared_ptr<Goal> openedGoal_;
   std::optional<Uuid> selectedGoalID_;
   std::optional<std::string> categoryFilter_;

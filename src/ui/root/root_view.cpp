@@ -18,6 +18,7 @@
 #include "platform/notification_center.h"
 #include "store/habit.h"
 #include "store/store_provider.h"
+#include "ui/settings/settings_screen.h"
 #include "ui/components/app_router.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/settings/language_welcome.h"
@@ -80,6 +81,7 @@ RootView::~RootView() {
 AppRouter* RootView::router() const { return model_ ? &model_->router() : nullptr; }
 
 void RootView::buildApplication(StoreProvider& stores, bool demo) {
+  mainStore_ = stores.storeKind(model_->context()) == StoreProvider::StoreKind::main;
   auto* column = static_cast<QVBoxLayout*>(layout());
   column->addWidget(new StorageWarning(stores, demo, this));
   tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab) { return makeScreen(tab); }, this);
@@ -117,6 +119,8 @@ QWidget* RootView::makeScreen(AppTab tab) {
   if (tab == AppTab::goals) {
     goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
     goals_->setToday(model_->today());
+    goals_->setMainStore(mainStore_);
+    goals_->setCalendar(model_->periodCalendar());
     return goals_;
   }
   if (tab != AppTab::today) return nullptr;
@@ -146,10 +150,19 @@ QWidget* RootView::makeScreen(AppTab tab) {
 }
 
 void RootView::publishTodayInputs() {
+<<<<<<< HEAD
+  if (model_ && goals_) {
+    goals_->setToday(model_->today());
+    goals_->setCalendar(model_->periodCalendar());
+  }
+  if (!model_ || !today_) return;
+  today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+=======
   if (!model_) return;
   if (goals_) goals_->setToday(model_->today());
   if (today_) today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
   if (stats_) stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+>>>>>>> main
 }
 
 void RootView::openLink(const QString& url) {
@@ -186,16 +199,11 @@ void RootView::presentLanguageChooser() {
 void RootView::syncSettingsSheet() {
   const bool shown = model_->router().showSettings();
   if (shown && !settingsSheet_) {
-    settingsSheet_ = new QDialog(this);
-    settingsSheet_->setObjectName(QStringLiteral("settingsSheet"));
-    settingsSheet_->setWindowTitle(text("Настройки"));
+    settingsSheet_ = new SettingsScreen(
+        {services_, model_->stores(), model_->context(), model_->router(), services_.localNotifications(),
+         [this] { return model_->makeEngine(); }, [this] { return model_->today(); }},
+        this);
     settingsSheet_->setAttribute(Qt::WA_DeleteOnClose);
-    settingsSheet_->resize(640, 600);
-    auto* column = new QVBoxLayout(settingsSheet_);
-    auto* title = new QLabel(text("Настройки"), settingsSheet_);
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    new SaveErrorNotice(settingsSheet_, services_.notifications());
     connect(settingsSheet_, &QDialog::finished, this, [this] {
       settingsSheet_ = nullptr;
       model_->router().setShowSettings(false);

@@ -72,6 +72,7 @@ class RootView : public QWidget {
   QPointer<TodayScreen> today_;
   QPointer<StatsScreen> stats_;
   QPointer<GoalsScreen> goals_;
+  bool mainStore_ = false;
   bool appeared_ = false;
   QPointer<QDialog> settingsSheet_;
   QPointer<QMessageBox> missingGoalAlert_;

@@ -10,7 +10,7 @@
 #include "domain/period_comparison.h"
 #include "domain/period_kind.h"
 #include "ui/components/screen_blocks.h"
-#include "ui/stats/keyed_rows.h"
+#include "ui/components/keyed_layout_rows.h"
 
 class QCheckBox;
 class QHBoxLayout;
@@ -94,7 +94,7 @@ class ComparisonBlockView : public QWidget {
   InkLabel* compositionText_;
   QCheckBox* switch_;
   QVBoxLayout* column_;
-  KeyedRows<GroupComparisonCardView> groups_;
+  KeyedLayoutRows<GroupComparisonCardView> groups_;
 };
 
 // The "habits", "stable" or "changes" block drawn from the comparison.
@@ -112,13 +112,13 @@ class HabitsBreakdownView : public QWidget {
   class ChangeRow;
   StatsBlock part_;
   QVBoxLayout* column_;
-  KeyedRows<UnitCard> units_;
+  KeyedLayoutRows<UnitCard> units_;
   QWidget* card_ = nullptr;  // the stable or changes card
-  KeyedRows<StableRow> stableRows_;
+  KeyedLayoutRows<StableRow> stableRows_;
   QLabel* improvedHeading_ = nullptr;
   QLabel* declinedHeading_ = nullptr;
-  KeyedRows<ChangeRow> improvedRows_;
-  KeyedRows<ChangeRow> declinedRows_;
+  KeyedLayoutRows<ChangeRow> improvedRows_;
+  KeyedLayoutRows<ChangeRow> declinedRows_;
 };
 
 }  // namespace quelto

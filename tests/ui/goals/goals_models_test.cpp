@@ -239,12 +239,13 @@ TEST_F(GoalsStoreTest, ThePickedTemplateOpensTheEditorAfterTheWait) {
   GoalsScreenModel model(*context, router, scheduler);
   model.startAdding();
   EXPECT_TRUE(model.choosingTemplate());
-  model.pickTemplate("exam");
+  model.pickTemplate(examTemplate());
   EXPECT_FALSE(model.choosingTemplate());
   scheduler.advance(0.44);
   EXPECT_FALSE(model.creating());
   scheduler.advance(0.01);
-  EXPECT_EQ(model.creating(), "exam");
+  ASSERT_TRUE(model.creating());
+  EXPECT_EQ(model.creating()->id, "exam");
 }
 
 TEST_F(GoalsStoreTest, BlockOrderAndVisibleBlocks) {

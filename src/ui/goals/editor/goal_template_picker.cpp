@@ -20,7 +20,7 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // A row of the picker: a flat button holding the symbol, title and summary.
-QPushButton* templateRow(const GoalTemplateOption& option, std::function<void()> action) {
+QPushButton* templateRow(const GoalTemplate& option, std::function<void()> action) {
   auto* button = new QPushButton;
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
@@ -51,19 +51,9 @@ QPushButton* templateRow(const GoalTemplateOption& option, std::function<void()>
 
 }  // namespace
 
-std::vector<GoalTemplateOption> goalTemplateOptions() {
-  return {
-      {"purchase", localized("Крупная покупка"), "bag", ""},
-      {"metric", localized("Изменение показателя"), "arrow.up.arrow.down", ""},
-      {"exam", localized("Подготовка к экзамену"), "graduationcap", ""},
-      {"project", localized("Запуск проекта"), "paperplane", ""},
-      {"custom", localized("Своя цель"), "sparkles", ""},
-  };
-}
-
-GoalTemplatePicker::GoalTemplatePicker(std::vector<GoalTemplateOption> options,
-                                       std::function<void(const std::string&)> onPick, QWidget* parent)
-    : QDialog(parent), options_(std::move(options)), onPick_(std::move(onPick)) {
+GoalTemplatePicker::GoalTemplatePicker(std::vector<GoalTemplate> templates,
+                                       std::function<void(const GoalTemplate&)> onPick, QWidget* parent)
+    : QDialog(parent), templates_(std::move(templates)), onPick_(std::move(onPick)) {
   setWindowTitle(qs(localized("Новая цель")));
   setMinimumSize(480, 520);
   auto* column = new QVBoxLayout(this);
@@ -77,7 +67,9 @@ GoalTemplatePicker::GoalTemplatePicker(std::vector<GoalTemplateOption> options,
   column->addLayout(toolbar);
 
   auto* section = new CardSection;
-  for (std::size_t i = 0; i < options_.size(); ++i) section->addRow(templateRow(options_[i], [this, i] { pick(i); }));
+  for (std::size_t i = 0; i < templates_.size(); ++i) {
+    section->addRow(templateRow(templates_[i], [this, i] { pick(i); }));
+  }
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -90,11 +82,11 @@ GoalTemplatePicker::GoalTemplatePicker(std::vector<GoalTemplateOption> options,
 }
 
 void GoalTemplatePicker::pick(std::size_t index) {
-  if (index >= options_.size()) return;
-  const std::string id = options_[index].id;
+  if (index >= templates_.size()) return;
+  const GoalTemplate chosen = templates_[index];
   // The sheet goes first, so the caller may present the next one.
   accept();
-  if (onPick_) onPick_(id);
+  if (onPick_) onPick_(chosen);
 }
 
 }  // namespace quelto

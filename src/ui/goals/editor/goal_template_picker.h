@@ -6,40 +6,27 @@
 
 #include <QDialog>
 
+#include "catalogs/goal_templates.h"
+
 namespace quelto {
 
-// What the picker shows of one goal template: its identifier, title,
-// symbol and summary (already in the interface language).
-struct GoalTemplateOption {
-  std::string id;
-  std::string title;
-  std::string symbol;
-  std::string summary;
-
-  friend bool operator==(const GoalTemplateOption&, const GoalTemplateOption&) = default;
-};
-
-// The templates in the picker's fixed order: purchase, metric, exam,
-// project, custom. Until the goal template catalogue provides its
-// summaries, the rows carry no summary.
-std::vector<GoalTemplateOption> goalTemplateOptions();
-
-// The sheet "Новая цель": one row per template; choosing one closes the
-// sheet and then calls `onPick` with its identifier; "Отмена" only closes.
+// The sheet "Новая цель": one row per template (as `goalTemplates` gives
+// them); choosing one closes the sheet and then calls `onPick` with it;
+// "Отмена" only closes.
 class GoalTemplatePicker : public QDialog {
   Q_OBJECT
 
  public:
-  GoalTemplatePicker(std::vector<GoalTemplateOption> options, std::function<void(const std::string&)> onPick,
+  GoalTemplatePicker(std::vector<GoalTemplate> templates, std::function<void(const GoalTemplate&)> onPick,
                      QWidget* parent = nullptr);
 
   // Chooses the row at `index`, as a click on it does.
   void pick(std::size_t index);
-  const std::vector<GoalTemplateOption>& options() const { return options_; }
+  const std::vector<GoalTemplate>& templates() const { return templates_; }
 
  private:
-  std::vector<GoalTemplateOption> options_;
-  std::function<void(const std::string&)> onPick_;
+  std::vector<GoalTemplate> templates_;
+  std::function<void(const GoalTemplate&)> onPick_;
 };
 
 }  // namespace quelto

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+
+#include <QWidget>
+
+#include "ui/goals/history_block_model.h"
+
+class QVBoxLayout;
+
+namespace quelto {
+
+class BlockTitle;
+class InkLabel;
+class LogRow;
+
+// The history block of a goal's page: its summary lines and one row per
+// record, kept by record. A row opens its correction sheet when clicked and
+// deletes its record from its context menu or with the Delete key (records
+// from health data do neither).
+class HistoryBlock : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HistoryBlock(HistoryBlockModel& model, QWidget* parent = nullptr);
+
+  void refresh();
+  LogRow* row(const Uuid& id) const;
+
+ private:
+  HistoryBlockModel& model_;
+  BlockTitle* header_;
+  QVBoxLayout* lines_;
+  InkLabel* empty_;
+  QVBoxLayout* rows_;
+  std::map<Uuid, LogRow*> rowByLog_;
+  InkLabel* footer_;
+};
+
+// One record: its day, note or health mark, and value.
+class LogRow : public QWidget {
+  Q_OBJECT
+
+ public:
+  LogRow(HistoryBlockModel& model, const Uuid& id, QWidget* parent = nullptr);
+
+  void setContent(const LogRowContent& content);
+  const LogRowContent& content() const { return content_; }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  HistoryBlockModel& model_;
+  Uuid id_;
+  LogRowContent content_;
+  InkLabel* day_;
+  InkLabel* detail_;
+  InkLabel* value_;
+};
+
+}  // namespace quelto

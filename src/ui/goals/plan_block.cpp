@@ -1,0 +1,182 @@
+#include "ui/goals/plan_block.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "store/goal_tracker.h"
+#include "store/health_link.h"
+#include "ui/components/block_title.h"
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/rounded_fill.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
+#include "ui/goals/goal_detail_model.h"
+
+namespace quelto {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+class CardBox : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    fillRoundedRect(painter, rect(), 12, Color::cardFill());
+  }
+};
+
+// A plan row: a symbol and a title, with a context menu of its actions.
+// Plan-action and health-link rows show their title until their own
+// views land.
+class PlanRow : public QWidget {
+ public:
+  PlanRow(PlanBlockModel& model, PlanRowContent content) : model_(model), content_(std::move(content)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 6, 0, 6);
+    const char* symbol = content_.kind == PlanRowContent::Kind::tracker ? "chart.bar"
+                         : content_.kind == PlanRowContent::Kind::habit ? "checkmark.circle"
+                                                                         : "heart.fill";
+    row->addWidget(new SymbolLabel(symbol, Color::highlight, 16));
+    title_ = new InkLabel(qs(content_.title));
+    title_->setWordWrap(true);
+    row->addWidget(title_, 1);
+  }
+  void setContent(const PlanRowContent& content) {
+    content_ = content;
+    title_->setText(qs(content.title));
+  }
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QMenu menu(this);
+    GoalDetailModel& page = model_.page();
+    const Uuid id = content_.id;
+    switch (content_.kind) {
+      case PlanRowContent::Kind::habit:
+        menu.addAction(symbolIcon("link.badge.minus", primaryTextColor), qs(localized("Отвязать от цели")),
+                       [this, id] { model_.unlinkHabit(id); });
+        break;
+      case PlanRowContent::Kind::tracker:
+        menu.addAction(symbolIcon("square.and.pencil", primaryTextColor), qs(localized("Записать значение")),
+                       [&page, id] {
+                         for (const auto& tracker : page.goalTrackers()) {
+                           if (tracker->id() == id) page.updateSheets([&tracker](auto& s) { s.trackerForEntry = tracker; });
+                         }
+                       });
+        break;
+      case PlanRowContent::Kind::healthLink:
+        menu.addAction(symbolIcon("slider.horizontal.3", primaryTextColor), qs(localized("Изменить")), [&page, id] {
+          for (const auto& link : page.goalHealthLinks()) {
+            if (link->id() == id) page.updateSheets([&link](auto& s) { s.editingHealth = link; });
+          }
+        });
+        break;
+    }
+    menu.exec(event->globalPos());
+  }
+
+ private:
+  PlanBlockModel& model_;
+  PlanRowContent content_;
+  InkLabel* title_;
+};
+
+}  // namespace
+
+PlanBlock::PlanBlock(PlanBlockModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+  column->addWidget(new BlockTitle(qs(PlanBlockModel::header())));
+  auto* card = new CardBox;
+  auto* cardLayout = new QVBoxLayout(card);
+  cardLayout->setContentsMargins(12, 8, 12, 8);
+  cardLayout->setSpacing(6);
+  rows_ = new QVBoxLayout;
+  rows_->setSpacing(0);
+  cardLayout->addLayout(rows_);
+  empty_ = new InkLabel(qs(PlanBlockModel::emptyHint()), secondaryTextColor);
+  empty_->setFont(textFont(TextStyle::subheadline));
+  empty_->setWordWrap(true);
+  cardLayout->addWidget(empty_);
+
+  add_ = new QToolButton;
+  add_->setText(qs(PlanBlockModel::addActionLabel()));
+  add_->setIcon(symbolIcon("plus.circle", Color::accent));
+  add_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  add_->setPopupMode(QToolButton::InstantPopup);
+  add_->setAutoRaise(true);
+  auto* menu = new QMenu(add_);
+  // The linkable habits change with the store: the menu is made when it opens.
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    menu->clear();
+    GoalDetailModel& page = model_.page();
+    menu->addAction(symbolIcon("chart.bar", primaryTextColor), qs(localized("Действие: галочка, счётчик или число")),
+                    [&page] { page.updateSheets([](auto& s) { s.addingTracker = true; }); });
+    const auto linkable = model_.linkableHabits();
+    if (!linkable.empty()) {
+      QMenu* link = menu->addMenu(qs(localized("Привязать привычку")));
+      for (const LinkableHabit& habit : linkable) {
+        link->addAction(qs(habit.title), [this, id = habit.id] { model_.linkHabit(id); });
+      }
+    }
+    menu->addAction(symbolIcon("plus", primaryTextColor), qs(localized("Создать привычку")),
+                    [&page] { page.updateSheets([](auto& s) { s.creatingHabit = true; }); });
+  });
+  add_->setMenu(menu);
+  cardLayout->addWidget(add_, 0, Qt::AlignLeft);
+
+  auto* notice = new QHBoxLayout;
+  notice->addWidget(new SymbolLabel("heart.slash", secondaryTextColor, textPixelSize(TextStyle::footnote)), 0,
+                    Qt::AlignTop);
+  auto* noticeText = new InkLabel(qs(PlanBlockModel::healthNotice()), secondaryTextColor);
+  noticeText->setFont(textFont(TextStyle::footnote));
+  noticeText->setWordWrap(true);
+  notice->addWidget(noticeText, 1);
+  cardLayout->addLayout(notice);
+  column->addWidget(card);
+  footer_ = new InkLabel({}, secondaryTextColor);
+  footer_->setFont(textFont(TextStyle::footnote));
+  footer_->setWordWrap(true);
+  column->addWidget(footer_);
+}
+
+QWidget* PlanBlock::makeRow(const PlanRowContent& row) { return new PlanRow(model_, row); }
+
+void PlanBlock::refresh() {
+  footer_->setText(qs(model_.footer()));
+  const auto rows = model_.rows();
+  empty_->setVisible(rows.empty());
+  std::map<Uuid, QWidget*> kept;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    QWidget* row = nullptr;
+    if (const auto found = rowById_.find(rows[i].id); found != rowById_.end()) {
+      row = found->second;
+      static_cast<PlanRow*>(row)->setContent(rows[i]);
+      rowById_.erase(found);
+    } else {
+      row = makeRow(rows[i]);
+    }
+    if (rows_->indexOf(row) != static_cast<int>(i)) {
+      rows_->removeWidget(row);
+      rows_->insertWidget(static_cast<int>(i), row);
+    }
+    kept[rows[i].id] = row;
+  }
+  for (auto& [id, row] : rowById_) {
+    rows_->removeWidget(row);
+    row->deleteLater();
+  }
+  rowById_ = std::move(kept);
+}
+
+}  // namespace quelto

@@ -1,0 +1,83 @@
+#include "ui/goals/step_day_picker.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "operations/data_services.h"
+#include "operations/save_path.h"
+#include "store/goal_step.h"
+#include "ui/components/card_section.h"
+#include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+
+namespace quelto {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// Days pass between the calendar and the store as plain dates, with no
+// time zone in between.
+QDate toQDate(LocalDate day) {
+  return QDate(static_cast<int>(day.year()), static_cast<int>(day.month()), static_cast<int>(day.day()));
+}
+
+LocalDate fromQDate(QDate date) { return LocalDate(date.year(), date.month(), date.day()); }
+
+}  // namespace
+
+LocalDate stepPickerStartDay(const GoalStep& step, LocalDate today) {
+  const auto planned = step.plannedDayKey() ? LocalDate::fromDayKey(*step.plannedDayKey()) : std::nullopt;
+  return planned && planned->dayKey() > today.dayKey() ? *planned : today;
+}
+
+void saveStepDay(GoalStep& step, LocalDate day, ModelContext& context, DataServices& services) {
+  step.setPlannedDayKey(day.dayKey());
+  services.savePath().saveOrRollback(context);
+}
+
+StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, ModelContext& context,
+                             DataServices& services, QWidget* parent)
+    : QDialog(parent), step_(std::move(step)), context_(context), services_(services) {
+  setWindowTitle(qs(step_->title()));
+  setMinimumSize(420, 520);
+  auto* column = new QVBoxLayout(this);
+  auto* toolbar = new QHBoxLayout;
+  toolbar->addWidget(new CancelButton([this] { reject(); }));
+  toolbar->addStretch(1);
+  auto* title = new InkLabel(qs(step_->title()));
+  title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  toolbar->addWidget(title);
+  toolbar->addStretch(1);
+  auto* done = new ConfirmButton(qs(localized("Готово")), [this] { save(); });
+  done->setDefault(true);
+  toolbar->addWidget(done);
+  column->addLayout(toolbar);
+
+  auto* section = new CardSection;
+  calendar_ = new QCalendarWidget;
+  calendar_->setAccessibleName(qs(localized("День")));
+  calendar_->setMinimumDate(toQDate(today));
+  calendar_->setGridVisible(false);
+  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar_->setSelectedDate(toQDate(stepPickerStartDay(*step_, today)));
+  section->addRow(calendar_);
+  auto* note = new InkLabel(qs(localized("Шаг появится на экране «Сегодня» в выбранный день. Если не успеете — он "
+                                          "останется на «Сегодня», пока вы его не отметите или не перенесёте.")),
+                            secondaryTextColor);
+  note->setFont(textFont(TextStyle::footnote));
+  note->setWordWrap(true);
+  section->addRow(note);
+  column->addWidget(section, 1);
+}
+
+void StepDayPicker::save() {
+  saveStepDay(*step_, fromQDate(calendar_->selectedDate()), context_, services_);
+  accept();
+}
+
+}  // namespace quelto
