@@ -67,6 +67,17 @@ std::vector<std::string> commandSampleLines(const ModelContext& context, LocalDa
           timed ? "quelto cmd timer-start " + shellQuoted(*timed) : "quelto cmd open-today"};
 }
 
+std::string commandSectionFooter(bool demoMode) {
+  std::string footer = localized(
+      "Эти строки выполняют команды из терминала. Назначьте любую из них сочетанию клавиш в настройках рабочего "
+      "стола, чтобы отмечать привычки, не открывая окно.");
+  if (demoMode) {
+    footer += ' ';
+    footer += localized("Сейчас включён демо-режим: команды работают с вашими записями, а не с демо-данными.");
+  }
+  return footer;
+}
+
 std::string quotedPhrase(std::string_view text) {
   return delimiter(ULOCDATA_QUOTATION_START, "“") + std::string(text) + delimiter(ULOCDATA_QUOTATION_END, "”");
 }

@@ -28,6 +28,10 @@ std::string shellQuoted(std::string_view text);
 // timed habit's timer (opening Today when there is none or in demo mode).
 std::vector<std::string> commandSampleLines(const ModelContext& context, LocalDate today, bool demoMode);
 
+// The settings section's note below the sample lines; in demo mode it adds
+// that commands work on the person's own records.
+std::string commandSectionFooter(bool demoMode);
+
 // `text` between the quotation marks of the interface language's locale
 // («…» for Russian; “…” when the locale has none).
 std::string quotedPhrase(std::string_view text);
