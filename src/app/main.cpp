@@ -2,6 +2,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QStringList>
@@ -33,9 +37,24 @@ QString linkArgument(const QStringList& arguments) {
   return {};
 }
 
+// `quelto cmd …` runs the command front end that sits beside the program,
+// which needs no display. Returns only when it could not be started.
+int handOverToCommandFrontEnd(int argc, char** argv) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::string frontEnd = ((error ? std::filesystem::path(argv[0]) : self).parent_path() / "quelto-cmd").string();
+  std::vector<char*> arguments{const_cast<char*>(frontEnd.c_str())};
+  for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
+  arguments.push_back(nullptr);
+  ::execv(frontEnd.c_str(), arguments.data());
+  std::fprintf(stderr, "Квелто cannot start %s.\n", frontEnd.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "cmd") return handOverToCommandFrontEnd(argc, argv);
   if (!hasDisplay()) {
     std::fputs(
         "Квелто needs a display. Without one, start it on a virtual display:\n"
@@ -67,6 +86,9 @@ int main(int argc, char** argv) {
   quelto.startNotificationAgent(
       std::filesystem::path(QApplication::applicationDirPath().toStdString()) / "quelto-notify",
       quelto::notificationAgentAutostartFile());
+  instance.setCommandHandler([&quelto](const QByteArray& line) {
+    return QByteArray::fromStdString(quelto.runCommandLine(line.toStdString()));
+  });
   QObject::connect(&instance, &quelto::SingleInstance::linkReceived, &app,
                    [&quelto](const QString& received) { quelto.openLink(received); });
   quelto.window().show();

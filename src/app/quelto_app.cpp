@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/notification_agent.h"
 #include "app/portal_color_scheme_source.h"
+#include "commands/command_request.h"
 #include "domain/interface_language.h"
 #include "domain/language_environment.h"
 #include "operations/data_services.h"
@@ -82,6 +83,13 @@ QueltoApp::~QueltoApp() {
 }
 
 void QueltoApp::openLink(const QString& url) { window_->openLink(url); }
+
+std::string QueltoApp::runCommandLine(std::string_view line) {
+  const std::optional<CommandRequest> request = decodeCommandRequest(line);
+  if (!request) return encodeCommandResponse({CommandResponse::Kind::error, "malformed command", {}, {}});
+  CommandServices command{*stores_, *services_, *widgetPublisher_, *timers_, appGroupContainerURL()};
+  return encodeCommandResponse(performCommand(command, *request));
+}
 
 void QueltoApp::startNotificationAgent(const std::filesystem::path& agent, const std::filesystem::path& autostartFile) {
   localNotifications_->setAutostartFile(autostartFile);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/qt_scheduler.h"
 #include "platform/clock.h"
@@ -55,6 +57,11 @@ class QueltoApp {
   // Hands an application link to the window (the widget queue is applied
   // first there).
   void openLink(const QString& url);
+
+  // Runs one command line from the front end on the main store and returns
+  // the answer line; a line that is not a well-formed request is refused
+  // and changes nothing.
+  std::string runCommandLine(std::string_view line);
 
   // Starts the reminder delivery agent `agent` and writes its autostart
   // entry at `autostartFile`, which deleting all data removes again.

@@ -30,6 +30,27 @@ bool SingleInstance::handOff(const QString& link) const {
   return true;
 }
 
+SingleInstance::CommandAnswer SingleInstance::sendCommand(const QByteArray& line) const {
+  QLocalSocket socket;
+  socket.connectToServer(serverName_);
+  if (!socket.waitForConnected(kHandOffTimeoutMs)) return {};
+  CommandAnswer answer{CommandAnswer::Status::noAnswer, {}};
+  socket.write(line + '\n');
+  if (!socket.waitForBytesWritten(kHandOffTimeoutMs)) return answer;
+  QElapsedTimer waited;
+  waited.start();
+  while (!socket.canReadLine()) {
+    if (socket.bytesAvailable() > kMaxAnswerBytes || waited.elapsed() > kCommandTimeoutMs) return answer;
+    if (!socket.waitForReadyRead(static_cast<int>(kCommandTimeoutMs - waited.elapsed())) && !socket.canReadLine()) {
+      return answer;
+    }
+  }
+  const QByteArray received = socket.readLine(kMaxAnswerBytes + 1);
+  if (received.size() > kMaxAnswerBytes || !received.endsWith('\n')) return answer;
+  socket.disconnectFromServer();
+  return {CommandAnswer::Status::answered, received.chopped(1)};
+}
+
 bool SingleInstance::waitUntilAlone(int timeoutMs) const {
   QElapsedTimer waited;
   waited.start();
@@ -60,6 +81,17 @@ bool SingleInstance::listen() {
           const QByteArray line = socket->readLine(kMaxLinkBytes + 1);
           if (line.size() > kMaxLinkBytes || !line.endsWith('\n')) {
             socket->abort();
+            return;
+          }
+          // A command is a JSON object; a link never starts with "{".
+          if (line.startsWith('{')) {
+            if (!commandHandler_) {
+              socket->abort();
+              return;
+            }
+            socket->write(commandHandler_(line.chopped(1)) + '\n');
+            socket->flush();
+            socket->disconnectFromServer();
             return;
           }
           emit linkReceived(QString::fromUtf8(line.chopped(1)));

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -38,6 +42,24 @@ class SingleInstance : public QObject {
   // relaunch waits so for the instance that started it to quit). True when
   // none answers.
   bool waitUntilAlone(int timeoutMs) const;
+  // How long a command may wait for the running instance's answer.
+  static constexpr int kCommandTimeoutMs = 10000;
+  // The longest answer to a command.
+  static constexpr qint64 kMaxAnswerBytes = 1 << 20;
+
+  // What became of a command sent to the running instance.
+  struct CommandAnswer {
+    enum class Status { noInstance, noAnswer, answered };
+    Status status = Status::noInstance;
+    QByteArray line;  // the answer, without its newline
+  };
+  // Sends one command line (a JSON object, no newline) and waits for the
+  // one line that answers it.
+  CommandAnswer sendCommand(const QByteArray& line) const;
+  // Answers command lines from the socket: `handler` gets the line and
+  // returns the answer. Without a handler commands are refused.
+  void setCommandHandler(std::function<QByteArray(const QByteArray&)> handler) { commandHandler_ = std::move(handler); }
+
   // Starts listening for later starts. A socket left behind by an instance
   // that crashed is replaced. False when listening failed (later starts then
   // open their own windows).
@@ -50,6 +72,7 @@ class SingleInstance : public QObject {
  private:
   QString serverName_;
   QLocalServer* server_ = nullptr;
+  std::function<QByteArray(const QByteArray&)> commandHandler_;
 };
 
 }  // namespace quelto

@@ -1,8 +1,18 @@
 #include "exchange/widget_publisher.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "domain/calendar_settings.h"
+#include "domain/date_texts.h"
+#include "domain/localization.h"
+#include "domain/stats_engine.h"
+#include "platform/deep_link.h"
+#include "store/completion.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
+#include "store/jpeg_thumbnail.h"
 #include "exchange/processed_widget_entries.h"
 #include "exchange/widget_queue.h"
 #include "operations/data_services.h"
@@ -12,6 +22,7 @@
 #include "store/goal_step.h"
 #include "store/goal_tracker.h"
 #include "store/habit.h"
+#include "store/model_container.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
 #include "store/tracker_log.h"
@@ -21,6 +32,19 @@ namespace quelto {
 namespace {
 
 const SettingKey<std::string> kTimeZoneSetting{"timeZoneID", ""};
+const SettingKey<std::int64_t> kFirstWeekdaySetting{"firstWeekday", 1};
+const SettingKey<bool> kToviEnabled{"toviEnabled", true};
+constexpr std::string_view kPhotoPrefix = "widget-photo-";
+constexpr std::int64_t kPhotoSide = 400;
+
+template <class Record>
+std::vector<std::shared_ptr<Record>> fetchOrNone(const ModelContext& context) {
+  try {
+    return context.fetchAll<Record>();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
 
 template <class Record>
 bool holdsRecord(const ModelContext& context, const Uuid& id) {
@@ -46,8 +70,17 @@ bool findsItsRecord(const WatchCommand& command, const ModelContext& context) {
 
 }  // namespace
 
-WidgetPublisher::WidgetPublisher(DataServices& services, const StoreProvider& stores)
-    : services_(services), stores_(stores) {}
+WidgetMascotSource::~WidgetMascotSource() = default;
+bool WidgetMascotSource::toviEnabled(const DataServices& services) const { return services.settings().get(kToviEnabled); }
+std::optional<nlohmann::json> WidgetMascotSource::sleepWindow() const { return std::nullopt; }
+std::optional<Instant> WidgetMascotSource::lastAction() const { return std::nullopt; }
+std::optional<nlohmann::json> WidgetMascotSource::sleepRating(Instant) const { return std::nullopt; }
+std::optional<nlohmann::json> WidgetMascotSource::lookSchedule(Instant) const { return std::nullopt; }
+
+WidgetPublisher::WidgetPublisher(DataServices& services, StoreProvider& stores, SharedFolder sharedFolder)
+    : services_(services), stores_(stores), sharedFolder_(std::move(sharedFolder)) {
+  if (!sharedFolder_) sharedFolder_ = [] { return appGroupContainerURL(); };
+}
 
 bool WidgetPublisher::isDemoStore(const ModelContext& context) const {
   const StoreProvider::StoreKind kind = stores_.storeKind(context);
@@ -56,6 +89,102 @@ bool WidgetPublisher::isDemoStore(const ModelContext& context) const {
 }
 
 void WidgetPublisher::schedule() { services_.requestWidgetPublish(); }
+
+void WidgetPublisher::publishWidgets() {
+  const bool demo = services_.settings().get(kDemoMode);
+  ModelContext& context = stores_.container(demo).mainContext();
+  if (stores_.didFailToOpen(context)) return;
+  (void)publish(context, sharedFolder_(), std::nullopt, demo);
+}
+
+WidgetPayload WidgetPublisher::makePayload(std::vector<std::shared_ptr<Goal>> goals, const WidgetGoalInputs& inputs,
+                                           const std::unordered_set<Uuid>& photoGoals, Instant now,
+                                           const std::unordered_map<Uuid, MarkVersion>& stamps) const {
+  std::vector<HabitPlan> plans;
+  for (const auto& habit : inputs.habits) plans.push_back(habit->plan());
+  const StatsEngine engine(std::move(plans), inputs.marks, inputs.calendar, inputs.today);
+  sortGoalsForWidgets(goals);
+
+  WidgetPayload payload;
+  payload.generatedAt = now;
+  for (const auto& goal : goals) payload.goals.push_back(makeWidgetGoal(*goal, photoGoals, engine, inputs));
+  payload.dayKey = inputs.today.dayKey();
+  payload.timeZoneID = services_.settings().get(kTimeZoneSetting);
+  payload.toviEnabled = mascot_->toviEnabled(services_);
+  payload.processed = loadProcessedIDs(services_.settings());
+  payload.toviSleep = mascot_->sleepWindow();
+  payload.toviLastAction = mascot_->lastAction();
+  payload.toviRating = mascot_->sleepRating(now);
+  payload.toviLooks = mascot_->lookSchedule(now);
+  payload.language = interfaceLocaleIdentifier();
+  payload.days = makeDayLists(WidgetHabitActivity{inputs.habits, inputs.marks, inputs.today, inputs.calendar, stamps});
+  return payload;
+}
+
+bool WidgetPublisher::publish(ModelContext& context, const std::optional<std::filesystem::path>& sharedFolder,
+                              std::optional<LocalDate> today, std::optional<bool> demo) {
+  const bool isDemo = demo.value_or(services_.settings().get(kDemoMode));
+  if (!sharedFolder) return false;
+  std::vector<std::shared_ptr<Goal>> goals;
+  WidgetGoalInputs inputs;
+  try {
+    goals = context.fetchAll<Goal>();
+    inputs.goalLogs = context.fetchAll<GoalLog>();
+  } catch (const std::exception&) {
+    return false;
+  }
+  (void)ensureFolder(*sharedFolder);
+
+  std::unordered_set<std::string> written;
+  std::unordered_set<Uuid> photoGoals;
+  for (const auto& goal : goals) {
+    if (!goal->widgetPhoto() || !goal->imageData()) continue;
+    const std::optional<Bytes> jpeg = jpegThumbnail(*goal->imageData(), kPhotoSide);
+    if (!jpeg) continue;
+    const std::string name = std::string(kPhotoPrefix) + goal->id().toString() + ".jpg";
+    if (!writeFileAtomically(*sharedFolder / name, std::string_view(reinterpret_cast<const char*>(jpeg->data()), jpeg->size()))
+             .ok()) {
+      continue;
+    }
+    written.insert(name);
+    photoGoals.insert(goal->id());
+  }
+
+  const Settings& settings = services_.settings();
+  const std::string zone = effectiveTimeZoneId(settings.get(kTimeZoneSetting));
+  const Instant now = services_.now();
+  inputs.today = today.value_or(LocalDate::fromDate(now, zone));
+  inputs.habits = fetchOrNone<Habit>(context);
+  const auto completions = fetchOrNone<Completion>(context);
+  inputs.marks.reserve(completions.size());
+  for (const auto& row : completions) {
+    if (const auto day = LocalDate::fromDayKey(row->dateKey())) {
+      inputs.marks.push_back({row->habitID(), *day, row->isDone(), row->amountMilli()});
+    }
+  }
+  inputs.trackers = fetchOrNone<GoalTracker>(context);
+  inputs.trackerLogs = fetchOrNone<TrackerLog>(context);
+  const auto storedWeekday = settings.find(kFirstWeekdaySetting);
+  inputs.calendar =
+      PeriodCalendar(effectiveFirstWeekday(storedWeekday ? *storedWeekday : localeFirstWeekday(appLocale())));
+
+  WidgetPayload payload = makePayload(goals, inputs, photoGoals, now, todayStamps(inputs.today, context));
+  payload.demo = isDemo;
+
+  std::error_code error;
+  for (const auto& file : std::filesystem::directory_iterator(*sharedFolder, error)) {
+    const std::string name = file.path().filename().string();
+    if (name.starts_with(kPhotoPrefix) && !written.contains(name)) {
+      std::error_code ignored;
+      std::filesystem::remove(file.path(), ignored);
+    }
+  }
+
+  const std::optional<std::string> text = encodeWidgetPayload(payload);
+  if (!text) return false;
+  // The widgets' timelines would be reloaded here; no widget host exists on this desktop.
+  return writeFileAtomically(*sharedFolder / kWidgetPayloadFileName, *text).ok();
+}
 
 std::int64_t WidgetPublisher::applyQueue(ModelContext& context,
                                          const std::optional<std::filesystem::path>& sharedFolder) {

@@ -1,5 +1,7 @@
 #include "ui/settings/settings_screen.h"
 
+#include "ui/settings/commands_settings_section.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -118,7 +120,7 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   // Slot: the mascot section, ToviSettingsSection, goes here.
   column_->addWidget(calendarSection());
   column_->addWidget(remindersSection());
-  // Slot: the voice and shortcut commands section, SiriSettingsSection, goes here.
+  column_->addWidget(new CommandsSettingsSection(env_.services, env_.stores, content));
   column_->addWidget(dataSection());
   // The sync section shows only a copy taken before a first synchronisation,
   // which nothing on this computer writes.

@@ -1,0 +1,161 @@
+// The command front end: `quelto-cmd WORD [HABIT…] [AMOUNT]`, or `quelto cmd …`.
+// Runs the command in the running application over its local socket, or on
+// the main store itself when none runs. Qt Core and Network only.
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+
+#include "app/cmd/command_host.h"
+#include "app/single_instance.h"
+#include "commands/command_request.h"
+#include "commands/command_shortcuts.h"
+#include "commands/habit_commands.h"
+#include "domain/localization.h"
+#include "platform/file_locations.h"
+
+namespace {
+
+using quelto::CommandRequest;
+using quelto::CommandResponse;
+
+constexpr int kCancelled = 1;
+constexpr int kUsage = 2;
+
+void printHelp() {
+  std::cout << "quelto cmd WORD [HABIT] [AMOUNT]\n";
+  for (const auto& shortcut : quelto::kCommandShortcuts) {
+    std::cout << "  " << shortcut.word << std::string(14 - shortcut.word.size(), ' ')
+              << quelto::localized(shortcut.title) << "\n";
+  }
+  std::cout << "  help          this list\n";
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// The request the words make: the habit is every word after the command;
+// for "log" a last word that reads as a number is the amount.
+CommandRequest requestOf(const std::string& word, std::vector<std::string> rest) {
+  CommandRequest request{word, std::nullopt, std::nullopt};
+  if (word == "log" && rest.size() >= 2 && quelto::parseCommandAmount(rest.back())) {
+    request.amount = rest.back();
+    rest.pop_back();
+  }
+  if (!rest.empty()) request.habit = joined(rest);
+  return request;
+}
+
+// Asks the person at the terminal; none when there is none or input ended.
+std::optional<std::string> ask(const CommandResponse& prompt) {
+  if (::isatty(STDIN_FILENO) == 0) return std::nullopt;
+  for (;;) {
+    std::cerr << prompt.text << "\n";
+    for (std::size_t i = 0; i < prompt.choices.size(); ++i) {
+      const auto& choice = prompt.choices[i];
+      std::cerr << "  " << i + 1 << ". " << choice.title << (choice.norm.empty() ? "" : " (" + choice.norm + ")")
+                << "\n";
+    }
+    std::cerr << "> " << std::flush;
+    std::string line;
+    if (!std::getline(std::cin, line)) return std::nullopt;
+    if (prompt.choices.empty()) {
+      if (line.find_first_not_of(" \t") != std::string::npos) return line;
+      continue;
+    }
+    try {
+      const std::size_t chosen = std::stoul(line);
+      if (chosen >= 1 && chosen <= prompt.choices.size()) return prompt.choices[chosen - 1].id.toString();
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+class Runner {
+ public:
+  Runner() : instance_(quelto::SingleInstance::defaultServerName()) {}
+
+  // The answer of the running instance or, with none, of the main store.
+  // None when an instance holds the store but does not answer.
+  std::optional<CommandResponse> run(const CommandRequest& request) {
+    if (!host_) {
+      const auto answer = instance_.sendCommand(QByteArray::fromStdString(quelto::encodeCommandRequest(request)));
+      using Status = quelto::SingleInstance::CommandAnswer::Status;
+      if (answer.status == Status::answered) return quelto::decodeCommandResponse(answer.line.toStdString());
+      if (answer.status == Status::noAnswer) return std::nullopt;
+      const auto locations = quelto::FileLocations::resolve();
+      if (!locations) return CommandResponse{CommandResponse::Kind::error, "no data folder: set HOME or QUELTO_HOME", {}, {}};
+      host_ = std::make_unique<quelto::CommandHost>(*locations);
+    }
+    return host_->run(request);
+  }
+
+ private:
+  quelto::SingleInstance instance_;
+  std::unique_ptr<quelto::CommandHost> host_;
+};
+
+int openToday() {
+  const QString link = QStringLiteral("quelto://today");
+  if (quelto::SingleInstance(quelto::SingleInstance::defaultServerName()).handOff(link)) return 0;
+  const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quelto");
+  if (QProcess::startDetached(program, {link})) return 0;
+  std::cerr << "cannot start " << program.toStdString() << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.empty() || words.front() == "help" || words.front() == "--help") {
+    // Titles come from the language tables, which the host loads.
+    if (const auto locations = quelto::FileLocations::resolve()) quelto::CommandHost loaded(*locations);
+    printHelp();
+    return words.empty() ? kUsage : 0;
+  }
+  const std::string word = words.front();
+  if (word == "open-today") return openToday();
+  if (!quelto::isStoreCommandWord(word)) {
+    std::cerr << "unknown command: " << word << " (see quelto cmd help)\n";
+    return kUsage;
+  }
+  CommandRequest request = requestOf(word, std::vector<std::string>(words.begin() + 1, words.end()));
+  Runner runner;
+  for (;;) {
+    const std::optional<CommandResponse> response = runner.run(request);
+    if (!response) {
+      std::cerr << "Квелто is running but does not answer; nothing was changed.\n";
+      return 1;
+    }
+    switch (response->kind) {
+      case CommandResponse::Kind::reply:
+        std::cout << response->text << "\n";
+        return 0;
+      case CommandResponse::Kind::error:
+        std::cerr << "command refused: " << response->text << "\n";
+        return 1;
+      case CommandResponse::Kind::prompt: {
+        const std::optional<std::string> answer = ask(*response);
+        if (!answer) {
+          std::cerr << "cancelled: " << response->text << "\n";
+          return kCancelled;
+        }
+        (response->field == "amount" ? request.amount : request.habit) = *answer;
+        break;
+      }
+    }
+  }
+}

@@ -1,0 +1,132 @@
+#include "commands/habit_replies.h"
+
+#include <algorithm>
+
+#include "domain/localization.h"
+#include "domain/money.h"
+
+namespace quelto {
+
+namespace {
+
+std::string withTitle(const char* source, const std::string& title) { return localizedFormat(source, {title}); }
+
+bool meets(const HabitQuantity& quantity, std::int64_t amount) {
+  switch (quantity.measure) {
+    case HabitMeasure::check:
+      return amount > 0;
+    case HabitMeasure::atLeast:
+      return amount >= std::max<std::int64_t>(quantity.target, 1);
+    case HabitMeasure::atMost:
+      break;
+  }
+  return amount <= std::max<std::int64_t>(quantity.target, 0);
+}
+
+}  // namespace
+
+std::string habitReplyMarked(const std::string& title) { return withTitle("Отмечено: «%@».", title); }
+
+std::string habitReplyAlreadyToday(const std::string& title) {
+  return withTitle("«%@»: уже отмечено сегодня.", title);
+}
+
+std::string habitReplyAlreadyPeriod(const std::string& title) {
+  return withTitle("«%@»: за этот период уже отмечено.", title);
+}
+
+std::string habitReplyNormClosed(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
+  return localizedFormat("«%@»: норма закрыта — %@.", {title, quantity.progressText(amount)});
+}
+
+std::string habitReplyNormReached(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
+  return localizedFormat("«%@»: норма уже набрана — %@.", {title, quantity.progressText(amount)});
+}
+
+std::string habitReplyLimitDay(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
+  if (!meets(quantity, amount)) {
+    return localizedFormat("«%@»: %@. Отметка этого не изменит.", {title, quantity.limitStatusText(amount)});
+  }
+  if (quantity.measure == HabitMeasure::atMost && quantity.target <= 0) {
+    return withTitle("«%@»: день чистый. Срыв записывает команда «Записать количество».", title);
+  }
+  return localizedFormat("«%@»: день чистый — %@. Порцию записывает команда «Записать количество».",
+                         {title, quantity.progressText(amount)});
+}
+
+std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity& quantity, std::int64_t added,
+                                   std::int64_t total) {
+  const bool reached =
+      quantity.measure == HabitMeasure::atLeast && total >= std::max<std::int64_t>(quantity.target, 1);
+  return localizedFormat(reached ? "«%@»: записано +%@. %@. Норма набрана." : "«%@»: записано +%@. %@.",
+                         {title, milliValueText(added, ""), quantity.limitStatusText(total)});
+}
+
+std::string habitReplyNoAmount(const std::string& title) {
+  return withTitle("У привычки «%@» нет количества: её можно просто отметить.", title);
+}
+
+std::string habitReplyTitleList(const std::vector<std::string>& titles) {
+  const std::string separator = localized(", ");
+  std::string joined;
+  const std::size_t shown = std::min<std::size_t>(titles.size(), 4);
+  for (std::size_t i = 0; i < shown; ++i) joined += (i == 0 ? "" : separator) + titles[i];
+  if (titles.size() <= 4) return joined;
+  return localizedFormat("%@ и ещё %lld", {joined, static_cast<std::int64_t>(titles.size() - 4)});
+}
+
+std::string habitReplyDayStatus(std::int64_t done, std::int64_t planned, const std::vector<std::string>& openTitles,
+                                const std::vector<std::string>& periodTitles) {
+  std::vector<std::string> sentences;
+  if (planned < 1) {
+    sentences.push_back(localized("На сегодня ничего не запланировано."));
+  } else {
+    sentences.push_back(localizedFormat("Выполнено %lld из %lld.", {done, planned}));
+    if (!openTitles.empty()) {
+      sentences.push_back(localizedFormat("Осталось: %@.", {habitReplyTitleList(openTitles)}));
+    } else if (done >= planned) {
+      sentences.push_back(localized("Всё на сегодня сделано."));
+    }
+  }
+  if (!periodTitles.empty()) {
+    sentences.push_back(localizedFormat("На неделю или месяц ещё есть: %@.", {habitReplyTitleList(periodTitles)}));
+  }
+  std::string reply;
+  for (const std::string& sentence : sentences) reply += (reply.empty() ? "" : " ") + sentence;
+  return reply;
+}
+
+std::string habitReplyAmountSuffix(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
+  if (quantity.measure == HabitMeasure::atLeast && amount > 0) return title + " (" + quantity.progressText(amount) + ")";
+  return title;
+}
+
+std::string habitReplyTimerStarted(const std::string& title, const HabitQuantity& quantity) {
+  return localizedFormat("Таймер «%@» запущен. Норма: %@.", {title, quantity.targetText()});
+}
+
+std::string habitReplyTimerRunning(const std::string& title) { return withTitle("Таймер «%@» уже идёт.", title); }
+
+std::string habitReplyNoTimer(const std::string& title) {
+  return withTitle("У привычки «%@» нет таймера. Он есть у привычек с нормой по времени.", title);
+}
+
+std::string habitReplyTimerStoppedUnlogged(const std::string& title) {
+  return withTitle("Таймер «%@» остановлен. Время не записано.", title);
+}
+
+std::string habitReplyTimerNotRunning(const std::string& title) { return withTitle("Таймер «%@» не запущен.", title); }
+
+std::string habitReplyArchived(const std::string& title) {
+  return withTitle("«%@» в архиве. Верните привычку из архива, чтобы отмечать её.", title);
+}
+
+std::string habitReplyNotToday(const std::string& title) {
+  return withTitle("«%@»: сегодня эта привычка не действует, отметить её нельзя.", title);
+}
+
+std::string habitReplyHealthFed(const std::string& title) {
+  return withTitle("«%@» заполняется из «Здоровья», вручную её не отмечают.", title);
+}
+
+}  // namespace quelto

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "domain/habit_quantity.h"
+
+namespace quelto {
+
+// The sentences the commands answer with, in the interface language. T is
+// the habit's title as stored; amounts are thousandths of its unit.
+std::string habitReplyMarked(const std::string& title);
+std::string habitReplyAlreadyToday(const std::string& title);
+std::string habitReplyAlreadyPeriod(const std::string& title);
+std::string habitReplyNormClosed(const std::string& title, const HabitQuantity& quantity, std::int64_t amount);
+std::string habitReplyNormReached(const std::string& title, const HabitQuantity& quantity, std::int64_t amount);
+// A limit habit's day: limit passed, a clean day under a zero limit, or a
+// clean day under a positive limit.
+std::string habitReplyLimitDay(const std::string& title, const HabitQuantity& quantity, std::int64_t amount);
+// "… записано +N. <status>." and, once an at-least norm is reached, "Норма набрана.".
+std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity& quantity, std::int64_t added,
+                                   std::int64_t total);
+std::string habitReplyNoAmount(const std::string& title);
+// Up to four titles joined; from five on, the first four "и ещё N".
+std::string habitReplyTitleList(const std::vector<std::string>& titles);
+// The day's tally, what is still open today and what its week or month still asks.
+std::string habitReplyDayStatus(std::int64_t done, std::int64_t planned, const std::vector<std::string>& openTitles,
+                                const std::vector<std::string>& periodTitles);
+// "T (progress)" for an at-least habit with an amount; T otherwise.
+std::string habitReplyAmountSuffix(const std::string& title, const HabitQuantity& quantity, std::int64_t amount);
+std::string habitReplyTimerStarted(const std::string& title, const HabitQuantity& quantity);
+std::string habitReplyTimerRunning(const std::string& title);
+std::string habitReplyNoTimer(const std::string& title);
+std::string habitReplyTimerStoppedUnlogged(const std::string& title);
+std::string habitReplyTimerNotRunning(const std::string& title);
+std::string habitReplyArchived(const std::string& title);
+std::string habitReplyNotToday(const std::string& title);
+std::string habitReplyHealthFed(const std::string& title);
+
+}  // namespace quelto

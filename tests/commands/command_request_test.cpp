@@ -1,0 +1,146 @@
+#include "commands/command_request.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/command_store.h"
+#include "commands/habit_replies.h"
+#include "domain/schedule_rule.h"
+#include "domain/localization.h"
+#include "exchange/widget_publisher.h"
+#include "operations/habit_day_marking.h"
+#include "operations/habit_timer_center.h"
+#include "store/model_container.h"
+#include "store/store_provider.h"
+#include "support/services_fixture.h"
+
+namespace quelto::test {
+namespace {
+
+TEST(CommandMessageTest, RequestsAreReadStrictly) {
+  const struct {
+    const char* name;
+    std::string line;
+    std::optional<CommandRequest> request;
+  } kCases[] = {
+      {"a mark", R"({"command":"mark","habit":"пробежку"})", CommandRequest{"mark", "пробежку", std::nullopt}},
+      {"a log", R"({"command":"log","habit":"вода","amount":"2,5"})", CommandRequest{"log", "вода", "2,5"}},
+      {"not JSON", "mark пробежку", std::nullopt},
+      {"an array", R"(["mark"])", std::nullopt},
+      {"no command", R"({"habit":"бег"})", std::nullopt},
+      {"an unknown command", R"({"command":"delete"})", std::nullopt},
+      {"open-today is not run in the store", R"({"command":"open-today"})", std::nullopt},
+      {"an unknown field", R"({"command":"day","path":"/etc"})", std::nullopt},
+      {"a number", R"({"command":"log","habit":"вода","amount":2})", std::nullopt},
+      {"a long name", R"({"command":"mark","habit":")" + std::string(2000, 'a') + "\"}", std::nullopt},
+      {"oversized", R"({"command":"day","x":")" + std::string(kMaxCommandMessageBytes, 'a') + "\"}", std::nullopt},
+      {"trailing text", R"({"command":"day"} {})", std::nullopt},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(decodeCommandRequest(k.line), k.request);
+    if (k.request) {
+      EXPECT_EQ(decodeCommandRequest(encodeCommandRequest(*k.request)), k.request);
+    }
+  }
+  const CommandResponse prompt{CommandResponse::Kind::prompt, "Какой таймер остановить?", "habit",
+                               {{Uuid::generate(), "Чтение", ""}, {Uuid::generate(), "Бег \"утром\"", "5 км"}}};
+  EXPECT_EQ(decodeCommandResponse(encodeCommandResponse(prompt)), prompt);
+  EXPECT_EQ(decodeCommandResponse(R"({"kind":"shout","text":"","field":"","choices":[]})"), std::nullopt);
+}
+
+class PerformCommandTest : public ::testing::Test, public ServicesFixture {
+ protected:
+  PerformCommandTest() : ServicesFixture(Instant::fromUnixSeconds(1741770000)) {  // 2025-03-12 09:00 UTC
+    settings.set(kTimeZoneIdForTest, std::string("UTC"));
+  }
+
+  std::shared_ptr<Habit> habit(std::string title, HabitMeasure measure = HabitMeasure::check,
+                               std::optional<std::int64_t> target = std::nullopt, bool timed = false) {
+    ScheduleRule rule;
+    rule.effectiveFrom = *LocalDate::fromDayKey(20250101);
+    rule.dayTarget = target;
+    auto made = std::make_shared<Habit>(Uuid::generate(), std::move(title), *LocalDate::fromDayKey(20250101), rule,
+                                        sortOrder_++, clock.now());
+    made->setMeasureRaw(std::string(rawValue(measure)));
+    made->setTimed(timed);
+    context().insert(made);
+    context().save();
+    return made;
+  }
+  CommandResponse run(const char* word, std::optional<std::string> name = std::nullopt,
+                      std::optional<std::string> amount = std::nullopt) {
+    return performCommand(command, CommandRequest{word, std::move(name), std::move(amount)});
+  }
+  ModelContext& context() { return intentModelContext(stores); }
+  LocalDate today() const { return *LocalDate::fromDayKey(20250312); }
+  static CommandResponse said(std::string text) { return {CommandResponse::Kind::reply, std::move(text), {}, {}}; }
+
+  inline static const SettingKey<std::string> kTimeZoneIdForTest{"timeZoneID", ""};
+  StoreProvider stores{folder.path()};
+  WidgetPublisher publisher{services, stores, [] { return std::optional<std::filesystem::path>(); }};
+  HabitTimerCenter timers{services, &stores};
+  CommandServices command{stores, services, publisher, timers, std::nullopt};
+
+ private:
+  std::int64_t sortOrder_ = 0;
+};
+
+TEST_F(PerformCommandTest, MarkMatchesPromptsAndRefreshes) {
+  const auto run1 = habit("Пробежка");
+  const auto readA = habit("Чтение");
+  const auto readB = habit("Чтение");
+
+  EXPECT_EQ(run("mark", "пробежку"), said(habitReplyMarked("Пробежка")));
+  EXPECT_EQ(scheduler.pendingCount(), 2u) << "a reminder refresh and a widget publish";
+  EXPECT_EQ(run("mark", "плавание"), said(localized("Такой привычки нет среди активных.")));
+
+  const CommandResponse missing = run("mark");
+  EXPECT_EQ(missing.kind, CommandResponse::Kind::prompt);
+  EXPECT_EQ(missing.text, localized("Какую привычку отметить?"));
+  const CommandResponse tied = run("mark", "чтение");
+  ASSERT_EQ(tied.kind, CommandResponse::Kind::prompt);
+  ASSERT_EQ(tied.choices.size(), 2u);
+  EXPECT_EQ(tied.choices[1].id, readB->id());
+  EXPECT_FALSE(isMarkedOnDay(*readB, today(), context())) << "a prompt changes nothing";
+  EXPECT_EQ(run("mark", readB->id().toString()), said(habitReplyMarked("Чтение")));
+  EXPECT_FALSE(isMarkedOnDay(*readA, today(), context()));
+}
+
+TEST_F(PerformCommandTest, LogAsksForTheAmountOfACountingHabit) {
+  const auto water = habit("Вода", HabitMeasure::atLeast, 8000);
+  const auto tick = habit("Зарядка");
+  const CommandResponse asked = run("log", "воду");
+  EXPECT_EQ(asked, (CommandResponse{CommandResponse::Kind::prompt, localized("Сколько записать?"), "amount", {}}));
+  EXPECT_EQ(scheduler.pendingCount(), 0u) << "a prompt does no after-change work";
+  EXPECT_EQ(run("log", "воду", "2,5"), said(habitReplyAmountLogged("Вода", water->quantity(today()), 2500, 2500)));
+  EXPECT_EQ(run("log", "зарядку"), said(habitReplyMarked("Зарядка"))) << "a tick habit without an amount is marked";
+  EXPECT_EQ(run("log", "воду", "много").kind, CommandResponse::Kind::prompt);
+  EXPECT_EQ(fetchDayAmount(*tick, today(), context()), 0);
+}
+
+TEST_F(PerformCommandTest, StopChoosesAmongTimers) {
+  const auto yoga = habit("Йога", HabitMeasure::atLeast, 20000, true);
+  const auto reading = habit("Чтение", HabitMeasure::atLeast, 30000, true);
+  EXPECT_EQ(run("timer-stop"), said(localized("Сейчас ни один таймер не запущен.")));
+  EXPECT_EQ(run("timer-start", "йогу"), said(habitReplyTimerStarted("Йога", yoga->quantity(today()))));
+  EXPECT_EQ(run("timer-start", "чтение").kind, CommandResponse::Kind::reply);
+  timers.pause(reading->id(), clock.now());
+  const CommandResponse which = run("timer-stop");
+  ASSERT_EQ(which.kind, CommandResponse::Kind::prompt);
+  EXPECT_EQ(which.text, localized("Какой таймер остановить?"));
+  EXPECT_EQ(which.choices.size(), 2u);
+  clock.advance(90);
+  EXPECT_EQ(run("timer-stop", "йогу"), said(habitReplyAmountLogged("Йога", yoga->quantity(today()), 1500, 1500)));
+  EXPECT_EQ(run("timer-stop").kind, CommandResponse::Kind::reply) << "one timer left: stopped without asking";
+}
+
+TEST_F(PerformCommandTest, DemoModeWritesTheMainStoreAndPublishesNothing) {
+  settings.set(kDemoMode, true);
+  const auto run1 = habit("Пробежка");
+  EXPECT_EQ(run("mark", "пробежку"), said(habitReplyMarked("Пробежка")));
+  EXPECT_TRUE(isMarkedOnDay(*run1, today(), stores.container(false).mainContext()));
+  EXPECT_EQ(scheduler.pendingCount(), 1u) << "only the reminder refresh";
+}
+
+}  // namespace
+}  // namespace quelto::test

@@ -1,0 +1,46 @@
+#include "commands/habit_replies.h"
+
+#include <gtest/gtest.h>
+
+namespace quelto {
+namespace {
+
+TEST(HabitRepliesTest, TitleListsAndDayStatus) {
+  EXPECT_EQ(habitReplyTitleList({"А", "Б", "В", "Г"}), "А, Б, В, Г");
+  EXPECT_EQ(habitReplyTitleList({"А", "Б", "В", "Г", "Д"}), "А, Б, В, Г и ещё 1");
+  const struct {
+    const char* name;
+    std::int64_t done;
+    std::int64_t planned;
+    std::vector<std::string> open;
+    std::vector<std::string> period;
+    const char* reply;
+  } kCases[] = {
+      {"all done", 3, 3, {}, {}, "Выполнено 3 из 3. Всё на сегодня сделано."},
+      {"some done, no titles", 1, 3, {}, {}, "Выполнено 1 из 3."},
+      {"open titles", 1, 3, {"Бег", "Чтение"}, {}, "Выполнено 1 из 3. Осталось: Бег, Чтение."},
+      {"nothing planned, a week habit", 0, 0, {}, {"Чтение"},
+       "На сегодня ничего не запланировано. На неделю или месяц ещё есть: Чтение."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(habitReplyDayStatus(c.done, c.planned, c.open, c.period), c.reply);
+  }
+}
+
+TEST(HabitRepliesTest, LimitDayAndLoggedAmounts) {
+  const HabitQuantity noLimit{HabitMeasure::atMost, 0, "", 0, false};
+  const HabitQuantity limit{HabitMeasure::atMost, 3000, "", 0, false};
+  const HabitQuantity norm{HabitMeasure::atLeast, 5000, "км", 0, false};
+  EXPECT_EQ(habitReplyLimitDay("Сладкое", noLimit, 0),
+            "«Сладкое»: день чистый. Срыв записывает команда «Записать количество».");
+  EXPECT_NE(habitReplyLimitDay("Кофе", limit, 4000).find("Отметка этого не изменит."), std::string::npos);
+  EXPECT_NE(habitReplyLimitDay("Кофе", limit, 2000).find("Порцию записывает"), std::string::npos);
+  EXPECT_TRUE(habitReplyAmountLogged("Бег", norm, 2000, 5000).ends_with("Норма набрана."));
+  EXPECT_FALSE(habitReplyAmountLogged("Бег", norm, 2000, 4000).ends_with("Норма набрана."));
+  EXPECT_EQ(habitReplyMarked("Пробежка"), "Отмечено: «Пробежка».");
+  EXPECT_EQ(habitReplyAmountSuffix("Бег", norm, 0), "Бег");
+}
+
+}  // namespace
+}  // namespace quelto

@@ -1,0 +1,144 @@
+#include "exchange/widget_publisher.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "exchange/widget_queue.h"
+#include "operations/operations_fixture.h"
+#include "store/goal.h"
+#include "store/goal_step.h"
+#include "store/mark_clock.h"
+#include "store/store_provider.h"
+
+namespace quelto::test {
+namespace {
+
+class WidgetPublisherTest : public OperationsTest {
+ protected:
+  WidgetPublisherTest() {
+    settings.set(SettingKey<std::string>{"timeZoneID", ""}, "UTC");
+    std::filesystem::create_directories(shared());
+  }
+
+  std::filesystem::path shared() const { return folder.path() / "group.com.quelto.app"; }
+
+  nlohmann::json published() {
+    EXPECT_TRUE(publisher.publish(*context, shared(), day(20250310), false));
+    return nlohmann::json::parse(readText(shared() / kWidgetPayloadFileName));
+  }
+
+  std::shared_ptr<Goal> addGoal(const char* kind, const char* status = "inProgress") {
+    auto goal = std::make_shared<Goal>(Uuid::generate(), std::string("Цель ") + kind, clock.now());
+    goal->setKindRaw(kind);
+    goal->setStatusRaw(status);
+    context->insert(goal);
+    context->save();
+    return goal;
+  }
+
+  const nlohmann::json& goalEntry(const nlohmann::json& payload, const Goal& goal) {
+    for (const auto& entry : payload["goals"]) {
+      if (entry["id"] == goal.id().toString()) return entry;
+    }
+    static const nlohmann::json none;
+    return none;
+  }
+
+  StoreProvider stores{folder.path() / "provider"};
+  WidgetPublisher publisher{services, stores, [this] { return std::optional(shared()); }};
+};
+
+TEST_F(WidgetPublisherTest, EmptyStorePayload) {
+  const nlohmann::json payload = published();
+  EXPECT_EQ(payload["version"], 1);
+  EXPECT_TRUE(payload["goals"].empty());
+  EXPECT_EQ(payload["days"].size(), 7u);
+  EXPECT_TRUE(payload["processed"].empty());
+  EXPECT_EQ(payload["dayKey"], 20250310);
+  EXPECT_FALSE(payload.contains("demo"));
+  EXPECT_FALSE(publisher.publish(*context, std::nullopt)) << "no shared folder, nothing written";
+}
+
+TEST_F(WidgetPublisherTest, GoalEntriesAndActions) {
+  auto paused = addGoal("steps", "paused");
+  auto savings = addGoal("savings");
+  auto steps = addGoal("steps");
+  auto first = std::make_shared<GoalStep>(Uuid::generate(), "Купить кроссовки", false, 0);
+  auto second = std::make_shared<GoalStep>(Uuid::generate(), "Пробежать 5 км", false, 1);
+  for (const auto& step : {first, second}) {
+    context->insert(step);
+    steps->addStep(step);
+  }
+  auto pausedStep = std::make_shared<GoalStep>(Uuid::generate(), "Шаг", false, 0);
+  context->insert(pausedStep);
+  paused->addStep(pausedStep);
+  context->save();
+
+  const nlohmann::json payload = published();
+  const auto& pausedEntry = goalEntry(payload, *paused);
+  EXPECT_EQ(pausedEntry["paused"], true);
+  EXPECT_FALSE(pausedEntry.contains("action"));
+  EXPECT_EQ(pausedEntry["current"]["pose"], "paused");
+
+  const auto& savingsAction = goalEntry(payload, *savings)["action"];
+  EXPECT_EQ(savingsAction["kind"], "result");
+  EXPECT_EQ(savingsAction["label"], "Добавить взнос");
+  EXPECT_FALSE(savingsAction.contains("targetID"));
+  EXPECT_FALSE(savingsAction.contains("flipped"));
+
+  const auto& stepsEntry = goalEntry(payload, *steps);
+  EXPECT_EQ(stepsEntry["current"]["pose"], "nextStep");
+  EXPECT_EQ(stepsEntry["current"]["nextStep"], "Купить кроссовки");
+  const auto& stepAction = stepsEntry["action"];
+  EXPECT_EQ(stepAction["kind"], "step");
+  EXPECT_EQ(stepAction["targetID"], first->id().toString());
+  EXPECT_EQ(stepAction["flipped"]["nextStep"], "Пробежать 5 км");
+  EXPECT_EQ(stepAction["flipped"]["fraction"], 0.5);
+  EXPECT_EQ(stepAction["flipped"]["pose"], "milestone") << "one of two steps crosses the quarter marks";
+}
+
+// Python's json module reads a payload of a rich store, and a script checks
+// every record's keys and types against the file's format.
+TEST_F(WidgetPublisherTest, PythonReadsARichPayload) {
+  if (std::system("python3 -c 'import json' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+  auto steps = addGoal("steps");
+  auto step = std::make_shared<GoalStep>(Uuid::generate(), "Шаг", false, 0);
+  context->insert(step);
+  steps->addStep(step);
+  addGoal("savings", "achieved")->setMaintenanceOn(true);
+  auto weekly = addHabit(HabitMeasure::check, std::nullopt, Cadence::weekly, 3);
+  auto timed = addHabit(HabitMeasure::atLeast, 30000);
+  timed->setTimed(true);
+  timed->setGoalID(steps->id());
+  addRow(*weekly, day(20250310), true, 0);
+  addRow(*timed, day(20250310), false, 12000);
+  context->insert(std::make_shared<MarkClock>(timed->id().toString() + "|20250310", MarkVersion{Instant(5.5), "mac-A"}));
+  context->save();
+  (void)published();
+  const std::string command = "python3 " QUELTO_SOURCE_DIR "/tests/exchange/check_widget_payload.py '" +
+                              (shared() / kWidgetPayloadFileName).string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST_F(WidgetPublisherTest, BurstOfRequestsPublishesOnceAndStalePhotosGo) {
+  services.setWidgetDataPublisher(publisher);
+  writeText(shared() / "widget-photo-0000.jpg", "old");
+  writeText(shared() / "other.txt", "kept");
+  for (int i = 0; i < 3; ++i) {
+    services.requestWidgetPublish();
+    scheduler.advance(0.1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(shared() / kWidgetPayloadFileName));
+  scheduler.advance(0.29);
+  EXPECT_FALSE(std::filesystem::exists(shared() / kWidgetPayloadFileName));
+  scheduler.advance(0.02);
+  EXPECT_TRUE(std::filesystem::exists(shared() / kWidgetPayloadFileName)) << "0.4 s after the last request";
+  EXPECT_FALSE(std::filesystem::exists(shared() / "widget-photo-0000.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(shared() / "other.txt"));
+}
+
+}  // namespace
+}  // namespace quelto::test
