@@ -94,7 +94,7 @@ class ComparisonBlockView : public QWidget {
   InkLabel* compositionText_;
   QCheckBox* switch_;
   QVBoxLayout* column_;
-  KeyedRows<GroupComparisonCardView> groups_;
+  KeyedLayoutRows<GroupComparisonCardView> groups_;
 };
 
 // The "habits", "stable" or "changes" block drawn from the comparison.
@@ -112,13 +112,13 @@ class HabitsBreakdownView : public QWidget {
   class ChangeRow;
   StatsBlock part_;
   QVBoxLayout* column_;
-  KeyedRows<UnitCard> units_;
+  KeyedLayoutRows<UnitCard> units_;
   QWidget* card_ = nullptr;  // the stable or changes card
-  KeyedRows<StableRow> stableRows_;
+  KeyedLayoutRows<StableRow> stableRows_;
   QLabel* improvedHeading_ = nullptr;
   QLabel* declinedHeading_ = nullptr;
-  KeyedRows<ChangeRow> improvedRows_;
-  KeyedRows<ChangeRow> declinedRows_;
+  KeyedLayoutRows<ChangeRow> improvedRows_;
+  KeyedLayoutRows<ChangeRow> declinedRows_;
 };
 
 }  // namespace quelto
