@@ -29,6 +29,7 @@
 #include "ui/components/undo_bar.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/habits/habit_ideas_dialog.h"
+#include "ui/habits/habits_list_view.h"
 #include "ui/today/day_content.h"
 #include "ui/settings/news_banner.h"
 #include "ui/today/day_header.h"
@@ -329,6 +330,26 @@ void TodayScreen::present(const TodayPresentation& presentation) {
     window->open();
     return;
   }
+  if (presentation.kind == TodayPresentation::Kind::allHabits) {
+    // The list of all habits, in a window of its own over Today.
+    auto* window = new QDialog(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QString::fromStdString(localized("Все привычки")));
+    window->resize(560, 720);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    HabitsListView::Callbacks callbacks;
+    callbacks.onHistory = [this](const std::shared_ptr<Habit>& habit) { model_.openHistory(habit); };
+    callbacks.onEdit = [this, window](const std::shared_ptr<Habit>& habit) {
+      HabitEditorInputs inputs;
+      inputs.habit = habit;
+      openHabitEditor(std::move(inputs), window);
+    };
+    callbacks.onAdd = [this, window] { openHabitEditor({}, window); };
+    layout->addWidget(new HabitsListView(context_, services_, hooks_, model_.today(), std::move(callbacks)));
+    window->show();
+    return;
+  }
   // Until the sheet or page exists: a dialog that names it.
   auto* dialog = new QDialog(this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -346,9 +367,9 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   dialog->open();
 }
 
-void TodayScreen::openHabitEditor(HabitEditorInputs inputs) {
+void TodayScreen::openHabitEditor(HabitEditorInputs inputs, QWidget* over) {
   auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
-                                       model_.engine().calendar().firstWeekday(), this);
+                                       model_.engine().calendar().firstWeekday(), over != nullptr ? over : this);
   editor->setAttribute(Qt::WA_DeleteOnClose);
   editor->open();
 }

@@ -69,7 +69,7 @@ class TodayScreen : public QWidget {
  private:
   void buildHeader();
   void present(const TodayPresentation& presentation);
-  void openHabitEditor(HabitEditorInputs inputs);
+  void openHabitEditor(HabitEditorInputs inputs, QWidget* over = nullptr);
 
   ModelContext& context_;
   DataServices& services_;

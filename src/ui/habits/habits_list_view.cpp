@@ -1,0 +1,186 @@
+#include "ui/habits/habits_list_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "operations/data_services.h"
+#include "operations/habit_lifecycle.h"
+#include "operations/save_path.h"
+#include "platform/notification_center.h"
+#include "store/habit.h"
+#include "store/model_context.h"
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/habits/habits_list_model.h"
+
+namespace quelto {
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* sectionText(const char* text, TextStyle style) {
+  auto* label = new InkLabel(qs(localized(text)), secondaryTextColor);
+  label->setFont(textFont(style));
+  label->setWordWrap(true);
+  label->setContentsMargins(16, 0, 16, 0);
+  return label;
+}
+
+}  // namespace
+
+HabitsListView::HabitsListView(ModelContext& context, DataServices& services, TodayHooks hooks, LocalDate today,
+                               Callbacks callbacks, QWidget* parent)
+    : QWidget(parent), context_(context), services_(services), hooks_(std::move(hooks)), today_(today),
+      callbacks_(std::move(callbacks)) {
+  setWindowTitle(qs(localized("Все привычки")));
+  active_ = new HabitsListModel(HabitsListSection::active, this);
+  archived_ = new HabitsListModel(HabitsListSection::archived, this);
+  active_->setOnMove([this](const std::vector<std::shared_ptr<Habit>>& shown, const std::vector<std::int64_t>& offsets,
+                            std::int64_t destination) {
+    if (hooks_.reorderHabits) hooks_.reorderHabits(shown, offsets, destination, context_);
+    refresh();
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* toolbar = new QWidget(this);
+  auto* bar = new QHBoxLayout(toolbar);
+  bar->setContentsMargins(16, 10, 16, 6);
+  auto* title = new InkLabel(qs(localized("Все привычки")));
+  title->setFont(textFont(TextStyle::title2, QFont::Bold));
+  bar->addWidget(title);
+  bar->addStretch(1);
+  auto* add = new QToolButton(toolbar);
+  add->setAutoRaise(true);
+  add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  add->setIcon(symbolIcon("plus", Color::accent, SymbolWeight::semibold));
+  add->setText(qs(localized("Добавить")));
+  connect(add, &QToolButton::clicked, this, [this] {
+    if (callbacks_.onAdd) callbacks_.onAdd();
+  });
+  bar->addWidget(add);
+  layout->addWidget(toolbar);
+
+  auto* column = new QWidget;
+  auto* columnLayout = new QVBoxLayout(column);
+  columnLayout->setContentsMargins(16, 8, 16, 24);
+  columnLayout->setSpacing(6);
+  columnLayout->addWidget(sectionText("Активные", TextStyle::footnote));
+  noActive_ = sectionText("Активных привычек нет.", TextStyle::body);
+  columnLayout->addWidget(noActive_);
+  activeList_ = makeList(active_);
+  activeList_->setDragDropMode(QAbstractItemView::InternalMove);
+  activeList_->setDefaultDropAction(Qt::MoveAction);
+  activeList_->setDragEnabled(true);
+  activeList_->setAcceptDrops(true);
+  activeList_->setDropIndicatorShown(true);
+  columnLayout->addWidget(activeList_);
+  columnLayout->addWidget(
+      sectionText("Порядок можно менять кнопкой «Править» и перетаскиванием.", TextStyle::footnote));
+  columnLayout->addSpacing(20);
+  archiveSection_ = new QWidget;
+  auto* archiveLayout = new QVBoxLayout(archiveSection_);
+  archiveLayout->setContentsMargins(0, 0, 0, 0);
+  archiveLayout->setSpacing(6);
+  archiveLayout->addWidget(sectionText("Архив", TextStyle::footnote));
+  archivedList_ = makeList(archived_);
+  archiveLayout->addWidget(archivedList_);
+  archiveLayout->addWidget(sectionText(
+      "Статистика архивных привычек сохраняется. Дни в архиве не считаются пропусками.", TextStyle::footnote));
+  columnLayout->addWidget(archiveSection_);
+  columnLayout->addStretch(1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(column);
+  layout->addWidget(scroll, 1);
+
+  const auto reload = [this](const Notification&) { refresh(); };
+  savedWatch_ = services_.notifications().subscribe(std::string(kProgressDataSaved), reload);
+  failedWatch_ = services_.notifications().subscribe(std::string(kProgressSaveFailed), reload);
+  refresh();
+}
+
+HabitsListView::~HabitsListView() = default;
+
+QListView* HabitsListView::makeList(HabitsListModel* model) {
+  auto* list = new QListView;
+  list->setModel(model);
+  list->setItemDelegate(new HabitsListDelegate(list));
+  list->setFrameShape(QFrame::NoFrame);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(list, &QListView::clicked, this, [this, model](const QModelIndex& index) {
+    if (auto habit = model->habitAt(index.row()); habit && callbacks_.onHistory) callbacks_.onHistory(habit);
+  });
+  connect(list, &QListView::customContextMenuRequested, this,
+          [this, list](const QPoint& position) { showMenu(list, position); });
+  // The list shows every row; the page scrolls.
+  const auto fit = [list, model] {
+    list->setFixedHeight(model->rowCount() * list->sizeHintForRow(0) + 2 * list->frameWidth());
+  };
+  connect(model, &QAbstractItemModel::rowsInserted, list, fit);
+  connect(model, &QAbstractItemModel::rowsRemoved, list, fit);
+  connect(model, &QAbstractItemModel::modelReset, list, fit);
+  fit();
+  return list;
+}
+
+void HabitsListView::showMenu(QListView* list, const QPoint& position) {
+  const QModelIndex index = list->indexAt(position);
+  auto* model = static_cast<HabitsListModel*>(list->model());
+  const std::shared_ptr<Habit> habit = model->habitAt(index.row());
+  if (!habit) return;
+  QMenu menu(this);
+  menu.addAction(symbolIcon("pencil", primaryTextColor), qs(localized("Изменить")), this, [this, habit] {
+    if (callbacks_.onEdit) callbacks_.onEdit(habit);
+  });
+  if (list == activeList_) {
+    menu.addAction(symbolIcon("archivebox", Color::mutedInk), qs(localized("В архив")), this,
+                   [this, habit] { archive(habit); });
+  } else {
+    menu.addAction(symbolIcon("arrow.uturn.backward", Color::positive), qs(localized("Восстановить")), this,
+                   [this, habit] { restore(habit); });
+  }
+  menu.exec(list->viewport()->mapToGlobal(position));
+}
+
+void HabitsListView::archive(const std::shared_ptr<Habit>& habit) {
+  if (hooks_.archiveHabit) hooks_.archiveHabit(*habit, today_, context_);
+  refresh();
+}
+
+void HabitsListView::restore(const std::shared_ptr<Habit>& habit) {
+  unarchiveHabit(*habit, today_, context_, services_);
+  refresh();
+}
+
+void HabitsListView::setToday(LocalDate today) {
+  today_ = today;
+  refresh();
+}
+
+void HabitsListView::refresh() {
+  const auto habits = context_.fetchAll<Habit>();
+  active_->setRows(habitsListRows(habits, HabitsListSection::active, today_));
+  archived_->setRows(habitsListRows(habits, HabitsListSection::archived, today_));
+  noActive_->setVisible(active_->rowCount() == 0);
+  activeList_->setVisible(active_->rowCount() > 0);
+  archiveSection_->setVisible(archived_->rowCount() > 0);
+}
+
+bool HabitsListView::showsNoActiveText() const { return !noActive_->isHidden(); }
+bool HabitsListView::showsArchive() const { return !archiveSection_->isHidden(); }
+
+}  // namespace quelto

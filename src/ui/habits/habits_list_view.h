@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "domain/local_date.h"
+#include "platform/subscription.h"
+#include "ui/today/today_hooks.h"
+
+class QLabel;
+class QListView;
+
+namespace quelto {
+
+class DataServices;
+class Habit;
+class HabitsListModel;
+class ModelContext;
+
+// The page "Все привычки": the active habits, dragged into order, and the
+// archive. A row opens the habit's history; its menu edits it and archives
+// or restores it; "Добавить" creates a habit. Redraws in place after every
+// save.
+class HabitsListView : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Callbacks {
+    std::function<void(const std::shared_ptr<Habit>&)> onHistory;
+    std::function<void(const std::shared_ptr<Habit>&)> onEdit;
+    std::function<void()> onAdd;
+  };
+
+  HabitsListView(ModelContext& context, DataServices& services, TodayHooks hooks, LocalDate today,
+                 Callbacks callbacks, QWidget* parent = nullptr);
+  ~HabitsListView() override;
+
+  void setToday(LocalDate today);
+  void refresh();
+
+  // The page's actions on a habit, as its menu carries them out.
+  void archive(const std::shared_ptr<Habit>& habit);
+  void restore(const std::shared_ptr<Habit>& habit);
+
+  HabitsListModel& activeModel() const { return *active_; }
+  HabitsListModel& archivedModel() const { return *archived_; }
+  QListView* activeList() const { return activeList_; }
+  QListView* archivedList() const { return archivedList_; }
+  bool showsNoActiveText() const;
+  bool showsArchive() const;
+
+ private:
+  QListView* makeList(HabitsListModel* model);
+  void showMenu(QListView* list, const QPoint& position);
+
+  ModelContext& context_;
+  DataServices& services_;
+  TodayHooks hooks_;
+  LocalDate today_;
+  Callbacks callbacks_;
+  HabitsListModel* active_ = nullptr;
+  HabitsListModel* archived_ = nullptr;
+  QListView* activeList_ = nullptr;
+  QListView* archivedList_ = nullptr;
+  QLabel* noActive_ = nullptr;
+  QWidget* archiveSection_ = nullptr;
+  Subscription savedWatch_;
+  Subscription failedWatch_;
+};
+
+}  // namespace quelto

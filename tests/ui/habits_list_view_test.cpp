@@ -1,0 +1,144 @@
+#include "ui/habits/habits_list_view.h"
+
+#include <QAbstractItemModelTester>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include "operations/habit_lifecycle.h"
+#include "operations/habit_timer_center.h"
+#include "store/model_context.h"
+#include "support/language_test_environment.h"
+#include "ui/habits/habits_list_model.h"
+#include "ui/qt_app.h"
+#include "ui/today_fixture.h"
+
+namespace quelto {
+namespace {
+
+class HabitsListViewTest : public test::TodayTest {
+ protected:
+  HabitsListViewTest() {
+    test::ensureQApplication();
+    hooks.archiveHabit = [this](Habit& habit, LocalDate on, ModelContext& into) {
+      archiveHabit(habit, on, into, services, timers);
+    };
+    hooks.reorderHabits = [this](const std::vector<std::shared_ptr<Habit>>& shown,
+                                 const std::vector<std::int64_t>& offsets, std::int64_t destination,
+                                 ModelContext& into) {
+      reorderHabits(shown, std::vector<std::size_t>(offsets.begin(), offsets.end()),
+                    static_cast<std::size_t>(destination), into, services);
+    };
+  }
+
+  std::unique_ptr<HabitsListView> makeView() {
+    return std::make_unique<HabitsListView>(*context, services, hooks, today, HabitsListView::Callbacks{});
+  }
+
+  static std::vector<std::string> titles(const HabitsListModel& model) {
+    std::vector<std::string> shown;
+    for (const HabitsListRow& row : model.rows()) shown.push_back(row.title);
+    return shown;
+  }
+
+  test::ScopedLanguageEnvironment language{"ru_RU", {"ru-RU"}};
+  HabitTimerCenter timers{services};
+};
+
+TEST_F(HabitsListViewTest, DraggingTheLastHabitToTheTopHandsOnTheSortOrders) {
+  const struct {
+    const char* name;
+    std::int64_t orders[3];
+    bool byDrop;  // through the drag's drop rather than a plain move
+    std::int64_t expected[3];  // of the rows in their new order
+  } kCases[] = {
+      {"distinct orders", {1, 2, 5}, false, {1, 2, 5}},
+      {"tied orders become consecutive", {3, 3, 7}, false, {3, 4, 5}},
+      {"dropped", {1, 2, 5}, true, {1, 2, 5}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& habit : context->fetchAll<Habit>()) context->remove(habit);
+    const auto a = addHabit("А");
+    const auto b = addHabit("Б");
+    const auto last = addHabit("В");
+    a->setSortOrder(c.orders[0]);
+    b->setSortOrder(c.orders[1]);
+    last->setSortOrder(c.orders[2]);
+    context->save();
+    auto view = makeView();
+    HabitsListModel& model = view->activeModel();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(titles(model), (std::vector<std::string>{"А", "Б", "В"}));
+    if (c.byDrop) {
+      std::unique_ptr<QMimeData> data(model.mimeData({model.index(2)}));
+      // The model moves the rows itself, so the view must not remove the source.
+      EXPECT_FALSE(model.dropMimeData(data.get(), Qt::MoveAction, 0, 0, {}));
+    } else {
+      EXPECT_TRUE(model.moveRows({}, 2, 1, {}, 0));
+    }
+    EXPECT_EQ(titles(model), (std::vector<std::string>{"В", "А", "Б"}));
+    EXPECT_EQ(last->sortOrder(), c.expected[0]);
+    EXPECT_EQ(a->sortOrder(), c.expected[1]);
+    EXPECT_EQ(b->sortOrder(), c.expected[2]);
+    EXPECT_FALSE(context->hasChanges());
+  }
+}
+
+TEST_F(HabitsListViewTest, ArchivingAndRestoringMoveTheRowBetweenSections) {
+  const struct {
+    const char* name;
+    bool doneToday;
+    std::int64_t archivedFrom;
+    const char* subtitle;
+  } kCases[] = {
+      {"open today", false, 20250312, "Каждый день · в архиве с 12 марта"},
+      {"done today: from tomorrow", true, 20250313, "Каждый день · в архиве с 13 марта"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& habit : context->fetchAll<Habit>()) context->remove(habit);
+    const auto habit = addHabit("Прогулка");
+    if (c.doneToday) addMark(*habit, today, true);
+    auto view = makeView();
+    QAbstractItemModelTester activeTester(&view->activeModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester archivedTester(&view->archivedModel(),
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_FALSE(view->showsArchive());
+    view->archive(habit);
+    EXPECT_EQ(habit->archivedFromKey(), c.archivedFrom);
+    EXPECT_EQ(view->activeModel().rowCount(), 0);
+    EXPECT_TRUE(view->showsNoActiveText());
+    ASSERT_EQ(view->archivedModel().rowCount(), 1);
+    EXPECT_EQ(view->archivedModel().rows()[0].subtitle, c.subtitle);
+    // Restoring on the same day adds no pause.
+    view->restore(habit);
+    EXPECT_FALSE(habit->archivedFromKey().has_value());
+    EXPECT_TRUE(habit->pauses().empty());
+    EXPECT_EQ(view->activeModel().rowCount(), 1);
+    EXPECT_FALSE(view->showsArchive());
+  }
+}
+
+TEST_F(HabitsListViewTest, RestoringAfterFiveDaysPausesTheArchivedDays) {
+  const auto active = addHabit("Бег");
+  const auto archived = addHabit("Чтение");
+  archived->setArchivedFromKey(20250307);
+  context->save();
+  auto view = makeView();
+  EXPECT_EQ(titles(view->activeModel()), std::vector<std::string>{"Бег"});
+  EXPECT_EQ(titles(view->archivedModel()), std::vector<std::string>{"Чтение"});
+  view->restore(archived);
+  EXPECT_EQ(archived->pauses(), (std::vector<DayRange>{DayRange(day(20250307), day(20250311))}));
+  EXPECT_EQ(view->activeModel().rowCount(), 2);
+  EXPECT_EQ(view->archivedModel().rowCount(), 0);
+}
+
+TEST_F(HabitsListViewTest, AnEmptyStoreShowsTheEmptyActiveSectionAndNoArchive) {
+  auto view = makeView();
+  EXPECT_TRUE(view->showsNoActiveText());
+  EXPECT_FALSE(view->showsArchive());
+}
+
+}  // namespace
+}  // namespace quelto
