@@ -149,19 +149,13 @@ QWidget* RootView::makeScreen(AppTab tab) {
 }
 
 void RootView::publishTodayInputs() {
-<<<<<<< HEAD
-  if (model_ && goals_) {
+  if (!model_) return;
+  if (goals_) {
     goals_->setToday(model_->today());
     goals_->setCalendar(model_->periodCalendar());
   }
-  if (!model_ || !today_) return;
-  today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
-=======
-  if (!model_) return;
-  if (goals_) goals_->setToday(model_->today());
   if (today_) today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
   if (stats_) stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
->>>>>>> main
 }
 
 void RootView::openLink(const QString& url) {

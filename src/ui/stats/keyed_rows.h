@@ -14,14 +14,14 @@ namespace quelto {
 // makes rows only for new keys, drops rows whose key went, and moves rows
 // only when their place changed, so nothing that stays is rebuilt.
 //
-//   KeyedRows<HabitRowView> rows(layout, 1);  // after the card's title
+//   StatsKeyedRows<HabitRowView> rows(layout, 1);  // after the card's title
 //   rows.sync(keys, [&](const std::string&) { return new HabitRowView; },
 //             [&](HabitRowView* row, std::size_t i) { row->show(model.rows[i]); });
 template <typename Row>
-class KeyedRows {
+class StatsKeyedRows {
  public:
   // Rows start at `firstIndex` of `layout`; items before it are left alone.
-  explicit KeyedRows(QBoxLayout* layout = nullptr, int firstIndex = 0) : layout_(layout), first_(firstIndex) {}
+  explicit StatsKeyedRows(QBoxLayout* layout = nullptr, int firstIndex = 0) : layout_(layout), first_(firstIndex) {}
   // Sets the layout of a list made before it; call before the first sync.
   void attach(QBoxLayout* layout, int firstIndex = 0) {
     layout_ = layout;

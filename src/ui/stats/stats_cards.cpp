@@ -308,7 +308,7 @@ class HabitsBreakdownView::UnitCard : public QWidget {
  private:
   BlockTitle* title_ = nullptr;
   QVBoxLayout* column_;
-  KeyedRows<HabitRow> rows_;
+  StatsKeyedRows<HabitRow> rows_;
 };
 
 class HabitsBreakdownView::StableRow : public QWidget {

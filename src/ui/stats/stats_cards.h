@@ -94,7 +94,7 @@ class ComparisonBlockView : public QWidget {
   InkLabel* compositionText_;
   QCheckBox* switch_;
   QVBoxLayout* column_;
-  KeyedRows<GroupComparisonCardView> groups_;
+  StatsKeyedRows<GroupComparisonCardView> groups_;
 };
 
 // The "habits", "stable" or "changes" block drawn from the comparison.
@@ -112,13 +112,13 @@ class HabitsBreakdownView : public QWidget {
   class ChangeRow;
   StatsBlock part_;
   QVBoxLayout* column_;
-  KeyedRows<UnitCard> units_;
+  StatsKeyedRows<UnitCard> units_;
   QWidget* card_ = nullptr;  // the stable or changes card
-  KeyedRows<StableRow> stableRows_;
+  StatsKeyedRows<StableRow> stableRows_;
   QLabel* improvedHeading_ = nullptr;
   QLabel* declinedHeading_ = nullptr;
-  KeyedRows<ChangeRow> improvedRows_;
-  KeyedRows<ChangeRow> declinedRows_;
+  StatsKeyedRows<ChangeRow> improvedRows_;
+  StatsKeyedRows<ChangeRow> declinedRows_;
 };
 
 }  // namespace quelto
