@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogs/goal_templates.h"
+#include "domain/change_direction.h"
+#include "domain/goal_kind.h"
+#include "domain/goal_priority.h"
+#include "domain/goal_status.h"
+#include "domain/instant.h"
+#include "domain/life_sphere.h"
+#include "domain/local_date.h"
+#include "domain/uuid.h"
+#include "store/columns.h"
+
+namespace quelto {
+
+class DataServices;
+class Goal;
+class GoalTracker;
+class Habit;
+class ModelContext;
+
+// One row of the editor's step list; a loaded row carries its stored step's
+// identity, so saving updates that step instead of making a new one.
+struct EditableStep {
+  Uuid id;
+  std::string title;
+  bool isDone = false;
+  bool isRequired = false;
+
+  friend bool operator==(const EditableStep&, const EditableStep&) = default;
+};
+
+// Everything the goal form holds while it is open, and its decisions: what
+// the form shows, the first problem of the input, and turning the input into
+// records. Nothing reaches the store before `save`. The form's widgets only
+// write these fields and call these actions. `context` and `services` must
+// outlive the model. Main thread only.
+class GoalEditorModel {
+ public:
+  // Edits `goal` when it is given, else creates a goal from `goalTemplate`.
+  GoalEditorModel(std::shared_ptr<Goal> goal, std::optional<GoalTemplate> goalTemplate, ModelContext& context,
+                  DataServices& services, LocalDate today);
+
+  bool isEditing() const { return goal_ != nullptr; }
+  const std::shared_ptr<Goal>& goal() const { return goal_; }
+  const std::optional<GoalTemplate>& goalTemplate() const { return template_; }
+
+  // The editor state; the form binds its controls to these.
+  std::string title;
+  std::string details;
+  GoalKind kind = GoalKind::manual;
+  std::string currencyCode;
+  std::string targetText;
+  std::string startText;
+  std::string metricName;
+  std::string unit;
+  std::string startValueText;
+  std::string goalValueText;
+  ChangeDirection direction = ChangeDirection::decrease;
+  std::set<std::string> chosenActions;
+  std::string quickActionRaw;
+  bool isSport = false;
+  LifeSphere sphere = LifeSphere::health;
+  std::string customSphere;
+  std::optional<Bytes> imageData;
+  bool widgetPhoto = false;
+  bool hasDeadline = false;
+  LocalDate deadline;
+  GoalPriority priority = GoalPriority::medium;
+  std::string reward;
+  GoalStatus status = GoalStatus::notStarted;
+  std::string caption;
+  bool captionEnabled = true;
+  bool showSuggestions = false;
+  std::string notes;
+  std::vector<EditableStep> steps;
+  std::string newStep;
+  bool loaded() const { return loaded_; }
+
+  // Derived from the store on every call.
+  bool hasLogs() const;
+  std::vector<std::shared_ptr<GoalTracker>> goalTrackers() const;
+  // The goal's habits a quick action may name: not archived, not limits, not
+  // fed from health data.
+  std::vector<std::shared_ptr<Habit>> linkedHabits() const;
+  // 0 for an empty start text, none for a text that is no amount.
+  std::optional<std::int64_t> parsedStartMinor() const;
+
+  // Texts of the form.
+  std::string navigationTitle() const;
+  std::string titlePlaceholder() const;
+  std::optional<std::string> templateNote() const;
+  std::string resultFooter() const;
+  // The kind and currency pickers are locked once the goal has records.
+  bool resultPickersEnabled() const { return !hasLogs(); }
+  std::string stepsHeader() const;
+  std::string stepsFooter() const;
+  std::string newStepPlaceholder() const;
+
+  // The first problem of the input, looked up in the interface language.
+  std::optional<std::string> validationMessage() const;
+  // The bottom bar's message: only after the load and once a title is typed.
+  std::optional<std::string> messageBar() const;
+  bool canSave() const { return !validationMessage().has_value(); }
+
+  // Fills the state once, from the goal or the template; later calls do nothing.
+  void load();
+  void applyTemplate(const GoalTemplate& goalTemplate);
+
+  // Steps editing.
+  static bool canAddStep(const std::string& text);
+  void addStep();
+  void addTemplateStep(const std::string& text);
+  // The template's steps that no row is titled with yet (new goals only).
+  std::vector<std::string> remainingTemplateSteps() const;
+  void removeSteps(const std::vector<std::size_t>& positions);
+  // Moves the row at `from` so that it ends up before the row that was at
+  // `to` (`to` may be the list's size: to the end).
+  void moveStep(std::size_t from, std::size_t to);
+
+  // Clears the photo and its widget switch in one step.
+  void removePhoto();
+
+  // Writes the input as records and saves. True after a good save (the form
+  // then closes); false when validation refuses or the save failed, with
+  // every field kept.
+  bool save();
+
+ private:
+  std::int64_t currencyDigits() const;
+  std::shared_ptr<Goal> createGoal();
+
+  std::shared_ptr<Goal> goal_;
+  std::optional<GoalTemplate> template_;
+  ModelContext& context_;
+  DataServices& services_;
+  LocalDate today_;
+  bool loaded_ = false;
+};
+
+}  // namespace quelto
