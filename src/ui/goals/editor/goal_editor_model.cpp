@@ -278,6 +278,10 @@ std::shared_ptr<Goal> GoalEditorModel::createGoal() {
 
 bool GoalEditorModel::save() {
   if (validationMessage()) return false;
+  return write();
+}
+
+bool GoalEditorModel::write() {
   addStep();
   const bool creating = goal_ == nullptr;
   const std::shared_ptr<Goal> goal = creating ? createGoal() : goal_;

@@ -132,6 +132,10 @@ class GoalEditorModel {
   // then closes); false when validation refuses or the save failed, with
   // every field kept.
   bool save();
+  // Save's writing part without the validation: what a bad value turns into
+  // when it reaches the records anyway (unparsable numbers as 0, a change
+  // amount without its sign).
+  bool write();
 
  private:
   std::int64_t currencyDigits() const;
