@@ -9,6 +9,7 @@
 #include "domain/money.h"
 #include "domain/system_locale.h"
 #include "operations/data_services.h"
+#include "operations/goal_deletion.h"
 #include "operations/save_path.h"
 #include "platform/clock.h"
 #include "platform/notification_center.h"
@@ -367,6 +368,12 @@ bool GoalEditorModel::write() {
   if (!services_.savePath().saveOrRollback(context_)) return false;
   if (creating) services_.notifications().post(std::string(kGoalCreated));
   return true;
+}
+
+bool GoalEditorModel::deleteGoal() { return goal_ && quelto::deleteGoal(goal_, context_, services_); }
+
+std::string GoalEditorModel::deleteMessage() {
+  return localized("Шаги, записи и действия цели будут удалены. Связанные привычки и их история сохранятся.");
 }
 
 }  // namespace quelto

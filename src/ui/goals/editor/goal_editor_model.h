@@ -136,6 +136,10 @@ class GoalEditorModel {
   // when it reaches the records anyway (unparsable numbers as 0, a change
   // amount without its sign).
   bool write();
+  // Deletes the edited goal with its steps, records and plan actions; its
+  // habits stay without a goal. False when creating or when the save failed.
+  bool deleteGoal();
+  static std::string deleteMessage();
 
  private:
   std::int64_t currencyDigits() const;
