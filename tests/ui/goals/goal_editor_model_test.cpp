@@ -429,5 +429,83 @@ TEST_F(GoalEditorModelTest, TemplatesFillTheFormAndEditorsShowTheirTexts) {
   EXPECT_FALSE(edited->goal()->widgetPhoto());
 }
 
+TEST_F(GoalEditorModelTest, QuickActionOptionsFollowKindTrackersAndHabits) {
+  auto goal = saveGoal("steps");
+  auto second = std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), "Бег", "км", 1, clock.now());
+  auto first = std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), "Зал", "", 0, clock.now());
+  context->insert(second);
+  context->insert(first);
+  auto linked = saveHabit("Вода", 0, HabitMeasure::check, Cadence::daily, {}, std::nullopt, std::nullopt);
+  auto limit = saveHabit("Сладкое", 1, HabitMeasure::atMost, Cadence::daily, {}, 1, std::nullopt);
+  auto archived = saveHabit("Старая", 2, HabitMeasure::check, Cadence::daily, {}, std::nullopt, std::nullopt);
+  auto health = saveHabit("Шаги", 3, HabitMeasure::atLeast, Cadence::daily, {}, 8000, std::nullopt);
+  archived->setArchivedFromKey(20250101);
+  health->setHealthMetricRaw("steps");
+  for (const auto& h : {linked, limit, archived, health}) h->setGoalID(goal->id());
+  context->save();
+
+  const std::vector<QuickActionOption> planned{
+      {first->quickActionTitle(), "tracker:" + first->id().toString()},
+      {second->quickActionTitle(), "tracker:" + second->id().toString()},
+      {"Отметить: Вода", "habit:" + linked->id().toString()}};
+  auto withPlan = [&](std::vector<QuickActionOption> head) {
+    head.insert(head.end(), planned.begin(), planned.end());
+    return head;
+  };
+  GoalTemplate noActions = customTemplate();
+  noActions.actions.clear();
+  const struct {
+    const char* name;
+    std::shared_ptr<Goal> goal;
+    std::optional<GoalTemplate> from;
+    GoalKind kind;
+    bool shown;
+    std::vector<QuickActionOption> options;
+  } kCases[] = {
+      {"edited stage goal", goal, std::nullopt, GoalKind::steps, true,
+       withPlan({{"Автоматически", ""}, {"Отметить шаг", "step"}})},
+      {"edited goal switched to savings", goal, std::nullopt, GoalKind::savings, true,
+       withPlan({{"Автоматически", ""}, {"Добавить взнос", "result"}, {"Отметить шаг", "step"}})},
+      {"new savings goal with suggestions", nullptr, purchaseTemplate(), GoalKind::savings,
+       !purchaseTemplate().actions.empty(),
+       {{"Автоматически", ""}, {"Добавить взнос", "result"}, {"Отметить шаг", "step"}}},
+      {"new goal without suggestions", nullptr, noActions, GoalKind::manual, false,
+       {{"Автоматически", ""}, {"Отметить шаг", "step"}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GoalEditorModel editor(c.goal, c.from, *context, services, kToday);
+    editor.load();
+    editor.kind = c.kind;
+    EXPECT_EQ(editor.showsQuickActionPicker(), c.shown);
+    EXPECT_EQ(editor.quickActionOptions(), c.options);
+  }
+  EXPECT_EQ(planned[0].raw.size(), 44U);
+  EXPECT_EQ(planned[2].raw.size(), 42U);
+
+  // A value whose option went away stays as it was.
+  auto editor = editing(goal, *context);
+  editor->quickActionRaw = "result";
+  editor->kind = GoalKind::steps;
+  ASSERT_TRUE(editor->save());
+  EXPECT_EQ(goal->quickActionRaw(), "result");
+}
+
+TEST_F(GoalEditorModelTest, DeletingKeepsHabitsWithoutAGoal) {
+  auto goal = saveGoal("manual");
+  auto habit = saveHabit("Вода", 0, HabitMeasure::check, Cadence::daily, {}, std::nullopt, std::nullopt);
+  habit->setGoalID(goal->id());
+  context->save();
+  EXPECT_FALSE(creating(customTemplate())->deleteGoal());
+  auto editor = editing(goal, *context);
+  editor->title = "Не сохранится";
+  ASSERT_TRUE(editor->deleteGoal());
+  auto stored = reopen();
+  EXPECT_TRUE(stored->fetchAll<Goal>().empty());
+  auto habits = stored->fetchAll<Habit>();
+  ASSERT_EQ(habits.size(), 1U);
+  EXPECT_FALSE(habits[0]->goalID());
+}
+
 }  // namespace
 }  // namespace quelto

@@ -138,6 +138,18 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   resultFooter_ = footer();
   form->addWidget(resultFooter_);
 
+  // 3. The quick action for Today.
+  quickSection_ = new QWidget;
+  auto* quick = new QFormLayout(quickSection_);
+  quick->setContentsMargins(0, 0, 0, 0);
+  quick->addRow(header(localized("Какие действия помогут к ней прийти?")));
+  quickAction_ = new QComboBox;
+  connect(quickAction_, &QComboBox::activated, this, [this](int i) {
+    model_->quickActionRaw = ss(quickAction_->itemData(i).toString());
+  });
+  quick->addRow(qs(localized("Быстрое действие на «Сегодня»")), quickAction_);
+  form->addWidget(quickSection_);
+
   // 4. Optional fields.
   form->addWidget(header(localized("Необязательно")));
   auto* optional = new QFormLayout;
@@ -313,6 +325,15 @@ void GoalEditorDialog::refresh() {
   goalValueLabel_->setText(qs(localized(kind == GoalKind::change ? "На сколько изменить" : "Нужно достичь")));
   goalValue_->setPlaceholderText(qs(kind == GoalKind::change ? "5" : "85"));
   resultFooter_->setText(qs(m.resultFooter()));
+  quickSection_->setVisible(m.showsQuickActionPicker());
+  if (auto options = m.quickActionOptions(); options != shownQuickOptions_) {
+    const QSignalBlocker block(quickAction_);
+    quickAction_->clear();
+    for (const auto& option : options) quickAction_->addItem(qs(option.title), qs(option.raw));
+    shownQuickOptions_ = std::move(options);
+  }
+  // A stored choice no longer offered shows no selection and stays as it is.
+  quickAction_->setCurrentIndex(quickAction_->findData(qs(m.quickActionRaw)));
   customSphere_->setVisible(m.sphere == LifeSphere::custom);
   deadline_->setEnabled(m.hasDeadline);
   deadline_->setVisible(m.hasDeadline);

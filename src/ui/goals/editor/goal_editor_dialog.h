@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QDialog>
 
 #include "ui/goals/editor/goal_editor_model.h"
@@ -54,6 +56,9 @@ class GoalEditorDialog : public QDialog {
   QLabel* stepsHint_ = nullptr;
   QLabel* goalValueLabel_ = nullptr;
   QLineEdit* goalValue_ = nullptr;
+  QWidget* quickSection_ = nullptr;
+  QComboBox* quickAction_ = nullptr;
+  std::vector<QuickActionOption> shownQuickOptions_;
   QLineEdit* customSphere_ = nullptr;
   QDateEdit* deadline_ = nullptr;
   QLabel* stepsHeader_ = nullptr;

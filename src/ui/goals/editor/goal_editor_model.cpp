@@ -114,6 +114,23 @@ std::string GoalEditorModel::newStepPlaceholder() const {
   return localized(kind == GoalKind::steps ? "Новый этап" : "Новый шаг");
 }
 
+bool GoalEditorModel::showsQuickActionPicker() const {
+  return goal_ || (template_ && !template_->actions.empty());
+}
+
+std::vector<QuickActionOption> GoalEditorModel::quickActionOptions() const {
+  std::vector<QuickActionOption> options{{localized("Автоматически"), ""}};
+  if (const auto result = kind.logActionTitle()) options.push_back({*result, "result"});
+  options.push_back({localized("Отметить шаг"), "step"});
+  for (const auto& tracker : goalTrackers()) {
+    options.push_back({tracker->quickActionTitle(), "tracker:" + tracker->id().toString()});
+  }
+  for (const auto& habit : linkedHabits()) {
+    options.push_back({localizedFormat("Отметить: %@", {habit->title()}), "habit:" + habit->id().toString()});
+  }
+  return options;
+}
+
 std::optional<std::string> GoalEditorModel::validationMessage() const {
   if (Goal::trimmed(title).empty()) return localized("Введите название.");
   switch (kind) {

@@ -37,6 +37,14 @@ struct EditableStep {
   friend bool operator==(const EditableStep&, const EditableStep&) = default;
 };
 
+// One choice of the quick action for Today and the text it stores.
+struct QuickActionOption {
+  std::string title;
+  std::string raw;
+
+  friend bool operator==(const QuickActionOption&, const QuickActionOption&) = default;
+};
+
 // Everything the goal form holds while it is open, and its decisions: what
 // the form shows, the first problem of the input, and turning the input into
 // records. Nothing reaches the store before `save`. The form's widgets only
@@ -103,6 +111,13 @@ class GoalEditorModel {
   std::string stepsHeader() const;
   std::string stepsFooter() const;
   std::string newStepPlaceholder() const;
+
+  // The quick action picker is shown for an edited goal, and for a new one
+  // only when its template suggests actions.
+  bool showsQuickActionPicker() const;
+  // Its options for the kind chosen now; the stored value is never checked
+  // against them.
+  std::vector<QuickActionOption> quickActionOptions() const;
 
   // The first problem of the input, looked up in the interface language.
   std::optional<std::string> validationMessage() const;
