@@ -16,8 +16,9 @@ namespace quelto::bench {
 inline const LocalDate kToday(2024, 3, 13);
 inline const PeriodCalendar kCalendar(1);
 
-// A mix of the kinds of habits a user keeps, each marked on about two days
-// in three since it started `years` years before today.
+// A mix of the kinds of habits a user keeps, each with one mark per day since
+// it started `years` years before today, the marks made day by day across
+// the habits, as years of use store them (done on about four days in five).
 struct History {
   std::vector<HabitPlan> plans;
   std::vector<CompletionMark> marks;
@@ -61,15 +62,21 @@ inline History makeHistory(int habits, int years) {
                          std::vector<DayRange>{DayRange(LocalDate::fromDayNumber(first + 100),
                                                         LocalDate::fromDayNumber(first + 110))},
                          std::nullopt, measure);
-    for (std::int64_t n = first; n <= todayNumber; ++n) {
-      const std::uint64_t roll = random() % 3;
-      if (roll == 0) continue;
-      h.marks.push_back({h.plans.back().id(), LocalDate::fromDayNumber(n), roll == 1,
-                         measure == HabitMeasure::check ? 0 : static_cast<std::int64_t>(random() % 4000)});
+  }
+  h.marks.reserve(static_cast<std::size_t>((todayNumber - first + 1) * habits));
+  for (std::int64_t n = first; n <= todayNumber; ++n) {
+    for (const HabitPlan& plan : h.plans) {
+      const bool done = random() % 5 != 0;
+      const bool counted = plan.measure() != HabitMeasure::check;
+      h.marks.push_back({plan.id(), LocalDate::fromDayNumber(n), done,
+                         counted ? static_cast<std::int64_t>(random() % 4000) : 0});
     }
   }
   return h;
 }
+
+// The sizes every history benchmark runs at: habits × years.
+#define QUELTO_HISTORIES Args({30, 3})->Args({200, 10})->Args({1000, 10})
 
 // Reports how many marks one run reads and the time per mark read.
 inline void countMarks(benchmark::State& state, std::size_t marks) {

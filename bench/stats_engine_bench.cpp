@@ -63,11 +63,27 @@ void BM_MonthReport(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine.elapsedWindowReport(month));
 }
 
-#define HISTORIES Args({30, 3})->Args({200, 10})
+#define HISTORIES QUELTO_HISTORIES
 BENCHMARK(BM_BuildEngine)->HISTORIES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TodayScreen)->HISTORIES->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DayState)->HISTORIES;
 BENCHMARK(BM_MonthReport)->HISTORIES->Unit(benchmark::kMicrosecond);
+
+// A tick as the engine sees it: one habit-day changes, and the engine that
+// answered before follows it (the window then asks its questions again).
+void BM_EngineFollowsOneTick(benchmark::State& state) {
+  const History h = makeHistory(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  StatsEngine engine(h.plans, h.marks, kCalendar, kToday);
+  bool done = false;
+  for (auto _ : state) {
+    done = !done;
+    const HabitDayMarks today{h.plans.front().id(), kToday, {{h.plans.front().id(), kToday, done, 0}}};
+    engine = engine.withChangedDays({today}).withInputs(h.plans, kCalendar, kToday);
+    benchmark::DoNotOptimize(engine.isDone(h.plans.front().id(), kToday));
+  }
+  countMarks(state, h.marks.size());
+}
+BENCHMARK(BM_EngineFollowsOneTick)->HISTORIES->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quelto

@@ -1,5 +1,9 @@
 #include "app/app_mascot.h"
 
+#include "domain/calendar_settings.h"
+#include "domain/period_calendar.h"
+#include "store/store_provider.h"
+
 namespace quelto {
 
 AppMascot::AppMascot(Settings& settings, const Clock& clock, Scheduler& scheduler)
@@ -13,5 +17,14 @@ AppMascot::~AppMascot() {
 }
 
 void AppMascot::refreshLooks(Instant now) { looks_.refresh(now); }
+
+void AppMascot::collectEvents(ModelContext& context, LocalDate today, std::int64_t firstWeekday) {
+  const bool demo = stores_ && stores_->storeKind(context) == StoreProvider::StoreKind::demo;
+  center_.collectEvents(context, today, PeriodCalendar(effectiveFirstWeekday(firstWeekday)), demo);
+}
+
+void AppMascot::checkComeback(ModelContext& context, LocalDate today, bool demo) {
+  center_.checkComeback(context, today, demo);
+}
 
 }  // namespace quelto

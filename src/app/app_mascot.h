@@ -11,6 +11,7 @@ namespace quelto {
 class Clock;
 class Scheduler;
 class Settings;
+class StoreProvider;
 
 // The process's mascot: its centre and look centre over the settings, the
 // clock and the system's random source, installed as the shared ones for as
@@ -25,7 +26,13 @@ class AppMascot final : public RootMascot {
   ToviCenter& center() { return center_; }
   ToviLookCenter& looks() { return looks_; }
 
+  // Tells the demo store from the main one for the scan; until then every
+  // context counts as the main store.
+  void setStores(const StoreProvider& stores) { stores_ = &stores; }
+
   void refreshLooks(Instant now) override;
+  void collectEvents(ModelContext& context, LocalDate today, std::int64_t firstWeekday) override;
+  void checkComeback(ModelContext& context, LocalDate today, bool demo) override;
 
  private:
   SystemRandomSource random_;
@@ -33,6 +40,7 @@ class AppMascot final : public RootMascot {
   ReactionSound sound_;
   ToviCenter center_;
   ToviLookCenter looks_;
+  const StoreProvider* stores_ = nullptr;
 };
 
 }  // namespace quelto

@@ -20,6 +20,7 @@
 #include "store/store_provider.h"
 #include "ui/components/app_theme.h"
 #include "ui/components/appearance_store.h"
+#include "ui/settings/review_prompter.h"
 
 namespace quelto {
 
@@ -38,11 +39,14 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   CloudSync::shared();
   AppUpdater::shared();
   stores_ = std::make_unique<StoreProvider>(locations.root());
+  mascot_->setStores(*stores_);
   // One set of timers for the process: they outlive every window and follow
   // deleted habits through the services.
   timers_ = std::make_unique<HabitTimerCenter>(*services_, stores_.get());
   services_->setHabitTimers(*timers_);
   if (hooks_.timers == nullptr) hooks_.timers = timers_.get();
+  reviewPrompter_ = std::make_unique<ReviewPrompter>(settings_);
+  if (hooks_.reviewDays == RootHooks().reviewDays) hooks_.reviewDays = reviewPrompter_.get();
 
   ModelContext& mainContext = stores_->container(false).mainContext();
   // Reminders (and the timers' notices) go to the pending file that the

@@ -14,6 +14,8 @@ class QString;
 
 namespace quelto {
 
+class ReviewPrompter;
+
 class HabitTimerCenter;
 class DesktopNotificationCenter;
 class ReminderService;
@@ -75,6 +77,7 @@ class QueltoApp {
   std::unique_ptr<HabitTimerCenter> timers_;
   std::unique_ptr<WidgetPublisher> widgetPublisher_;
   std::unique_ptr<ExchangeRootWidgets> rootWidgets_;
+  std::unique_ptr<ReviewPrompter> reviewPrompter_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -1,5 +1,6 @@
 #include "backup/backup_file.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -23,185 +24,398 @@ using nlohmann::json;
 constexpr double kFirstMoment = -62167219200.0;
 constexpr double kLastMoment = 253402300799.0;
 
-json momentJson(Instant moment) { return backupMomentText(moment); }
-
-json bytesJson(const Bytes& bytes) { return encodeBase64(bytes); }
-
-json decimalJson(double value) {
-  if (!std::isfinite(value)) throw std::invalid_argument("a decimal that is not finite");
-  return value;
+// The length of the well-formed UTF-8 sequence at `text[i]`, 0 when there is none.
+std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char first = byte(i);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    if (first == 0xE0) low = 0xA0;   // no overlong forms
+    if (first == 0xED) high = 0x9F;  // no surrogates
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    if (first == 0xF0) low = 0x90;
+    if (first == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  }
+  return length;
 }
 
-template <class T, class Convert>
-void putOptional(json& j, const char* key, const std::optional<T>& value, Convert convert) {
-  if (value) j[key] = convert(*value);
+// Writes the pretty-printed JSON text of a backup straight into one buffer:
+// two spaces per level, one member per line, "/" escaped. Each record writes
+// its members in sorted key order itself (std::string order, as a sorted
+// map would give), which the tests check on a file holding every key.
+class Writer {
+ public:
+  explicit Writer(std::size_t expectedSize) { out_.reserve(expectedSize); }
+  std::string take() { return std::move(out_); }
+
+  void beginObject() { open('{'); }
+  void endObject() { close('}'); }
+  void beginArray() { open('['); }
+  void endArray() { close(']'); }
+
+  // Starts a member; its value follows.
+  void key(std::string_view name) {
+    nextElement();
+    out_ += '"';
+    out_ += name;
+    out_ += "\": ";
+    pendingValue_ = true;
+  }
+
+  void text(std::string_view value) {
+    beginValue();
+    out_ += '"';
+    std::size_t run = 0;  // start of the bytes not yet copied
+    const auto flush = [&](std::size_t end) { out_.append(value.data() + run, end - run); };
+    for (std::size_t i = 0; i < value.size();) {
+      const auto c = static_cast<unsigned char>(value[i]);
+      if (c >= 0x80) {
+        const std::size_t length = utf8SequenceLength(value, i);
+        if (length == 0) {
+          flush(i);
+          out_ += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no character
+          run = ++i;
+        } else {
+          i += length;
+        }
+        continue;
+      }
+      if (c >= 0x20 && c != '"' && c != '\\' && c != '/') {
+        ++i;
+        continue;
+      }
+      flush(i);
+      switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '/': out_ += "\\/"; break;
+        case '\b': out_ += "\\b"; break;
+        case '\f': out_ += "\\f"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        default: {
+          static constexpr char kHex[] = "0123456789abcdef";
+          out_ += "\\u00";
+          out_ += kHex[c >> 4];
+          out_ += kHex[c & 0xF];
+        }
+      }
+      run = ++i;
+    }
+    flush(value.size());
+    out_ += '"';
+  }
+
+  void integer(std::int64_t value) {
+    beginValue();
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, end);
+  }
+
+  void boolean(bool value) {
+    beginValue();
+    out_ += value ? "true" : "false";
+  }
+
+  void decimal(double value) {
+    if (!std::isfinite(value)) throw std::invalid_argument("a decimal that is not finite");
+    beginValue();
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, end);
+  }
+
+  void moment(Instant value) { text(backupMomentText(value)); }
+  void day(LocalDate value) { text(value.text()); }
+  void uuid(const Uuid& value) { text(value.toString()); }
+  void bytes(const Bytes& value) { text(encodeBase64(value)); }
+
+  void integers(const std::vector<std::int64_t>& values) {
+    beginArray();
+    for (const auto value : values) integer(value);
+    endArray();
+  }
+
+ private:
+  void open(char bracket) {
+    beginValue();
+    out_ += bracket;
+    ++depth_;
+    empty_ = true;
+  }
+  void close(char bracket) {
+    --depth_;
+    if (!empty_) newline();
+    out_ += bracket;
+    empty_ = false;
+  }
+  // Before a value: an array element needs its separator; a member's value
+  // follows its key directly.
+  void beginValue() {
+    if (pendingValue_) {
+      pendingValue_ = false;
+      return;
+    }
+    if (depth_ > 0) nextElement();
+  }
+  void nextElement() {
+    if (!empty_) out_ += ',';
+    empty_ = false;
+    newline();
+  }
+  void newline() {
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+  }
+
+  std::string out_;
+  int depth_ = 0;
+  bool empty_ = true;
+  bool pendingValue_ = false;
+};
+
+template <class T, class Write>
+void optionalMember(Writer& w, std::string_view key, const std::optional<T>& value, Write write) {
+  if (!value) return;
+  w.key(key);
+  write(*value);
 }
 
-template <class T>
-void putOptional(json& j, const char* key, const std::optional<T>& value) {
-  if (value) j[key] = *value;
+void writeRule(Writer& w, const ScheduleRule& rule) {
+  w.beginObject();
+  w.key("cadence"), w.text(rawValue(rule.cadence));
+  optionalMember(w, "dayTarget", rule.dayTarget, [&](auto v) { w.integer(v); });
+  w.key("effectiveFrom"), w.day(rule.effectiveFrom);
+  w.key("weekdays"), w.integers(rule.weekdays);
+  optionalMember(w, "weeklyTarget", rule.weeklyTarget, [&](auto v) { w.integer(v); });
+  w.endObject();
 }
 
-json ruleJson(const ScheduleRule& rule) {
-  json j{{"cadence", std::string(rawValue(rule.cadence))},
-         {"weekdays", rule.weekdays},
-         {"effectiveFrom", rule.effectiveFrom.text()}};
-  putOptional(j, "weeklyTarget", rule.weeklyTarget);
-  putOptional(j, "dayTarget", rule.dayTarget);
-  return j;
+void writeHabit(Writer& w, const BackupFile::HabitRecord& r) {
+  const auto integer = [&](std::int64_t v) { w.integer(v); };
+  const auto text = [&](const std::string& v) { w.text(v); };
+  const auto boolean = [&](bool v) { w.boolean(v); };
+  const auto decimal = [&](double v) { w.decimal(v); };
+  w.beginObject();
+  optionalMember(w, "archivedFrom", r.archivedFrom, [&](LocalDate v) { w.day(v); });
+  w.key("category"), w.text(r.category);
+  w.key("colorName"), w.text(r.colorName);
+  w.key("createdAt"), w.moment(r.createdAt);
+  w.key("details"), w.text(r.details);
+  optionalMember(w, "goalID", r.goalID, [&](const Uuid& v) { w.uuid(v); });
+  optionalMember(w, "healthMetric", r.healthMetric, text);
+  w.key("iconName"), w.text(r.iconName);
+  w.key("id"), w.uuid(r.id);
+  optionalMember(w, "measure", r.measure, text);
+  w.key("pauses"), w.beginArray();
+  for (const auto& pause : r.pauses) {
+    w.beginObject();
+    w.key("end"), w.day(pause.end());
+    w.key("start"), w.day(pause.start());
+    w.endObject();
+  }
+  w.endArray();
+  optionalMember(w, "placeLatitude", r.placeLatitude, decimal);
+  optionalMember(w, "placeLongitude", r.placeLongitude, decimal);
+  optionalMember(w, "placeName", r.placeName, text);
+  optionalMember(w, "placeOn", r.placeOn, boolean);
+  optionalMember(w, "placeOnArrive", r.placeOnArrive, boolean);
+  optionalMember(w, "placeRadius", r.placeRadius, decimal);
+  w.key("reminderEnabled"), w.boolean(r.reminderEnabled);
+  w.key("reminderMinutes"), w.integer(r.reminderMinutes);
+  optionalMember(w, "reminderTimes", r.reminderTimes, [&](const auto& v) { w.integers(v); });
+  w.key("rules"), w.beginArray();
+  for (const auto& rule : r.rules) writeRule(w, rule);
+  w.endArray();
+  w.key("sortOrder"), w.integer(r.sortOrder);
+  w.key("startDate"), w.day(r.startDate);
+  optionalMember(w, "step", r.step, integer);
+  optionalMember(w, "timed", r.timed, boolean);
+  w.key("title"), w.text(r.title);
+  optionalMember(w, "unit", r.unit, text);
+  w.endObject();
 }
 
-json dayJson(LocalDate day) { return day.text(); }
-json uuidJson(const Uuid& id) { return id.toString(); }
-
-json habitJson(const BackupFile::HabitRecord& r) {
-  json rules = json::array();
-  for (const auto& rule : r.rules) rules.push_back(ruleJson(rule));
-  json pauses = json::array();
-  for (const auto& pause : r.pauses) pauses.push_back({{"start", pause.start().text()}, {"end", pause.end().text()}});
-  json j{{"id", uuidJson(r.id)},
-         {"title", r.title},
-         {"details", r.details},
-         {"category", r.category},
-         {"colorName", r.colorName},
-         {"iconName", r.iconName},
-         {"startDate", dayJson(r.startDate)},
-         {"rules", std::move(rules)},
-         {"pauses", std::move(pauses)},
-         {"sortOrder", r.sortOrder},
-         {"reminderEnabled", r.reminderEnabled},
-         {"reminderMinutes", r.reminderMinutes},
-         {"createdAt", momentJson(r.createdAt)}};
-  putOptional(j, "archivedFrom", r.archivedFrom, dayJson);
-  putOptional(j, "goalID", r.goalID, uuidJson);
-  putOptional(j, "measure", r.measure);
-  putOptional(j, "unit", r.unit);
-  putOptional(j, "step", r.step);
-  putOptional(j, "timed", r.timed);
-  putOptional(j, "healthMetric", r.healthMetric);
-  putOptional(j, "reminderTimes", r.reminderTimes);
-  putOptional(j, "placeOn", r.placeOn);
-  putOptional(j, "placeName", r.placeName);
-  putOptional(j, "placeLatitude", r.placeLatitude, decimalJson);
-  putOptional(j, "placeLongitude", r.placeLongitude, decimalJson);
-  putOptional(j, "placeRadius", r.placeRadius, decimalJson);
-  putOptional(j, "placeOnArrive", r.placeOnArrive);
-  return j;
+void writeCompletion(Writer& w, const BackupFile::CompletionRecord& r) {
+  w.beginObject();
+  optionalMember(w, "amount", r.amount, [&](auto v) { w.integer(v); });
+  w.key("createdAt"), w.moment(r.createdAt);
+  w.key("date"), w.day(r.date);
+  w.key("habitID"), w.uuid(r.habitID);
+  w.key("id"), w.uuid(r.id);
+  optionalMember(w, "isDone", r.isDone, [&](auto v) { w.boolean(v); });
+  w.endObject();
 }
 
-json completionJson(const BackupFile::CompletionRecord& r) {
-  json j{{"id", uuidJson(r.id)},
-         {"habitID", uuidJson(r.habitID)},
-         {"date", dayJson(r.date)},
-         {"createdAt", momentJson(r.createdAt)}};
-  putOptional(j, "isDone", r.isDone);
-  putOptional(j, "amount", r.amount);
-  return j;
+void writeNote(Writer& w, const BackupFile::NoteRecord& r) {
+  w.beginObject();
+  w.key("date"), w.day(r.date);
+  w.key("text"), w.text(r.text);
+  w.key("updatedAt"), w.moment(r.updatedAt);
+  w.endObject();
 }
 
-json noteJson(const BackupFile::NoteRecord& r) {
-  return json{{"date", dayJson(r.date)}, {"text", r.text}, {"updatedAt", momentJson(r.updatedAt)}};
+void writeStep(Writer& w, const BackupFile::StepRecord& r) {
+  const auto day = [&](LocalDate v) { w.day(v); };
+  w.beginObject();
+  optionalMember(w, "doneDay", r.doneDay, day);
+  w.key("id"), w.uuid(r.id);
+  w.key("isDone"), w.boolean(r.isDone);
+  optionalMember(w, "isRequired", r.isRequired, [&](auto v) { w.boolean(v); });
+  optionalMember(w, "plannedDay", r.plannedDay, day);
+  w.key("sortOrder"), w.integer(r.sortOrder);
+  w.key("title"), w.text(r.title);
+  w.endObject();
 }
 
-json stepJson(const BackupFile::StepRecord& r) {
-  json j{{"id", uuidJson(r.id)}, {"title", r.title}, {"isDone", r.isDone}, {"sortOrder", r.sortOrder}};
-  putOptional(j, "plannedDay", r.plannedDay, dayJson);
-  putOptional(j, "doneDay", r.doneDay, dayJson);
-  putOptional(j, "isRequired", r.isRequired);
-  return j;
+void writeGoal(Writer& w, const BackupFile::GoalRecord& r) {
+  const auto integer = [&](std::int64_t v) { w.integer(v); };
+  const auto text = [&](const std::string& v) { w.text(v); };
+  const auto boolean = [&](bool v) { w.boolean(v); };
+  const auto bytes = [&](const Bytes& v) { w.bytes(v); };
+  w.beginObject();
+  optionalMember(w, "achievedAt", r.achievedAt, [&](Instant v) { w.moment(v); });
+  optionalMember(w, "caption", r.caption, text);
+  optionalMember(w, "captionEnabled", r.captionEnabled, boolean);
+  optionalMember(w, "celebrated", r.celebrated, bytes);
+  w.key("createdAt"), w.moment(r.createdAt);
+  optionalMember(w, "currencyCode", r.currencyCode, text);
+  w.key("customSphere"), w.text(r.customSphere);
+  optionalMember(w, "deadline", r.deadline, [&](LocalDate v) { w.day(v); });
+  w.key("details"), w.text(r.details);
+  optionalMember(w, "direction", r.direction, text);
+  optionalMember(w, "goalMilli", r.goalMilli, integer);
+  w.key("id"), w.uuid(r.id);
+  optionalMember(w, "image", r.image, bytes);
+  optionalMember(w, "isSport", r.isSport, boolean);
+  optionalMember(w, "kind", r.kind, text);
+  optionalMember(w, "maintEveryDays", r.maintEveryDays, integer);
+  optionalMember(w, "maintHigh", r.maintHigh, integer);
+  optionalMember(w, "maintLastCheck", r.maintLastCheck, integer);
+  optionalMember(w, "maintLow", r.maintLow, integer);
+  optionalMember(w, "maintReminder", r.maintReminder, boolean);
+  optionalMember(w, "maintReminderMinutes", r.maintReminderMinutes, integer);
+  optionalMember(w, "maintRule", r.maintRule, text);
+  optionalMember(w, "maintStart", r.maintStart, integer);
+  optionalMember(w, "maintenanceOn", r.maintenanceOn, boolean);
+  optionalMember(w, "metricName", r.metricName, text);
+  w.key("notes"), w.text(r.notes);
+  optionalMember(w, "pinnedOrder", r.pinnedOrder, integer);
+  w.key("priority"), w.integer(r.priority);
+  optionalMember(w, "quickAction", r.quickAction, text);
+  optionalMember(w, "reviewNotes", r.reviewNotes, bytes);
+  w.key("reward"), w.text(r.reward);
+  w.key("sortOrder"), w.integer(r.sortOrder);
+  w.key("sphere"), w.text(r.sphere);
+  optionalMember(w, "startMilli", r.startMilli, integer);
+  optionalMember(w, "startMinor", r.startMinor, integer);
+  w.key("status"), w.text(r.status);
+  w.key("steps"), w.beginArray();
+  for (const auto& step : r.steps) writeStep(w, step);
+  w.endArray();
+  optionalMember(w, "targetMinor", r.targetMinor, integer);
+  w.key("title"), w.text(r.title);
+  optionalMember(w, "unit", r.unit, text);
+  optionalMember(w, "widgetPhoto", r.widgetPhoto, boolean);
+  w.endObject();
 }
 
-json goalJson(const BackupFile::GoalRecord& r) {
-  json steps = json::array();
-  for (const auto& step : r.steps) steps.push_back(stepJson(step));
-  json j{{"id", uuidJson(r.id)},
-         {"title", r.title},
-         {"details", r.details},
-         {"sphere", r.sphere},
-         {"customSphere", r.customSphere},
-         {"priority", r.priority},
-         {"reward", r.reward},
-         {"status", r.status},
-         {"notes", r.notes},
-         {"sortOrder", r.sortOrder},
-         {"createdAt", momentJson(r.createdAt)},
-         {"steps", std::move(steps)}};
-  putOptional(j, "image", r.image, bytesJson);
-  putOptional(j, "deadline", r.deadline, dayJson);
-  putOptional(j, "achievedAt", r.achievedAt, momentJson);
-  putOptional(j, "kind", r.kind);
-  putOptional(j, "currencyCode", r.currencyCode);
-  putOptional(j, "targetMinor", r.targetMinor);
-  putOptional(j, "startMinor", r.startMinor);
-  putOptional(j, "metricName", r.metricName);
-  putOptional(j, "unit", r.unit);
-  putOptional(j, "startMilli", r.startMilli);
-  putOptional(j, "goalMilli", r.goalMilli);
-  putOptional(j, "direction", r.direction);
-  putOptional(j, "caption", r.caption);
-  putOptional(j, "captionEnabled", r.captionEnabled);
-  putOptional(j, "pinnedOrder", r.pinnedOrder);
-  putOptional(j, "widgetPhoto", r.widgetPhoto);
-  putOptional(j, "celebrated", r.celebrated, bytesJson);
-  putOptional(j, "reviewNotes", r.reviewNotes, bytesJson);
-  putOptional(j, "quickAction", r.quickAction);
-  putOptional(j, "isSport", r.isSport);
-  putOptional(j, "maintenanceOn", r.maintenanceOn);
-  putOptional(j, "maintRule", r.maintRule);
-  putOptional(j, "maintLow", r.maintLow);
-  putOptional(j, "maintHigh", r.maintHigh);
-  putOptional(j, "maintEveryDays", r.maintEveryDays);
-  putOptional(j, "maintReminder", r.maintReminder);
-  putOptional(j, "maintReminderMinutes", r.maintReminderMinutes);
-  putOptional(j, "maintStart", r.maintStart);
-  putOptional(j, "maintLastCheck", r.maintLastCheck);
-  return j;
+void writeGoalLog(Writer& w, const BackupFile::GoalLogRecord& r) {
+  w.beginObject();
+  w.key("createdAt"), w.moment(r.createdAt);
+  w.key("date"), w.day(r.date);
+  w.key("goalID"), w.uuid(r.goalID);
+  w.key("id"), w.uuid(r.id);
+  w.key("note"), w.text(r.note);
+  w.key("value"), w.integer(r.value);
+  w.endObject();
 }
 
-json goalLogJson(const BackupFile::GoalLogRecord& r) {
-  return json{{"id", uuidJson(r.id)},       {"goalID", uuidJson(r.goalID)}, {"date", dayJson(r.date)},
-              {"value", r.value},           {"note", r.note},               {"createdAt", momentJson(r.createdAt)}};
+void writeTracker(Writer& w, const BackupFile::TrackerRecord& r) {
+  const auto integer = [&](std::int64_t v) { w.integer(v); };
+  const auto text = [&](const std::string& v) { w.text(v); };
+  w.beginObject();
+  optionalMember(w, "aggregation", r.aggregation, text);
+  w.key("createdAt"), w.moment(r.createdAt);
+  w.key("goalID"), w.uuid(r.goalID);
+  optionalMember(w, "high", r.high, integer);
+  w.key("id"), w.uuid(r.id);
+  optionalMember(w, "low", r.low, integer);
+  optionalMember(w, "period", r.period, text);
+  optionalMember(w, "quickValues", r.quickValues, [&](const auto& v) { w.integers(v); });
+  w.key("sortOrder"), w.integer(r.sortOrder);
+  optionalMember(w, "style", r.style, text);
+  optionalMember(w, "threshold", r.threshold, text);
+  w.key("title"), w.text(r.title);
+  w.key("unit"), w.text(r.unit);
+  w.endObject();
 }
 
-json trackerJson(const BackupFile::TrackerRecord& r) {
-  json j{{"id", uuidJson(r.id)}, {"goalID", uuidJson(r.goalID)}, {"title", r.title},
-         {"unit", r.unit},       {"sortOrder", r.sortOrder},     {"createdAt", momentJson(r.createdAt)}};
-  putOptional(j, "style", r.style);
-  putOptional(j, "aggregation", r.aggregation);
-  putOptional(j, "period", r.period);
-  putOptional(j, "threshold", r.threshold);
-  putOptional(j, "low", r.low);
-  putOptional(j, "high", r.high);
-  putOptional(j, "quickValues", r.quickValues);
-  return j;
+void writeTrackerLog(Writer& w, const BackupFile::TrackerLogRecord& r) {
+  w.beginObject();
+  w.key("createdAt"), w.moment(r.createdAt);
+  w.key("date"), w.day(r.date);
+  w.key("id"), w.uuid(r.id);
+  w.key("note"), w.text(r.note);
+  w.key("trackerID"), w.uuid(r.trackerID);
+  w.key("valueMilli"), w.integer(r.valueMilli);
+  w.endObject();
 }
 
-json trackerLogJson(const BackupFile::TrackerLogRecord& r) {
-  return json{{"id", uuidJson(r.id)},     {"trackerID", uuidJson(r.trackerID)}, {"date", dayJson(r.date)},
-              {"valueMilli", r.valueMilli}, {"note", r.note},                 {"createdAt", momentJson(r.createdAt)}};
+void writeHealthLink(Writer& w, const BackupFile::HealthLinkRecord& r) {
+  w.beginObject();
+  w.key("aggregation"), w.text(r.aggregation);
+  w.key("createdAt"), w.moment(r.createdAt);
+  w.key("goalID"), w.uuid(r.goalID);
+  w.key("high"), w.integer(r.high);
+  w.key("id"), w.uuid(r.id);
+  w.key("low"), w.integer(r.low);
+  w.key("metric"), w.text(r.metric);
+  w.key("period"), w.text(r.period);
+  w.key("role"), w.text(r.role);
+  w.key("sortOrder"), w.integer(r.sortOrder);
+  w.key("threshold"), w.text(r.threshold);
+  w.key("title"), w.text(r.title);
+  w.endObject();
 }
 
-json healthLinkJson(const BackupFile::HealthLinkRecord& r) {
-  return json{{"id", uuidJson(r.id)},     {"goalID", uuidJson(r.goalID)}, {"metric", r.metric},
-              {"title", r.title},         {"role", r.role},               {"aggregation", r.aggregation},
-              {"period", r.period},       {"threshold", r.threshold},     {"low", r.low},
-              {"high", r.high},           {"sortOrder", r.sortOrder},     {"createdAt", momentJson(r.createdAt)}};
-}
-
-json trophyJson(const BackupFile::TrophyRecordDTO& r) {
-  json j{{"key", r.key},       {"kind", r.kind},     {"title", r.title},
-         {"detail", r.detail}, {"day", r.day},       {"earnedAt", momentJson(r.earnedAt)},
-         {"number", r.number}, {"unit", r.unit}};
-  putOptional(j, "ownerID", r.ownerID, uuidJson);
-  putOptional(j, "runStart", r.runStart);
-  return j;
+void writeTrophy(Writer& w, const BackupFile::TrophyRecordDTO& r) {
+  w.beginObject();
+  w.key("day"), w.integer(r.day);
+  w.key("detail"), w.text(r.detail);
+  w.key("earnedAt"), w.moment(r.earnedAt);
+  w.key("key"), w.text(r.key);
+  w.key("kind"), w.text(r.kind);
+  w.key("number"), w.integer(r.number);
+  optionalMember(w, "ownerID", r.ownerID, [&](const Uuid& v) { w.uuid(v); });
+  optionalMember(w, "runStart", r.runStart, [&](auto v) { w.integer(v); });
+  w.key("title"), w.text(r.title);
+  w.key("unit"), w.text(r.unit);
+  w.endObject();
 }
 
 template <class Record>
-json listJson(const std::vector<Record>& records, json (*convert)(const Record&)) {
-  json list = json::array();
-  for (const auto& record : records) list.push_back(convert(record));
-  return list;
+void writeList(Writer& w, std::string_view key, const std::vector<Record>& records,
+               void (*write)(Writer&, const Record&)) {
+  w.key(key);
+  w.beginArray();
+  for (const auto& record : records) write(w, record);
+  w.endArray();
 }
 
 // ----- Reading -----
@@ -552,29 +766,27 @@ std::optional<Instant> backupMomentFromText(std::string_view text) {
 }
 
 std::string BackupEncoder::encode(const BackupFile& file) const {
-  json j{{"app", file.app},
-         {"version", file.version},
-         {"exportedAt", momentJson(file.exportedAt)},
-         {"habits", listJson(file.habits, &habitJson)},
-         {"completions", listJson(file.completions, &completionJson)},
-         {"notes", listJson(file.notes, &noteJson)},
-         {"goals", listJson(file.goals, &goalJson)},
-         {"goalLogs", listJson(file.goalLogs, &goalLogJson)},
-         {"trackers", listJson(file.trackers, &trackerJson)},
-         {"trackerLogs", listJson(file.trackerLogs, &trackerLogJson)},
-         {"healthLinks", listJson(file.healthLinks, &healthLinkJson)},
-         {"trophies", listJson(file.trophies, &trophyJson)}};
-  // nlohmann's objects are ordered maps: every object comes out with sorted keys.
-  const std::string text = j.dump(2, ' ', false, json::error_handler_t::replace);
-  // A "/" can only stand inside a string in JSON text, so escaping every one
-  // is the encoder's slash escaping.
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '/') out += '\\';
-    out += c;
-  }
-  return out;
+  // About what a record takes when pretty-printed, and Base64's four thirds
+  // of each photo, so the buffer grows rarely.
+  std::size_t expected = 4096 + 260 * (file.completions.size() + file.goalLogs.size() + file.trackerLogs.size()) +
+                         1200 * (file.habits.size() + file.goals.size()) + 400 * file.trophies.size();
+  for (const auto& goal : file.goals) expected += goal.image ? goal.image->size() / 3 * 4 + 8 : 0;
+  Writer w(expected);
+  w.beginObject();
+  w.key("app"), w.text(file.app);
+  writeList(w, "completions", file.completions, &writeCompletion);
+  w.key("exportedAt"), w.moment(file.exportedAt);
+  writeList(w, "goalLogs", file.goalLogs, &writeGoalLog);
+  writeList(w, "goals", file.goals, &writeGoal);
+  writeList(w, "habits", file.habits, &writeHabit);
+  writeList(w, "healthLinks", file.healthLinks, &writeHealthLink);
+  writeList(w, "notes", file.notes, &writeNote);
+  writeList(w, "trackerLogs", file.trackerLogs, &writeTrackerLog);
+  writeList(w, "trackers", file.trackers, &writeTracker);
+  writeList(w, "trophies", file.trophies, &writeTrophy);
+  w.key("version"), w.integer(file.version);
+  w.endObject();
+  return w.take();
 }
 
 BackupEncoder makeBackupEncoder() { return {}; }

@@ -145,7 +145,9 @@ BackupFile makeBackupFile(const ModelContext& context, Instant now) {
   file.exportedAt = now;
 
   for (const auto& habit : context.fetchAll<Habit>()) file.habits.push_back(makeHabitRecord(*habit));
-  for (const auto& row : context.fetchAll<Completion>()) {
+  const auto completions = context.fetchAll<Completion>();
+  file.completions.reserve(completions.size());
+  for (const auto& row : completions) {
     const CompletionFields& c = row->fields();
     if (c.sourceRaw == Completion::kHealthSource) continue;
     const auto day = LocalDate::fromDayKey(c.dateKey);

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "domain/instant.h"
+#include "domain/habit_plan.h"
 #include "domain/local_date.h"
+#include "domain/period_calendar.h"
 #include "domain/tovi_event.h"
 #include "domain/uuid.h"
 #include "mascot/focus_hint.h"
 #include "mascot/sleep_window.h"
+#include "mascot/tovi_events.h"
 #include "mascot/tovi_figure.h"
 #include "mascot/tovi_look.h"
 #include "platform/scheduler.h"
@@ -26,6 +30,7 @@ class ReactionSound;
 class Scheduler;
 class Settings;
 class ToviLookCenter;
+class ModelContext;
 
 // The reaction the mascot shows: the event, its scene, when it began and
 // what the mascot wears. Two reactions to one event share an identity.
@@ -122,6 +127,17 @@ class ToviCenter : public MascotActionListener {
   // unless the mascot is off.
   void nod();
 
+  // The event scan, after every good save and when the window is first
+  // shown: records each event that now holds once as a trophy and presents
+  // the best new presentable one, or nods when the done marks grew. A
+  // store's first scan records silently. Makes one save of the context and
+  // ignores its failure (the rows go with the next save); posts nothing.
+  void collectEvents(ModelContext& context, LocalDate today, const PeriodCalendar& calendar, bool demo);
+  // Greets, once a day and store, a person back after more than two days.
+  void checkComeback(ModelContext& context, LocalDate today, bool demo);
+  const std::optional<MarkTally>& lastTally() const { return lastTally_; }
+  const std::optional<std::int64_t>& lastMarkTotal() const { return lastMarkTotal_; }
+
   // Settings readers; each reads the user defaults afresh.
   // The Boolean under `name`; true when there is none.
   static bool boolSetting(const Settings& settings, std::string_view name);
@@ -166,6 +182,23 @@ class ToviCenter : public MascotActionListener {
   std::int64_t nodToken_ = 0;
   ToviEmotion nodEmotion_ = ToviEmotion::happy;
   ScheduledTask hideTask_;
+  // Each habit's streak and total events with what they were built from, so
+  // a scan rebuilds only the habits whose marks, plan or day changed.
+  struct HabitEvents {
+    std::uint64_t store = 0;
+    LocalDate today;
+    PeriodCalendar calendar;
+    bool notDemo = true;
+    std::string zone;
+    std::string title;
+    Instant createdAt;
+    std::optional<HabitPlan> plan;
+    std::size_t marksHash = 0;
+    std::vector<ToviEvent> events;
+  };
+  std::map<Uuid, HabitEvents> habitEvents_;
+  std::optional<MarkTally> lastTally_;
+  std::optional<std::int64_t> lastMarkTotal_;
   std::optional<Instant> lastAction_;
   std::optional<SleepRating> sleepRating_;
   std::optional<ToviFocus> focus_;

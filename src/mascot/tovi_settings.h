@@ -36,6 +36,11 @@ inline const SettingKey<double> kToviLastActionKey{"tovi.lastAction", 0};
 inline const SettingKey<SettingBytes> kToviSleepRatingKey{"tovi.sleepRating", {}};
 // ToviFocus JSON.
 inline const SettingKey<SettingBytes> kToviFocusKey{"tovi.focus", {}};
+// The last day (yyyymmdd) the window was opened on the main and the demo
+// store; "tovi.lastActivity" is only read.
+inline const SettingKey<std::int64_t> kToviLastOpenKey{"tovi.lastOpen", 0};
+inline const SettingKey<std::int64_t> kToviLastOpenDemoKey{"tovi.lastOpen.demo", 0};
+inline const SettingKey<std::int64_t> kToviLastActivityKey{"tovi.lastActivity", 0};
 // A JSON array of ToviLookPeriod.
 inline const SettingKey<SettingBytes> kToviLookPeriodsKey{"tovi.lookPeriods", {}};
 

@@ -21,7 +21,7 @@ bool deleteGoal(const std::shared_ptr<Goal>& goal, ModelContext& context, DataSe
   for (const auto& habit : context.fetch<Habit>([&](const Habit& h) { return h.goalID() == goalID; })) {
     habit->setGoalID(std::nullopt);
   }
-  for (const auto& log : context.fetch<GoalLog>([&](const GoalLog& l) { return l.goalID() == goalID; })) {
+  for (const auto& log : context.fetchByKey<GoalLog>(goalID)) {
     context.remove(log);
   }
   for (const auto& tracker : fetchGoalTrackers(goalID, context)) {

@@ -20,4 +20,8 @@ void LocalNotificationCenter::beginChanges() {}
 
 void LocalNotificationCenter::endChanges() {}
 
+void LocalNotificationCenter::requestAuthorization(std::function<void(bool granted)> answer) {
+  if (answer) answer(true);
+}
+
 }  // namespace quelto

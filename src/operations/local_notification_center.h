@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ class LocalNotificationCenter {
   // Calls may nest; the default does nothing.
   virtual void beginChanges();
   virtual void endChanges();
+
+  // Asks the desktop for leave to show notifications and calls `answer`
+  // with the outcome, now or later on the main thread. The default grants
+  // at once: a desktop session shows notifications without asking.
+  virtual void requestAuthorization(std::function<void(bool granted)> answer);
 };
 
 }  // namespace quelto

@@ -19,7 +19,7 @@ std::string loadOrCreateDeviceID(Settings& settings) {
 }
 
 std::shared_ptr<MarkClock> fetchMarkClock(const std::string& key, const ModelContext& context) {
-  const auto rows = context.fetch<MarkClock>([&](const MarkClock& row) { return row.key() == key; });
+  const auto rows = context.fetchByKey<MarkClock>(key);
   return rows.empty() ? nullptr : rows.front();
 }
 

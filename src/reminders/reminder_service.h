@@ -41,6 +41,8 @@ class ReminderService final : public ReminderRefresher {
   // After a restore: the desktop asks no permission, so this asks for a
   // refresh when an active habit has a time or place reminder.
   void authorizeAndRefresh(const ModelContext& context);
+  // The same for the main store (what a restore asks for after its save).
+  void authorizeAndRefresh() override { authorizeAndRefresh(context_); }
   NotificationAuthorization authorizationStatus() const;
 
   // The debounced refresh itself: plans and synchronises.

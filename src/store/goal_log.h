@@ -49,6 +49,10 @@ class GoalLog final : public RecordOf<GoalLogFields> {
   // The source of entries derived from a health link.
   static constexpr std::string_view kHealthSource = "health";
 
+  // Logs are found by their goal.
+  using IndexKey = Uuid;
+  static Uuid indexKey(const GoalLogFields& fields) { return fields.goalID; }
+
   using RecordOf::RecordOf;
   // An entry of goal `goalID` for `date`, made by hand at `createdAt`.
   GoalLog(const Uuid& id, const Uuid& goalID, LocalDate date, std::int64_t value, std::string note, Instant createdAt);

@@ -34,6 +34,10 @@ class MarkClock final : public RecordOf<MarkClockFields> {
       {"deviceID", &MarkClockFields::deviceID},
   }};
 
+  // Stamps are found by their key.
+  using IndexKey = std::string;
+  static std::string indexKey(const MarkClockFields& fields) { return fields.key; }
+
   using RecordOf::RecordOf;
   // The stamp `version` for `key`.
   MarkClock(std::string key, const MarkVersion& version);

@@ -5,7 +5,11 @@
 
 namespace quelto {
 
-ModelContext::ModelContext() : revision_(std::make_shared<std::uint64_t>(0)) {}
+namespace {
+std::uint64_t nextContextSerial = 0;
+}  // namespace
+
+ModelContext::ModelContext() : revision_(std::make_shared<std::uint64_t>(0)), serial_(++nextContextSerial) {}
 
 ModelContext::~ModelContext() = default;
 
@@ -28,6 +32,9 @@ std::unique_ptr<ModelContext> ModelContext::open(const std::vector<StoreFile>& f
   std::unique_ptr<ModelContext> context(new ModelContext());
   context->database_ = std::make_unique<SqlDatabase>(files.front().path);
   SqlDatabase& database = *context->database_;
+  // One file saves through the write-ahead log; several must commit as one,
+  // which only the rollback journal does across attached files.
+  if (files.size() == 1) database.useWriteAheadLog();
   std::vector<std::string> schemaNames;
   for (std::size_t i = 0; i < files.size(); ++i) {
     schemaNames.push_back(i == 0 ? "main" : "store" + std::to_string(i));
@@ -101,6 +108,10 @@ void ModelContext::save() {
 
 void ModelContext::rollback() {
   for (const auto& [type, table] : tables_) table->rollback();
+}
+
+void ModelContext::checkpoint() {
+  if (database_ != nullptr) database_->checkpoint();
 }
 
 void ModelContext::setStatementHook(SqlDatabase::StatementHook hook) {

@@ -133,6 +133,14 @@ class ModelContext {
   // Moves on every change of the context: an insert, a deletion, an edit of a
   // record, a save, a rollback. Observers compare it with the value they saw.
   std::uint64_t revision() const { return *revision_; }
+  // A number no other context of this process has had: tells stores apart
+  // where an address could be reused by a later context.
+  std::uint64_t serial() const { return serial_; }
+
+  // Folds the saves kept in the write-ahead log into the store file; for
+  // idle moments (a save never waits for it). Never fails: what cannot be
+  // folded now stays in the log.
+  void checkpoint();
 
   // Whether the store lives in memory only.
   bool isInMemory() const { return database_ == nullptr; }
@@ -155,6 +163,7 @@ class ModelContext {
   std::vector<std::pair<std::type_index, std::shared_ptr<TableBase>>> tables_;
   std::vector<void (*)(ModelContext&)> linkers_;
   std::shared_ptr<std::uint64_t> revision_;
+  std::uint64_t serial_;
 };
 
 }  // namespace quelto

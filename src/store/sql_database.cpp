@@ -89,4 +89,15 @@ bool SqlDatabase::hasTable(std::string_view schemaName, std::string_view table) 
 
 std::int64_t SqlDatabase::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
+void SqlDatabase::useWriteAheadLog() {
+  executeUnchecked("PRAGMA journal_mode = WAL");
+  executeUnchecked("PRAGMA synchronous = NORMAL");
+  // Checkpoints run off the click path, when the owner asks.
+  sqlite3_wal_autocheckpoint(db_, 0);
+}
+
+void SqlDatabase::checkpoint() {
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 }  // namespace quelto

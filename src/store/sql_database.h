@@ -54,6 +54,15 @@ class SqlDatabase {
   bool hasTable(std::string_view schemaName, std::string_view table);
 
   std::int64_t lastInsertRowId() const;
+  // Switches the file to SQLite's write-ahead log with synchronous=NORMAL: a
+  // commit no longer waits for the disk; a committed save survives a crash
+  // of the program, a power loss may take the last saves back, and the file
+  // stays whole. The log is folded into the file only by `checkpoint`, never
+  // by a commit. Only for a database without attached files: across
+  // attached files the log keeps no transaction whole. Throws SqlError.
+  void useWriteAheadLog();
+  // Folds what the log holds into the file, as far as no reader prevents it.
+  void checkpoint();
 
   void setStatementHook(StatementHook hook) { hook_ = std::move(hook); }
   // Throws SqlError when the hook refuses `sql`.

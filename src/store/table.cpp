@@ -160,8 +160,13 @@ void TableBase::commitWritten() {
   deleted_.clear();
   writtenRowIds_.clear();
   if (database_ == nullptr) memoryRowIdSaved_ = memoryRowId_;
-  if (needsCompaction_) compact();
-  needsCompaction_ = false;
+  // Deleted records leave every fetch at once; dropping them from the list
+  // walks all records, so it waits until they are a fair share of it.
+  if (needsCompaction_ && ++savesSinceCompaction_ >= kCompactionEvery) {
+    compact();
+    needsCompaction_ = false;
+    savesSinceCompaction_ = 0;
+  }
 }
 
 void TableBase::rollback() {

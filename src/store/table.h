@@ -95,6 +95,8 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   std::vector<std::shared_ptr<Record>> deleted_;
   std::vector<std::int64_t> writtenRowIds_;  // rowids of inserted_, known after write()
   bool needsCompaction_ = false;
+  int savesSinceCompaction_ = 0;
+  static constexpr int kCompactionEvery = 64;  // saves with deletions
   std::int64_t memoryRowId_ = 0;       // last identity given without a database
   std::int64_t memoryRowIdSaved_ = 0;  // ... as of the last save
 

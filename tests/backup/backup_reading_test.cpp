@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backup/backup_fixture.h"
+#include "backup/backup_maker.h"
 #include "domain/decoding_error.h"
 
 namespace quelto::test {
@@ -44,6 +45,19 @@ std::string habitWith(const std::string& from, const std::string& to) {
 }
 
 std::string habitWithStart(const std::string& start) { return habitWith("2024-01-01", start); }
+
+void expectSortedKeys(const nlohmann::ordered_json& j) {
+  if (j.is_object()) {
+    std::string previous;
+    for (const auto& [key, value] : j.items()) {
+      EXPECT_LT(previous, key);
+      previous = key;
+      expectSortedKeys(value);
+    }
+  } else if (j.is_array()) {
+    for (const auto& element : j) expectSortedKeys(element);
+  }
+}
 
 TEST(BackupReadingTest, LoadBackupAcceptsOnlyWhatTheFormatAllows) {
   const struct {
@@ -198,37 +212,39 @@ TEST(BackupReadingTest, MomentsAreWholeSecondsInUtc) {
   }
 }
 
+TEST(BackupReadingTest, AFullBackupHasSortedKeysAtEveryLevel) {
+  auto store = ModelContext::inMemory(StoreProvider::allModels());
+  fillFullStore(*store);
+  const std::string text = makeBackupData(*store, Instant(0));
+  // The fixture fills every optional key somewhere, so each writer's order shows.
+  expectSortedKeys(nlohmann::ordered_json::parse(text));
+  // The layout of a sorted, pretty-printed dump, "/" escaped.
+  std::string unescaped = text;
+  for (auto at = unescaped.find("\\/"); at != std::string::npos; at = unescaped.find("\\/", at)) unescaped.erase(at, 1);
+  EXPECT_EQ(unescaped, nlohmann::json::parse(text).dump(2));
+}
+
 TEST(BackupReadingTest, TheWriterSortsKeysEscapesSlashesAndOmitsNulls) {
   BackupFile file;
   file.app = "Квелто";
   file.version = 6;
   BackupFile::GoalRecord goal;
   goal.title = "a/b";
+  goal.details = std::string("tab\t, control \x01, a lone byte \xFF, quote \" and \\");
   goal.image = Bytes{0xFF, 0xFF, 0xFF};  // "////"
   file.goals.push_back(goal);
   const std::string text = makeBackupEncoder().encode(file);
   EXPECT_NE(text.find(R"("image": "\/\/\/\/")"), std::string::npos);
   EXPECT_NE(text.find(R"("title": "a\/b")"), std::string::npos);
   EXPECT_EQ(text.find("null"), std::string::npos);
-  // Every object's keys in order, at every level.
   const auto ordered = nlohmann::ordered_json::parse(text);
-  std::function<void(const nlohmann::ordered_json&)> checkSorted = [&](const nlohmann::ordered_json& j) {
-    if (j.is_object()) {
-      std::string previous;
-      for (const auto& [key, value] : j.items()) {
-        EXPECT_LT(previous, key);
-        previous = key;
-        checkSorted(value);
-      }
-    } else if (j.is_array()) {
-      for (const auto& element : j) checkSorted(element);
-    }
-  };
-  checkSorted(ordered);
+  expectSortedKeys(ordered);
   EXPECT_EQ(ordered.size(), 12u) << "all twelve top-level keys";
   const auto back = loadBackup(text);
   ASSERT_TRUE(std::holds_alternative<BackupFile>(back));
   EXPECT_EQ(std::get<BackupFile>(back).goals[0].title, "a/b");
+  EXPECT_EQ(std::get<BackupFile>(back).goals[0].details,
+            "tab\t, control \x01, a lone byte \xEF\xBF\xBD, quote \" and \\");
 }
 
 }  // namespace

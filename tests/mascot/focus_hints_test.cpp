@@ -7,6 +7,10 @@
 
 #include "domain/money.h"
 #include "domain/stats_engine.h"
+#include "mascot/mascot_test_support.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_focus_line.h"
+#include "platform/time_setting_keys.h"
 #include "operations/operations_fixture.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
@@ -204,6 +208,34 @@ TEST(FocusHintOrderTest, ListsAndTexts) {
   EXPECT_EQ(HintAction::tracker(id, TrackerStyle::check).key(), HintAction::tracker(id, TrackerStyle::number).key());
   EXPECT_EQ(focusFromJson(toJson(ToviFocus{id, "result", 20250611})), (ToviFocus{id, "result", 20250611}));
   EXPECT_EQ(focusFromJson(nlohmann::json{{"goalID", id.toString()}, {"key", "result"}}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quelto::test
+
+namespace quelto::test {
+namespace {
+
+TEST_F(FocusHintsTest, FocusLineFollowsTheTiredMorning) {
+  settings.set(kTimeZoneIdKey, "UTC");
+  ToviCenter center(settings, clock);
+  auto goal = addGoal("steps");
+  auto step = addStep(*goal);
+  const Instant morning = utc(2025, 6, 11, 9);
+  const auto line = [&](Instant at) { return focusLineModel(focusStatus(center, at, sources())); };
+
+  EXPECT_FALSE(line(morning).visible) << "no focus";
+  center.chooseFocus(goal->id(), HintAction::step(step->id()).key(), today);
+  EXPECT_FALSE(line(morning).visible) << "not tired";
+  center.rateSleep(true, morning);
+  EXPECT_EQ(line(morning).text, "Сегодня полегче: Отметить шаг: «Купить кроссовки»");
+  EXPECT_EQ(line(morning).symbol, "scope");
+  step->setIsDone(true);
+  EXPECT_EQ(line(morning).text, "Сделано: Отметить шаг: «Купить кроссовки»");
+  EXPECT_EQ(line(morning).symbol, "checkmark.circle");
+  goals.clear();
+  EXPECT_EQ(line(morning).text, "Выбранное действие сейчас недоступно");
+  EXPECT_FALSE(line(utc(2025, 6, 12, 9)).visible) << "a focus of an earlier day";
 }
 
 }  // namespace

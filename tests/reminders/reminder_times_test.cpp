@@ -40,6 +40,8 @@ TEST(ReminderTimesTest, SuggestionFollowsTheLatestTimeThenFullHoursThenMinutes) 
       {"six distinct", {60, 120, 180, 240, 300, 360}, std::nullopt},
       {"every hour taken", {1439, 480, 540, 600, 660, 720}, std::nullopt},
       {"late times and taken hours", {1439, 480, 540, 600, 660}, 720},
+      {"a time before the day never gives a negative one", {-500}, 480},
+      {"the largest integer does not overflow", {INT64_MAX}, 480},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <vector>
+
 #include <string>
 #include <string_view>
 
@@ -380,6 +384,50 @@ TEST(ModelContextTest, FileFromANewerSchemaIsNotOpened) {
   ModelContext::open(fileOf(folder), {5, {}});
   EXPECT_THROW(ModelContext::open(fileOf(folder)), SqlError);
 }
+
+TEST(ModelContextTest, AOneFileStoreSavesThroughTheLogAndEveryReaderSeesTheSave) {
+  TempFolder folder;
+  const Uuid habit = Uuid::generate();
+  auto context = ModelContext::open(fileOf(folder));
+  context->insert(std::make_shared<Completion>(Uuid::generate(), habit, LocalDate(2025, 3, 12), Instant(1)));
+  context->save();
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "test.store-wal"));
+  // Before and after the log is folded into the file, a new reader sees it.
+  EXPECT_EQ(ModelContext::open(fileOf(folder))->count<Completion>(), 1u);
+  context->checkpoint();
+  context.reset();
+  EXPECT_EQ(ModelContext::open(fileOf(folder))->count<Completion>(), 1u);
+}
+
+TEST(ModelContextTest, CompletionsAreFoundByHabitAndDayThroughEditsDeletionsAndRollback) {
+  TempFolder folder;
+  auto context = ModelContext::open(fileOf(folder));
+  const Uuid habit = Uuid::generate();
+  const auto at = [&](std::int64_t key) { return context->fetchByKey<Completion>(HabitDayKey{habit, key}); };
+  auto first = std::make_shared<Completion>(Uuid::generate(), habit, LocalDate(2025, 3, 12), Instant(1));
+  auto second = std::make_shared<Completion>(Uuid::generate(), habit, LocalDate(2025, 3, 12), Instant(2));
+  context->insert(first);
+  context->insert(second);
+  context->save();
+  const std::uint64_t saved = context->journalPosition<Completion>();
+  EXPECT_EQ(at(20250312), (std::vector<std::shared_ptr<Completion>>{first, second}));
+
+  first->setDateKey(20250313);
+  context->remove(second);
+  EXPECT_TRUE(at(20250312).empty());
+  EXPECT_EQ(at(20250313), std::vector<std::shared_ptr<Completion>>{first});
+  const auto changed = context->keysChangedSince<Completion>(saved);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->size(), 2u);
+
+  // A rollback brings both back under their saved key, in store order; a
+  // reader of the journal starts over.
+  context->rollback();
+  EXPECT_EQ(at(20250312), (std::vector<std::shared_ptr<Completion>>{first, second}));
+  EXPECT_TRUE(at(20250313).empty());
+  EXPECT_FALSE(context->keysChangedSince<Completion>(saved));
+}
+
 
 }  // namespace
 }  // namespace quelto

@@ -59,6 +59,8 @@ void HabitGridModel::setInputs(LocalDate today, StatsEngine engine, PeriodCalend
   engine_ = std::move(engine);
   calendar_ = calendar;
   habits_ = std::move(habits);
+  dayTexts_.clear();
+  stateTitles_.clear();
 }
 
 DayRange HabitGridModel::shownRange() const { return periodKindRange(span_, shownDay(), calendar_); }
@@ -111,7 +113,9 @@ bool HabitGridModel::startsWeek(LocalDate day) const {
 }
 
 std::string HabitGridModel::dayText(LocalDate day) const {
-  return cachedDateText(day, "dMMMM", kStandaloneFormattingContext);
+  const auto [text, fresh] = dayTexts_.try_emplace(day.dayKey());
+  if (fresh) text->second = cachedDateText(day, "dMMMM", kStandaloneFormattingContext);
+  return text->second;
 }
 
 HabitGridModel::DayHeader HabitGridModel::dayHeader(LocalDate day) const {
@@ -135,7 +139,9 @@ HabitGridModel::DayCell HabitGridModel::dayCell(const Habit& habit, const HabitP
   cell.isToday = day == today_;
   cell.startsWeek = startsWeek(day);
   cell.accessibilityLabel = localizedFormat("%@, %@", {habit.title(), dayText(day)});
-  cell.accessibilityValue = title(cell.state);
+  const auto [stateTitle, fresh] = stateTitles_.try_emplace(static_cast<int>(cell.state));
+  if (fresh) stateTitle->second = title(cell.state);
+  cell.accessibilityValue = stateTitle->second;
   if (isAmountHabit(habit)) {
     cell.accessibilityValue +=
         ", " + habit.quantity(day).limitStatusText(engine_.amount(habit.id(), day));

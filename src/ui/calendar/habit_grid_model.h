@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "domain/day_cell_state.h"
@@ -182,6 +183,11 @@ class HabitGridModel {
   std::vector<std::shared_ptr<Habit>> habits_;
   PeriodKind span_ = PeriodKind::month;
   std::optional<LocalDate> anchor_;
+  // Formatted day texts of the cells' accessibility labels: one ICU
+  // formatting per day, not per cell. Cleared with new inputs.
+  mutable std::unordered_map<std::int64_t, std::string> dayTexts_;
+  // The state titles, looked up once per set of inputs.
+  mutable std::unordered_map<int, std::string> stateTitles_;
 };
 
 }  // namespace quelto

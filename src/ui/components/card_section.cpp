@@ -1,5 +1,6 @@
 #include "ui/components/card_section.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -20,12 +21,14 @@ class CardSection::Rows : public QWidget {
     layout_->addWidget(keyed_);
   }
 
-  static QWidget* makeCell(QWidget* row) {
+  QWidget* makeCell(QWidget* row) {
     auto* cell = new QWidget;
     auto* cellLayout = new QVBoxLayout(cell);
     cellLayout->setContentsMargins(kRowInsetX, kRowInsetY, kRowInsetX, kRowInsetY);
     cellLayout->addWidget(row);
     cell->setMinimumHeight(44);
+    // A hidden row takes its cell, and the cell's hairline, with it.
+    row->installEventFilter(this);
     return cell;
   }
   static QWidget* rowOf(QWidget* cell) {
@@ -37,12 +40,12 @@ class CardSection::Rows : public QWidget {
     QWidget* cell = makeCell(row);
     cell->setParent(this);
     layout_->addWidget(cell);
-    cell->show();
+    cell->setVisible(!row->isHidden());
   }
 
   void reconcile(std::vector<KeyedRows::Row> rows) {
     for (KeyedRows::Row& row : rows) {
-      row.make = [make = std::move(row.make)] { return makeCell(make()); };
+      row.make = [this, make = std::move(row.make)] { return makeCell(make()); };
       if (row.update) row.update = [update = std::move(row.update)](QWidget* cell) { return update(rowOf(cell)); };
     }
     keyed_->reconcile(std::move(rows));
@@ -63,6 +66,7 @@ class CardSection::Rows : public QWidget {
     painter.setPen(QPen(Color::cardStroke(), 1));
     bool first = true;
     for (QWidget* cell : keyed_->widgets()) {
+      if (cell->isHidden()) continue;
       if (!first) {
         const int y = cell->mapTo(this, QPoint(0, 0)).y();
         painter.drawLine(kRowInsetX, y, width() - 1, y);
@@ -70,6 +74,8 @@ class CardSection::Rows : public QWidget {
       first = false;
     }
     for (int i = 1; i < layout_->count(); ++i) {
+      const QWidget* cell = layout_->itemAt(i)->widget();
+      if (cell != nullptr && cell->isHidden()) continue;
       if (first) {
         first = false;
         continue;
@@ -77,6 +83,15 @@ class CardSection::Rows : public QWidget {
       const int y = layout_->itemAt(i)->geometry().top();
       painter.drawLine(kRowInsetX, y, width() - 1, y);
     }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+      auto* row = static_cast<QWidget*>(watched);
+      if (QWidget* cell = row->parentWidget()) cell->setVisible(event->type() == QEvent::ShowToParent);
+      update();
+    }
+    return false;
   }
 
  private:

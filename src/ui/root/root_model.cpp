@@ -44,6 +44,7 @@ RootModel::RootModel(DataServices& services, StoreProvider& stores, ModelContext
 
 RootModel::~RootModel() {
   ticker_.cancel();
+  checkpointTask_.cancel();
   healthTask_.cancel();
   sleepTask_.cancel();
 }
@@ -179,6 +180,9 @@ void RootModel::sceneBecameActive() {
 }
 
 void RootModel::dataSaved() {
+  // The log is folded into the store file a little after the last save.
+  checkpointTask_.cancel();
+  checkpointTask_ = services_.scheduler().after(kCheckpointDelaySeconds, [this] { context_.checkpoint(); });
   services_.requestReminderRefresh();
   services_.requestWidgetPublish();
   hooks_.widgets->refreshShortcutParameters();

@@ -46,6 +46,8 @@ class RootModel {
  public:
   // The ticker's period: `now` moves at most this late after midnight.
   static constexpr double kTickSeconds = 60;
+  // How long after the last save the store's log is folded into its file.
+  static constexpr double kCheckpointDelaySeconds = 5;
 
   inline static const SettingKey<bool> kLanguageChosen{"languageChosen", false};
   inline static const SettingKey<std::string>& kTimeZoneId = kTimeZoneIdKey;
@@ -70,6 +72,7 @@ class RootModel {
   AppRouter& router() { return router_; }
   UndoCenter& undo() { return undo_; }
   ModelContext& context() { return context_; }
+  StoreProvider& stores() { return stores_; }
 
   // The moment today derives from; moves only as the handlers say.
   Instant now() const { return now_; }
@@ -152,6 +155,7 @@ class RootModel {
 
   KeyedSignal<> nowChanged_;
   ScheduledTask ticker_;
+  ScheduledTask checkpointTask_;
   ScheduledTask healthTask_;
   ScheduledTask sleepTask_;
   Subscription saved_;

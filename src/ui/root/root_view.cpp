@@ -18,6 +18,7 @@
 #include "platform/notification_center.h"
 #include "store/habit.h"
 #include "store/store_provider.h"
+#include "ui/settings/settings_screen.h"
 #include "ui/components/app_router.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/settings/language_welcome.h"
@@ -25,6 +26,7 @@
 #include "ui/root/storage_warning.h"
 #include "ui/root/store_failed_screen.h"
 #include "ui/root/tab_host.h"
+#include "ui/calendar/calendar_screen.h"
 #include "ui/stats/stats_screen.h"
 #include "ui/today/today_screen.h"
 #include "ui/goals/goals_screen.h"
@@ -110,6 +112,15 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
 }
 
 QWidget* RootView::makeScreen(AppTab tab) {
+  if (tab == AppTab::calendar) {
+    TodayHooks hooks;
+    HabitTimerCenter* timers = hooks_.timers;
+    hooks.timerState = [timers](const Uuid& habitID) { return timers->state(habitID); };
+    hooks.timers = timers;
+    calendar_ = new CalendarScreen(model_->context(), services_, model_->undo(), model_->router(), std::move(hooks));
+    publishTodayInputs();
+    return calendar_;
+  }
   if (tab == AppTab::stats) {
     stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings());
     publishTodayInputs();
@@ -156,6 +167,7 @@ void RootView::publishTodayInputs() {
   }
   if (today_) today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
   if (stats_) stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+  if (calendar_) calendar_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
 }
 
 void RootView::openLink(const QString& url) {
@@ -192,16 +204,11 @@ void RootView::presentLanguageChooser() {
 void RootView::syncSettingsSheet() {
   const bool shown = model_->router().showSettings();
   if (shown && !settingsSheet_) {
-    settingsSheet_ = new QDialog(this);
-    settingsSheet_->setObjectName(QStringLiteral("settingsSheet"));
-    settingsSheet_->setWindowTitle(text("Настройки"));
+    settingsSheet_ = new SettingsScreen(
+        {services_, model_->stores(), model_->context(), model_->router(), services_.localNotifications(),
+         [this] { return model_->makeEngine(); }, [this] { return model_->today(); }},
+        this);
     settingsSheet_->setAttribute(Qt::WA_DeleteOnClose);
-    settingsSheet_->resize(640, 600);
-    auto* column = new QVBoxLayout(settingsSheet_);
-    auto* title = new QLabel(text("Настройки"), settingsSheet_);
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    new SaveErrorNotice(settingsSheet_, services_.notifications());
     connect(settingsSheet_, &QDialog::finished, this, [this] {
       settingsSheet_ = nullptr;
       model_->router().setShowSettings(false);

@@ -24,6 +24,7 @@ class HabitTimerCenter;
 class TabHost;
 class TodayScreen;
 class StatsScreen;
+class CalendarScreen;
 class GoalsScreen;
 
 // The content of a window. A main-store window whose store failed to open
@@ -71,6 +72,7 @@ class RootView : public QWidget {
   TabHost* tabs_ = nullptr;
   QPointer<TodayScreen> today_;
   QPointer<StatsScreen> stats_;
+  QPointer<CalendarScreen> calendar_;
   QPointer<GoalsScreen> goals_;
   bool mainStore_ = false;
   bool appeared_ = false;

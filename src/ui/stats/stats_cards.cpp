@@ -308,7 +308,7 @@ class HabitsBreakdownView::UnitCard : public QWidget {
  private:
   BlockTitle* title_ = nullptr;
   QVBoxLayout* column_;
-  StatsKeyedRows<HabitRow> rows_;
+  RowsByKey<HabitRow> rows_;
 };
 
 class HabitsBreakdownView::StableRow : public QWidget {

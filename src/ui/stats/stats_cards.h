@@ -10,7 +10,7 @@
 #include "domain/period_comparison.h"
 #include "domain/period_kind.h"
 #include "ui/components/screen_blocks.h"
-#include "ui/stats/keyed_rows.h"
+#include "ui/stats/rows_by_key.h"
 
 class QCheckBox;
 class QHBoxLayout;
@@ -94,7 +94,7 @@ class ComparisonBlockView : public QWidget {
   InkLabel* compositionText_;
   QCheckBox* switch_;
   QVBoxLayout* column_;
-  StatsKeyedRows<GroupComparisonCardView> groups_;
+  RowsByKey<GroupComparisonCardView> groups_;
 };
 
 // The "habits", "stable" or "changes" block drawn from the comparison.
@@ -112,13 +112,13 @@ class HabitsBreakdownView : public QWidget {
   class ChangeRow;
   StatsBlock part_;
   QVBoxLayout* column_;
-  StatsKeyedRows<UnitCard> units_;
+  RowsByKey<UnitCard> units_;
   QWidget* card_ = nullptr;  // the stable or changes card
-  StatsKeyedRows<StableRow> stableRows_;
+  RowsByKey<StableRow> stableRows_;
   QLabel* improvedHeading_ = nullptr;
   QLabel* declinedHeading_ = nullptr;
-  StatsKeyedRows<ChangeRow> improvedRows_;
-  StatsKeyedRows<ChangeRow> declinedRows_;
+  RowsByKey<ChangeRow> improvedRows_;
+  RowsByKey<ChangeRow> declinedRows_;
 };
 
 }  // namespace quelto

@@ -27,7 +27,10 @@
 #include "ui/components/readable_content_width.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_ideas_dialog.h"
 #include "ui/today/day_content.h"
+#include "ui/settings/news_banner.h"
 #include "ui/today/day_header.h"
 #include "ui/today/day_note_field.h"
 #include "ui/today/habit_amount_sheet.h"
@@ -109,6 +112,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   headerSlot_ = new QVBoxLayout;
   headerSlot_->setSpacing(20);
   columnLayout->addLayout(headerSlot_);
+  columnLayout->addWidget(new NewsBanner(settings_));
   DayContent::Callbacks callbacks;
   callbacks.onEdit = [this](const std::shared_ptr<Habit>& habit) { model_.openEditor(habit); };
   callbacks.onHistory = [this](const std::shared_ptr<Habit>& habit) { model_.openHistory(habit); };
@@ -272,6 +276,28 @@ void TodayScreen::present(const TodayPresentation& presentation) {
     presenter_(presentation);
     return;
   }
+  if (presentation.kind == TodayPresentation::Kind::newHabit ||
+      (presentation.kind == TodayPresentation::Kind::editHabit && presentation.habit)) {
+    HabitEditorInputs inputs;
+    inputs.habit = presentation.habit;
+    if (!presentation.habit) inputs.initialStart = presentation.day;
+    openHabitEditor(std::move(inputs));
+    return;
+  }
+  if (presentation.kind == TodayPresentation::Kind::ideas) {
+    auto* ideas = new HabitIdeasDialog({}, this);
+    ideas->setAttribute(Qt::WA_DeleteOnClose);
+    // After a pick the browser closes, then the editor opens filled from the idea.
+    ideas->setOnPick([this, ideas](const HabitPreset& idea) {
+      ideas->close();
+      HabitEditorInputs inputs;
+      inputs.initialStart = model_.newHabitStartDay();
+      inputs.preset = idea;
+      openHabitEditor(std::move(inputs));
+    });
+    ideas->open();
+    return;
+  }
   if (presentation.kind == TodayPresentation::Kind::amount && presentation.habit) {
     auto* sheet = new HabitAmountSheet(presentation.habit, presentation.day, model_.today(), context_, services_,
                                        undo_, this);
@@ -318,6 +344,13 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
   layout->addWidget(close, 0, Qt::AlignRight);
   dialog->open();
+}
+
+void TodayScreen::openHabitEditor(HabitEditorInputs inputs) {
+  auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
+                                       model_.engine().calendar().firstWeekday(), this);
+  editor->setAttribute(Qt::WA_DeleteOnClose);
+  editor->open();
 }
 
 }  // namespace quelto

@@ -18,6 +18,8 @@ class QVBoxLayout;
 
 namespace quelto {
 
+struct HabitEditorInputs;
+
 class AppRouter;
 class DataServices;
 class DayContent;
@@ -67,6 +69,7 @@ class TodayScreen : public QWidget {
  private:
   void buildHeader();
   void present(const TodayPresentation& presentation);
+  void openHabitEditor(HabitEditorInputs inputs);
 
   ModelContext& context_;
   DataServices& services_;

@@ -12,16 +12,18 @@ namespace quelto {
 
 // Rows of a box layout kept by key: a sync updates the rows whose key stays,
 // makes rows only for new keys, drops rows whose key went, and moves rows
-// only when their place changed, so nothing that stays is rebuilt.
+// only when their place changed, so nothing that stays is rebuilt. Unlike
+// the shared KeyedRows it lives inside a layout the caller owns (a card's
+// column after its title) and always updates the rows that stay.
 //
-//   StatsKeyedRows<HabitRowView> rows(layout, 1);  // after the card's title
+//   RowsByKey<HabitRowView> rows(layout, 1);  // after the card's title
 //   rows.sync(keys, [&](const std::string&) { return new HabitRowView; },
 //             [&](HabitRowView* row, std::size_t i) { row->show(model.rows[i]); });
 template <typename Row>
-class StatsKeyedRows {
+class RowsByKey {
  public:
   // Rows start at `firstIndex` of `layout`; items before it are left alone.
-  explicit StatsKeyedRows(QBoxLayout* layout = nullptr, int firstIndex = 0) : layout_(layout), first_(firstIndex) {}
+  explicit RowsByKey(QBoxLayout* layout = nullptr, int firstIndex = 0) : layout_(layout), first_(firstIndex) {}
   // Sets the layout of a list made before it; call before the first sync.
   void attach(QBoxLayout* layout, int firstIndex = 0) {
     layout_ = layout;

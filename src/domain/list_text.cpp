@@ -1,0 +1,32 @@
+#include "domain/list_text.h"
+
+#include <memory>
+
+#include <unicode/listformatter.h>
+#include <unicode/locid.h>
+
+#include "domain/icu_text.h"
+#include "domain/localization.h"
+
+namespace quelto {
+
+std::string formatList(const std::vector<std::string>& items) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::ListFormatter> formatter(
+      icu::ListFormatter::createInstance(icu::Locale(appLocale().c_str()), status));
+  if (U_SUCCESS(status) && formatter) {
+    std::vector<icu::UnicodeString> texts;
+    for (const auto& item : items) texts.push_back(fromUtf8(item));
+    icu::UnicodeString joined;
+    formatter->format(texts.data(), static_cast<int32_t>(texts.size()), joined, status);
+    if (U_SUCCESS(status) && !joined.isEmpty()) return toUtf8(joined);
+  }
+  std::string joined;
+  for (const auto& item : items) {
+    if (!joined.empty()) joined += ", ";
+    joined += item;
+  }
+  return joined;
+}
+
+}  // namespace quelto

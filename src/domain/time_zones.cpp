@@ -1,0 +1,83 @@
+#include "domain/time_zones.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <unicode/strenum.h>
+#include <unicode/timezone.h>
+
+#include "domain/icu_text.h"
+#include "domain/locale_text.h"
+#include "domain/localization.h"
+
+namespace quelto {
+namespace {
+
+// None for an identifier ICU does not know (ICU would give GMT for it).
+std::unique_ptr<icu::TimeZone> knownZone(std::string_view id) {
+  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(fromUtf8(id)));
+  if (!zone || *zone == icu::TimeZone::getUnknown()) return nullptr;
+  return zone;
+}
+
+}  // namespace
+
+const std::vector<std::string>& knownTimeZoneIds() {
+  static const std::vector<std::string> kIds = [] {
+    std::vector<std::string> ids;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::StringEnumeration> zones(
+        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
+    if (U_FAILURE(status) || !zones) return ids;
+    while (const icu::UnicodeString* id = zones->snext(status)) {
+      if (U_FAILURE(status)) break;
+      ids.push_back(toUtf8(*id));
+    }
+    return ids;
+  }();
+  return kIds;
+}
+
+std::vector<std::string> matchingZoneIDs(const std::vector<std::string>& ids, std::string_view query) {
+  if (query.empty()) return ids;
+  const icu::Locale locale(appLocale().c_str());
+  std::vector<std::string> matches;
+  for (const auto& id : ids) {
+    std::string spaced = id;
+    for (char& c : spaced) {
+      if (c == '_') c = ' ';
+    }
+    bool match = containsIgnoringCase(spaced, query);
+    if (!match) {
+      if (const auto zone = knownZone(id)) {
+        for (const auto style : {icu::TimeZone::LONG, icu::TimeZone::LONG_GENERIC}) {
+          icu::UnicodeString name;
+          zone->getDisplayName(false, style, locale, name);
+          if (!name.isEmpty() && containsIgnoringCase(toUtf8(name), query)) {
+            match = true;
+            break;
+          }
+        }
+      }
+    }
+    if (match) matches.push_back(id);
+  }
+  return matches;
+}
+
+std::string utcOffsetText(std::string_view zoneId, Instant moment) {
+  const auto zone = knownZone(zoneId);
+  if (!zone) return {};
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t raw = 0;
+  int32_t dst = 0;
+  zone->getOffset(moment.unixMilliseconds(), false, raw, dst, status);
+  if (U_FAILURE(status)) return {};
+  const int seconds = (raw + dst) / 1000;
+  const int magnitude = seconds < 0 ? -seconds : seconds;
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%02d:%02d", magnitude / 3600, magnitude / 60 % 60);
+  return std::string("UTC") + (seconds < 0 ? "\u2212" : "+") + digits;
+}
+
+}  // namespace quelto

@@ -1,0 +1,267 @@
+#include "ui/calendar/calendar_screen.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "operations/data_services.h"
+#include "store/habit.h"
+#include "store/model_context.h"
+#include "ui/calendar/day_sheet.h"
+#include "ui/calendar/habit_grid_view.h"
+#include "ui/calendar/month_calendar_model.h"
+#include "ui/calendar/month_calendar_view.h"
+#include "ui/calendar/month_year_picker.h"
+#include "ui/components/card_background.h"
+#include "ui/components/colors.h"
+#include "ui/components/demo_notice.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/components/undo_bar.h"
+
+namespace quelto {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+QString looked(const char* source) { return QString::fromStdString(localized(source)); }
+
+QToolButton* arrow(std::string_view symbol, const char* name) {
+  auto* button = new QToolButton;
+  button->setIcon(symbolIcon(symbol, primaryTextColor));
+  button->setIconSize(QSize(22, 22));
+  button->setFixedSize(44, 44);
+  button->setAutoRaise(true);
+  button->setAccessibleName(looked(name));
+  button->setToolTip(looked(name));
+  return button;
+}
+
+}  // namespace
+
+CalendarScreen::CalendarScreen(ModelContext& context, DataServices& services, UndoCenter& undo, AppRouter& router,
+                               TodayHooks hooks, QWidget* parent)
+    : QWidget(parent), context_(context), services_(services), undo_(undo), router_(router), hooks_(std::move(hooks)) {
+  setObjectName(QStringLiteral("calendarScreen"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  navigation_ = new QStackedWidget;
+  auto* root = new QWidget;
+  auto* rootColumn = new QVBoxLayout(root);
+  rootColumn->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QHBoxLayout;
+  bar->setContentsMargins(12, 8, 12, 8);
+  bar->addWidget(new SettingsButton(router_));
+  bar->addStretch(1);
+  auto* title = new QLabel(looked("Календарь"));
+  title->setFont(textFont(TextStyle::headline));
+  bar->addWidget(title);
+  bar->addStretch(1);
+  bar->addSpacing(32);
+  rootColumn->addLayout(bar);
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* page = new QWidget;
+  auto* pageColumn = new QVBoxLayout(page);
+  pageColumn->setContentsMargins(16, 8, 16, 24);
+  pageColumn->setSpacing(16);
+  pageColumn->addWidget(new DemoNotice(services_.settings(), false));
+  auto* modes = new QHBoxLayout;
+  modes->setSpacing(0);
+  auto* group = new QButtonGroup(this);
+  const auto modeButton = [&](const char* name, CalendarScreenModel::Mode mode) {
+    auto* button = new QPushButton(looked(name));
+    button->setCheckable(true);
+    button->setAccessibleDescription(looked("Вид"));
+    group->addButton(button);
+    modes->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, mode] { setMode(mode); });
+    return button;
+  };
+  calendarButton_ = modeButton("Календарь", CalendarScreenModel::Mode::calendar);
+  gridButton_ = modeButton("Таблица", CalendarScreenModel::Mode::grid);
+  pageColumn->addLayout(modes);
+  // The views stand in the page's own column: a nested layout would keep
+  // a stale size when the grid's tables grow.
+  modeSlot_ = pageColumn;
+  calendarMode_ = buildCalendarMode();
+  modeSlot_->addWidget(calendarMode_);
+  pageColumn->addStretch(1);
+  scroll->setWidget(page);
+  rootColumn->addWidget(scroll, 1);
+  navigation_->addWidget(root);
+  column->addWidget(navigation_, 1);
+  // The window's pending undo stays at the bottom edge in both views.
+  column->addWidget(new UndoBar(undo_, context_, this));
+  setMode(model_.mode());
+}
+
+CalendarScreen::~CalendarScreen() { delete daySheet_.data(); }
+
+QWidget* CalendarScreen::buildCalendarMode() {
+  auto* mode = new QWidget;
+  auto* column = new QVBoxLayout(mode);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(16);
+  auto* header = new QHBoxLayout;
+  previousMonth_ = arrow("chevron.backward", "Предыдущий месяц");
+  nextMonth_ = arrow("chevron.forward", "Следующий месяц");
+  connect(previousMonth_, &QAbstractButton::clicked, this, [this] {
+    model_.shiftMonth(-1);
+    refresh();
+  });
+  connect(nextMonth_, &QAbstractButton::clicked, this, [this] {
+    model_.shiftMonth(1);
+    refresh();
+  });
+  auto* titleButton = new QToolButton;
+  titleButton->setFont(textFont(TextStyle::title3, QFont::DemiBold));
+  titleButton->setIcon(symbolIcon("chevron.down", primaryTextColor));
+  titleButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  titleButton->setLayoutDirection(Qt::RightToLeft);
+  titleButton->setAutoRaise(true);
+  titleButton->setAccessibleDescription(looked("Выбрать месяц и год"));
+  connect(titleButton, &QToolButton::clicked, this, [this] { openMonthPicker(); });
+  monthTitle_ = titleButton;
+  header->addWidget(previousMonth_);
+  header->addStretch(1);
+  header->addWidget(titleButton);
+  header->addStretch(1);
+  header->addWidget(nextMonth_);
+  auto* block = new QVBoxLayout;
+  block->setSpacing(12);
+  block->addLayout(header);
+  auto* back = new QPushButton;
+  back->setFlat(true);
+  back->setFont(textFont(TextStyle::footnote));
+  connect(back, &QPushButton::clicked, this, [this] {
+    model_.showCurrentMonth();
+    refresh();
+  });
+  backToCurrent_ = back;
+  block->addWidget(back, 0, Qt::AlignHCenter);
+  monthView_ = new MonthCalendarView([this](LocalDate day) { openDay(day); });
+  block->addWidget(new CardBackground(monthView_));
+  column->addLayout(block);
+  summary_ = new MonthSummaryCardView;
+  column->addWidget(summary_);
+  habitList_ = new MonthHabitListView([this](const std::shared_ptr<Habit>& habit) { openHistory(habit); });
+  column->addWidget(habitList_);
+  return mode;
+}
+
+std::vector<std::shared_ptr<Habit>> CalendarScreen::sortedHabits() const {
+  auto habits = context_.fetchAll<Habit>();
+  std::stable_sort(habits.begin(), habits.end(),
+                   [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
+  return habits;
+}
+
+void CalendarScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar) {
+  model_.setToday(today);
+  engine_ = std::move(engine);
+  calendar_ = calendar;
+  refresh();
+  if (daySheet_) daySheet_->refresh();
+}
+
+void CalendarScreen::setMode(CalendarScreenModel::Mode mode) {
+  const bool enteringGrid = mode == CalendarScreenModel::Mode::grid && grid_ == nullptr;
+  model_.setMode(mode);
+  calendarButton_->setChecked(mode == CalendarScreenModel::Mode::calendar);
+  gridButton_->setChecked(mode == CalendarScreenModel::Mode::grid);
+  if (mode == CalendarScreenModel::Mode::calendar && grid_ != nullptr) {
+    // The grid starts over on its next visit.
+    delete grid_;
+    grid_ = nullptr;
+  }
+  if (enteringGrid) {
+    grid_ = new HabitGridView(context_, services_, undo_,
+                              [this](const std::shared_ptr<Habit>& habit) { openHistory(habit); });
+    modeSlot_->insertWidget(modeSlot_->indexOf(calendarMode_) + 1, grid_);
+  }
+  calendarMode_->setVisible(mode == CalendarScreenModel::Mode::calendar);
+  refresh();
+}
+
+void CalendarScreen::refresh() {
+  const auto habits = sortedHabits();
+  if (model_.mode() == CalendarScreenModel::Mode::grid) {
+    if (grid_) grid_->setInputs(model_.today(), engine_, calendar_, habits);
+    return;
+  }
+  monthTitle_->setText(q(model_.monthTitleText()));
+  const auto back = model_.backToCurrentTitle();
+  backToCurrent_->setVisible(back.has_value());
+  if (back) backToCurrent_->setText(q(*back));
+  const Period month = model_.monthPeriod();
+  monthView_->showModel(MonthCalendarModel::make(engine_, model_.today(), calendar_, month.range()));
+  summary_->showModel(MonthSummaryModel::make(engine_, month));
+  habitList_->showModel(MonthHabitListModel::make(engine_, month, habits));
+}
+
+void CalendarScreen::openDay(LocalDate day) {
+  delete daySheet_.data();
+  daySheet_ = new DaySheet(day, context_, services_, undo_, hooks_, [this] {
+    return DaySheet::Inputs{model_.today(), engine_, calendar_};
+  }, this);
+  daySheet_->setAttribute(Qt::WA_DeleteOnClose);
+  daySheet_->open();
+}
+
+void CalendarScreen::openMonthPicker() {
+  auto* picker = new MonthYearPicker(model_.shownMonth(), model_.today(), [this](LocalDate day) {
+    model_.pickMonth(day);
+    refresh();
+  }, this);
+  picker->setAttribute(Qt::WA_DeleteOnClose);
+  picker->open();
+}
+
+void CalendarScreen::openHistory(const std::shared_ptr<Habit>& habit) {
+  // The habit's history page, titled, until it lands.
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(12, 8, 12, 8);
+  auto* back = new QToolButton;
+  back->setObjectName(QStringLiteral("historyBack"));
+  back->setIcon(symbolIcon("chevron.backward", primaryTextColor));
+  back->setText(looked("Календарь"));
+  back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  back->setAutoRaise(true);
+  connect(back, &QToolButton::clicked, this, [this] { popToRoot(); });
+  column->addWidget(back, 0, Qt::AlignLeft);
+  auto* heading = new InkLabel(looked("История"));
+  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  column->addWidget(heading);
+  column->addWidget(new InkLabel(q(habit->title())));
+  column->addStretch(1);
+  navigation_->addWidget(page);
+  navigation_->setCurrentWidget(page);
+}
+
+DaySheet* CalendarScreen::daySheet() const { return daySheet_.data(); }
+
+void CalendarScreen::popToRoot() {
+  while (navigation_->count() > 1) {
+    QWidget* page = navigation_->widget(navigation_->count() - 1);
+    navigation_->removeWidget(page);
+    page->deleteLater();
+  }
+  navigation_->setCurrentIndex(0);
+}
+
+}  // namespace quelto

@@ -1,0 +1,134 @@
+#include "ui/calendar/day_sheet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "domain/date_texts.h"
+#include "domain/localization.h"
+#include "operations/data_services.h"
+#include "platform/notification_center.h"
+#include "operations/save_path.h"
+#include "store/habit.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/save_error_notice.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/components/colors.h"
+#include "ui/components/undo_bar.h"
+#include "ui/today/day_content.h"
+#include "ui/today/habit_amount_sheet.h"
+#include "ui/today/habit_timer_sheet.h"
+
+namespace quelto {
+
+namespace {
+
+QString looked(const char* source) { return QString::fromStdString(localized(source)); }
+
+}  // namespace
+
+DaySheet::DaySheet(LocalDate date, ModelContext& context, DataServices& services, UndoCenter& undo, TodayHooks hooks,
+                   std::function<Inputs()> inputs, QWidget* parent)
+    : QDialog(parent),
+      date_(date),
+      context_(context),
+      services_(services),
+      undo_(undo),
+      hooks_(std::move(hooks)),
+      inputs_(std::move(inputs)),
+      stack_(new QStackedWidget) {
+  setObjectName(QStringLiteral("daySheet"));
+  setMinimumSize(520, 640);
+  setWindowTitle(QString::fromStdString(weekdayDayMonthText(date)));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QHBoxLayout;
+  bar->setContentsMargins(12, 8, 12, 8);
+  auto* title = new QLabel(windowTitle());
+  title->setFont(textFont(TextStyle::headline));
+  bar->addStretch(1);
+  bar->addWidget(title);
+  bar->addStretch(1);
+  bar->addWidget(new ConfirmButton(looked("Готово"), [this] { accept(); }));
+  column->addLayout(bar);
+
+  DayContent::Callbacks callbacks;
+  callbacks.onEdit = [this](const std::shared_ptr<Habit>& habit) { present(looked("Изменить"), habit); };
+  callbacks.onHistory = [this](const std::shared_ptr<Habit>& habit) { showHistory(habit); };
+  callbacks.onEnterAmount = [this](const std::shared_ptr<Habit>& habit, LocalDate day) {
+    auto* sheet = new HabitAmountSheet(habit, day, inputs_().today, context_, services_, undo_, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+  };
+  callbacks.onTimer = [this](const std::shared_ptr<Habit>& habit) {
+    if (hooks_.timers == nullptr) return;
+    auto* sheet = new HabitTimerSheet(habit, *hooks_.timers, context_, services_, undo_, [this] {
+      const Inputs now = inputs_();
+      return HabitTimerSheet::Inputs{now.today, now.engine};
+    }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+  };
+  content_ = new DayContent(context_, services_, undo_, hooks_, std::move(callbacks));
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content_);
+  stack_->addWidget(scroll);
+  column->addWidget(stack_, 1);
+  column->addWidget(new UndoBar(undo_, context_, this));
+  new SaveErrorNotice(this, services_.notifications());
+  refresh();
+}
+
+void DaySheet::refresh() {
+  const Inputs now = inputs_();
+  content_->show(date_, now.today, now.engine, now.calendar);
+}
+
+void DaySheet::showHistory(const std::shared_ptr<Habit>& habit) {
+  // The history page is pushed inside the sheet; a titled page until it lands.
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  auto* back = new QToolButton;
+  back->setIcon(symbolIcon("chevron.backward", primaryTextColor));
+  back->setText(looked("Назад"));
+  back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  back->setAutoRaise(true);
+  connect(back, &QToolButton::clicked, this, [this, page] {
+    stack_->setCurrentIndex(0);
+    page->deleteLater();
+  });
+  column->addWidget(back, 0, Qt::AlignLeft);
+  auto* heading = new InkLabel(looked("История"));
+  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  column->addWidget(heading);
+  column->addWidget(new InkLabel(QString::fromStdString(habit->title())));
+  column->addStretch(1);
+  stack_->addWidget(page);
+  stack_->setCurrentWidget(page);
+}
+
+void DaySheet::present(const QString& title, const std::shared_ptr<Habit>& habit) {
+  // Until the habit editor exists: a dialog that names it.
+  auto* dialog = new QDialog(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(title);
+  auto* layout = new QVBoxLayout(dialog);
+  auto* heading = new InkLabel(title);
+  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  layout->addWidget(heading);
+  if (habit) layout->addWidget(new InkLabel(QString::fromStdString(habit->title())));
+  auto* close = new QPushButton(looked("Готово"), dialog);
+  connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+  layout->addWidget(close, 0, Qt::AlignRight);
+  dialog->open();
+}
+
+}  // namespace quelto

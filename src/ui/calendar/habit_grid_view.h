@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "ui/calendar/habit_grid_model.h"
+#include "ui/stats/rows_by_key.h"
+
+class QAbstractButton;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace quelto {
+
+class DataServices;
+class InkLabel;
+class ModelContext;
+class UndoCenter;
+
+// The grid mode of the calendar tab: the span choice, the period header,
+// the daily table (a frozen names column beside horizontally scrolling day
+// columns, opened with today near the middle), the weekly and monthly
+// tables and the legend. Taps mark days and periods through the model; rows
+// stay across redraws and are matched by habit. Built afresh each time the
+// grid mode is entered.
+class HabitGridView : public QWidget {
+  Q_OBJECT
+ public:
+  // Everything passed must outlive the view. `openHistory` opens a habit's
+  // history page.
+  HabitGridView(ModelContext& context, DataServices& services, UndoCenter& undo,
+                std::function<void(const std::shared_ptr<Habit>&)> openHistory, QWidget* parent = nullptr);
+
+  void setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar,
+                 std::vector<std::shared_ptr<Habit>> habits);
+  HabitGridModel& model() { return model_; }
+  void refresh();
+
+  // ----- For tests -----
+  // The day cell of a habit and day; null when not shown.
+  QAbstractButton* dayCell(const Uuid& habit, LocalDate day) const;
+  // The total under a day; null when not shown.
+  QLabel* dayTotal(LocalDate day) const;
+  QScrollArea* dayScroller() const { return scroller_; }
+  double columnWidth() const { return columnWidth_; }
+
+  // The tables size themselves from their rows; the page never has to ask
+  // for a height per width (which the scrolled day columns cannot answer).
+  bool hasHeightForWidth() const override { return false; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  class DailyRow;
+  class NameRow;
+  class PeriodSectionView;
+  void layoutColumns();
+  void scrollToToday();
+  void fitScroller();
+  void arrangeSections();
+  void layoutLegend();
+
+  ModelContext& context_;
+  DataServices& services_;
+  UndoCenter& undo_;
+  std::function<void(const std::shared_ptr<Habit>&)> openHistory_;
+  HabitGridModel model_;
+  GridMetrics metrics_;
+  double columnWidth_ = 44;
+  bool aligned_ = false;
+  PeriodKind scrolledSpan_ = PeriodKind::month;
+
+  QAbstractButton* week_ = nullptr;
+  QAbstractButton* month_ = nullptr;
+  QLabel* title_ = nullptr;
+  QAbstractButton* backToToday_ = nullptr;
+  InkLabel* empty_ = nullptr;
+  QWidget* tables_ = nullptr;
+  InkLabel* noDaily_ = nullptr;
+  QWidget* dailyTable_ = nullptr;
+  QVBoxLayout* names_ = nullptr;
+  RowsByKey<NameRow> nameRows_;
+  QScrollArea* scroller_ = nullptr;
+  QWidget* days_ = nullptr;
+  QVBoxLayout* dayRowsLayout_ = nullptr;
+  QWidget* headerRow_ = nullptr;
+  std::vector<QWidget*> headers_;
+  RowsByKey<DailyRow> dailyRows_;
+  QWidget* totalRow_ = nullptr;
+  std::vector<QLabel*> totals_;
+  QWidget* trailing_ = nullptr;
+  std::vector<LocalDate> shownDays_;
+
+  QGridLayout* sections_ = nullptr;
+  PeriodSectionView* weekly_ = nullptr;
+  PeriodSectionView* monthly_ = nullptr;
+  QWidget* legend_ = nullptr;
+  QGridLayout* legendGrid_ = nullptr;
+  std::vector<QWidget*> legendEntries_;
+};
+
+}  // namespace quelto

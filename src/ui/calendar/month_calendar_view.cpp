@@ -1,0 +1,260 @@
+#include "ui/calendar/month_calendar_view.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "store/habit.h"
+#include "ui/components/block_title.h"
+#include "ui/components/card_background.h"
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/habit_badge.h"
+#include "ui/components/habit_color.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/stat_line.h"
+#include "ui/components/symbol_label.h"
+#include "ui/stats/stats_cards.h"
+
+namespace quelto {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+QString looked(const char* source) { return QString::fromStdString(localized(source)); }
+
+}  // namespace
+
+MonthDayButton::MonthDayButton(QWidget* parent) : QAbstractButton(parent) {
+  setCursor(Qt::PointingHandCursor);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setMinimumHeight(52);
+}
+
+void MonthDayButton::showCell(const MonthCalendarModel::DayCell& cell) {
+  cell_ = cell;
+  setText(q(localizedFormat("%lld", {cell.day.day()})));
+  setAccessibleName(q(cell.accessibilityLabel));
+  setAccessibleDescription(q(cell.accessibilityValue));
+  update();
+}
+
+void MonthDayButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QColor fill = cell_.isToday    ? withOpacity(Color::accent(), 0.15)
+                : cell_.isFuture ? withOpacity(Color::subtleFill(), 0.25)
+                                 : withOpacity(Color::subtleFill(), 0.6);
+  painter.setPen(cell_.isToday ? QPen(Color::accent(), 1) : QPen(Qt::NoPen));
+  painter.setBrush(fill);
+  painter.drawRoundedRect(box, 10, 10);
+
+  QFont number = textFont(TextStyle::callout, cell_.isToday ? QFont::Bold : QFont::Normal);
+  painter.setFont(number);
+  painter.setPen(cell_.isFuture ? secondaryTextColor() : primaryTextColor());
+  const QFontMetrics metrics(number);
+  const double indicator = 16;
+  const double top = (height() - metrics.height() - 3 - indicator) / 2;
+  painter.drawText(QRectF(0, top, width(), metrics.height()), Qt::AlignCenter, text());
+  const QRectF mark((width() - indicator) / 2, top + metrics.height() + 3, indicator, indicator);
+  switch (cell_.indicator) {
+    case MonthCalendarModel::Indicator::none:
+      painter.setFont(textFont(TextStyle::caption2));
+      painter.setPen(withOpacity(secondaryTextColor(), 0.6));
+      painter.drawText(mark, Qt::AlignCenter, looked("—"));
+      break;
+    case MonthCalendarModel::Indicator::futurePlans: {
+      QPen dashed(withOpacity(Color::mutedInk(), 0.4), 1);
+      dashed.setDashPattern({2, 2});
+      painter.setPen(dashed);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawEllipse(mark.adjusted(0.5, 0.5, -0.5, -0.5));
+      break;
+    }
+    case MonthCalendarModel::Indicator::ring: {
+      const QRectF ring = mark.adjusted(1.5, 1.5, -1.5, -1.5);
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(Color::palette(PaletteColor::cardStroke), 3));
+      painter.drawEllipse(ring);
+      if (cell_.ring && *cell_.ring > 0) {
+        painter.setPen(QPen(Color::positive(), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(ring, 90 * 16, -static_cast<int>(std::min(1.0, *cell_.ring) * 360 * 16));
+      }
+      break;
+    }
+  }
+}
+
+MonthCalendarView::MonthCalendarView(std::function<void(LocalDate)> onOpen, QWidget* parent)
+    : QWidget(parent), onOpen_(std::move(onOpen)), grid_(new QGridLayout(this)) {
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setHorizontalSpacing(4);
+  grid_->setVerticalSpacing(8);
+  for (int column = 0; column < 7; ++column) {
+    auto* heading = new InkLabel;
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(textFont(TextStyle::caption2, QFont::DemiBold));
+    grid_->addWidget(heading, 0, column);
+    grid_->setColumnStretch(column, 1);
+    headings_.push_back(heading);
+  }
+}
+
+void MonthCalendarView::showModel(const MonthCalendarModel& model) {
+  for (std::size_t i = 0; i < headings_.size() && i < model.headings.size(); ++i) {
+    headings_[i]->setText(q(model.headings[i].label));
+    headings_[i]->setInk(model.headings[i].weekend ? InkProvider(Color::highlight) : InkProvider(secondaryTextColor));
+  }
+  while (days_.size() < model.days.size()) {
+    auto* button = new MonthDayButton;
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+      if (onOpen_) onOpen_(button->cell().day);
+    });
+    days_.push_back(button);
+  }
+  for (std::size_t i = 0; i < days_.size(); ++i) {
+    MonthDayButton* button = days_[i];
+    if (i >= model.days.size()) {
+      grid_->removeWidget(button);
+      button->hide();
+      continue;
+    }
+    const auto place = static_cast<int>(model.blanks + static_cast<std::int64_t>(i));
+    const int row = 1 + place / 7;
+    const int column = place % 7;
+    int at = grid_->indexOf(button);
+    int r = -1, c = -1, rs = 0, cs = 0;
+    if (at >= 0) grid_->getItemPosition(at, &r, &c, &rs, &cs);
+    if (r != row || c != column) {
+      grid_->removeWidget(button);
+      grid_->addWidget(button, row, column);
+    }
+    button->showCell(model.days[i]);
+    button->show();
+  }
+}
+
+MonthSummaryCardView::MonthSummaryCardView(QWidget* parent) : QWidget(parent) {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* column = nullptr;
+  outer->addWidget(makeCard(column, 10, this));
+  column->addWidget(new BlockTitle(looked("Итоги месяца")));
+  daily_ = new StatLine(QString(), QString());
+  notStarted_ = new InkLabel(QString(), secondaryTextColor);
+  notStarted_->setFont(textFont(TextStyle::subheadline));
+  weekly_ = new StatLine(QString(), QString());
+  monthly_ = new StatLine(QString(), QString());
+  plan_ = new StatLine(QString(), QString());
+  note_ = new InkLabel(QString(), secondaryTextColor);
+  note_->setFont(textFont(TextStyle::caption));
+  note_->setWordWrap(true);
+  auto* divider = new QFrame;
+  divider->setFrameShape(QFrame::HLine);
+  for (QWidget* w : std::initializer_list<QWidget*>{daily_, notStarted_, weekly_, monthly_, divider, plan_, note_}) {
+    column->addWidget(w);
+  }
+}
+
+void MonthSummaryCardView::showModel(const MonthSummaryModel& model) {
+  daily_->setVisible(model.daily.has_value());
+  notStarted_->setVisible(!model.daily.has_value());
+  if (model.daily) {
+    daily_->setTitle(q(model.daily->title));
+    daily_->setValue(q(model.daily->value));
+  }
+  notStarted_->setText(q(model.notStarted));
+  const auto place = [](StatLine* line, const std::optional<MonthSummaryModel::Line>& value) {
+    line->setVisible(value.has_value());
+    if (value) {
+      line->setTitle(q(value->title));
+      line->setValue(q(value->value));
+    }
+  };
+  place(weekly_, model.weekly);
+  place(monthly_, model.monthly);
+  plan_->setTitle(q(model.plan.title));
+  plan_->setValue(q(model.plan.value));
+  note_->setText(q(model.note));
+}
+
+class MonthHabitListView::Row : public QAbstractButton {
+ public:
+  Row() {
+    setCursor(Qt::PointingHandCursor);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(12);
+    badge_ = new HabitBadge("sparkles", HabitColor::gold, 30);
+    row->addWidget(badge_);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    title_ = new InkLabel;
+    archived_ = new InkLabel(looked("В архиве"), secondaryTextColor);
+    archived_->setFont(textFont(TextStyle::caption));
+    names->addWidget(title_);
+    names->addWidget(archived_);
+    row->addLayout(names, 1);
+    count_ = new InkLabel(QString(), secondaryTextColor);
+    count_->setFont(textFont(TextStyle::subheadline));
+    row->addWidget(count_);
+    row->addWidget(new SymbolLabel("chevron.forward", secondaryTextColor, 12));
+    for (QWidget* child : findChildren<QWidget*>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  void showRow(const MonthHabitListModel::Row& row) {
+    habit_ = row.habit;
+    badge_->setIcon(row.habit->iconName());
+    const HabitColor color = habitColorOrGold(row.habit->colorName());
+    badge_->setColor([color] { return habitColor(color); });
+    title_->setText(q(row.habit->title()));
+    archived_->setVisible(row.archived);
+    count_->setText(q(row.count));
+  }
+  const std::shared_ptr<Habit>& habit() const { return habit_; }
+  QSize sizeHint() const override { return layout()->sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {}
+
+ private:
+  std::shared_ptr<Habit> habit_;
+  HabitBadge* badge_;
+  InkLabel* title_;
+  InkLabel* archived_;
+  InkLabel* count_;
+};
+
+MonthHabitListView::MonthHabitListView(std::function<void(const std::shared_ptr<Habit>&)> onOpen, QWidget* parent)
+    : QWidget(parent), onOpen_(std::move(onOpen)) {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* column = nullptr;
+  outer->addWidget(makeCard(column, 10, this));
+  column->addWidget(new BlockTitle(looked("История привычек")));
+  empty_ = new InkLabel(QString(), secondaryTextColor);
+  column->addWidget(empty_);
+  rows_.attach(column, 2);
+}
+
+void MonthHabitListView::showModel(const MonthHabitListModel& model) {
+  empty_->setVisible(model.emptyText.has_value());
+  if (model.emptyText) empty_->setText(q(*model.emptyText));
+  std::vector<std::string> keys;
+  for (const auto& row : model.rows) keys.push_back(row.habit->id().toString());
+  rows_.sync(
+      keys,
+      [this](const std::string&) {
+        auto* row = new Row;
+        connect(row, &QAbstractButton::clicked, this, [this, row] {
+          if (onOpen_ && row->habit()) onOpen_(row->habit());
+        });
+        return row;
+      },
+      [&](Row* row, std::size_t i) { row->showRow(model.rows[i]); });
+}
+
+}  // namespace quelto

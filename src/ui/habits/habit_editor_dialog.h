@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+
+#include <QDialog>
+
+#include "ui/habits/habit_editor_model.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace quelto {
+
+class CardSection;
+class ChipRows;
+class ColorSwatches;
+class DataServices;
+class HabitReminderSection;
+class HabitTimerCenter;
+class IconGrid;
+class InkLabel;
+class WeekdayPicker;
+
+// The habit editor's sheet: the form of the editor model's sections, built
+// once and redrawn in place after every change; "Сохранить" writes, Cancel
+// writes nothing. A failed save keeps the sheet open with what was typed.
+class HabitEditorDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `context`, `services` and `timers` must outlive the dialog; without
+  // shared timers (none) the dialog keeps a center of its own.
+  HabitEditorDialog(HabitEditorInputs inputs, ModelContext& context, DataServices& services, HabitTimerCenter* timers,
+                    LocalDate today, std::int64_t firstWeekday, QWidget* parent = nullptr);
+  ~HabitEditorDialog() override;
+
+  HabitEditorModel& model() { return model_; }
+  // Runs the save button's action.
+  void save();
+
+ private:
+  QWidget* titleSection();
+  QWidget* kindSection();
+  QWidget* healthSection();
+  QWidget* scheduleSection(std::int64_t firstWeekday);
+  QWidget* goalSection();
+  QWidget* appearanceSections();
+  QWidget* archiveSection();
+  void confirmDelete();
+  void sync();
+
+  HabitEditorModel model_;
+  DataServices& services_;
+  std::unique_ptr<HabitTimerCenter> ownTimers_;
+  HabitTimerCenter& timers_;
+
+  QLineEdit* title_ = nullptr;
+  QPlainTextEdit* details_ = nullptr;
+  InkLabel* titleFooter_ = nullptr;
+  QComboBox* kind_ = nullptr;
+  QWidget* normRow_ = nullptr;
+  InkLabel* normLabel_ = nullptr;
+  QLineEdit* target_ = nullptr;
+  QLabel* minutes_ = nullptr;
+  QWidget* unitRows_ = nullptr;
+  QLineEdit* unit_ = nullptr;
+  ChipRows* units_ = nullptr;
+  QLineEdit* step_ = nullptr;
+  InkLabel* kindFooter_ = nullptr;
+  CardSection* health_ = nullptr;
+  InkLabel* healthNotice_ = nullptr;
+  QWidget* healthRow_ = nullptr;
+  InkLabel* healthTitle_ = nullptr;
+  QPushButton* manual_ = nullptr;
+  InkLabel* healthFooter_ = nullptr;
+  QComboBox* cadence_ = nullptr;
+  QWidget* weeklyRow_ = nullptr;
+  InkLabel* weeklyLabel_ = nullptr;
+  QSpinBox* weekly_ = nullptr;
+  WeekdayPicker* weekdays_ = nullptr;
+  QDateEdit* start_ = nullptr;
+  QWidget* effectiveRow_ = nullptr;
+  QDateEdit* effective_ = nullptr;
+  InkLabel* scheduleFooter_ = nullptr;
+  HabitReminderSection* reminders_ = nullptr;
+  QWidget* goalBox_ = nullptr;
+  QComboBox* goal_ = nullptr;
+  InkLabel* goalFooter_ = nullptr;
+  QPushButton* disclosure_ = nullptr;
+  QWidget* appearance_ = nullptr;
+  QLineEdit* category_ = nullptr;
+  ChipRows* categories_ = nullptr;
+  ColorSwatches* colors_ = nullptr;
+  IconGrid* icons_ = nullptr;
+  QPushButton* archive_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  InkLabel* refusal_ = nullptr;
+};
+
+}  // namespace quelto

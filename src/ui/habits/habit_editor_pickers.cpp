@@ -1,0 +1,168 @@
+#include "ui/habits/habit_editor_pickers.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "domain/date_texts.h"
+#include "domain/localization.h"
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/habits/habit_editor_model.h"
+
+namespace quelto {
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+QString chipStyle(bool selected) {
+  const QColor ink = selected ? Color::accent() : secondaryTextColor();
+  return QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 12px; padding: 4px 10px; "
+                        "background: transparent; }")
+      .arg(ink.name(), withOpacity(ink, selected ? 0.8 : 0.35).name(QColor::HexArgb));
+}
+
+// A 32-point circle of a habit colour; the chosen one gets a ring and a checkmark.
+class Swatch : public QAbstractButton {
+ public:
+  Swatch(HabitColor color, QWidget* parent) : QAbstractButton(parent), color_(color) {
+    setCheckable(true);
+    setFixedSize(36, 36);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(qt(title(color)));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle(2, 2, 32, 32);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(habitColor(color_));
+    painter.drawEllipse(circle);
+    if (!isChecked()) return;
+    painter.setPen(QPen(primaryTextColor(), 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(circle.adjusted(1.25, 1.25, -1.25, -1.25));
+    symbolIcon("checkmark", QColor(Qt::white), SymbolWeight::bold).paint(&painter, QRect(10, 10, 16, 16));
+  }
+
+ private:
+  HabitColor color_;
+};
+
+}  // namespace
+
+ChipRows::ChipRows(int perRow, std::function<void(const std::string&)> onChoose, QWidget* parent)
+    : QWidget(parent), perRow_(perRow), onChoose_(std::move(onChoose)), grid_(new QGridLayout(this)) {
+  grid_->setContentsMargins(0, 4, 0, 4);
+  grid_->setHorizontalSpacing(6);
+  grid_->setVerticalSpacing(6);
+}
+
+void ChipRows::setChips(const std::vector<std::string>& texts, const std::string& selected) {
+  if (texts != texts_) {
+    for (QPushButton* chip : chips_) chip->deleteLater();
+    chips_.clear();
+    texts_ = texts;
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      auto* chip = new QPushButton(qt(texts_[i]), this);
+      chip->setCursor(Qt::PointingHandCursor);
+      chip->setFont(textFont(TextStyle::subheadline));
+      chip->setMinimumHeight(28);
+      connect(chip, &QPushButton::clicked, this, [this, text = texts_[i]] { onChoose_(text); });
+      grid_->addWidget(chip, static_cast<int>(i) / perRow_, static_cast<int>(i) % perRow_);
+      chips_.push_back(chip);
+    }
+  }
+  for (std::size_t i = 0; i < chips_.size(); ++i) chips_[i]->setStyleSheet(chipStyle(texts_[i] == selected));
+}
+
+ColorSwatches::ColorSwatches(std::function<void(HabitColor)> onChoose, QWidget* parent) : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 4, 0, 4);
+  row->setSpacing(12);
+  for (const HabitColor color : kHabitColors) {
+    auto* swatch = new Swatch(color, this);
+    connect(swatch, &QAbstractButton::clicked, this, [onChoose, color] { onChoose(color); });
+    row->addWidget(swatch);
+    swatches_.push_back(swatch);
+  }
+  row->addStretch(1);
+}
+
+void ColorSwatches::setSelected(HabitColor color) {
+  for (std::size_t i = 0; i < swatches_.size(); ++i) {
+    swatches_[i]->setChecked(kHabitColors[i] == color);
+    swatches_[i]->update();
+  }
+}
+
+IconGrid::IconGrid(std::function<void(const std::string&)> onChoose, QWidget* parent) : QWidget(parent) {
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 4, 0, 4);
+  grid->setVerticalSpacing(12);
+  const std::vector<std::string>& icons = habitIconChoices();
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    auto* button = new QToolButton(this);
+    button->setAutoRaise(true);
+    button->setCheckable(true);
+    button->setFixedSize(40, 40);
+    button->setIconSize(QSize(22, 22));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(qt(localizedFormat("Значок %lld из %lld", {static_cast<std::int64_t>(i + 1),
+                                                                        static_cast<std::int64_t>(icons.size())})));
+    connect(button, &QToolButton::clicked, this, [onChoose, icon = icons[i]] { onChoose(icon); });
+    grid->addWidget(button, static_cast<int>(i) / 6, static_cast<int>(i) % 6, Qt::AlignCenter);
+    buttons_.push_back(button);
+  }
+}
+
+void IconGrid::setSelected(const std::string& icon, HabitColor color) {
+  const std::vector<std::string>& icons = habitIconChoices();
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const bool chosen = icons[i] == icon;
+    buttons_[i]->setChecked(chosen);
+    const QColor ink = chosen ? habitColor(color) : secondaryTextColor();
+    buttons_[i]->setIcon(symbolIcon(icons[i], ink));
+    buttons_[i]->setStyleSheet(chosen ? QStringLiteral("QToolButton { background: %1; border-radius: 10px; }")
+                                            .arg(withOpacity(habitColor(color), 0.18).name(QColor::HexArgb))
+                                      : QStringLiteral("QToolButton { background: transparent; border: none; }"));
+  }
+}
+
+WeekdayPicker::WeekdayPicker(std::int64_t firstWeekday, std::function<void(std::int64_t)> onToggle, QWidget* parent)
+    : QWidget(parent), days_(weekdayPickerDays(firstWeekday)) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 4, 0, 4);
+  row->setSpacing(6);
+  for (const std::int64_t day : days_) {
+    auto* button = new QPushButton(qt(weekdayLabel(day)), this);
+    button->setCheckable(true);
+    button->setMinimumHeight(36);
+    button->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(qt(weekdayFullName(day)));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(button, &QPushButton::clicked, this, [onToggle, day] { onToggle(day); });
+    row->addWidget(button);
+    buttons_.push_back(button);
+  }
+}
+
+void WeekdayPicker::setSelection(const std::set<std::int64_t>& days) {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const bool on = days.contains(days_[i]);
+    buttons_[i]->setChecked(on);
+    buttons_[i]->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 10px; background: %1; "
+                                              "color: %2; }")
+                                   .arg((on ? Color::accent() : Color::subtleFill()).name(),
+                                        (on ? Color::onAccent() : primaryTextColor()).name()));
+  }
+}
+
+}  // namespace quelto

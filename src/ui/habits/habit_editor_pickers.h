@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "ui/components/habit_color.h"
+
+class QAbstractButton;
+class QGridLayout;
+class QPushButton;
+class QToolButton;
+
+namespace quelto {
+
+// Chips in rows that wrap (a mouse cannot reach a hidden sideways scroll
+// bar). The chip whose text equals the selection is in the accent colour.
+class ChipRows : public QWidget {
+  Q_OBJECT
+
+ public:
+  ChipRows(int perRow, std::function<void(const std::string&)> onChoose, QWidget* parent = nullptr);
+  // Makes chips only when the texts changed; otherwise retints them.
+  void setChips(const std::vector<std::string>& texts, const std::string& selected);
+
+ private:
+  int perRow_;
+  std::function<void(const std::string&)> onChoose_;
+  std::vector<std::string> texts_;
+  std::vector<QPushButton*> chips_;
+  QGridLayout* grid_;
+};
+
+// The eight colour swatches; the chosen one carries a ring and a checkmark.
+class ColorSwatches : public QWidget {
+  Q_OBJECT
+
+ public:
+  ColorSwatches(std::function<void(HabitColor)> onChoose, QWidget* parent = nullptr);
+  void setSelected(HabitColor color);
+
+ private:
+  std::vector<QAbstractButton*> swatches_;
+};
+
+// The grid of the 66 icons, six to a row; the chosen icon is drawn in the
+// habit's colour on a tinted tile.
+class IconGrid : public QWidget {
+  Q_OBJECT
+
+ public:
+  IconGrid(std::function<void(const std::string&)> onChoose, QWidget* parent = nullptr);
+  void setSelected(const std::string& icon, HabitColor color);
+
+ private:
+  std::vector<QToolButton*> buttons_;
+};
+
+// Seven day buttons from the first weekday; pressing one turns it on or off.
+class WeekdayPicker : public QWidget {
+  Q_OBJECT
+
+ public:
+  WeekdayPicker(std::int64_t firstWeekday, std::function<void(std::int64_t day)> onToggle, QWidget* parent = nullptr);
+  void setSelection(const std::set<std::int64_t>& days);
+
+ private:
+  std::vector<std::int64_t> days_;
+  std::vector<QPushButton*> buttons_;
+};
+
+}  // namespace quelto

@@ -1,0 +1,200 @@
+#include "ui/habits/habit_ideas_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "ui/components/block_title.h"
+#include "ui/components/card_section.h"
+#include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/habit_badge.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
+
+namespace quelto {
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// A clickable row: a plain button whose label is laid out inside it.
+class IdeaRow : public QPushButton {
+ public:
+  explicit IdeaRow(QWidget* parent = nullptr) : QPushButton(parent) {
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(52);
+  }
+};
+
+QScrollArea* scrollOf(QWidget* content) {
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  return scroll;
+}
+
+}  // namespace
+
+HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPick, QWidget* parent)
+    : QDialog(parent), onPick_(std::move(onPick)) {
+  setObjectName(QStringLiteral("habitIdeas"));
+  setWindowTitle(qt(localized("Идеи привычек")));
+  setMinimumSize(560, 680);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(16, 12, 16, 12);
+  column->setSpacing(10);
+
+  auto* toolbar = new QHBoxLayout;
+  toolbar->addWidget(new CancelButton([this] { reject(); }, this));
+  toolbar->addStretch(1);
+  auto* heading = new InkLabel(qt(localized("Идеи привычек")));
+  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  toolbar->addWidget(heading);
+  toolbar->addStretch(1);
+  column->addLayout(toolbar);
+
+  search_ = new QLineEdit;
+  search_->setObjectName(QStringLiteral("ideaSearch"));
+  search_->setPlaceholderText(qt(localized("Поиск по названию")));
+  search_->setClearButtonEnabled(true);
+  search_->addAction(symbolIcon("magnifyingglass", Color::mutedInk()), QLineEdit::LeadingPosition);
+  connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    model_.setQuery(text.toStdString());
+    showResults();
+  });
+  column->addWidget(search_);
+
+  // Chips wrap into rows instead of scrolling sideways.
+  categoryBar_ = new QWidget;
+  auto* chips = new QGridLayout(categoryBar_);
+  chips->setContentsMargins(0, 0, 0, 0);
+  chips->setSpacing(8);
+  int index = 0;
+  for (const HabitIdeaGroup& group : model_.groups()) {
+    const HabitIdeaCategory category = group.category;
+    auto* chip = new QPushButton(symbolIcon(category.symbol(), [] { return Color::accent(); }), qt(category.title()));
+    chip->setObjectName(QStringLiteral("categoryChip"));
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFont(textFont(TextStyle::subheadline, QFont::Medium));
+    chip->setAccessibleDescription(qt(localized("Прокрутит список к этой категории")));
+    connect(chip, &QPushButton::clicked, this, [this, category] { scrollToCategory(category); });
+    chips->addWidget(chip, index / 4, index % 4);
+    ++index;
+  }
+  column->addWidget(categoryBar_);
+
+  auto* catalogue = new QWidget;
+  auto* sections = new QVBoxLayout(catalogue);
+  sections->setContentsMargins(0, 0, 0, 0);
+  sections->setSpacing(16);
+  auto* popular = new CardSection;
+  popular->setHeader(new BlockTitle(qt(localized("Популярное"))));
+  for (const HabitPreset& idea : model_.favorites()) popular->addRow(row(idea));
+  auto* hint = new InkLabel(qt(localized("Идея — это заготовка: название, норму и расписание можно изменить перед "
+                                         "сохранением.")),
+                            secondaryTextColor);
+  hint->setWordWrap(true);
+  hint->setFont(textFont(TextStyle::footnote));
+  popular->setFooter(hint);
+  sections->addWidget(popular);
+  for (const HabitIdeaGroup& group : model_.groups()) {
+    auto* section = new CardSection;
+    section->setHeader(new BlockTitle(qt(group.category.title())));
+    for (const HabitPreset& idea : group.ideas) {
+      QWidget* ideaRow = row(idea);
+      // Its own row in the category, never the popular entry.
+      categoryRows_.emplace(idea.id, ideaRow);
+      section->addRow(ideaRow);
+    }
+    sections->addWidget(section);
+  }
+  sections->addStretch(1);
+  catalogue_ = scrollOf(catalogue);
+  column->addWidget(catalogue_, 1);
+
+  auto* results = new QWidget;
+  resultsLayout_ = new QVBoxLayout(results);
+  resultsLayout_->setContentsMargins(0, 0, 0, 0);
+  results_ = scrollOf(results);
+  results_->hide();
+  column->addWidget(results_, 1);
+}
+
+QWidget* HabitIdeasDialog::row(const HabitPreset& idea) {
+  auto* button = new IdeaRow;
+  button->setObjectName(QStringLiteral("ideaRow"));
+  button->setProperty("ideaID", qt(idea.id));
+  button->setAccessibleName(qt(idea.title));
+  button->setAccessibleDescription(qt(localized("Откроет новую привычку с этими настройками")));
+  auto* layout = new QHBoxLayout(button);
+  layout->setContentsMargins(4, 6, 4, 6);
+  layout->setSpacing(12);
+  layout->addWidget(new HabitBadge(idea.icon, habitColorOrGold(idea.colorName), 38));
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  texts->addWidget(new InkLabel(qt(idea.title)));
+  auto* summary = new InkLabel(qt(habitIdeaSummaryText(idea, false)), Color::mutedInk);
+  summary->setFont(textFont(TextStyle::footnote));
+  texts->addWidget(summary);
+  layout->addLayout(texts, 1);
+  auto* chevron = new QLabel;
+  chevron->setPixmap(symbolIcon("chevron.forward", Color::mutedInk()).pixmap(12, 12));
+  layout->addWidget(chevron);
+  connect(button, &QPushButton::clicked, this, [this, idea] { onPick_(idea); });
+  return button;
+}
+
+void HabitIdeasDialog::search(const QString& query) { search_->setText(query); }
+
+void HabitIdeasDialog::showResults() {
+  const bool searching = model_.isSearching();
+  categoryBar_->setVisible(!searching);
+  catalogue_->setVisible(!searching);
+  results_->setVisible(searching);
+  if (!searching) return;
+  // The results change with every key; the field keeps focus, so they are made anew.
+  while (QLayoutItem* item = resultsLayout_->takeAt(0)) {
+    if (item->widget()) item->widget()->deleteLater();
+    delete item;
+  }
+  auto* section = new CardSection;
+  const std::vector<HabitPreset> found = model_.results();
+  for (const HabitPreset& idea : found) section->addRow(row(idea));
+  if (found.empty()) {
+    auto* empty = new InkLabel(qt(localized("Такой идеи пока нет")));
+    empty->setFont(textFont(TextStyle::headline));
+    empty->setAlignment(Qt::AlignCenter);
+    section->addRow(empty);
+    auto* hint = new InkLabel(qt(localized("Попробуйте другое слово или создайте свою привычку.")), Color::mutedInk);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    section->addRow(hint);
+    auto* custom = new QPushButton(symbolIcon("plus.circle.fill", [] { return Color::accent(); }),
+                                   qt(localizedFormat("Создать привычку «%@»", {model_.trimmedQuery()})));
+    custom->setObjectName(QStringLiteral("customIdea"));
+    custom->setFlat(true);
+    connect(custom, &QPushButton::clicked, this, [this] { onPick_(model_.customPreset()); });
+    section->addRow(custom);
+  }
+  resultsLayout_->addWidget(section);
+  resultsLayout_->addStretch(1);
+}
+
+void HabitIdeasDialog::scrollToCategory(HabitIdeaCategory category) {
+  const std::optional<std::string> target = model_.scrollTarget(category);
+  if (!target) return;
+  QWidget* rowWidget = categoryRows_.at(*target);
+  const int y = rowWidget->mapTo(catalogue_->widget(), QPoint(0, 0)).y();
+  catalogue_->verticalScrollBar()->setValue(std::max(0, y - catalogue_->viewport()->height() / 10));
+}
+
+}  // namespace quelto

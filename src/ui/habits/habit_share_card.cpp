@@ -1,0 +1,122 @@
+#include "ui/habits/habit_share_card.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "domain/localization.h"
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/palette.h"
+#include "ui/components/symbol_icon.h"
+
+namespace quelto {
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+QFont font(double points, QFont::Weight weight) {
+  QFont result = textFont(TextStyle::body, weight);
+  result.setPointSizeF(points);
+  return result;
+}
+
+// Draws `text` in at most two lines inside `box`, shrinking the font down to
+// `minimumScale` of its size before cutting it; returns the height used.
+double drawFitted(QPainter& painter, const QString& text, QFont base, const QRectF& box, double minimumScale,
+                  const QColor& color, Qt::Alignment align) {
+  QFont used = base;
+  QRectF bounds;
+  // Measured on the picture itself, whose resolution sets the font's size.
+  const auto metrics = [&] { return QFontMetricsF(used, painter.device()); };
+  for (double scale = 1.0; scale >= minimumScale - 1e-9; scale -= 0.05) {
+    used.setPointSizeF(base.pointSizeF() * scale);
+    bounds = metrics().boundingRect(box, Qt::TextWordWrap | align, text);
+    if (bounds.height() <= metrics().lineSpacing() * 2 + 1) break;
+  }
+  const double height = std::min(bounds.height(), metrics().lineSpacing() * 2);
+  painter.setFont(used);
+  painter.setPen(color);
+  painter.drawText(QRectF(box.left(), box.top(), box.width(), height), Qt::TextWordWrap | align, text);
+  return height;
+}
+
+QColor tileColor(const YearTile& tile, const QColor& habit, const QColor& muted, const QColor& failed) {
+  const YearTile::Fill fill = tile.fill();
+  switch (fill.source) {
+    case YearTile::Fill::Source::habit: return withOpacity(habit, fill.opacity);
+    case YearTile::Fill::Source::failure: return withOpacity(failed, fill.opacity);
+    case YearTile::Fill::Source::muted: return withOpacity(muted, fill.opacity);
+  }
+  return muted;
+}
+
+}  // namespace
+
+QImage HabitShareCard::render(const QString& footer, bool rightToLeft) const {
+  QImage image(kWidth * kScale, kHeight * kScale, QImage::Format_ARGB32_Premultiplied);
+  image.fill(background);
+  // 72 dots per inch: a point of the card's fonts is one unit of its layout.
+  image.setDotsPerMeterX(2835);
+  image.setDotsPerMeterY(2835);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(kScale, kScale);
+  const double inset = 22;
+  const double width = kWidth - 2 * inset;
+  const Qt::Alignment align = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+  // Places a box of width `w` at the leading offset `x` of the content.
+  const auto lead = [&](double x, double w) { return rightToLeft ? kWidth - inset - x - w : inset + x; };
+  const QColor habit = toQColor(habitColorPair(data.color).dark);
+  double y = inset;
+
+  // Header: the mascot's badge and the product name.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 176, 92));
+  painter.drawEllipse(QRectF(lead(0, 40), y, 40, 40));
+  painter.setFont(font(20, QFont::Bold));
+  painter.setPen(text);
+  painter.drawText(QRectF(lead(50, width - 50), y, width - 50, 40), Qt::AlignVCenter | align, qt(localized("Tovi")));
+  y += 40 + 16;
+
+  // The habit's icon and title.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(withOpacity(habit, 0.18));
+  painter.drawEllipse(QRectF(lead(0, 44), y, 44, 44));
+  symbolIcon(data.icon, habit, SymbolWeight::semibold).paint(&painter, QRectF(lead(0, 44), y, 44, 44).adjusted(11, 11, -11, -11).toRect());
+  const QRectF titleBox(lead(56, width - 56), y, width - 56, 48);
+  drawFitted(painter, qt(data.title), font(20, QFont::DemiBold), titleBox, 0.7, text, align | Qt::AlignVCenter);
+  y += 48 + 16;
+
+  // Headline and detail.
+  y += drawFitted(painter, qt(data.headline), font(30, QFont::Bold), QRectF(inset, y, width, 90), 0.6, text, align);
+  if (!data.detail.empty()) {
+    y += 4;
+    y += drawFitted(painter, qt(data.detail), font(13, QFont::Normal), QRectF(inset, y, width, 40), 0.8, muted, align);
+  }
+  y += 16;
+
+  // The tiles on their panel, oldest week on the leading side.
+  const std::size_t weeks = data.tiles.size();
+  const double panelHeight = 12 * 2 + 7 * 12 + 6 * 3;
+  QPainterPath panelShape;
+  panelShape.addRoundedRect(QRectF(inset, y, width, panelHeight), 16, 16);
+  painter.fillPath(panelShape, panel);
+  for (std::size_t w = 0; w < weeks; ++w) {
+    for (std::size_t d = 0; d < data.tiles[w].size(); ++d) {
+      const double x = 12 + static_cast<double>(w) * 15;
+      QPainterPath tileShape;
+      tileShape.addRoundedRect(QRectF(lead(x, 12), y + 12 + static_cast<double>(d) * 15, 12, 12), 3, 3);
+      painter.fillPath(tileShape, tileColor(data.tiles[w][d], habit, muted, failed));
+    }
+  }
+
+  // Footer at the bottom.
+  painter.setFont(font(12, QFont::Medium));
+  painter.setPen(muted);
+  painter.drawText(QRectF(inset, kHeight - inset - 18, width, 18), Qt::AlignVCenter | align, footer);
+  return image;
+}
+
+}  // namespace quelto

@@ -1,0 +1,164 @@
+#include "ui/settings/settings_data_model.h"
+
+#include <exception>
+#include <variant>
+
+#include "backup/backup_maker.h"
+#include "backup/backup_restore.h"
+#include "backup/history_export.h"
+#include "backup/safety_copies.h"
+#include "catalogs/demo_store.h"
+#include "domain/list_text.h"
+#include "domain/localization.h"
+#include "domain/stats_engine.h"
+#include "operations/data_services.h"
+#include "operations/store_cleanup.h"
+#include "store/habit.h"
+#include "store/model_container.h"
+#include "store/store_provider.h"
+#include "ui/components/app_router.h"
+
+namespace quelto {
+
+SettingsDataModel::SettingsDataModel(Environment environment) : env_(std::move(environment)) {}
+
+bool SettingsDataModel::demoMode() const { return env_.services.settings().get(kDemoMode); }
+
+ModelContext& SettingsDataModel::mainContext() const { return env_.stores.container(false).mainContext(); }
+
+void SettingsDataModel::newestSafetyCopy() {
+  const auto copies = listSafetyCopies(env_.backupsFolder);
+  safetyCopy = copies.empty() ? std::nullopt : std::optional(copies.front());
+}
+
+void SettingsDataModel::start() { newestSafetyCopy(); }
+
+std::vector<SettingsDataModel::Row> SettingsDataModel::rows() const {
+  std::vector<Row> rows{{"Экспорт истории в CSV", "tablecells"},
+                        {"Создать резервную копию", "externaldrive"},
+                        {"Восстановить из копии", "arrow.clockwise"}};
+  if (safetyCopy) rows.push_back({"Вернуть данные до восстановления", "arrow.uturn.backward"});
+  return rows;
+}
+
+void SettingsDataModel::exportHistory() {
+  exportDocument = makeHistoryCSV(env_.windowContext.fetchAll<Habit>(), env_.engine());
+  exportType = FileType::csv;
+  exportName = exportFileName(exportFileBaseName("history"), "csv", env_.today());
+  showExporter = true;
+}
+
+void SettingsDataModel::exportBackup() {
+  ModelContext& main = mainContext();
+  std::string data;
+  bool made = !env_.stores.didFailToOpen(main);
+  if (made) {
+    try {
+      data = makeBackupData(main, env_.services.now());
+    } catch (const std::exception&) {
+      made = false;
+    }
+  }
+  if (!made) {
+    message = localized("Не удалось подготовить резервную копию.");
+    return;
+  }
+  exportDocument = std::move(data);
+  exportType = FileType::json;
+  exportName = exportFileName(exportFileBaseName("backup"), "json", env_.today());
+  showExporter = true;
+}
+
+void SettingsDataModel::saveExport(const std::filesystem::path& file) {
+  showExporter = false;
+  if (!ExportFile{exportDocument}.write(file).ok()) message = localized("Не удалось сохранить файл.");
+}
+
+void SettingsDataModel::cancelExport() { showExporter = false; }
+
+void SettingsDataModel::importBackup(const std::optional<std::filesystem::path>& file) {
+  if (!file) {
+    message = localized("Файл не выбран.");
+    return;
+  }
+  offerRestore(*file);
+}
+
+void SettingsDataModel::offerRestore(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    message = backupFileErrorText(std::nullopt);
+    return;
+  }
+  auto result = loadBackup(ExportFile::read(file).data);
+  if (auto* backup = std::get_if<BackupFile>(&result)) {
+    pendingRestore = std::move(*backup);
+    confirmRestore = true;
+  } else {
+    message = backupFileErrorText(std::get<BackupError>(result));
+  }
+}
+
+std::string SettingsDataModel::backupFileErrorText(std::optional<BackupError> error) {
+  if (error == BackupError::newerVersion) return backupErrorDescription(*error);
+  return localized("Это не резервная копия Tovi или файл повреждён.");
+}
+
+std::string SettingsDataModel::restoreCountsText(const BackupFile& file) {
+  return formatList({localizedFormat("%lld привычек", {static_cast<std::int64_t>(file.habits.size())}),
+                     localizedFormat("%lld отметок", {static_cast<std::int64_t>(file.completions.size())}),
+                     localizedFormat("%lld целей", {static_cast<std::int64_t>(file.goals.size())})});
+}
+
+std::string SettingsDataModel::restoreMessage() const {
+  return localizedFormat("Текущие данные будут заменены. В копии: %@.",
+                         {pendingRestore ? restoreCountsText(*pendingRestore) : std::string()});
+}
+
+void SettingsDataModel::restorePending() {
+  confirmRestore = false;
+  if (!pendingRestore) return;
+  ModelContext& main = mainContext();
+  if (!restoreBackup(*pendingRestore, main, env_.stores, env_.services, env_.backupsFolder)) {
+    message = localized("Не удалось восстановить копию. Исходные данные сохранены.");
+    return;
+  }
+  if (demoMode()) env_.router.setPendingDemoMode(false);
+  env_.services.requestReminderRefresh();
+  newestSafetyCopy();
+  message = localized("Данные восстановлены.");
+}
+
+void SettingsDataModel::continueDelete() {
+  confirmDelete = false;
+  confirmDeleteFinal = true;
+}
+
+void SettingsDataModel::deleteEverything() {
+  confirmDeleteFinal = false;
+  const bool demo = demoMode();
+  ModelContext& context = demo ? demoModelContainer(env_.stores) : env_.windowContext;
+  if (!deleteAllData(context, env_.services)) {
+    message = localized("Не удалось удалить данные. Попробуйте ещё раз.");
+    return;
+  }
+  if (!demoMode()) {
+    deleteSafetyCopies(env_.backupsFolder);
+    safetyCopy.reset();
+  }
+  message = localized("Данные удалены.");
+}
+
+void SettingsDataModel::reseedDemo() {
+  confirmReseed = false;
+  ModelContext& demo = demoModelContainer(env_.stores);
+  // Sample data written over what a failed wipe kept would mix two data sets.
+  if (deleteAllData(demo, env_.services)) seedDemoData(demo, env_.today(), env_.services);
+}
+
+void SettingsDataModel::closeNotice() {
+  message.reset();
+  if (demoMode() && env_.router.pendingDemoMode() == false && env_.dismiss) env_.dismiss();
+}
+
+}  // namespace quelto

@@ -1,0 +1,384 @@
+#include "ui/settings/settings_screen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimeEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "domain/stats_engine.h"
+#include "operations/data_services.h"
+#include "platform/file_locations.h"
+#include "reminders/reminder_preferences.h"
+#include "ui/components/app_router.h"
+#include "ui/components/block_title.h"
+#include "ui/components/card_section.h"
+#include "ui/components/colors.h"
+#include "ui/components/save_error_notice.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/settings/appearance_settings_section.h"
+#include "ui/settings/language_settings_section.h"
+#include "ui/settings/news_links.h"
+#include "ui/settings/time_of_day.h"
+#include "ui/settings/time_zone_picker.h"
+
+namespace quelto {
+namespace {
+
+QString text(std::string_view source) { return QString::fromStdString(localized(source)); }
+QString plain(const std::string& value) { return QString::fromStdString(value); }
+
+QLabel* footerLabel(const QString& value) {
+  auto* label = new QLabel(value);
+  label->setWordWrap(true);
+  return label;
+}
+
+// A row of a title and a value on the right.
+QWidget* valueRow(const QString& title, QLabel* value) {
+  auto* row = new QWidget;
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 6, 0, 6);
+  line->addWidget(new QLabel(title));
+  line->addStretch();
+  line->addWidget(value);
+  return row;
+}
+
+QPushButton* buttonRow(const QString& title, std::string_view symbol) {
+  auto* row = new QPushButton(title);
+  row->setFlat(true);
+  row->setIcon(symbolIcon(symbol, Color::accent));
+  row->setCursor(Qt::PointingHandCursor);
+  row->setAutoDefault(false);
+  row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 0; }"));
+  return row;
+}
+
+QCheckBox* toggleRow(const QString& title, Settings& settings, const SettingKey<bool>& key) {
+  auto* toggle = new QCheckBox(title);
+  toggle->setChecked(settings.get(key));
+  QObject::connect(toggle, &QCheckBox::toggled, toggle, [&settings, key](bool on) { settings.set(key, on); });
+  return toggle;
+}
+
+// A time picker bound to a minute-of-day setting.
+QWidget* timeRow(const QString& title, Settings& settings, const SettingKey<std::int64_t>& key) {
+  auto* edit = new QTimeEdit(dateAtMinutes(settings.get(key)));
+  edit->setDisplayFormat(QStringLiteral("HH:mm"));
+  QObject::connect(edit, &QTimeEdit::timeChanged, edit,
+                   [&settings, key](const QTime& time) { settings.set(key, minutesOfDate(time)); });
+  auto* row = new QWidget;
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 2, 0, 2);
+  line->addWidget(new QLabel(title));
+  line->addStretch();
+  line->addWidget(edit);
+  return row;
+}
+
+}  // namespace
+
+SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
+    : QDialog(parent),
+      env_(std::move(environment)),
+      model_(std::make_unique<SettingsScreenModel>(env_.services, env_.notifications)) {
+  const auto locations = FileLocations::resolve();
+  data_ = std::make_unique<SettingsDataModel>(SettingsDataModel::Environment{
+      env_.services, env_.stores, env_.context, env_.router,
+      locations ? locations->backups() : std::filesystem::path(), env_.engine, env_.today, [this] { close(); }});
+
+  setObjectName(QStringLiteral("settingsSheet"));
+  setWindowTitle(text("Настройки"));
+  setMinimumSize(560, 640);
+  new SaveErrorNotice(this, env_.services.notifications());
+
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget;
+  column_ = new QVBoxLayout(content);
+  column_->setSpacing(16);
+  scroll->setWidget(content);
+  outer->addWidget(scroll);
+
+  column_->addWidget(new LanguageSettingsSection(ApplicationRelauncher(), content));
+  column_->addWidget(demoSection());
+  column_->addWidget(resetSection());
+  column_->addWidget(new AppearanceSettingsSection(env_.services.settings(), content));
+  // Slot: the mascot section, ToviSettingsSection, goes here.
+  column_->addWidget(calendarSection());
+  column_->addWidget(remindersSection());
+  // Slot: the voice and shortcut commands section, SiriSettingsSection, goes here.
+  column_->addWidget(dataSection());
+  // The sync section shows only a copy taken before a first synchronisation,
+  // which nothing on this computer writes.
+  column_->addWidget(aboutSection());
+  column_->addStretch();
+
+  auto* done = new QPushButton(symbolIcon("checkmark", Color::accent), text("Готово"), this);
+  done->setObjectName(QStringLiteral("settingsDone"));
+  connect(done, &QPushButton::clicked, this, &QDialog::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(done);
+  outer->addLayout(buttons);
+
+  Settings& settings = env_.services.settings();
+  for (const auto* key : {&kEveningEnabled.name, &kQuietEnabled.name}) {
+    watches_.push_back(settings.observe(*key, [this] { refreshTexts(); }));
+  }
+  model_->start();
+  data_->start();
+  refreshTexts();
+  refreshDataRows();
+}
+
+SettingsScreen::~SettingsScreen() = default;
+
+QWidget* SettingsScreen::demoSection() {
+  auto* card = new CardSection;
+  card->setObjectName(QStringLiteral("demoSection"));
+  card->setHeader(new BlockTitle(text("Демо")));
+  card->setFooter(footerLabel(
+      text("Пример истории за год: цели, привычки, замеры и заметки человека, который копит, худеет и качается. "
+           "Хранится отдельно: ваши данные не меняются и возвращаются при выключении.")));
+  const bool demo = env_.services.settings().get(kDemoMode);
+  auto* toggle = new QCheckBox(text("Демонстрационный режим"));
+  toggle->setObjectName(QStringLiteral("demoModeSwitch"));
+  toggle->setChecked(demo);
+  connect(toggle, &QCheckBox::clicked, this, [this, toggle](bool on) {
+    // The switch only asks; the window switches once the sheet has closed.
+    toggle->setChecked(!on);
+    env_.router.setPendingDemoMode(on);
+    close();
+  });
+  card->addRow(toggle);
+  if (demo) {
+    auto* reseed = buttonRow(text("Пересоздать демо-данные"), "arrow.clockwise");
+    reseed->setObjectName(QStringLiteral("reseedDemo"));
+    connect(reseed, &QPushButton::clicked, this, [this] { runDataAction([this] { data_->confirmReseed = true; }); });
+    card->addRow(reseed);
+  }
+  return card;
+}
+
+QWidget* SettingsScreen::resetSection() {
+  auto* card = new CardSection;
+  card->setObjectName(QStringLiteral("resetSection"));
+  const bool demo = env_.services.settings().get(kDemoMode);
+  card->setFooter(footerLabel(demo ? text("Удалит только демо-данные.")
+                                   : text("Удалит все привычки, отметки, заметки, цели и трофеи на этом устройстве.")));
+  auto* remove = new QPushButton(symbolIcon("trash", Color::negative), text("Удалить все данные"));
+  remove->setObjectName(QStringLiteral("deleteAllData"));
+  remove->setFlat(true);
+  remove->setAutoDefault(false);
+  remove->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 0; color: %1; }")
+                            .arg(Color::negative().name()));
+  connect(remove, &QPushButton::clicked, this, [this] { runDataAction([this] { data_->confirmDelete = true; }); });
+  card->addRow(remove);
+  return card;
+}
+
+QWidget* SettingsScreen::calendarSection() {
+  auto* card = new CardSection;
+  card->setObjectName(QStringLiteral("calendarSection"));
+  card->setHeader(new BlockTitle(text("Календарь")));
+  weekdayPicker_ = new QComboBox;
+  weekdayPicker_->setObjectName(QStringLiteral("firstWeekdayPicker"));
+  for (const auto& [weekday, title] : SettingsScreenModel::weekdayChoices()) {
+    weekdayPicker_->addItem(plain(title), QVariant::fromValue<qlonglong>(weekday));
+  }
+  weekdayPicker_->setCurrentIndex(static_cast<int>(model_->firstWeekday()) - 1);
+  connect(weekdayPicker_, &QComboBox::activated, this, [this](int index) {
+    model_->setFirstWeekday(weekdayPicker_->itemData(index).toLongLong());
+  });
+  auto* weekdayRow = new QWidget;
+  auto* line = new QHBoxLayout(weekdayRow);
+  line->setContentsMargins(0, 2, 0, 2);
+  line->addWidget(new QLabel(text("Первый день недели")));
+  line->addStretch();
+  line->addWidget(weekdayPicker_);
+  card->addRow(weekdayRow);
+  timeZoneValue_ = new QLabel;
+  timeZoneValue_->setObjectName(QStringLiteral("timeZoneValue"));
+  auto* zoneRow = valueRow(text("Часовой пояс"), timeZoneValue_);
+  auto* openPicker = new QPushButton(symbolIcon("chevron.forward", Color::mutedInk), QString());
+  openPicker->setObjectName(QStringLiteral("timeZoneRow"));
+  openPicker->setFlat(true);
+  openPicker->setAutoDefault(false);
+  zoneRow->layout()->addWidget(openPicker);
+  connect(openPicker, &QPushButton::clicked, this, [this] {
+    auto* picker = new TimeZonePicker(env_.services.settings(), this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::finished, this, [this] { refreshTexts(); });
+    picker->open();
+  });
+  card->addRow(zoneRow);
+  card->setFooter(footerLabel(text("Даты считаются по выбранному часовому поясу. Его смена не переносит прошлые "
+                                   "отметки на другие даты.")));
+  return card;
+}
+
+QWidget* SettingsScreen::remindersSection() {
+  Settings& settings = env_.services.settings();
+  auto* card = new CardSection;
+  card->setObjectName(QStringLiteral("remindersSection"));
+  card->setHeader(new BlockTitle(text("Напоминания")));
+  statusValue_ = new QLabel;
+  statusValue_->setObjectName(QStringLiteral("notificationStatus"));
+  card->addRow(valueRow(text("Уведомления"), statusValue_));
+  auto* evening = toggleRow(text("Вечерний итог"), settings, kEveningEnabled);
+  evening->setObjectName(QStringLiteral("eveningToggle"));
+  card->addRow(evening);
+  eveningTime_ = timeRow(text("Время"), settings, kEveningMinutes);
+  card->addRow(eveningTime_);
+  card->addRow(toggleRow(text("Поздравления"), settings, kCelebrations));
+  card->addRow(toggleRow(text("Тихие часы"), settings, kQuietEnabled));
+  quietTimes_ = new QWidget;
+  auto* quiet = new QVBoxLayout(quietTimes_);
+  quiet->setContentsMargins(0, 0, 0, 0);
+  quiet->addWidget(timeRow(text("С"), settings, kQuietStart));
+  quiet->addWidget(timeRow(text("До"), settings, kQuietEnd));
+  card->addRow(quietTimes_);
+  remindersFooter_ = footerLabel(QString());
+  remindersFooter_->setObjectName(QStringLiteral("remindersFootnote"));
+  card->setFooter(remindersFooter_);
+  return card;
+}
+
+QWidget* SettingsScreen::dataSection() {
+  dataCard_ = new CardSection;
+  dataCard_->setObjectName(QStringLiteral("dataSection"));
+  dataCard_->setHeader(new BlockTitle(text("Данные")));
+  dataCard_->setFooter(footerLabel(text("Всё хранится только на этом компьютере и сохраняется автоматически. "
+                                        "Резервную копию можно сохранить в любую папку.")));
+  const std::function<void()> actions[] = {
+      [this] { data_->exportHistory(); },
+      [this] { data_->exportBackup(); },
+      [this] {
+        const QString file = QFileDialog::getOpenFileName(this, text("Восстановить из копии"), QString(),
+                                                          QStringLiteral("JSON (*.json)"));
+        if (!file.isEmpty()) data_->importBackup(std::filesystem::path(file.toStdString()));
+      },
+      [this] {
+        if (data_->safetyCopy) data_->offerRestore(*data_->safetyCopy);
+      },
+  };
+  const auto rows = data_->rows();
+  std::vector<SettingsDataModel::Row> all = rows;
+  if (!data_->safetyCopy) all.push_back({"Вернуть данные до восстановления", "arrow.uturn.backward"});
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    auto* row = buttonRow(text(all[i].title), all[i].symbol);
+    const auto action = actions[i];
+    connect(row, &QPushButton::clicked, this, [this, action] { runDataAction(action); });
+    dataCard_->addRow(row);
+    if (i == 3) undoRow_ = row;
+  }
+  return dataCard_;
+}
+
+QWidget* SettingsScreen::aboutSection() {
+  auto* card = new CardSection;
+  card->setObjectName(QStringLiteral("aboutSection"));
+  card->setHeader(new BlockTitle(text("О приложении")));
+  auto* news = buttonRow(text("Новости"), "megaphone");
+  news->setObjectName(QStringLiteral("newsRow"));
+  if (const auto handle = newsHandle()) news->setText(news->text() + QStringLiteral("   ") + plain(*handle));
+  connect(news, &QPushButton::clicked, this,
+          [] { QDesktopServices::openUrl(QUrl(QString::fromStdString(newsAddress()))); });
+  card->addRow(news);
+  // Slot: the row "О сервисе" (symbol "info.circle") opening the About page goes here.
+  auto* version = new QLabel(plain(appVersionText(QUELTO_VERSION, QUELTO_BUILD_NUMBER)));
+  version->setObjectName(QStringLiteral("versionValue"));
+  card->addRow(valueRow(text("Версия"), version));
+  return card;
+}
+
+void SettingsScreen::refreshTexts() {
+  timeZoneValue_->setText(plain(model_->timeZoneText()));
+  statusValue_->setText(plain(model_->notificationStatusText()));
+  remindersFooter_->setText(plain(model_->remindersFootnote()));
+  // A card keeps each row in a cell of its own: the cell goes with the row.
+  eveningTime_->parentWidget()->setVisible(env_.services.settings().get(kEveningEnabled));
+  quietTimes_->parentWidget()->setVisible(env_.services.settings().get(kQuietEnabled));
+}
+
+void SettingsScreen::refreshDataRows() {
+  if (undoRow_) undoRow_->parentWidget()->setVisible(data_->safetyCopy.has_value());
+}
+
+void SettingsScreen::runDataAction(const std::function<void()>& action) {
+  action();
+  presentPending();
+  refreshDataRows();
+}
+
+void SettingsScreen::presentPending() {
+  SettingsDataModel& data = *data_;
+  if (data.showExporter) {
+    const QString filter = data.exportType == SettingsDataModel::FileType::csv ? QStringLiteral("CSV (*.csv)")
+                                                                               : QStringLiteral("JSON (*.json)");
+    const QString file = QFileDialog::getSaveFileName(this, QString(), plain(data.exportName), filter);
+    if (file.isEmpty()) {
+      data.cancelExport();
+    } else {
+      data.saveExport(std::filesystem::path(file.toStdString()));
+    }
+  }
+  // No destructive button is the default: Escape and Enter both cancel.
+  const auto confirm = [this](const QString& title, const QString& message, const QString& action,
+                              bool destructive) {
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, this);
+    QPushButton* yes = box.addButton(action, destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(text("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+  };
+  if (data.confirmRestore) {
+    data.confirmRestore = false;
+    if (confirm(text("Восстановить данные из копии?"), plain(data.restoreMessage()), text("Восстановить"), true)) {
+      data.restorePending();
+    }
+  }
+  if (data.confirmDelete) {
+    data.confirmDelete = false;
+    if (confirm(text("Удалить все данные?"), text("Перед удалением можно создать резервную копию."),
+                text("Продолжить"), true)) {
+      data.continueDelete();
+    }
+  }
+  if (data.confirmDeleteFinal) {
+    data.confirmDeleteFinal = false;
+    if (confirm(text("Удалить безвозвратно?"),
+                text("Привычки, отметки, заметки, цели, трофеи и связи со «Здоровьем» будут удалены. Отменить это "
+                     "нельзя."),
+                text("Удалить всё"), true)) {
+      data.deleteEverything();
+    }
+  }
+  if (data.confirmReseed) {
+    data.confirmReseed = false;
+    if (confirm(text("Пересоздать демо-данные?"), QString(), text("Пересоздать"), false)) data.reseedDemo();
+  }
+  if (data.message) {
+    QMessageBox notice(QMessageBox::Information, plain(*data.message), plain(*data.message), QMessageBox::NoButton,
+                       this);
+    notice.addButton(QStringLiteral("OK"), QMessageBox::RejectRole);
+    notice.exec();
+    data.closeNotice();
+  }
+}
+
+}  // namespace quelto

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+
+namespace quelto {
+
+class Settings;
+
+// Chooses the zone days are counted in: the system row first ("Как на
+// устройстве"), then every known zone that matches the search, each with its
+// current offset; a choice stores "timeZoneID" (empty for the system) and
+// closes the picker.
+class TimeZonePicker : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TimeZonePicker(Settings& settings, QWidget* parent = nullptr);
+
+  // Shows the rows for `query`.
+  void search(const QString& query);
+  // Stores the zone of row `row` and closes.
+  void choose(int row);
+
+ private:
+  Settings& settings_;
+  QLineEdit* query_ = nullptr;
+  QListWidget* zones_ = nullptr;
+};
+
+}  // namespace quelto

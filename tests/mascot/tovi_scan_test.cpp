@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "mascot/mascot_test_support.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_look_center.h"
+#include "mascot/tovi_settings.h"
+#include "operations/operations_fixture.h"
+#include "platform/reaction_sound.h"
+#include "store/completion.h"
+#include "store/habit.h"
+#include "store/store_provider.h"
+#include "store/trophy_record.h"
+
+namespace quelto::test {
+namespace {
+
+class ToviScanTest : public OperationsTest {
+ protected:
+  ToviScanTest() { center.connectReactions(scheduler, looks, sound, random); }
+
+  void scan() { center.collectEvents(*context, today, PeriodCalendar{}, false); }
+  bool hasTrophy(const std::string& key) const {
+    return !reopen()->fetch<TrophyRecord>([&](const TrophyRecord& row) { return row.key() == key; }).empty();
+  }
+
+  const LocalDate today{2025, 6, 11};
+  SequenceRandomSource random{{0}};
+  ReactionSound sound;
+  ToviLookCenter looks{settings, random};
+  ToviCenter center{settings, clock};
+};
+
+TEST_F(ToviScanTest, SilentFirstScanThenNodThenTheDayPlan) {
+  auto first = addHabit(HabitMeasure::check);
+  auto second = addHabit(HabitMeasure::check);
+  addRow(*first, day(20250601), true, 0);  // an earlier done mark: the first step is old news
+  scan();
+  EXPECT_FALSE(center.reaction());
+  EXPECT_EQ(center.nodToken(), 0);
+  EXPECT_TRUE(hasTrophy("_seeded"));
+  EXPECT_TRUE(hasTrophy("first-step"));
+
+  addRow(*first, today, true, 0);
+  scan();
+  EXPECT_EQ(center.nodToken(), 1) << "nothing presentable, but a new done mark";
+  EXPECT_FALSE(center.reaction());
+
+  addRow(*second, today, true, 0);
+  scan();
+  ASSERT_TRUE(center.reaction());
+  EXPECT_EQ(center.reaction()->event.title, "План дня выполнен");
+  EXPECT_EQ(center.reaction()->scene, ToviScene::stampDiary);
+  EXPECT_TRUE(hasTrophy("dayplan|20250611"));
+  EXPECT_EQ(center.nodToken(), 1);
+  EXPECT_EQ(dataSaved(), 0) << "the scan's saves post nothing";
+}
+
+TEST_F(ToviScanTest, AFailedScanSaveWaitsForTheNextSave) {
+  auto habit = addHabit(HabitMeasure::check);
+  scan();
+  addRow(*habit, today, true, 0);
+  failWrites(true);
+  scan();
+  EXPECT_EQ(dataSaved() + saveFailed(), 0);
+  EXPECT_TRUE(context->hasChanges());
+  EXPECT_FALSE(hasTrophy("dayplan|20250611"));
+  failWrites(false);
+  context->save();
+  EXPECT_TRUE(hasTrophy("dayplan|20250611"));
+  EXPECT_TRUE(hasTrophy("first-step"));
+}
+
+TEST_F(ToviScanTest, RemovedMarkIsASetbackAndKeepsAShownMarker) {
+  auto habit = addHabit(HabitMeasure::check);
+  for (std::int64_t key : {20250605, 20250606}) addRow(*habit, day(key), true, 0);
+  scan();
+  auto third = addRow(*habit, day(20250607), true, 0);  // a 3-day streak
+  scan();
+  ASSERT_TRUE(center.reaction());
+  EXPECT_EQ(center.reaction()->event.kind, ToviEventKind::streak);
+  const std::string streakKey = center.reaction()->event.key;
+  center.setReaction(std::nullopt);
+
+  context->remove(third);
+  context->save();
+  scan();
+  EXPECT_FALSE(hasTrophy(streakKey)) << "the streak no longer holds";
+  EXPECT_TRUE(hasTrophy("_shown|" + streakKey));
+  addRow(*habit, day(20250607), true, 0);
+  scan();
+  EXPECT_FALSE(center.reaction()) << "the same run is not presented again";
+}
+
+TEST_F(ToviScanTest, ComebackOnceAfterMoreThanTwoDays) {
+  const struct {
+    const char* name;
+    std::int64_t lastOpen;
+    bool demo;
+    bool greets;
+  } kCases[] = {
+      {"two days", 20250609, false, false},
+      {"three days", 20250608, false, true},
+      {"never opened", 0, false, false},
+      {"demo keeps its own day", 20250608, true, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    settings.remove(kToviLastOpenKey.name);
+    settings.remove(kToviLastOpenDemoKey.name);
+    settings.set(c.demo ? kToviLastOpenDemoKey : kToviLastOpenKey, c.lastOpen);
+    settings.set(kToviLastActivityKey, c.demo ? 20250611 : 0);  // ignored in demo mode
+    center.setReaction(std::nullopt);
+    for (const auto& row : context->fetchAll<TrophyRecord>()) context->remove(row);
+    center.checkComeback(*context, today, c.demo);
+    EXPECT_EQ(center.reaction().has_value(), c.greets);
+    EXPECT_EQ(settings.get(c.demo ? kToviLastOpenDemoKey : kToviLastOpenKey), 20250611);
+  }
+  // Once a day: the trophy of today keeps a second greeting away.
+  settings.set(kToviLastOpenKey, 20250601);
+  center.setReaction(std::nullopt);
+  center.checkComeback(*context, today, false);
+  EXPECT_FALSE(center.reaction());
+}
+
+}  // namespace
+}  // namespace quelto::test
+
+namespace quelto::test {
+namespace {
+
+// The scan rebuilds only the habits that changed; the trophies must match
+// what a full pass over every habit (a fresh centre each time) records.
+TEST_F(ToviScanTest, RebuildingChangedHabitsOnlyMatchesAFullPass) {
+  auto mirror = ModelContext::inMemory(StoreProvider::allModels());
+  std::vector<std::shared_ptr<Habit>> habits;
+  for (int i = 0; i < 3; ++i) {
+    habits.push_back(addHabit(HabitMeasure::check));
+    auto copy = std::make_shared<Habit>(habits.back()->id(), habits.back()->title(), day(20250101),
+                                        *habits.back()->plan().rule(day(20250101)), i, clock.now());
+    mirror->insert(copy);
+  }
+  const auto mark = [&](int habit, std::int64_t key) {
+    addRow(*habits[static_cast<std::size_t>(habit)], day(key), true, 0);
+    auto row = std::make_shared<Completion>(Uuid::generate(), habits[static_cast<std::size_t>(habit)]->id(), day(key),
+                                            clock.now());
+    row->setIsDone(true);
+    mirror->insert(row);
+  };
+  const auto keys = [](ModelContext& c) {
+    std::set<std::string> out;
+    for (const auto& row : c.fetchAll<TrophyRecord>()) out.insert(row->key());
+    return out;
+  };
+  const std::vector<std::pair<int, std::int64_t>> steps = {
+      {0, 20250601}, {0, 20250602}, {1, 20250610}, {0, 20250603}, {2, 20250611}, {1, 20250611}, {0, 20250604}};
+  for (const auto& [habit, key] : steps) {
+    mark(habit, key);
+    scan();
+    ToviCenter fresh(settings, clock);
+    fresh.collectEvents(*mirror, today, PeriodCalendar{}, false);
+    EXPECT_EQ(keys(*context), keys(*mirror)) << "after marking habit " << habit << " on " << key;
+  }
+}
+
+}  // namespace
+}  // namespace quelto::test

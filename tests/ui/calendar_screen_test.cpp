@@ -1,0 +1,163 @@
+#include "ui/calendar/calendar_screen.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QStackedWidget>
+
+#include "ui/calendar/day_sheet.h"
+#include "ui/calendar/habit_grid_view.h"
+#include "ui/calendar/month_calendar_view.h"
+#include "ui/calendar/month_year_picker.h"
+#include "ui/components/app_router.h"
+#include "ui/components/colors.h"
+#include "ui/qt_app.h"
+#include "ui/today/day_content.h"
+#include "operations/save_path.h"
+#include "platform/notification_center.h"
+#include "ui/today_fixture.h"
+
+namespace quelto::test {
+namespace {
+
+class CalendarScreenTest : public TodayTest {
+ protected:
+  CalendarScreenTest() { ensureQApplication(); }
+
+  void seed() {
+    water = addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 2000);
+    water->setColorName("sky");
+    workout = addHabit("Зарядка");
+    workout->setColorName("emerald");
+    auto english = addHabit("Английский", HabitMeasure::check, Cadence::weekdays, {1, 3, 5});
+    auto pool = addHabit("Бассейн", HabitMeasure::check, Cadence::weekly, {}, std::nullopt, 2);
+    auto report = addHabit("Отчёт", HabitMeasure::check, Cadence::monthly);
+    context->save();
+    for (std::int64_t n = today.dayNumber() - 20; n < today.dayNumber(); ++n) {
+      const LocalDate d = LocalDate::fromDayNumber(n);
+      if (n % 3 != 0) addMark(*workout, d, true);
+      if (n % 2 == 0) addMark(*water, d, true, 2000);
+      if (n % 4 == 1) addMark(*english, d, true);
+      if (n % 5 == 0) addMark(*pool, d, true);
+    }
+    addMark(*water, today, false, 1500);
+  }
+
+  std::unique_ptr<CalendarScreen> makeScreen() {
+    auto screen = std::make_unique<CalendarScreen>(*context, services, undo, router);
+    screen->setInputs(today, engine(), calendar);
+    return screen;
+  }
+
+  AppRouter router{settings};
+  std::shared_ptr<Habit> water;
+  std::shared_ptr<Habit> workout;
+};
+
+TEST_F(CalendarScreenTest, GridClicksSaveRedrawAndOfferUndoForAmounts) {
+  seed();
+  auto screen = makeScreen();
+  ASSERT_NE(screen->grid(), nullptr);
+  HabitGridView* grid = screen->grid();
+  QAbstractButton* cell = grid->dayCell(workout->id(), day(20250312));
+  ASSERT_NE(cell, nullptr);
+  const QString before = grid->dayTotal(day(20250312))->text();
+  cell->click();
+  screen->setInputs(today, engine(), calendar);  // what the window does after the save
+  EXPECT_FALSE(undo.entry().has_value());
+  EXPECT_EQ(grid->dayCell(workout->id(), day(20250312)), cell);  // the same widget, redrawn
+  EXPECT_NE(grid->dayTotal(day(20250312))->text(), before);
+
+  grid->dayCell(water->id(), day(20250312))->click();
+  ASSERT_TRUE(undo.entry().has_value());
+  EXPECT_EQ(undo.entry()->message, "Выполнено: Вода");
+  EXPECT_FALSE(grid->dayCell(workout->id(), day(20250313))->isEnabled());
+}
+
+TEST_F(CalendarScreenTest, APeriodCellClickThatRedrawsTheGridLeavesNoDanglingCell) {
+  seed();
+  auto screen = makeScreen();
+  // What the window does after every save: publish fresh inputs at once.
+  Subscription saved = notifications.subscribe(std::string(kProgressDataSaved), [&](const Notification&) {
+    screen->setInputs(today, engine(), calendar);
+  });
+  QAbstractButton* monthly = nullptr;
+  for (QAbstractButton* button : screen->grid()->findChildren<QAbstractButton*>()) {
+    if (button->accessibleName().startsWith(QStringLiteral("Отчёт, ")) && button->isEnabled()) monthly = button;
+  }
+  ASSERT_NE(monthly, nullptr);
+  monthly->click();
+  QApplication::processEvents();
+  EXPECT_EQ(screen->grid()->model().periodSections().back().rows[0].cells[0].glyph, DayCellState::done);
+}
+
+TEST_F(CalendarScreenTest, CalendarModeStepsMonthsPicksAMonthAndOpensADay) {
+  seed();
+  auto screen = makeScreen();
+  screen->setMode(CalendarScreenModel::Mode::calendar);
+  EXPECT_EQ(screen->grid(), nullptr);
+  EXPECT_TRUE(screen->backToCurrentButton()->isHidden());
+  screen->nextMonthButton()->click();
+  EXPECT_FALSE(screen->backToCurrentButton()->isHidden());
+  screen->backToCurrentButton()->click();
+  EXPECT_TRUE(screen->model().isCurrentMonth());
+
+  MonthYearPicker picker(screen->model().shownMonth(), today, [&](LocalDate d) { screen->model().pickMonth(d); });
+  picker.monthMenu()->setCurrentIndex(11);
+  emit picker.monthMenu()->activated(11);
+  picker.yearMenu()->setCurrentIndex(picker.yearMenu()->count() - 1);
+  emit picker.yearMenu()->activated(picker.yearMenu()->count() - 1);
+  picker.confirm();
+  EXPECT_EQ(screen->model().shownMonth(), LocalDate(2027, 12, 1));
+  screen->model().showCurrentMonth();
+  screen->refresh();
+
+  const auto& days = screen->monthCalendar()->dayButtons();
+  ASSERT_GE(days.size(), 12u);
+  days[9]->click();  // the 10th
+  ASSERT_NE(screen->daySheet(), nullptr);
+  EXPECT_EQ(screen->daySheet()->date(), day(20250310));
+  EXPECT_GE(screen->daySheet()->minimumWidth(), 520);
+
+  screen->setMode(CalendarScreenModel::Mode::grid);
+  ASSERT_NE(screen->grid(), nullptr);
+  EXPECT_EQ(screen->grid()->model().span(), PeriodKind::month);
+}
+
+TEST_F(CalendarScreenTest, RendersTheGridAndTheMonthInLightAndDark) {
+  seed();
+  for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+    setCurrentColorScheme(scheme);
+    QApplication::setPalette(makeWidgetPalette(scheme, DarkBackground::navy, AccentTone::tovi));
+    const QString suffix = scheme == ColorScheme::light ? QStringLiteral("light") : QStringLiteral("dark");
+    auto screen = makeScreen();
+    screen->resize(1100, 1100);
+    screen->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const auto save = [&](const QString& name) {
+      QApplication::processEvents();
+      const QPixmap shot = screen->grab();
+      EXPECT_EQ(shot.size(), QSize(1100, 1100));
+      if (const char* dir = std::getenv("QUELTO_SHOT_DIR")) {
+        shot.save(QString::fromUtf8(dir) + QStringLiteral("/") + name + QStringLiteral("-") + suffix +
+                  QStringLiteral(".png"));
+      }
+    };
+    save(QStringLiteral("calendar-grid-month"));
+    screen->grid()->model().setSpan(PeriodKind::week);
+    screen->grid()->refresh();
+    save(QStringLiteral("calendar-grid-week"));
+    screen->setMode(CalendarScreenModel::Mode::calendar);
+    save(QStringLiteral("calendar-month"));
+  }
+}
+
+}  // namespace
+}  // namespace quelto::test

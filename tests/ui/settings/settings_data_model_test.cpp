@@ -1,0 +1,171 @@
+#include "ui/settings/settings_data_model.h"
+
+#include <gtest/gtest.h>
+
+#include "backup/backup_maker.h"
+#include "backup/safety_copies.h"
+#include "domain/stats_engine.h"
+#include "operations/data_services.h"
+#include "store/habit.h"
+#include "store/model_container.h"
+#include "store/store_provider.h"
+#include "support/files.h"
+#include "support/language_test_environment.h"
+#include "support/services_fixture.h"
+#include "ui/components/app_router.h"
+
+namespace quelto::test {
+namespace {
+
+class SettingsDataModelTest : public ::testing::Test, public ServicesFixture {
+ protected:
+  SettingsDataModelTest() : ServicesFixture(Instant(790'000'000)) {}
+
+  SettingsDataModel model(ModelContext& window) {
+    return SettingsDataModel({services, stores, window, router, folder.path() / "Backups",
+                              [] { return StatsEngine(); }, [] { return LocalDate(2025, 3, 12); },
+                              [this] { ++dismissed; }});
+  }
+  ModelContext& main() { return stores.container(false).mainContext(); }
+  ModelContext& demo() { return stores.container(true).mainContext(); }
+  static void addHabit(ModelContext& context, const std::string& title) {
+    context.insert(std::make_shared<Habit>(HabitFields{.id = Uuid::generate(), .title = title}));
+    context.save();
+  }
+
+  ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
+  StoreProvider stores{folder.path()};
+  AppRouter router{settings};
+  int dismissed = 0;
+};
+
+TEST_F(SettingsDataModelTest, ABackupInDemoModeHoldsTheMainStore) {
+  addHabit(main(), "моя");
+  addHabit(demo(), "демо");
+  settings.set(kDemoMode, true);
+  auto data = model(demo());
+  data.exportBackup();
+  ASSERT_TRUE(data.showExporter);
+  EXPECT_EQ(data.exportType, SettingsDataModel::FileType::json);
+  EXPECT_EQ(data.exportName, "tovi-kopiya-2025-03-12.json");
+  EXPECT_NE(data.exportDocument.find("моя"), std::string::npos);
+  EXPECT_EQ(data.exportDocument.find("демо"), std::string::npos);
+
+  data.exportHistory();
+  EXPECT_EQ(data.exportType, SettingsDataModel::FileType::csv);
+  EXPECT_EQ(data.exportName, "tovi-istoriya-2025-03-12.csv");
+
+  data.saveExport(folder.path() / "out.csv");
+  EXPECT_EQ(readText(folder.path() / "out.csv"), data.exportDocument);
+  EXPECT_FALSE(data.message);
+  data.saveExport(folder.path() / "missing" / "out.csv");
+  EXPECT_EQ(data.message, "Не удалось сохранить файл.");
+}
+
+TEST_F(SettingsDataModelTest, NoBackupIsOfferedFromAStoreThatFailedToOpen) {
+  std::filesystem::create_directories(folder.path() / "Stores");
+  writeText(folder.path() / "Stores" / "main.store", "no database");
+  auto data = model(main());
+  data.exportBackup();
+  EXPECT_FALSE(data.showExporter);
+  EXPECT_TRUE(data.exportDocument.empty());
+  EXPECT_EQ(data.message, "Не удалось подготовить резервную копию.");
+}
+
+TEST_F(SettingsDataModelTest, ARestoreInDemoModeEndsDemoModeAndOkClosesTheSheet) {
+  addHabit(main(), "до");
+  auto other = ModelContext::inMemory(StoreProvider::allModels());
+  addHabit(*other, "из копии");
+  writeText(folder.path() / "copy.json", makeBackupData(*other, clock.now()));
+
+  settings.set(kDemoMode, true);
+  auto data = model(demo());
+  data.importBackup(folder.path() / "copy.json");
+  ASSERT_TRUE(data.confirmRestore);
+  EXPECT_EQ(data.restoreMessage(), "Текущие данные будут заменены. В копии: 1 привычка, 0 отметок и 0 целей.");
+  data.restorePending();
+  EXPECT_EQ(data.message, "Данные восстановлены.");
+  EXPECT_EQ(router.pendingDemoMode(), false);
+  EXPECT_EQ(main().fetchAll<Habit>().at(0)->title(), "из копии");
+  ASSERT_TRUE(data.safetyCopy) << "the copy of the replaced data is offered";
+  EXPECT_EQ(data.rows().back().title, "Вернуть данные до восстановления");
+
+  data.closeNotice();
+  EXPECT_EQ(dismissed, 1);
+
+  // Going back brings the data as it was.
+  data.offerRestore(*data.safetyCopy);
+  data.restorePending();
+  EXPECT_EQ(main().fetchAll<Habit>().at(0)->title(), "до");
+}
+
+TEST_F(SettingsDataModelTest, DeleteAllRemovesTheSafetyCopiesOnlyOutsideDemoMode) {
+  const struct {
+    const char* name;
+    bool demoMode;
+    bool copiesLeft;
+  } kCases[] = {{"normal mode", false, false}, {"demo mode", true, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    addHabit(main(), "h");
+    writeSafetyCopy(main(), folder.path() / "Backups", clock.now());
+    settings.set(kDemoMode, c.demoMode);
+    auto data = model(c.demoMode ? demo() : main());
+    data.start();
+    ASSERT_TRUE(data.safetyCopy);
+    data.confirmDelete = true;
+    data.continueDelete();
+    EXPECT_TRUE(data.confirmDeleteFinal);
+    data.deleteEverything();
+    EXPECT_EQ(data.message, "Данные удалены.");
+    EXPECT_EQ(data.safetyCopy.has_value(), c.copiesLeft);
+    EXPECT_EQ(listSafetyCopies(folder.path() / "Backups").empty(), !c.copiesLeft);
+    EXPECT_EQ(main().count<Habit>() == 0, !c.demoMode);
+    data.closeNotice();
+    EXPECT_EQ(dismissed, 0) << "no pending switch, so the sheet stays";
+  }
+}
+
+TEST_F(SettingsDataModelTest, FileErrorsMapToTheirNotices) {
+  writeText(folder.path() / "other.json", R"({"app": "Другое", "version": 1})");
+  writeText(folder.path() / "newer.json",
+            R"({"app": "Квелто", "version": 7, "exportedAt": "2025-01-01T10:00:00Z", "habits": [], "completions": [], "notes": [], "goals": []})");
+  const struct {
+    const char* name;
+    std::optional<std::filesystem::path> file;
+    const char* notice;
+  } kCases[] = {
+      {"no file chosen", std::nullopt, "Файл не выбран."},
+      {"another program's file", folder.path() / "other.json", "Это не резервная копия Tovi или файл повреждён."},
+      {"a folder", folder.path(), "Это не резервная копия Tovi или файл повреждён."},
+      {"a newer version", folder.path() / "newer.json",
+       "Копия создана более новой версией Tovi. Обновите приложение на этом устройстве."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto data = model(main());
+    data.importBackup(c.file);
+    EXPECT_EQ(data.message, c.notice);
+    EXPECT_FALSE(data.confirmRestore);
+  }
+}
+
+TEST_F(SettingsDataModelTest, CountsHaveTheirPluralForms) {
+  const struct {
+    std::size_t count;
+    const char* text;
+  } kCases[] = {{1, "1 привычка, 1 отметка и 1 цель"},
+                {2, "2 привычки, 2 отметки и 2 цели"},
+                {5, "5 привычек, 5 отметок и 5 целей"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.count);
+    BackupFile file;
+    file.habits.resize(c.count);
+    file.completions.resize(c.count);
+    file.goals.resize(c.count);
+    EXPECT_EQ(SettingsDataModel::restoreCountsText(file), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace quelto::test

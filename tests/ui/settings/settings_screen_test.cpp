@@ -1,0 +1,96 @@
+#include "ui/settings/settings_screen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include "domain/stats_engine.h"
+#include "operations/data_services.h"
+#include "store/model_container.h"
+#include "store/store_provider.h"
+#include "support/language_test_environment.h"
+#include "support/services_fixture.h"
+#include "ui/components/app_router.h"
+#include "ui/qt_app.h"
+#include "ui/settings/appearance_settings_section.h"
+#include "ui/settings/time_of_day.h"
+#include "ui/settings/time_zone_picker.h"
+#include "ui/components/app_tab.h"
+
+namespace quelto::test {
+namespace {
+
+class SettingsScreenTest : public ::testing::Test, public ServicesFixture {
+ protected:
+  SettingsScreenTest() : ServicesFixture(Instant(790'000'000)) { ensureQApplication(); }
+
+  std::unique_ptr<SettingsScreen> screen() {
+    return std::make_unique<SettingsScreen>(SettingsScreen::Environment{
+        services, stores, stores.container(settings.get(kDemoMode)).mainContext(), router, notifications_,
+        [] { return StatsEngine(); }, [] { return LocalDate(2025, 3, 12); }});
+  }
+
+  ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
+  StoreProvider stores{folder.path()};
+  AppRouter router{settings};
+  LocalNotificationCenter notifications_;
+};
+
+TEST_F(SettingsScreenTest, TheDemoSwitchAsksAndClosesAndTheResetFooterFollowsTheMode) {
+  const struct {
+    const char* name;
+    bool demo;
+    const char* footer;
+  } kCases[] = {{"normal", false, "Удалит все привычки, отметки, заметки, цели и трофеи на этом устройстве."},
+                {"demo", true, "Удалит только демо-данные."}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    settings.set(kDemoMode, c.demo);
+    router.setPendingDemoMode(std::nullopt);
+    auto sheet = screen();
+    sheet->show();
+    bool footerFound = false;
+    for (const auto* label : sheet->findChild<QWidget*>(QStringLiteral("resetSection"))->findChildren<QLabel*>()) {
+      footerFound = footerFound || label->text().toStdString() == c.footer;
+    }
+    EXPECT_TRUE(footerFound);
+    EXPECT_EQ(sheet->findChild<QWidget*>(QStringLiteral("reseedDemo")) != nullptr, c.demo);
+    auto* toggle = sheet->findChild<QCheckBox*>(QStringLiteral("demoModeSwitch"));
+    ASSERT_TRUE(toggle);
+    toggle->click();
+    EXPECT_EQ(router.pendingDemoMode(), !c.demo);
+    EXPECT_EQ(settings.get(kDemoMode), c.demo) << "written only once the sheet has closed";
+    EXPECT_FALSE(sheet->isVisible());
+  }
+}
+
+TEST_F(SettingsScreenTest, MinutesAndTimesOfDay) {
+  EXPECT_EQ(dateAtMinutes(1200), QTime(20, 0));
+  EXPECT_EQ(minutesOfDate(QTime(7, 5)), 425);
+  EXPECT_EQ(dateAtMinutes(1500), QTime(1, 0));
+}
+
+TEST_F(SettingsScreenTest, TheTabOrderAndTheZoneAreStoredAsChosen) {
+  AppearanceSettingsSection appearance(settings);
+  auto* list = appearance.findChild<QListWidget*>(QStringLiteral("tabOrderList"));
+  ASSERT_TRUE(list);
+  // Dragging Today to the top.
+  list->insertItem(0, list->takeItem(2));
+  appearance.storeTabOrder();
+  EXPECT_EQ(settings.get(kTabOrder), "today,calendar,goals,stats");
+  appearance.resetTabOrder();
+  EXPECT_EQ(settings.get(kTabOrder), "");
+  EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("calendar"));
+
+  TimeZonePicker picker(settings);
+  picker.search(QStringLiteral("new york"));
+  picker.choose(1);
+  EXPECT_EQ(settings.get(kSettingsTimeZoneID), "America/New_York");
+  picker.choose(0);
+  EXPECT_EQ(settings.get(kSettingsTimeZoneID), "") << "the system row";
+}
+
+}  // namespace
+}  // namespace quelto::test
