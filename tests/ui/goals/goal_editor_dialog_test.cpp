@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "catalogs/goal_templates.h"
 #include "store/goal.h"
 #include "store/goal_step.h"
+#include "support/files.h"
 #include "support/services_fixture.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/qt_app.h"
@@ -78,6 +80,69 @@ TEST_F(GoalEditorDialogTest, StepsListFollowsTicksDeletionsAndTemplateOffers) {
   editor->trySave();
   ASSERT_EQ(goal->steps().size(), 1U);
   EXPECT_TRUE(goal->steps()[0]->isDone());
+}
+
+TEST_F(GoalEditorDialogTest, TheLastPhotoPickWins) {
+  const PhotoLoad first{true, Bytes{1}};
+  const PhotoLoad second{true, Bytes{2}};
+  const struct {
+    const char* name;
+    bool removeAfterPicks;
+    bool firstFinishesLast;
+    std::optional<Bytes> kept;
+  } kCases[] = {
+      {"in order", false, false, Bytes{2}},
+      {"a slow first load after the second pick", false, true, Bytes{2}},
+      {"a load finishing after the removal", true, true, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GoalEditorModel editor(nullptr, customTemplate(), *context, services, day(20250312));
+    const auto one = editor.startPhotoPick();
+    const auto two = editor.startPhotoPick();
+    if (c.removeAfterPicks) editor.removePhoto();
+    if (c.firstFinishesLast) {
+      editor.finishPhotoPick(two, second);
+      editor.finishPhotoPick(one, first);
+    } else {
+      editor.finishPhotoPick(one, first);
+      editor.finishPhotoPick(two, second);
+    }
+    EXPECT_EQ(editor.imageData, c.kept);
+  }
+}
+
+TEST_F(GoalEditorDialogTest, APickedFileBecomesACoverOrRemovesIt) {
+  QImage big(4000, 3000, QImage::Format_RGB32);
+  big.fill(Qt::darkGreen);
+  const std::string picture = (folder.path() / "big.png").string();
+  ASSERT_TRUE(big.save(QString::fromStdString(picture)));
+  const std::string junk = (folder.path() / "junk.jpg").string();
+  test::writeText(junk, "no picture");
+  const struct {
+    const char* name;
+    std::string path;
+    bool hasPhoto;
+  } kCases[] = {
+      {"a large picture", picture, true},
+      {"bytes that are no picture remove the photo", junk, false},
+      {"a file that cannot be read changes nothing", (folder.path() / "missing.png").string(), true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto editor = dialog(nullptr, customTemplate());
+    editor->model().imageData = Bytes{9};
+    QSignalSpy applied(editor.get(), &GoalEditorDialog::photoApplied);
+    editor->pickPhotoFile(QString::fromStdString(c.path));
+    ASSERT_TRUE(applied.wait(20000));
+    EXPECT_EQ(editor->model().imageData.has_value(), c.hasPhoto);
+    if (c.path == picture) {
+      const Bytes& data = *editor->model().imageData;
+      const QImage stored = QImage::fromData(QByteArray(reinterpret_cast<const char*>(data.data()),
+                                                        static_cast<qsizetype>(data.size())), "JPEG");
+      EXPECT_EQ(stored.size(), QSize(1200, 900));
+    }
+  }
 }
 
 }  // namespace

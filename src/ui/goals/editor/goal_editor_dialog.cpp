@@ -3,7 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QApplication>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QImageReader>
+#include <QPointer>
+#include <QThreadPool>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +26,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/goals/goal_photo.h"
 
 namespace quelto {
 namespace {
@@ -210,6 +216,39 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(header(localized("Моя подпись")));
   form->addWidget(lineEdit(m.caption, localized("Моя подпись"), [this](std::string t) { model_->caption = std::move(t); }));
 
+  // 6. Cover photo.
+  form->addWidget(header(localized("Фото (необязательно)")));
+  photo_ = new GoalPhotoView(140, 12, 0);
+  form->addWidget(photo_);
+  widgetPhoto_ = new QCheckBox(qs(localized("Показывать фото в виджете")));
+  widgetPhoto_->setChecked(m.widgetPhoto);
+  connect(widgetPhoto_, &QCheckBox::toggled, this, [this](bool on) { model_->widgetPhoto = on; });
+  form->addWidget(widgetPhoto_);
+  removePhoto_ = new QPushButton(qs(localized("Убрать изображение")));
+  removePhoto_->setAutoDefault(false);
+  connect(removePhoto_, &QPushButton::clicked, this, [this] {
+    model_->removePhoto();
+    refresh();
+  });
+  form->addWidget(removePhoto_, 0, Qt::AlignLeft);
+  pickPhoto_ = new QPushButton;
+  pickPhoto_->setAutoDefault(false);
+  connect(pickPhoto_, &QPushButton::clicked, this, [this] {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+      patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    }
+    auto* files = new QFileDialog(this, pickPhoto_->text(), QString(),
+                                  qs(localized("Изображения")) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                                      QStringLiteral(")"));
+    files->setAttribute(Qt::WA_DeleteOnClose);
+    files->setFileMode(QFileDialog::ExistingFile);
+    connect(files, &QFileDialog::fileSelected, this, [this](const QString& path) { pickPhotoFile(path); });
+    files->open();
+  });
+  form->addWidget(pickPhoto_, 0, Qt::AlignLeft);
+  form->addWidget(footer(localized("Фото — обложка карточки. В виджет оно попадает, только если включить переключатель.")));
+
   // 7. Steps: ticked done, renamed in place, dragged to reorder, deleted
   // with Delete or the context menu, flagged required from the menu.
   stepsHeader_ = header({});
@@ -302,6 +341,22 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   if (!m.isEditing()) title_->setFocus();
 }
 
+void GoalEditorDialog::pickPhotoFile(const QString& path) {
+  const std::uint64_t pick = model_->startPhotoPick();
+  const QPointer<GoalEditorDialog> self(this);
+  QThreadPool::globalInstance()->start([self, pick, file = ss(path)] {
+    PhotoLoad load = loadCoverPhoto(file);
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, pick, load = std::move(load)] {
+          if (!self || !self->model_->finishPhotoPick(pick, load)) return;
+          self->refresh();
+          emit self->photoApplied();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
 void GoalEditorDialog::trySave() {
   if (!model_->canSave()) return;
   const bool saved = model_->save();
@@ -325,6 +380,14 @@ void GoalEditorDialog::refresh() {
   goalValueLabel_->setText(qs(localized(kind == GoalKind::change ? "На сколько изменить" : "Нужно достичь")));
   goalValue_->setPlaceholderText(qs(kind == GoalKind::change ? "5" : "85"));
   resultFooter_->setText(qs(m.resultFooter()));
+  const QImage image = m.imageData ? QImage::fromData(QByteArray(reinterpret_cast<const char*>(m.imageData->data()),
+                                                                 static_cast<qsizetype>(m.imageData->size())))
+                                   : QImage();
+  photo_->setImage(image);
+  widgetPhoto_->setVisible(!image.isNull());
+  widgetPhoto_->setChecked(m.widgetPhoto);
+  removePhoto_->setVisible(!image.isNull());
+  pickPhoto_->setText(qs(localized(m.imageData ? "Заменить фото" : "Выбрать фото для обложки")));
   quickSection_->setVisible(m.showsQuickActionPicker());
   if (auto options = m.quickActionOptions(); options != shownQuickOptions_) {
     const QSignalBlocker block(quickAction_);

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace quelto {
 
+class GoalPhotoView;
+
 // The goal form: title, result by kind, optional fields, caption, steps and
 // notes in a scrolling form, "Отмена" and "Сохранить" (the default button,
 // disabled while the input has a problem) with the problem in a bar under
@@ -33,8 +35,14 @@ class GoalEditorDialog : public QDialog {
   QPushButton* saveButton() const { return save_; }
   QLabel* messageBar() const { return messageBar_; }
   QListWidget* stepList() const { return stepList_; }
+  // Loads the picture file off the main thread; the last pick wins.
+  void pickPhotoFile(const QString& path);
   // Saves and closes after a good save.
   void trySave();
+
+ signals:
+  // A picked photo's load was applied to the form.
+  void photoApplied();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +68,10 @@ class GoalEditorDialog : public QDialog {
   QComboBox* quickAction_ = nullptr;
   std::vector<QuickActionOption> shownQuickOptions_;
   QLineEdit* customSphere_ = nullptr;
+  GoalPhotoView* photo_ = nullptr;
+  QCheckBox* widgetPhoto_ = nullptr;
+  QPushButton* removePhoto_ = nullptr;
+  QPushButton* pickPhoto_ = nullptr;
   QDateEdit* deadline_ = nullptr;
   QLabel* stepsHeader_ = nullptr;
   QLabel* stepsFooter_ = nullptr;

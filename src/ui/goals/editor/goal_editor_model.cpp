@@ -1,6 +1,8 @@
 #include "ui/goals/editor/goal_editor_model.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "store/goal_step.h"
 #include "store/goal_tracker.h"
 #include "store/habit.h"
+#include "store/jpeg_thumbnail.h"
 #include "store/model_context.h"
 
 namespace quelto {
@@ -277,6 +280,22 @@ void GoalEditorModel::moveStep(std::size_t from, std::size_t to) {
 void GoalEditorModel::removePhoto() {
   imageData.reset();
   widgetPhoto = false;
+  ++photoPick_;
+}
+
+bool GoalEditorModel::finishPhotoPick(std::uint64_t pick, const PhotoLoad& load) {
+  if (pick != photoPick_) return false;
+  if (!load.read) return true;
+  imageData = load.thumbnail;
+  return true;
+}
+
+PhotoLoad loadCoverPhoto(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {};
+  Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad() || bytes.empty()) return {};
+  return {true, jpegThumbnail(bytes, 1200)};
 }
 
 std::shared_ptr<Goal> GoalEditorModel::createGoal() {

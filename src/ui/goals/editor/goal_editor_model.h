@@ -45,6 +45,17 @@ struct QuickActionOption {
   friend bool operator==(const QuickActionOption&, const QuickActionOption&) = default;
 };
 
+// What reading a picked photo file gave: whether the file could be read, and
+// its cover thumbnail (none when the bytes are no usable picture).
+struct PhotoLoad {
+  bool read = false;
+  std::optional<Bytes> thumbnail;
+};
+
+// Reads the file and makes its cover thumbnail (longer side 1200, JPEG,
+// upright). Touches no editor state, so it may run on any thread.
+PhotoLoad loadCoverPhoto(const std::string& path);
+
 // Everything the goal form holds while it is open, and its decisions: what
 // the form shows, the first problem of the input, and turning the input into
 // records. Nothing reaches the store before `save`. The form's widgets only
@@ -140,8 +151,15 @@ class GoalEditorModel {
   // `to` (`to` may be the list's size: to the end).
   void moveStep(std::size_t from, std::size_t to);
 
-  // Clears the photo and its widget switch in one step.
+  // Clears the photo and its widget switch in one step; a load still
+  // running is then discarded.
   void removePhoto();
+  // A new pick: returns its number. Only the latest pick's load is applied.
+  std::uint64_t startPhotoPick() { return ++photoPick_; }
+  // Applies a finished load unless a newer pick or a removal came after it.
+  // A file that could not be read changes nothing; one that gave no
+  // thumbnail removes the photo. Returns whether the load was applied.
+  bool finishPhotoPick(std::uint64_t pick, const PhotoLoad& load);
 
   // Writes the input as records and saves. True after a good save (the form
   // then closes); false when validation refuses or the save failed, with
@@ -166,6 +184,7 @@ class GoalEditorModel {
   DataServices& services_;
   LocalDate today_;
   bool loaded_ = false;
+  std::uint64_t photoPick_ = 0;
 };
 
 }  // namespace quelto
