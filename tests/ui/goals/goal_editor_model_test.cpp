@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "catalogs/goal_templates.h"
+#include "domain/tracker_kinds.h"
+#include "domain/tracker_spec.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "store/goal.h"
@@ -489,6 +491,37 @@ TEST_F(GoalEditorModelTest, QuickActionOptionsFollowKindTrackersAndHabits) {
   editor->kind = GoalKind::steps;
   ASSERT_TRUE(editor->save());
   EXPECT_EQ(goal->quickActionRaw(), "result");
+}
+
+TEST_F(GoalEditorModelTest, SuggestedActionsAreTogglesAndPlanActionsReadOnly) {
+  GoalTemplate t = customTemplate();
+  TrackerSpec weekly;
+  weekly.style = TrackerStyle::counter;
+  weekly.period = PeriodKind::week;
+  weekly.threshold = TrackerThreshold::min;
+  weekly.low = 3000;
+  t.actions = {{"a", "Зал", "", TrackerSpec{}, {}}, {"b", "Бег", "", weekly, {}}};
+  auto editor = creating(t);
+  const auto rows = editor->suggestedActionRows();
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[0].detail, title(TrackerStyle::check));
+  EXPECT_EQ(rows[1].detail, title(TrackerStyle::counter) + " · " + *weekly.thresholdText() + " в неделю");
+  editor->setActionChosen("a", true);
+  editor->setActionChosen("a", false);
+  EXPECT_TRUE(editor->chosenActions.empty());
+  EXPECT_EQ(editor->actionsFooter(),
+            "Предложенные действия добавляются, только если их включить. Свои действия, привычки и шаги с датой "
+            "можно добавить в карточке цели.");
+  editor->title = "Цель";
+  ASSERT_TRUE(editor->save());
+  EXPECT_TRUE(context->fetchAll<GoalTracker>().empty());
+
+  auto edited = editing(onlyGoal(*context), *context);
+  EXPECT_TRUE(edited->suggestedActionRows().empty());
+  auto tick = std::make_shared<GoalTracker>(Uuid::generate(), edited->goal()->id(), "Растяжка", "", 0, clock.now());
+  tick->setSpec(TrackerSpec{});
+  context->insert(tick);
+  EXPECT_EQ(edited->planActionRows(), (std::vector<ActionRow>{{"", "Растяжка", title(TrackerStyle::check)}}));
 }
 
 TEST_F(GoalEditorModelTest, DeletingKeepsHabitsWithoutAGoal) {

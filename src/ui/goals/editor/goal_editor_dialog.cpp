@@ -149,12 +149,20 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   auto* quick = new QFormLayout(quickSection_);
   quick->setContentsMargins(0, 0, 0, 0);
   quick->addRow(header(localized("Какие действия помогут к ней прийти?")));
+  for (const auto& row : m.suggestedActionRows()) {
+    auto* toggle = new QCheckBox(qs(row.title + "\n" + row.detail));
+    toggle->setChecked(m.chosenActions.contains(row.id));
+    connect(toggle, &QCheckBox::toggled, this, [this, id = row.id](bool on) { model_->setActionChosen(id, on); });
+    quick->addRow(toggle);
+  }
+  for (const auto& row : m.planActionRows()) quick->addRow(qs(row.title), new QLabel(qs(row.detail)));
   quickAction_ = new QComboBox;
   connect(quickAction_, &QComboBox::activated, this, [this](int i) {
     model_->quickActionRaw = ss(quickAction_->itemData(i).toString());
   });
   quick->addRow(qs(localized("Быстрое действие на «Сегодня»")), quickAction_);
   form->addWidget(quickSection_);
+  form->addWidget(footer(m.actionsFooter()));
 
   // 4. Optional fields.
   form->addWidget(header(localized("Необязательно")));
@@ -388,7 +396,10 @@ void GoalEditorDialog::refresh() {
   widgetPhoto_->setChecked(m.widgetPhoto);
   removePhoto_->setVisible(!image.isNull());
   pickPhoto_->setText(qs(localized(m.imageData ? "Заменить фото" : "Выбрать фото для обложки")));
-  quickSection_->setVisible(m.showsQuickActionPicker());
+  quickAction_->setVisible(m.showsQuickActionPicker());
+  if (auto* label = qobject_cast<QFormLayout*>(quickSection_->layout())->labelForField(quickAction_)) {
+    label->setVisible(m.showsQuickActionPicker());
+  }
   if (auto options = m.quickActionOptions(); options != shownQuickOptions_) {
     const QSignalBlocker block(quickAction_);
     quickAction_->clear();

@@ -10,6 +10,7 @@
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/system_locale.h"
+#include "domain/tracker_kinds.h"
 #include "operations/data_services.h"
 #include "operations/goal_deletion.h"
 #include "operations/save_path.h"
@@ -115,6 +116,42 @@ std::string GoalEditorModel::stepsFooter() const {
 
 std::string GoalEditorModel::newStepPlaceholder() const {
   return localized(kind == GoalKind::steps ? "Новый этап" : "Новый шаг");
+}
+
+std::vector<ActionRow> GoalEditorModel::suggestedActionRows() const {
+  if (goal_ || !template_) return {};
+  std::vector<ActionRow> rows;
+  for (const auto& action : template_->actions) {
+    std::string detail = quelto::title(action.spec.style);
+    if (const auto threshold = action.spec.thresholdText()) {
+      detail += " · " + *threshold + " " + action.spec.perPeriodText();
+    }
+    rows.push_back({action.id, action.title, std::move(detail)});
+  }
+  return rows;
+}
+
+void GoalEditorModel::setActionChosen(const std::string& id, bool on) {
+  if (on) {
+    chosenActions.insert(id);
+  } else {
+    chosenActions.erase(id);
+  }
+}
+
+std::vector<ActionRow> GoalEditorModel::planActionRows() const {
+  std::vector<ActionRow> rows;
+  for (const auto& tracker : goalTrackers()) {
+    const TrackerSpec spec = tracker->spec();
+    rows.push_back({{}, tracker->title(), spec.thresholdText().value_or(quelto::title(spec.style))});
+  }
+  return rows;
+}
+
+std::string GoalEditorModel::actionsFooter() const {
+  return localized(goal_ ? "Действия и привычки добавляются и настраиваются в карточке цели, в разделе «План»."
+                         : "Предложенные действия добавляются, только если их включить. Свои действия, привычки и "
+                           "шаги с датой можно добавить в карточке цели.");
 }
 
 bool GoalEditorModel::showsQuickActionPicker() const {

@@ -45,6 +45,17 @@ struct QuickActionOption {
   friend bool operator==(const QuickActionOption&, const QuickActionOption&) = default;
 };
 
+// One row of the section of actions: a suggested action's toggle (`id` set,
+// `detail` its style and threshold) or an edited goal's plan action shown
+// read-only (`detail` its threshold or else its style).
+struct ActionRow {
+  std::string id;
+  std::string title;
+  std::string detail;
+
+  friend bool operator==(const ActionRow&, const ActionRow&) = default;
+};
+
 // What reading a picked photo file gave: whether the file could be read, and
 // its cover thumbnail (none when the bytes are no usable picture).
 struct PhotoLoad {
@@ -122,6 +133,14 @@ class GoalEditorModel {
   std::string stepsHeader() const;
   std::string stepsFooter() const;
   std::string newStepPlaceholder() const;
+
+  // The template's suggested actions, for a new goal only; none is on until
+  // the person switches it on.
+  std::vector<ActionRow> suggestedActionRows() const;
+  void setActionChosen(const std::string& id, bool on);
+  // The edited goal's plan actions by sortOrder.
+  std::vector<ActionRow> planActionRows() const;
+  std::string actionsFooter() const;
 
   // The quick action picker is shown for an edited goal, and for a new one
   // only when its template suggests actions.
