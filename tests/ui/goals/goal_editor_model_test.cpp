@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogs/goal_templates.h"
+#include "domain/goal_progress_phrase.h"
 #include "domain/tracker_kinds.h"
 #include "domain/tracker_spec.h"
 #include "operations/save_path.h"
@@ -522,6 +523,27 @@ TEST_F(GoalEditorModelTest, SuggestedActionsAreTogglesAndPlanActionsReadOnly) {
   tick->setSpec(TrackerSpec{});
   context->insert(tick);
   EXPECT_EQ(edited->planActionRows(), (std::vector<ActionRow>{{"", "Растяжка", title(TrackerStyle::check)}}));
+}
+
+TEST_F(GoalEditorModelTest, CaptionSuggestionsFollowTheTypedTitleAndKind) {
+  const struct {
+    const char* name;
+    const char* title;
+    GoalKind kind;
+    const char* phraseName;
+  } kCases[] = {
+      {"typed title, trimmed", "  Велосипед \n", GoalKind::savings, "Велосипед"},
+      {"no title reads as the goal", "   ", GoalKind::manual, "Цель"},
+      {"stages count as having entries", "Сайт", GoalKind::steps, "Сайт"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto editor = creating(customTemplate());
+    editor->title = c.title;
+    editor->kind = c.kind;
+    EXPECT_EQ(editor->captionSuggestions(),
+              goalProgressPhrase(c.phraseName, c.kind, std::nullopt, c.kind == GoalKind::steps));
+  }
 }
 
 TEST_F(GoalEditorModelTest, DeletingKeepsHabitsWithoutAGoal) {

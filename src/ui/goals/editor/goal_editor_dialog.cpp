@@ -222,7 +222,51 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
 
   // 5. Caption.
   form->addWidget(header(localized("Моя подпись")));
-  form->addWidget(lineEdit(m.caption, localized("Моя подпись"), [this](std::string t) { model_->caption = std::move(t); }));
+  auto* captionOn = new QCheckBox(qs(localized("Показывать подпись")));
+  captionOn->setChecked(m.captionEnabled);
+  form->addWidget(captionOn);
+  auto* captionBox = new QWidget;
+  auto* captionRows = new QVBoxLayout(captionBox);
+  captionRows->setContentsMargins(0, 0, 0, 0);
+  auto* caption = lineEdit(m.caption, localized("Моя подпись"), [this](std::string t) { model_->caption = std::move(t); });
+  captionRows->addWidget(caption);
+  auto* suggest = new QPushButton(qs(localized("Предложить подпись")));
+  suggest->setAutoDefault(false);
+  captionRows->addWidget(suggest, 0, Qt::AlignLeft);
+  auto* phrases = new QWidget;
+  auto* phraseRows = new QVBoxLayout(phrases);
+  phraseRows->setContentsMargins(0, 0, 0, 0);
+  phrases->setVisible(false);
+  captionRows->addWidget(phrases);
+  form->addWidget(captionBox);
+  captionBox->setVisible(m.captionEnabled);
+  connect(captionOn, &QCheckBox::toggled, this, [this, captionBox](bool on) {
+    model_->captionEnabled = on;
+    captionBox->setVisible(on);
+  });
+  connect(suggest, &QPushButton::clicked, this, [this, suggest, phrases, phraseRows, caption] {
+    model_->showSuggestions = !model_->showSuggestions;
+    suggest->setText(qs(localized(model_->showSuggestions ? "Скрыть предложения" : "Предложить подпись")));
+    while (QLayoutItem* old = phraseRows->takeAt(0)) {
+      delete old->widget();
+      delete old;
+    }
+    if (model_->showSuggestions) {
+      for (const auto& phrase : model_->captionSuggestions()) {
+        auto* take = new QPushButton(qs(phrase) + QStringLiteral("  —  ") + qs(localized("Взять")));
+        take->setAutoDefault(false);
+        take->setToolTip(qs(localized("Подставить в поле подписи; текст можно изменить")));
+        connect(take, &QPushButton::clicked, this, [this, caption, phrase] {
+          model_->caption = phrase;
+          caption->setText(qs(phrase));
+        });
+        phraseRows->addWidget(take, 0, Qt::AlignLeft);
+      }
+    }
+    phrases->setVisible(model_->showSuggestions);
+  });
+  form->addWidget(footer(localized("Подпись видна в карточке и виджете. Предложения подставляются только по нажатию и "
+                                   "не заменяют ваш текст сами. Статус цели — отдельное поле.")));
 
   // 6. Cover photo.
   form->addWidget(header(localized("Фото (необязательно)")));

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "domain/goal_progress_phrase.h"
 #include "domain/language_environment.h"
 #include "domain/localization.h"
 #include "domain/money.h"
@@ -152,6 +153,14 @@ std::string GoalEditorModel::actionsFooter() const {
   return localized(goal_ ? "Действия и привычки добавляются и настраиваются в карточке цели, в разделе «План»."
                          : "Предложенные действия добавляются, только если их включить. Свои действия, привычки и "
                            "шаги с датой можно добавить в карточке цели.");
+}
+
+std::vector<std::string> GoalEditorModel::captionSuggestions() const {
+  std::string name = Goal::trimmed(title);
+  if (name.empty()) name = localized("Цель");
+  std::optional<double> fraction;
+  if (goal_) fraction = goal_->progressSummary(context_.fetchAll<GoalLog>()).fraction;
+  return goalProgressPhrase(name, kind, fraction, kind == GoalKind::steps || hasLogs());
 }
 
 bool GoalEditorModel::showsQuickActionPicker() const {

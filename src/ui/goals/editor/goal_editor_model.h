@@ -142,6 +142,10 @@ class GoalEditorModel {
   std::vector<ActionRow> planActionRows() const;
   std::string actionsFooter() const;
 
+  // Ready captions for the title and kind as typed and the stored goal's
+  // progress; one reaches the field only when the person takes it.
+  std::vector<std::string> captionSuggestions() const;
+
   // The quick action picker is shown for an edited goal, and for a new one
   // only when its template suggests actions.
   bool showsQuickActionPicker() const;
