@@ -37,6 +37,7 @@
 #include "ui/components/undo_bar.h"
 #include "ui/goals/chip.h"
 #include "ui/goals/editor/goal_blocks_sheet.h"
+#include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/goal_list_order.h"
 #include "ui/goals/goal_notes_field.h"
 #include "ui/goals/history_block.h"
@@ -495,7 +496,13 @@ void GoalDetailView::syncSheets() {
   // Sheets whose screens are built elsewhere open a dialog naming them
   // until those screens land.
   if (sheets.editing) {
-    openSheet(qs(localized("Изменить")), [](auto& s) { s.editing = false; });
+    auto* editor = new GoalEditorDialog(
+        std::make_unique<GoalEditorModel>(model_->goal(), std::nullopt, context_, model_->services(), model_->today()),
+        this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.editing = false; }); });
+    sheet_ = editor;
+    editor->open();
   } else if (sheets.planningStep) {
     auto* picker = new StepDayPicker(sheets.planningStep, model_->today(), context_, model_->services(), this);
     picker->setAttribute(Qt::WA_DeleteOnClose);

@@ -30,6 +30,7 @@
 #include "ui/components/navigation_stack.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/editor/goal_template_picker.h"
 #include "ui/goals/goal_card.h"
 #include "ui/goals/goal_detail_view.h"
@@ -408,17 +409,9 @@ void GoalsScreen::syncSheets() {
     return;
   }
   if (model_.creating()) {
-    // The goal editor opens here once it exists; until then a sheet names it.
-    auto* editor = new QDialog(this);
+    auto* editor = new GoalEditorDialog(
+        std::make_unique<GoalEditorModel>(nullptr, *model_.creating(), context_, services_, today_), this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->setWindowTitle(qs(localized("Новая цель")));
-    editor->setMinimumWidth(360);
-    auto* layout = new QVBoxLayout(editor);
-    auto* heading = new InkLabel(qs(localized("Новая цель")));
-    heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-    layout->addWidget(heading);
-    layout->addWidget(new InkLabel(qs(model_.creating()->title), secondaryTextColor));
-    layout->addWidget(new CancelButton([editor] { editor->reject(); }), 0, Qt::AlignRight);
     connect(editor, &QObject::destroyed, this, [this] { model_.editorClosed(); });
     dialog_ = editor;
     editor->open();

@@ -1,0 +1,543 @@
+#include "ui/goals/editor/goal_editor_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QImageReader>
+#include <QPointer>
+#include <QThreadPool>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "domain/money.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/goals/goal_photo.h"
+
+namespace quelto {
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string ss(const QString& text) { return text.toStdString(); }
+
+QLabel* header(const std::string& text) {
+  auto* label = new InkLabel(qs(text));
+  label->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  return label;
+}
+
+QLabel* footer(const std::string& text = {}) {
+  auto* label = new InkLabel(qs(text), secondaryTextColor);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLineEdit* lineEdit(const std::string& text, const std::string& placeholder, std::function<void(std::string)> write) {
+  auto* edit = new QLineEdit(qs(text));
+  edit->setPlaceholderText(qs(placeholder));
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [write](const QString& t) { write(ss(t)); });
+  return edit;
+}
+
+}  // namespace
+
+GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidget* parent)
+    : QDialog(parent), model_(std::move(model)) {
+  GoalEditorModel& m = *model_;
+  m.load();
+  setWindowTitle(qs(m.navigationTitle()));
+  setMinimumSize(600, 760);
+
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* body = new QWidget;
+  auto* form = new QVBoxLayout(body);
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
+  auto changed = [this] { refresh(); };
+
+  // 1. Title.
+  title_ = lineEdit(m.title, m.titlePlaceholder(), [this, changed](std::string t) { model_->title = std::move(t); changed(); });
+  title_->setFont(textFont(TextStyle::body, QFont::Medium));
+  form->addWidget(title_);
+  if (const auto note = m.templateNote()) form->addWidget(footer(*note));
+
+  // 2. Result.
+  form->addWidget(header(localized("Как я пойму, что достиг цели?")));
+  auto* result = new QFormLayout;
+  kind_ = new QComboBox;
+  for (const GoalKind k : GoalKind::allCases()) kind_->addItem(qs(k.title()), static_cast<int>(k));
+  kind_->setCurrentIndex(kind_->findData(static_cast<int>(m.kind)));
+  connect(kind_, &QComboBox::activated, this, [this](int i) {
+    model_->kind = static_cast<GoalKind::Value>(kind_->itemData(i).toInt());
+    refresh();
+  });
+  result->addRow(qs(localized("Результат")), kind_);
+  form->addLayout(result);
+  stepsHint_ = footer(localized("Отметьте этапы ниже как обязательные — по ним считается результат."));
+  form->addWidget(stepsHint_);
+
+  savingsRows_ = new QWidget;
+  auto* savings = new QFormLayout(savingsRows_);
+  savings->setContentsMargins(0, 0, 0, 0);
+  currency_ = new QComboBox;
+  for (const auto& c : Money::currencies()) currency_->addItem(qs(c.code + " · " + c.symbol), qs(c.code));
+  if (currency_->findData(qs(m.currencyCode)) < 0) currency_->addItem(qs(m.currencyCode), qs(m.currencyCode));
+  currency_->setCurrentIndex(currency_->findData(qs(m.currencyCode)));
+  connect(currency_, &QComboBox::activated, this, [this](int i) {
+    model_->currencyCode = ss(currency_->itemData(i).toString());
+    refresh();
+  });
+  savings->addRow(qs(localized("Валюта")), currency_);
+  savings->addRow(qs(localized("Сумма цели")),
+                  lineEdit(m.targetText, "2 000", [this](std::string t) { model_->targetText = std::move(t); refresh(); }));
+  savings->addRow(qs(localized("Уже есть")), lineEdit(m.startText, localized("необязательно"), [this](std::string t) {
+                    model_->startText = std::move(t);
+                    refresh();
+                  }));
+  form->addWidget(savingsRows_);
+
+  measuredRows_ = new QWidget;
+  auto* measured = new QFormLayout(measuredRows_);
+  measured->setContentsMargins(0, 0, 0, 0);
+  measured->addRow(qs(localized("Что измеряю")),
+                   lineEdit(m.metricName, localized("Вес"), [this](std::string t) { model_->metricName = std::move(t); }));
+  measured->addRow(qs(localized("Единица")),
+                   lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); }));
+  measured->addRow(qs(localized("Сейчас")), lineEdit(m.startValueText, "80", [this](std::string t) {
+                     model_->startValueText = std::move(t);
+                     refresh();
+                   }));
+  auto* direction = new QComboBox;
+  for (const ChangeDirection d : {ChangeDirection::decrease, ChangeDirection::increase}) {
+    direction->addItem(qs(d.title()), static_cast<int>(d));
+  }
+  direction->setCurrentIndex(m.direction == ChangeDirection::increase ? 1 : 0);
+  connect(direction, &QComboBox::activated, this, [this](int i) {
+    model_->direction = i == 1 ? ChangeDirection::increase : ChangeDirection::decrease;
+  });
+  directionRow_ = direction;
+  measured->addRow(qs(localized("Направление")), direction);
+  goalValue_ = lineEdit(m.goalValueText, "5", [this](std::string t) {
+    model_->goalValueText = std::move(t);
+    refresh();
+  });
+  goalValueLabel_ = new QLabel;
+  measured->addRow(goalValueLabel_, goalValue_);
+  form->addWidget(measuredRows_);
+  resultFooter_ = footer();
+  form->addWidget(resultFooter_);
+
+  // 3. The quick action for Today.
+  quickSection_ = new QWidget;
+  auto* quick = new QFormLayout(quickSection_);
+  quick->setContentsMargins(0, 0, 0, 0);
+  quick->addRow(header(localized("Какие действия помогут к ней прийти?")));
+  for (const auto& row : m.suggestedActionRows()) {
+    auto* toggle = new QCheckBox(qs(row.title + "\n" + row.detail));
+    toggle->setChecked(m.chosenActions.contains(row.id));
+    connect(toggle, &QCheckBox::toggled, this, [this, id = row.id](bool on) { model_->setActionChosen(id, on); });
+    quick->addRow(toggle);
+  }
+  for (const auto& row : m.planActionRows()) quick->addRow(qs(row.title), new QLabel(qs(row.detail)));
+  quickAction_ = new QComboBox;
+  connect(quickAction_, &QComboBox::activated, this, [this](int i) {
+    model_->quickActionRaw = ss(quickAction_->itemData(i).toString());
+  });
+  quick->addRow(qs(localized("Быстрое действие на «Сегодня»")), quickAction_);
+  form->addWidget(quickSection_);
+  form->addWidget(footer(m.actionsFooter()));
+
+  // 4. Optional fields.
+  form->addWidget(header(localized("Необязательно")));
+  auto* optional = new QFormLayout;
+  optional->addRow(lineEdit(m.details, localized("Описание (необязательно)"),
+                            [this](std::string t) { model_->details = std::move(t); }));
+  auto* sphere = new QComboBox;
+  for (const LifeSphere s : LifeSphere::allCases()) sphere->addItem(qs(s.title()), static_cast<int>(s));
+  sphere->setCurrentIndex(sphere->findData(static_cast<int>(m.sphere)));
+  connect(sphere, &QComboBox::activated, this, [this, sphere](int i) {
+    model_->sphere = static_cast<LifeSphere::Value>(sphere->itemData(i).toInt());
+    refresh();
+  });
+  optional->addRow(qs(localized("Сфера")), sphere);
+  customSphere_ = lineEdit(m.customSphere, localized("Название своей сферы"),
+                           [this](std::string t) { model_->customSphere = std::move(t); });
+  optional->addRow(customSphere_);
+  auto* hasDeadline = new QCheckBox(qs(localized("Есть срок")));
+  hasDeadline->setChecked(m.hasDeadline);
+  connect(hasDeadline, &QCheckBox::toggled, this, [this](bool on) {
+    model_->hasDeadline = on;
+    refresh();
+  });
+  optional->addRow(hasDeadline);
+  deadline_ = new QDateEdit(QDate(static_cast<int>(m.deadline.year()), static_cast<int>(m.deadline.month()),
+                                  static_cast<int>(m.deadline.day())));
+  deadline_->setCalendarPopup(true);
+  connect(deadline_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    if (d.isValid()) model_->deadline = LocalDate(d.year(), d.month(), d.day());
+  });
+  optional->addRow(qs(localized("Срок")), deadline_);
+  auto* priority = new QComboBox;
+  for (const GoalPriority p : {GoalPriority::low, GoalPriority::medium, GoalPriority::high}) {
+    priority->addItem(qs(p.title()), static_cast<int>(p));
+  }
+  priority->setCurrentIndex(priority->findData(static_cast<int>(m.priority)));
+  connect(priority, &QComboBox::activated, this, [this, priority](int i) {
+    model_->priority = static_cast<GoalPriority::Value>(priority->itemData(i).toInt());
+  });
+  optional->addRow(qs(localized("Приоритет")), priority);
+  optional->addRow(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
+                            [this](std::string t) { model_->reward = std::move(t); }));
+  auto* status = new QComboBox;
+  for (const GoalStatus s : GoalStatus::allCases()) status->addItem(qs(s.title()), static_cast<int>(s));
+  status->setCurrentIndex(status->findData(static_cast<int>(m.status)));
+  connect(status, &QComboBox::activated, this, [this, status](int i) {
+    model_->status = static_cast<GoalStatus::Value>(status->itemData(i).toInt());
+  });
+  optional->addRow(qs(localized("Статус")), status);
+  auto* sport = new QCheckBox(qs(localized("Спортивная цель")));
+  sport->setChecked(m.isSport);
+  connect(sport, &QCheckBox::toggled, this, [this](bool on) { model_->isSport = on; });
+  optional->addRow(sport);
+  form->addLayout(optional);
+  form->addWidget(footer(localized("Тови в виджете этой цели будет в спортивном костюме. Категория «Здоровье» "
+                                   "спортивной не считается: отметка только ваша.")));
+
+  // 5. Caption.
+  form->addWidget(header(localized("Моя подпись")));
+  auto* captionOn = new QCheckBox(qs(localized("Показывать подпись")));
+  captionOn->setChecked(m.captionEnabled);
+  form->addWidget(captionOn);
+  auto* captionBox = new QWidget;
+  auto* captionRows = new QVBoxLayout(captionBox);
+  captionRows->setContentsMargins(0, 0, 0, 0);
+  auto* caption = lineEdit(m.caption, localized("Моя подпись"), [this](std::string t) { model_->caption = std::move(t); });
+  captionRows->addWidget(caption);
+  auto* suggest = new QPushButton(qs(localized("Предложить подпись")));
+  suggest->setAutoDefault(false);
+  captionRows->addWidget(suggest, 0, Qt::AlignLeft);
+  auto* phrases = new QWidget;
+  auto* phraseRows = new QVBoxLayout(phrases);
+  phraseRows->setContentsMargins(0, 0, 0, 0);
+  phrases->setVisible(false);
+  captionRows->addWidget(phrases);
+  form->addWidget(captionBox);
+  captionBox->setVisible(m.captionEnabled);
+  connect(captionOn, &QCheckBox::toggled, this, [this, captionBox](bool on) {
+    model_->captionEnabled = on;
+    captionBox->setVisible(on);
+  });
+  connect(suggest, &QPushButton::clicked, this, [this, suggest, phrases, phraseRows, caption] {
+    model_->showSuggestions = !model_->showSuggestions;
+    suggest->setText(qs(localized(model_->showSuggestions ? "Скрыть предложения" : "Предложить подпись")));
+    while (QLayoutItem* old = phraseRows->takeAt(0)) {
+      delete old->widget();
+      delete old;
+    }
+    if (model_->showSuggestions) {
+      for (const auto& phrase : model_->captionSuggestions()) {
+        auto* take = new QPushButton(qs(phrase) + QStringLiteral("  —  ") + qs(localized("Взять")));
+        take->setAutoDefault(false);
+        take->setToolTip(qs(localized("Подставить в поле подписи; текст можно изменить")));
+        connect(take, &QPushButton::clicked, this, [this, caption, phrase] {
+          model_->caption = phrase;
+          caption->setText(qs(phrase));
+        });
+        phraseRows->addWidget(take, 0, Qt::AlignLeft);
+      }
+    }
+    phrases->setVisible(model_->showSuggestions);
+  });
+  form->addWidget(footer(localized("Подпись видна в карточке и виджете. Предложения подставляются только по нажатию и "
+                                   "не заменяют ваш текст сами. Статус цели — отдельное поле.")));
+
+  // 6. Cover photo.
+  form->addWidget(header(localized("Фото (необязательно)")));
+  photo_ = new GoalPhotoView(140, 12, 0);
+  form->addWidget(photo_);
+  widgetPhoto_ = new QCheckBox(qs(localized("Показывать фото в виджете")));
+  widgetPhoto_->setChecked(m.widgetPhoto);
+  connect(widgetPhoto_, &QCheckBox::toggled, this, [this](bool on) { model_->widgetPhoto = on; });
+  form->addWidget(widgetPhoto_);
+  removePhoto_ = new QPushButton(qs(localized("Убрать изображение")));
+  removePhoto_->setAutoDefault(false);
+  connect(removePhoto_, &QPushButton::clicked, this, [this] {
+    model_->removePhoto();
+    refresh();
+  });
+  form->addWidget(removePhoto_, 0, Qt::AlignLeft);
+  pickPhoto_ = new QPushButton;
+  pickPhoto_->setAutoDefault(false);
+  connect(pickPhoto_, &QPushButton::clicked, this, [this] {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+      patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    }
+    auto* files = new QFileDialog(this, pickPhoto_->text(), QString(),
+                                  qs(localized("Изображения")) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                                      QStringLiteral(")"));
+    files->setAttribute(Qt::WA_DeleteOnClose);
+    files->setFileMode(QFileDialog::ExistingFile);
+    connect(files, &QFileDialog::fileSelected, this, [this](const QString& path) { pickPhotoFile(path); });
+    files->open();
+  });
+  form->addWidget(pickPhoto_, 0, Qt::AlignLeft);
+  form->addWidget(footer(localized("Фото — обложка карточки. В виджет оно попадает, только если включить переключатель.")));
+
+  // 7. Steps: ticked done, renamed in place, dragged to reorder, deleted
+  // with Delete or the context menu, flagged required from the menu.
+  stepsHeader_ = header({});
+  form->addWidget(stepsHeader_);
+  stepList_ = new QListWidget;
+  stepList_->setDragDropMode(QAbstractItemView::InternalMove);
+  stepList_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  stepList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  stepList_->installEventFilter(this);
+  stepList_->setMinimumHeight(120);
+  connect(stepList_->model(), &QAbstractItemModel::rowsMoved, this, [this] { readSteps(); });
+  connect(stepList_, &QListWidget::itemChanged, this, [this] { readSteps(); });
+  connect(stepList_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const int row = stepList_->row(stepList_->itemAt(at));
+    if (row < 0) return;
+    QMenu menu;
+    if (model_->kind == GoalKind::steps) {
+      menu.addAction(qs(localized("Переключить, обязателен ли этап")), this, [this, row] {
+        auto& step = model_->steps[static_cast<std::size_t>(row)];
+        step.isRequired = !step.isRequired;
+        fillSteps();
+      });
+    }
+    menu.addAction(qs(localized("Удалить")), this, [this, row] {
+      model_->removeSteps({static_cast<std::size_t>(row)});
+      fillSteps();
+    });
+    menu.exec(stepList_->viewport()->mapToGlobal(at));
+  });
+  form->addWidget(stepList_);
+  templateSteps_ = new QWidget;
+  new QVBoxLayout(templateSteps_);
+  templateSteps_->layout()->setContentsMargins(0, 0, 0, 0);
+  form->addWidget(templateSteps_);
+  auto* newRow = new QHBoxLayout;
+  newStep_ = lineEdit({}, {}, [this](std::string t) {
+    model_->newStep = std::move(t);
+    addStep_->setEnabled(GoalEditorModel::canAddStep(model_->newStep));
+  });
+  addStep_ = new QPushButton(qs(localized("Добавить")));
+  addStep_->setAutoDefault(false);
+  addStep_->setEnabled(false);
+  auto addPending = [this] {
+    model_->addStep();
+    newStep_->setText(qs(model_->newStep));
+    addStep_->setEnabled(GoalEditorModel::canAddStep(model_->newStep));
+    fillSteps();
+  };
+  connect(newStep_, &QLineEdit::returnPressed, this, addPending);
+  connect(addStep_, &QPushButton::clicked, this, addPending);
+  newRow->addWidget(newStep_, 1);
+  newRow->addWidget(addStep_);
+  form->addLayout(newRow);
+  stepsFooter_ = footer();
+  form->addWidget(stepsFooter_);
+
+  // 8. Notes.
+  form->addWidget(header(localized("Заметки")));
+  auto* notes = new QPlainTextEdit(qs(m.notes));
+  notes->setPlaceholderText(qs(localized("Заметки")));
+  notes->setMaximumHeight(160);
+  connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] { model_->notes = ss(notes->toPlainText()); });
+  form->addWidget(notes);
+
+  // 9. Deletion, only for a goal that exists.
+  if (m.isEditing()) {
+    auto* remove = new QPushButton(qs(localized("Удалить цель")));
+    remove->setAutoDefault(false);
+    connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
+    form->addWidget(remove, 0, Qt::AlignLeft);
+  }
+  form->addStretch(1);
+
+  messageBar_ = new InkLabel({}, secondaryTextColor);
+  messageBar_->setWordWrap(true);
+  messageBar_->setContentsMargins(10, 10, 10, 10);
+  outer->addWidget(messageBar_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  auto* cancel = new CancelButton([this] { reject(); });
+  cancel->setAutoDefault(false);
+  buttons->addWidget(cancel);
+  save_ = new ConfirmButton(qs(localized("Сохранить")), [this] { trySave(); });
+  save_->setDefault(true);
+  buttons->addWidget(save_);
+  outer->addLayout(buttons);
+
+  fillSteps();
+  refresh();
+  if (!m.isEditing()) title_->setFocus();
+}
+
+void GoalEditorDialog::pickPhotoFile(const QString& path) {
+  const std::uint64_t pick = model_->startPhotoPick();
+  const QPointer<GoalEditorDialog> self(this);
+  QThreadPool::globalInstance()->start([self, pick, file = ss(path)] {
+    PhotoLoad load = loadCoverPhoto(file);
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, pick, load = std::move(load)] {
+          if (!self || !self->model_->finishPhotoPick(pick, load)) return;
+          self->refresh();
+          emit self->photoApplied();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void GoalEditorDialog::trySave() {
+  if (!model_->canSave()) return;
+  const bool saved = model_->save();
+  fillSteps();  // a pending step now stands in the list
+  newStep_->setText(qs(model_->newStep));
+  if (saved) accept();
+}
+
+void GoalEditorDialog::refresh() {
+  const GoalEditorModel& m = *model_;
+  const GoalKind kind = m.kind;
+  kind_->setEnabled(m.resultPickersEnabled());
+  currency_->setEnabled(m.resultPickersEnabled());
+  stepsHint_->setVisible(kind == GoalKind::steps);
+  savingsRows_->setVisible(kind == GoalKind::savings);
+  measuredRows_->setVisible(kind.isMeasured());
+  directionRow_->setVisible(kind == GoalKind::change);
+  if (auto* label = qobject_cast<QFormLayout*>(measuredRows_->layout())->labelForField(directionRow_)) {
+    label->setVisible(kind == GoalKind::change);
+  }
+  goalValueLabel_->setText(qs(localized(kind == GoalKind::change ? "На сколько изменить" : "Нужно достичь")));
+  goalValue_->setPlaceholderText(qs(kind == GoalKind::change ? "5" : "85"));
+  resultFooter_->setText(qs(m.resultFooter()));
+  const QImage image = m.imageData ? QImage::fromData(QByteArray(reinterpret_cast<const char*>(m.imageData->data()),
+                                                                 static_cast<qsizetype>(m.imageData->size())))
+                                   : QImage();
+  photo_->setImage(image);
+  widgetPhoto_->setVisible(!image.isNull());
+  widgetPhoto_->setChecked(m.widgetPhoto);
+  removePhoto_->setVisible(!image.isNull());
+  pickPhoto_->setText(qs(localized(m.imageData ? "Заменить фото" : "Выбрать фото для обложки")));
+  quickAction_->setVisible(m.showsQuickActionPicker());
+  if (auto* label = qobject_cast<QFormLayout*>(quickSection_->layout())->labelForField(quickAction_)) {
+    label->setVisible(m.showsQuickActionPicker());
+  }
+  if (auto options = m.quickActionOptions(); options != shownQuickOptions_) {
+    const QSignalBlocker block(quickAction_);
+    quickAction_->clear();
+    for (const auto& option : options) quickAction_->addItem(qs(option.title), qs(option.raw));
+    shownQuickOptions_ = std::move(options);
+  }
+  // A stored choice no longer offered shows no selection and stays as it is.
+  quickAction_->setCurrentIndex(quickAction_->findData(qs(m.quickActionRaw)));
+  customSphere_->setVisible(m.sphere == LifeSphere::custom);
+  deadline_->setEnabled(m.hasDeadline);
+  deadline_->setVisible(m.hasDeadline);
+  stepsHeader_->setText(qs(m.stepsHeader()));
+  stepsFooter_->setText(qs(m.stepsFooter()));
+  newStep_->setPlaceholderText(qs(m.newStepPlaceholder()));
+  const auto message = m.messageBar();
+  messageBar_->setVisible(message.has_value());
+  messageBar_->setText(qs(message.value_or(std::string())));
+  save_->setEnabled(m.canSave());
+}
+
+void GoalEditorDialog::fillSteps() {
+  const QSignalBlocker block(stepList_);
+  stepList_->clear();
+  const bool stages = model_->kind == GoalKind::steps;
+  for (const auto& step : model_->steps) {
+    auto* item = new QListWidgetItem(qs(step.title));
+    item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
+    item->setCheckState(step.isDone ? Qt::Checked : Qt::Unchecked);
+    if (stages && step.isRequired) item->setToolTip(qs(localized("Обязательный этап")));
+    item->setData(Qt::UserRole, qs(step.id.toString()));
+    stepList_->addItem(item);
+  }
+  // The template's steps not taken yet, one button each.
+  QLayout* offers = templateSteps_->layout();
+  while (QLayoutItem* old = offers->takeAt(0)) {
+    delete old->widget();
+    delete old;
+  }
+  for (const auto& text : model_->remainingTemplateSteps()) {
+    auto* add = new QPushButton(qs(localizedFormat("Добавить «%@»", {text})));
+    add->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, [this, text] {
+      model_->addTemplateStep(text);
+      QMetaObject::invokeMethod(this, [this] { fillSteps(); }, Qt::QueuedConnection);
+    });
+    offers->addWidget(add);
+  }
+}
+
+void GoalEditorDialog::readSteps() {
+  // The list's order and texts after a drag, a tick or an edit, by identity.
+  std::vector<EditableStep> next;
+  for (int i = 0; i < stepList_->count(); ++i) {
+    const QListWidgetItem* item = stepList_->item(i);
+    const auto id = Uuid::parse(ss(item->data(Qt::UserRole).toString()));
+    for (const auto& step : model_->steps) {
+      if (id && step.id == *id) {
+        EditableStep updated = step;
+        updated.title = ss(item->text());
+        updated.isDone = item->checkState() == Qt::Checked;
+        next.push_back(std::move(updated));
+      }
+    }
+  }
+  model_->steps = std::move(next);
+}
+
+bool GoalEditorDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == stepList_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) &&
+        stepList_->currentRow() >= 0) {
+      // Keys typed into a row being renamed go to its editor, not here.
+      model_->removeSteps({static_cast<std::size_t>(stepList_->currentRow())});
+      fillSteps();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void GoalEditorDialog::confirmDelete() {
+  auto* question = new QMessageBox(this);
+  question->setAttribute(Qt::WA_DeleteOnClose);
+  question->setWindowTitle(qs(localized("Удалить цель?")));
+  question->setText(qs(localized("Удалить цель?")));
+  question->setInformativeText(qs(GoalEditorModel::deleteMessage()));
+  QPushButton* remove = question->addButton(qs(localized("Удалить")), QMessageBox::DestructiveRole);
+  QPushButton* keep = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
+  question->setDefaultButton(keep);  // never the destructive one
+  connect(remove, &QPushButton::clicked, this, [this] {
+    if (model_->deleteGoal()) accept();
+  });
+  question->open();
+}
+
+}  // namespace quelto

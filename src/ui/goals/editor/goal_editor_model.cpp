@@ -1,0 +1,461 @@
+#include "ui/goals/editor/goal_editor_model.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "domain/goal_progress_phrase.h"
+#include "domain/language_environment.h"
+#include "domain/localization.h"
+#include "domain/money.h"
+#include "domain/system_locale.h"
+#include "domain/tracker_kinds.h"
+#include "operations/data_services.h"
+#include "operations/goal_deletion.h"
+#include "operations/save_path.h"
+#include "platform/clock.h"
+#include "platform/notification_center.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
+#include "store/goal_step.h"
+#include "store/goal_tracker.h"
+#include "store/habit.h"
+#include "store/jpeg_thumbnail.h"
+#include "store/model_context.h"
+
+namespace quelto {
+namespace {
+
+// Step titles lose spaces and tabs only; line breaks inside stay.
+std::string trimSpaces(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// A habit a goal's quick action may not name: a limit, or one fed from health data.
+bool cannotBeQuickAction(const Habit& habit) { return habit.measureRaw() == "atMost" || habit.isHealthFed(); }
+
+}  // namespace
+
+GoalEditorModel::GoalEditorModel(std::shared_ptr<Goal> goal, std::optional<GoalTemplate> goalTemplate,
+                                 ModelContext& context, DataServices& services, LocalDate today)
+    : goal_(std::move(goal)),
+      template_(goal_ ? std::nullopt : std::move(goalTemplate)),
+      context_(context),
+      services_(services),
+      today_(today) {
+  currencyCode = defaultCurrencyCode(languageEnvironment().systemLocale->currentLocaleIdentifier());
+  deadline = today;
+}
+
+bool GoalEditorModel::hasLogs() const {
+  if (!goal_) return false;
+  const Uuid id = goal_->id();
+  return !context_.fetch<GoalLog>([&](const GoalLog& log) { return log.goalID() == id; }).empty();
+}
+
+std::vector<std::shared_ptr<GoalTracker>> GoalEditorModel::goalTrackers() const {
+  if (!goal_) return {};
+  const Uuid id = goal_->id();
+  auto trackers = context_.fetch<GoalTracker>([&](const GoalTracker& t) { return t.goalID() == id; });
+  std::stable_sort(trackers.begin(), trackers.end(),
+                   [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
+  return trackers;
+}
+
+std::vector<std::shared_ptr<Habit>> GoalEditorModel::linkedHabits() const {
+  if (!goal_) return {};
+  const Uuid id = goal_->id();
+  auto habits = context_.fetch<Habit>([&](const Habit& h) {
+    return h.goalID() == id && !h.archivedFromKey() && !cannotBeQuickAction(h);
+  });
+  std::stable_sort(habits.begin(), habits.end(),
+                   [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
+  return habits;
+}
+
+std::int64_t GoalEditorModel::currencyDigits() const { return Money::currency(currencyCode).digits; }
+
+std::optional<std::int64_t> GoalEditorModel::parsedStartMinor() const {
+  if (startText.empty()) return 0;
+  return Money::parseMinor(startText, currencyDigits());
+}
+
+std::string GoalEditorModel::navigationTitle() const {
+  if (goal_ || !template_) return localized("Цель");
+  return template_->title;
+}
+
+std::string GoalEditorModel::titlePlaceholder() const {
+  if (goal_ || !template_) return localized("Название цели");
+  return localizedFormat("Название, например «%@»", {template_->titleExample});
+}
+
+std::optional<std::string> GoalEditorModel::templateNote() const {
+  if (goal_ || !template_) return std::nullopt;
+  return localizedFormat("Шаблон «%@». Все поля можно изменить.", {template_->title});
+}
+
+std::string GoalEditorModel::resultFooter() const {
+  if (hasLogs()) return localized("Способ оценки нельзя сменить, пока есть записи.");
+  return kind.doneWhenText();
+}
+
+std::string GoalEditorModel::stepsHeader() const {
+  return localized(kind == GoalKind::steps ? "Этапы" : "Шаги (необязательно)");
+}
+
+std::string GoalEditorModel::stepsFooter() const {
+  return localized(kind == GoalKind::steps
+                       ? "Флажок — обязательный этап: по ним считается результат. Остальные шаги — часть плана."
+                       : "Шаги — конкретные действия. Процент этой цели считается по результату, а не по шагам.");
+}
+
+std::string GoalEditorModel::newStepPlaceholder() const {
+  return localized(kind == GoalKind::steps ? "Новый этап" : "Новый шаг");
+}
+
+std::vector<ActionRow> GoalEditorModel::suggestedActionRows() const {
+  if (goal_ || !template_) return {};
+  std::vector<ActionRow> rows;
+  for (const auto& action : template_->actions) {
+    std::string detail = quelto::title(action.spec.style);
+    if (const auto threshold = action.spec.thresholdText()) {
+      detail += " · " + *threshold + " " + action.spec.perPeriodText();
+    }
+    rows.push_back({action.id, action.title, std::move(detail)});
+  }
+  return rows;
+}
+
+void GoalEditorModel::setActionChosen(const std::string& id, bool on) {
+  if (on) {
+    chosenActions.insert(id);
+  } else {
+    chosenActions.erase(id);
+  }
+}
+
+std::vector<ActionRow> GoalEditorModel::planActionRows() const {
+  std::vector<ActionRow> rows;
+  for (const auto& tracker : goalTrackers()) {
+    const TrackerSpec spec = tracker->spec();
+    rows.push_back({{}, tracker->title(), spec.thresholdText().value_or(quelto::title(spec.style))});
+  }
+  return rows;
+}
+
+std::string GoalEditorModel::actionsFooter() const {
+  return localized(goal_ ? "Действия и привычки добавляются и настраиваются в карточке цели, в разделе «План»."
+                         : "Предложенные действия добавляются, только если их включить. Свои действия, привычки и "
+                           "шаги с датой можно добавить в карточке цели.");
+}
+
+std::vector<std::string> GoalEditorModel::captionSuggestions() const {
+  std::string name = Goal::trimmed(title);
+  if (name.empty()) name = localized("Цель");
+  std::optional<double> fraction;
+  if (goal_) fraction = goal_->progressSummary(context_.fetchAll<GoalLog>()).fraction;
+  return goalProgressPhrase(name, kind, fraction, kind == GoalKind::steps || hasLogs());
+}
+
+bool GoalEditorModel::showsQuickActionPicker() const {
+  return goal_ || (template_ && !template_->actions.empty());
+}
+
+std::vector<QuickActionOption> GoalEditorModel::quickActionOptions() const {
+  std::vector<QuickActionOption> options{{localized("Автоматически"), ""}};
+  if (const auto result = kind.logActionTitle()) options.push_back({*result, "result"});
+  options.push_back({localized("Отметить шаг"), "step"});
+  for (const auto& tracker : goalTrackers()) {
+    options.push_back({tracker->quickActionTitle(), "tracker:" + tracker->id().toString()});
+  }
+  for (const auto& habit : linkedHabits()) {
+    options.push_back({localizedFormat("Отметить: %@", {habit->title()}), "habit:" + habit->id().toString()});
+  }
+  return options;
+}
+
+std::optional<std::string> GoalEditorModel::validationMessage() const {
+  if (Goal::trimmed(title).empty()) return localized("Введите название.");
+  switch (kind) {
+    case GoalKind::savings: {
+      const auto target = Money::parseMinor(targetText, currencyDigits());
+      if (!target || *target < 1) return localized("Укажите сумму цели.");
+      const auto start = parsedStartMinor();
+      if (!start || *start < 0) return localized("Стартовый остаток — число, например 150 или 12,50.");
+      return std::nullopt;
+    }
+    case GoalKind::change: {
+      if (!Money::parseMinor(startValueText, 3)) return localized("Укажите исходное значение.");
+      const auto amount = Money::parseMinor(goalValueText, 3);
+      if (!amount || *amount <= 0) return localized("Укажите, на сколько изменить показатель.");
+      return std::nullopt;
+    }
+    case GoalKind::target: {
+      const auto start = Money::parseMinor(startValueText, 3);
+      if (!start) return localized("Укажите исходное значение.");
+      const auto goalValue = Money::parseMinor(goalValueText, 3);
+      if (!goalValue || *goalValue == *start) return localized("Целевое значение должно отличаться от исходного.");
+      return std::nullopt;
+    }
+    case GoalKind::steps:
+    case GoalKind::manual:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> GoalEditorModel::messageBar() const {
+  if (!loaded_ || title.empty()) return std::nullopt;
+  return validationMessage();
+}
+
+void GoalEditorModel::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  if (!goal_) {
+    if (template_) applyTemplate(*template_);
+    return;
+  }
+  const Goal& g = *goal_;
+  title = g.title();
+  details = g.details();
+  const auto storedKind = GoalKind::fromRawValue(g.kindRaw());
+  kind = storedKind.value_or(GoalKind::steps);
+  currencyCode = g.currencyCode();
+  const std::int64_t digits = currencyDigits();
+  targetText = g.targetMinor() < 1 ? std::string() : milliNumberText(g.targetMinor(), digits);
+  startText = g.startMinor() == 0 ? std::string() : milliNumberText(g.startMinor(), digits);
+  metricName = g.metricName();
+  unit = g.unit();
+  if (kind.isMeasured()) {
+    startValueText = milliNumberText(g.startMilli(), 3);
+    goalValueText = milliNumberText(g.goalMilli(), 3);
+  }
+  direction = g.directionRaw() == "increase" ? ChangeDirection::increase : ChangeDirection::decrease;
+  quickActionRaw = g.quickActionRaw();
+  for (const auto& habit : context_.fetchAll<Habit>()) {
+    if (quickActionRaw == "habit:" + habit->id().toString() && cannotBeQuickAction(*habit)) {
+      quickActionRaw.clear();
+      break;
+    }
+  }
+  isSport = g.isSport();
+  sphere = g.sphere();
+  customSphere = g.customSphere();
+  imageData = g.imageData();
+  widgetPhoto = g.widgetPhoto();
+  if (const auto day = g.deadline()) {
+    hasDeadline = true;
+    deadline = *day;
+  }
+  priority = g.priority();
+  reward = g.reward();
+  status = g.status();
+  caption = g.caption();
+  captionEnabled = g.captionEnabled();
+  notes = g.notes();
+  steps.clear();
+  for (const auto& step : g.orderedSteps()) {
+    steps.push_back({step->id(), step->title(), step->isDone(), step->isRequired()});
+  }
+}
+
+void GoalEditorModel::applyTemplate(const GoalTemplate& t) {
+  kind = t.kind;
+  sphere = LifeSphere::fromRawValue(t.sphereRaw).value_or(LifeSphere::growth);
+  currencyCode = t.currencyCode;
+  targetText = t.targetMinor >= 1 ? milliNumberText(t.targetMinor, currencyDigits()) : std::string();
+  metricName = t.metricName;
+  unit = t.unit;
+  if (kind.isMeasured()) {
+    startValueText = milliNumberText(t.startMilli, 3);
+    goalValueText = milliNumberText(t.goalMilli, 3);
+  }
+  direction = t.direction;
+  if (kind == GoalKind::steps) {
+    steps.clear();
+    for (const auto& text : t.steps) steps.push_back({Uuid::generate(), text, false, true});
+  }
+}
+
+bool GoalEditorModel::canAddStep(const std::string& text) { return !trimSpaces(text).empty(); }
+
+void GoalEditorModel::addStep() {
+  std::string text = Goal::trimmed(newStep);
+  if (text.empty()) return;
+  steps.push_back({Uuid::generate(), std::move(text), false, kind == GoalKind::steps});
+  newStep.clear();
+}
+
+void GoalEditorModel::addTemplateStep(const std::string& text) {
+  steps.push_back({Uuid::generate(), text, false, kind == GoalKind::steps});
+}
+
+std::vector<std::string> GoalEditorModel::remainingTemplateSteps() const {
+  if (goal_ || !template_) return {};
+  std::vector<std::string> remaining;
+  for (const auto& text : template_->steps) {
+    const bool present = std::any_of(steps.begin(), steps.end(), [&](const auto& s) { return s.title == text; });
+    if (!present) remaining.push_back(text);
+  }
+  return remaining;
+}
+
+void GoalEditorModel::removeSteps(const std::vector<std::size_t>& positions) {
+  std::vector<EditableStep> kept;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (std::find(positions.begin(), positions.end(), i) == positions.end()) kept.push_back(std::move(steps[i]));
+  }
+  steps = std::move(kept);
+}
+
+void GoalEditorModel::moveStep(std::size_t from, std::size_t to) {
+  if (from >= steps.size() || to > steps.size() || to == from || to == from + 1) return;
+  EditableStep moved = std::move(steps[from]);
+  steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(from));
+  if (to > from) --to;
+  steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+}
+
+void GoalEditorModel::removePhoto() {
+  imageData.reset();
+  widgetPhoto = false;
+  ++photoPick_;
+}
+
+bool GoalEditorModel::finishPhotoPick(std::uint64_t pick, const PhotoLoad& load) {
+  if (pick != photoPick_) return false;
+  if (!load.read) return true;
+  imageData = load.thumbnail;
+  return true;
+}
+
+PhotoLoad loadCoverPhoto(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {};
+  Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad() || bytes.empty()) return {};
+  return {true, jpegThumbnail(bytes, 1200)};
+}
+
+std::shared_ptr<Goal> GoalEditorModel::createGoal() {
+  const auto goals = context_.fetchAll<Goal>();
+  std::int64_t order = 0;
+  if (!goals.empty()) {
+    std::int64_t largest = std::numeric_limits<std::int64_t>::min();
+    for (const auto& g : goals) largest = std::max(largest, g->sortOrder());
+    // A restored backup may hold any order; the next one never overflows.
+    order = largest == std::numeric_limits<std::int64_t>::max() ? largest : largest + 1;
+  }
+  auto goal = std::make_shared<Goal>(Uuid::generate(), Goal::trimmed(title), services_.clock().now());
+  goal->setSortOrder(order);
+  context_.insert(goal);
+  return goal;
+}
+
+bool GoalEditorModel::save() {
+  if (validationMessage()) return false;
+  return write();
+}
+
+bool GoalEditorModel::write() {
+  addStep();
+  const bool creating = goal_ == nullptr;
+  const std::shared_ptr<Goal> goal = creating ? createGoal() : goal_;
+  Goal& g = *goal;
+
+  g.setTitle(Goal::trimmed(title));
+  g.setDetails(Goal::trimmed(details));
+  g.setKind(kind);
+  if (kind == GoalKind::savings) {
+    g.setCurrencyCode(currencyCode);
+    g.setTargetMinor(Money::parseMinor(targetText, currencyDigits()).value_or(0));
+    g.setStartMinor(parsedStartMinor().value_or(0));
+  } else if (kind.isMeasured()) {
+    g.setMetricName(Goal::trimmed(metricName));
+    g.setUnit(Goal::trimmed(unit));
+    g.setStartMilli(Money::parseMinor(startValueText, 3).value_or(0));
+    std::int64_t goalMilli = Money::parseMinor(goalValueText, 3).value_or(0);
+    // The amount of a change is kept without sign: the direction says which way.
+    if (kind == GoalKind::change && goalMilli < 0) {
+      goalMilli = goalMilli == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max()
+                                                                         : -goalMilli;
+    }
+    g.setGoalMilli(goalMilli);
+    g.setDirectionRaw(direction == ChangeDirection::increase ? "increase" : "decrease");
+  }
+  g.setQuickActionRaw(quickActionRaw);
+  g.setIsSport(isSport);
+  g.setSphere(sphere);
+  g.setCustomSphere(Goal::trimmed(customSphere));
+  g.setImageData(imageData);
+  g.setWidgetPhoto(imageData.has_value() && widgetPhoto);
+  g.setDeadline(hasDeadline ? std::optional<LocalDate>(deadline) : std::nullopt);
+  g.setPriorityRaw(priority == GoalPriority::low ? 0 : priority == GoalPriority::high ? 2 : 1);
+  g.setReward(Goal::trimmed(reward));
+  g.setStatus(status, services_.clock().now());
+  g.setCaption(Goal::trimmed(caption));
+  g.setCaptionEnabled(captionEnabled);
+  g.setNotes(notes);
+
+  std::vector<EditableStep> kept;
+  for (const auto& entry : steps) {
+    if (!trimSpaces(entry.title).empty()) kept.push_back(entry);
+  }
+  for (const auto& stored : g.steps()) {
+    const bool stays = std::any_of(kept.begin(), kept.end(), [&](const auto& e) { return e.id == stored->id(); });
+    if (!stays) context_.remove(stored);
+  }
+  const auto storedSteps = g.steps();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const EditableStep& entry = kept[i];
+    const auto order = static_cast<std::int64_t>(i);
+    const auto found = std::find_if(storedSteps.begin(), storedSteps.end(),
+                                    [&](const auto& s) { return s->id() == entry.id; });
+    if (found != storedSteps.end()) {
+      GoalStep& step = **found;
+      step.setTitle(trimSpaces(entry.title));
+      if (step.isDone() != entry.isDone) {
+        step.setDoneDayKey(entry.isDone ? std::optional<std::int64_t>(today_.dayKey()) : std::nullopt);
+      }
+      step.setIsDone(entry.isDone);
+      step.setIsRequired(entry.isRequired);
+      step.setSortOrder(order);
+    } else {
+      auto step = std::make_shared<GoalStep>(entry.id, trimSpaces(entry.title), entry.isDone, order);
+      step->setIsRequired(entry.isRequired);
+      context_.insert(step);
+      goal->addStep(step);
+    }
+  }
+
+  if (creating && template_) {
+    std::int64_t made = 0;
+    for (const auto& action : template_->actions) {
+      if (!chosenActions.contains(action.id)) continue;
+      auto tracker = std::make_shared<GoalTracker>(Uuid::generate(), g.id(), action.title, action.spec.unit, made++,
+                                                   services_.clock().now());
+      tracker->setSpec(action.spec);
+      if (!action.quickValues.empty()) tracker->setQuickValues(action.quickValues);
+      context_.insert(tracker);
+    }
+  }
+
+  if (!services_.savePath().saveOrRollback(context_)) return false;
+  if (creating) services_.notifications().post(std::string(kGoalCreated));
+  return true;
+}
+
+bool GoalEditorModel::deleteGoal() { return goal_ && quelto::deleteGoal(goal_, context_, services_); }
+
+std::string GoalEditorModel::deleteMessage() {
+  return localized("Шаги, записи и действия цели будут удалены. Связанные привычки и их история сохранятся.");
+}
+
+}  // namespace quelto

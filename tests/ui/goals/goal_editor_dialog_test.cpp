@@ -1,0 +1,149 @@
+#include <memory>
+#include <optional>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "catalogs/goal_templates.h"
+#include "store/goal.h"
+#include "store/goal_step.h"
+#include "support/files.h"
+#include "support/services_fixture.h"
+#include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/qt_app.h"
+
+namespace quelto {
+namespace {
+
+class GoalEditorDialogTest : public test::StoreTest {
+ protected:
+  GoalEditorDialogTest() { test::ensureQApplication(); }
+  std::unique_ptr<GoalEditorDialog> dialog(std::shared_ptr<Goal> goal, std::optional<GoalTemplate> t) {
+    return std::make_unique<GoalEditorDialog>(
+        std::make_unique<GoalEditorModel>(std::move(goal), std::move(t), *context, services, day(20250312)));
+  }
+};
+
+TEST_F(GoalEditorDialogTest, ReturnSavesOnlyOnceTheInputIsValid) {
+  auto editor = dialog(nullptr, purchaseTemplate());
+  EXPECT_GE(editor->minimumWidth(), 600);
+  EXPECT_GE(editor->minimumHeight(), 760);
+  editor->show();
+  auto* title = editor->findChild<QLineEdit*>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(editor->saveButton()->isEnabled());
+  EXPECT_TRUE(editor->saveButton()->isDefault());
+  EXPECT_FALSE(editor->messageBar()->isVisible());
+
+  QTest::keyClicks(title, QStringLiteral("Bike"));
+  editor->model().targetText.clear();
+  QTest::keyClicks(title, QStringLiteral(" "));  // any edit re-evaluates
+  EXPECT_EQ(editor->messageBar()->text().toStdString(), "Укажите сумму цели.");
+  EXPECT_FALSE(editor->saveButton()->isEnabled());
+  editor->saveButton()->click();
+  EXPECT_TRUE(context->fetchAll<Goal>().empty());
+
+  editor->model().targetText = "1000";
+  QTest::keyClicks(title, QStringLiteral("!"));
+  EXPECT_TRUE(editor->saveButton()->isEnabled());
+  QTest::keyClick(title, Qt::Key_Return);
+  ASSERT_EQ(context->fetchAll<Goal>().size(), 1U);
+  EXPECT_EQ(context->fetchAll<Goal>()[0]->title(), "Bike !");
+  EXPECT_EQ(editor->result(), QDialog::Accepted);
+}
+
+TEST_F(GoalEditorDialogTest, StepsListFollowsTicksDeletionsAndTemplateOffers) {
+  auto goal = std::make_shared<Goal>(Uuid::generate(), "Цель", clock.now());
+  context->insert(goal);
+  for (int i = 0; i < 2; ++i) {
+    auto step = std::make_shared<GoalStep>(Uuid::generate(), "Шаг " + std::to_string(i), false, i);
+    context->insert(step);
+    goal->addStep(step);
+  }
+  context->save();
+  auto editor = dialog(goal, std::nullopt);
+  editor->show();
+  QListWidget* list = editor->stepList();
+  ASSERT_EQ(list->count(), 2);
+  list->item(1)->setCheckState(Qt::Checked);
+  EXPECT_TRUE(editor->model().steps[1].isDone);
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Delete);
+  ASSERT_EQ(editor->model().steps.size(), 1U);
+  EXPECT_EQ(editor->model().steps[0].title, "Шаг 1");
+  editor->trySave();
+  ASSERT_EQ(goal->steps().size(), 1U);
+  EXPECT_TRUE(goal->steps()[0]->isDone());
+}
+
+TEST_F(GoalEditorDialogTest, TheLastPhotoPickWins) {
+  const PhotoLoad first{true, Bytes{1}};
+  const PhotoLoad second{true, Bytes{2}};
+  const struct {
+    const char* name;
+    bool removeAfterPicks;
+    bool firstFinishesLast;
+    std::optional<Bytes> kept;
+  } kCases[] = {
+      {"in order", false, false, Bytes{2}},
+      {"a slow first load after the second pick", false, true, Bytes{2}},
+      {"a load finishing after the removal", true, true, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GoalEditorModel editor(nullptr, customTemplate(), *context, services, day(20250312));
+    const auto one = editor.startPhotoPick();
+    const auto two = editor.startPhotoPick();
+    if (c.removeAfterPicks) editor.removePhoto();
+    if (c.firstFinishesLast) {
+      editor.finishPhotoPick(two, second);
+      editor.finishPhotoPick(one, first);
+    } else {
+      editor.finishPhotoPick(one, first);
+      editor.finishPhotoPick(two, second);
+    }
+    EXPECT_EQ(editor.imageData, c.kept);
+  }
+}
+
+TEST_F(GoalEditorDialogTest, APickedFileBecomesACoverOrRemovesIt) {
+  QImage big(4000, 3000, QImage::Format_RGB32);
+  big.fill(Qt::darkGreen);
+  const std::string picture = (folder.path() / "big.png").string();
+  ASSERT_TRUE(big.save(QString::fromStdString(picture)));
+  const std::string junk = (folder.path() / "junk.jpg").string();
+  test::writeText(junk, "no picture");
+  const struct {
+    const char* name;
+    std::string path;
+    bool hasPhoto;
+  } kCases[] = {
+      {"a large picture", picture, true},
+      {"bytes that are no picture remove the photo", junk, false},
+      {"a file that cannot be read changes nothing", (folder.path() / "missing.png").string(), true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto editor = dialog(nullptr, customTemplate());
+    editor->model().imageData = Bytes{9};
+    QSignalSpy applied(editor.get(), &GoalEditorDialog::photoApplied);
+    editor->pickPhotoFile(QString::fromStdString(c.path));
+    ASSERT_TRUE(applied.wait(20000));
+    EXPECT_EQ(editor->model().imageData.has_value(), c.hasPhoto);
+    if (c.path == picture) {
+      const Bytes& data = *editor->model().imageData;
+      const QImage stored = QImage::fromData(QByteArray(reinterpret_cast<const char*>(data.data()),
+                                                        static_cast<qsizetype>(data.size())), "JPEG");
+      EXPECT_EQ(stored.size(), QSize(1200, 900));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelto
