@@ -281,9 +281,7 @@ ObligationStatus StatsEngine::scheduledDayStatus(const HabitPlan& plan, LocalDat
   return day < today ? ObligationStatus::missed : ObligationStatus::pending;
 }
 
-namespace {
-
-DayCellState cellState(ObligationStatus status) {
+DayCellState dayCellState(ObligationStatus status) {
   switch (status) {
     case ObligationStatus::done:
       return DayCellState::done;
@@ -299,13 +297,11 @@ DayCellState cellState(ObligationStatus status) {
   return DayCellState::pending;
 }
 
-}  // namespace
-
 DayCellState StatsEngine::baseDayState(const HabitPlan& plan, LocalDate day) const {
   if (!plan.isActive(day)) return DayCellState::notScheduled;
   const ScheduleRule* rule = plan.rule(day);
   if (!rule || !rule->isScheduled(day)) return DayCellState::notScheduled;
-  return cellState(scheduledDayStatus(plan, day));
+  return dayCellState(scheduledDayStatus(plan, day));
 }
 
 DayCellState StatsEngine::dayState(const HabitPlan& plan, LocalDate day) const {
@@ -318,7 +314,7 @@ DayCellState StatsEngine::dayState(const HabitPlan& plan, LocalDate day) const {
     return isDoneByPlan(plan, day) ? DayCellState::done : DayCellState::pending;
   }
   if (!rule || !rule->isScheduled(day)) return DayCellState::notScheduled;
-  return cellState(scheduledDayStatus(plan, day));
+  return dayCellState(scheduledDayStatus(plan, day));
 }
 
 std::optional<Obligation> StatsEngine::obligation(const HabitPlan& plan, PeriodKind unit, const DayRange& range,

@@ -141,4 +141,7 @@ class StatsEngine {
   std::shared_ptr<const Snapshot> snapshot_;
 };
 
+// How a calendar cell shows an obligation with this status.
+DayCellState dayCellState(ObligationStatus status);
+
 }  // namespace quelto

@@ -36,17 +36,6 @@ namespace {
 QString q(const std::string& text) { return QString::fromStdString(text); }
 QString looked(const char* source) { return QString::fromStdString(localized(source)); }
 
-QToolButton* arrow(std::string_view symbol, const char* name) {
-  auto* button = new QToolButton;
-  button->setIcon(symbolIcon(symbol, primaryTextColor));
-  button->setIconSize(QSize(22, 22));
-  button->setFixedSize(44, 44);
-  button->setAutoRaise(true);
-  button->setAccessibleName(looked(name));
-  button->setToolTip(looked(name));
-  return button;
-}
-
 }  // namespace
 
 CalendarScreen::CalendarScreen(ModelContext& context, DataServices& services, UndoCenter& undo, AppRouter& router,
@@ -117,8 +106,8 @@ QWidget* CalendarScreen::buildCalendarMode() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
   auto* header = new QHBoxLayout;
-  previousMonth_ = arrow("chevron.backward", "Предыдущий месяц");
-  nextMonth_ = arrow("chevron.forward", "Следующий месяц");
+  previousMonth_ = stepArrow("chevron.backward", "Предыдущий месяц");
+  nextMonth_ = stepArrow("chevron.forward", "Следующий месяц");
   connect(previousMonth_, &QAbstractButton::clicked, this, [this] {
     model_.shiftMonth(-1);
     refresh();

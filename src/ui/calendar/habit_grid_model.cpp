@@ -26,22 +26,6 @@ bool isAmountHabit(const Habit& habit) {
   return habit.measureRaw() == "atLeast" || habit.measureRaw() == "atMost";
 }
 
-DayCellState glyphOf(ObligationStatus status) {
-  switch (status) {
-    case ObligationStatus::done:
-      return DayCellState::done;
-    case ObligationStatus::missed:
-      return DayCellState::missed;
-    case ObligationStatus::skipped:
-      return DayCellState::skipped;
-    case ObligationStatus::pending:
-      return DayCellState::pending;
-    case ObligationStatus::future:
-      return DayCellState::future;
-  }
-  return DayCellState::pending;
-}
-
 }  // namespace
 
 GridMetrics GridMetrics::scaled(double factor) {
@@ -256,7 +240,7 @@ std::optional<HabitGridModel::PeriodSection> HabitGridModel::periodSection(
       } else {
         owes = true;
         cell.kind = PeriodCell::Kind::toggle;
-        cell.glyph = glyphOf(cell.obligation->status);
+        cell.glyph = dayCellState(cell.obligation->status);
         cell.enabled = cell.obligation->status != ObligationStatus::future;
         cell.accessibilityLabel = where;
         cell.accessibilityValue = quelto::title(cell.glyph);

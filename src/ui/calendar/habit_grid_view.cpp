@@ -132,6 +132,17 @@ class DayCellButton : public QAbstractButton {
 
 }  // namespace
 
+QToolButton* stepArrow(std::string_view symbol, const char* name) {
+  auto* button = new QToolButton;
+  button->setIcon(symbolIcon(symbol, primaryTextColor));
+  button->setIconSize(QSize(22, 22));
+  button->setFixedSize(44, 44);
+  button->setAutoRaise(true);
+  button->setAccessibleName(looked(name));
+  button->setToolTip(looked(name));
+  return button;
+}
+
 // A habit's name in the frozen column; opens its history.
 class HabitGridView::NameRow : public QPushButton {
  public:
@@ -353,18 +364,8 @@ HabitGridView::HabitGridView(ModelContext& context, DataServices& services, Undo
   column->addLayout(spans);
 
   auto* header = new QHBoxLayout;
-  const auto arrow = [&](std::string_view symbol, const char* name) {
-    auto* button = new QToolButton;
-    button->setIcon(symbolIcon(symbol, primaryTextColor));
-    button->setIconSize(QSize(22, 22));
-    button->setFixedSize(44, 44);
-    button->setAutoRaise(true);
-    button->setAccessibleName(looked(name));
-    button->setToolTip(looked(name));
-    return button;
-  };
-  auto* back = arrow("chevron.backward", "Назад");
-  auto* forward = arrow("chevron.forward", "Вперёд");
+  auto* back = stepArrow("chevron.backward", "Назад");
+  auto* forward = stepArrow("chevron.forward", "Вперёд");
   connect(back, &QToolButton::clicked, this, [this] {
     model_.stepBack();
     refresh();

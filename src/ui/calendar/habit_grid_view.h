@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QWidget>
@@ -16,6 +17,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
+class QToolButton;
 class QVBoxLayout;
 
 namespace quelto {
@@ -24,6 +26,10 @@ class DataServices;
 class InkLabel;
 class ModelContext;
 class UndoCenter;
+
+// A flat previous/next button of the calendar tab with the `symbol` icon,
+// named and tipped with the looked-up `name`.
+QToolButton* stepArrow(std::string_view symbol, const char* name);
 
 // The grid mode of the calendar tab: the span choice, the period header,
 // the daily table (a frozen names column beside horizontally scrolling day

@@ -168,15 +168,8 @@ void MonthSummaryCardView::showModel(const MonthSummaryModel& model) {
     daily_->setValue(q(model.daily->value));
   }
   notStarted_->setText(q(model.notStarted));
-  const auto place = [](StatLine* line, const std::optional<MonthSummaryModel::Line>& value) {
-    line->setVisible(value.has_value());
-    if (value) {
-      line->setTitle(q(value->title));
-      line->setValue(q(value->value));
-    }
-  };
-  place(weekly_, model.weekly);
-  place(monthly_, model.monthly);
+  showOptionalLine(weekly_, model.weekly);
+  showOptionalLine(monthly_, model.monthly);
   plan_->setTitle(q(model.plan.title));
   plan_->setValue(q(model.plan.value));
   note_->setText(q(model.note));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include <QString>
 #include <QWidget>
 
 namespace quelto {
@@ -23,5 +26,16 @@ class StatLine : public QWidget {
   InkLabel* title_;
   InkLabel* value_;
 };
+
+// Shows `text`'s title and value on `line`, or hides the line when there is no
+// text. `Text` has std::string members `title` and `value`.
+template <class Text>
+void showOptionalLine(StatLine* line, const std::optional<Text>& text) {
+  line->setVisible(text.has_value());
+  if (text) {
+    line->setTitle(QString::fromStdString(text->title));
+    line->setValue(QString::fromStdString(text->value));
+  }
+}
 
 }  // namespace quelto

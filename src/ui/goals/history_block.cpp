@@ -16,6 +16,7 @@
 #include "ui/components/rounded_fill.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/goals/card_box.h"
 #include "ui/goals/chip.h"
 
 namespace quelto {
@@ -23,15 +24,6 @@ namespace quelto {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-class CardBox : public QWidget {
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    fillRoundedRect(painter, rect(), 12, Color::cardFill());
-  }
-};
 
 }  // namespace
 

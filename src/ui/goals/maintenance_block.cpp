@@ -13,21 +13,13 @@
 #include "ui/components/rounded_fill.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/goals/card_box.h"
 
 namespace quelto {
 
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-class CardBox : public QWidget {
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    fillRoundedRect(painter, rect(), 12, Color::cardFill());
-  }
-};
 
 QPushButton* actionButton(const char* title, const char* symbol, InkProvider ink, std::function<void()> action) {
   auto* button = new QPushButton(symbolIcon(symbol, ink), qs(localized(title)));

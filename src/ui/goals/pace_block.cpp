@@ -11,6 +11,7 @@
 #include "ui/components/rounded_fill.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_label.h"
+#include "ui/goals/card_box.h"
 #include "ui/goals/pace_block_model.h"
 
 namespace quelto {
@@ -18,15 +19,6 @@ namespace quelto {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-class CardBox : public QWidget {
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    fillRoundedRect(painter, rect(), 12, Color::cardFill());
-  }
-};
 
 QWidget* milestoneRow(const MilestoneRowContent& content) {
   auto* row = new QWidget;

@@ -17,6 +17,7 @@
 #include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/goals/card_box.h"
 #include "ui/goals/goal_detail_model.h"
 
 namespace quelto {
@@ -24,15 +25,6 @@ namespace quelto {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-class CardBox : public QWidget {
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    fillRoundedRect(painter, rect(), 12, Color::cardFill());
-  }
-};
 
 // A plan row: a symbol and a title, with a context menu of its actions.
 // Plan-action and health-link rows show their title until their own

@@ -20,6 +20,7 @@
 #include "ui/components/rounded_fill.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/goals/card_box.h"
 #include "ui/goals/goal_detail_model.h"
 
 namespace quelto {
@@ -27,19 +28,6 @@ namespace quelto {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-// The card behind the rows, in the card colour.
-class CardBox : public QWidget {
- public:
-  CardBox() = default;
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    fillRoundedRect(painter, rect(), 12, Color::cardFill());
-  }
-};
 
 }  // namespace
 

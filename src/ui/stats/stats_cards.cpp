@@ -96,15 +96,8 @@ NowCardView::NowCardView(QWidget* parent) : QWidget(parent) {
 void NowCardView::showModel(const NowCardModel& model) {
   today_->setTitle(q(model.today.title));
   today_->setValue(q(model.today.value));
-  const auto place = [](StatLine* line, const std::optional<NowCardModel::Line>& value) {
-    line->setVisible(value.has_value());
-    if (value) {
-      line->setTitle(q(value->title));
-      line->setValue(q(value->value));
-    }
-  };
-  place(weekly_, model.weekly);
-  place(monthly_, model.monthly);
+  showOptionalLine(weekly_, model.weekly);
+  showOptionalLine(monthly_, model.monthly);
   period_->setTitle(q(model.period.title));
   period_->setValue(q(model.period.value));
   note_->setText(q(model.note));

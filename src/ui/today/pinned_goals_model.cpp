@@ -8,7 +8,6 @@
 
 #include "domain/date_texts.h"
 #include "domain/interface_language.h"
-#include "domain/life_sphere.h"
 #include "domain/localization.h"
 #include "domain/period.h"
 #include "domain/tracker_entry.h"
@@ -26,6 +25,7 @@
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "store/tracker_log.h"
+#include "ui/goals/goal_list_order.h"
 
 namespace quelto {
 namespace {
@@ -33,20 +33,6 @@ namespace {
 // Languages whose script has no capitals to spare or where tracking hurts.
 bool keepsSphereCase(const std::string& language) {
   return language == "ar" || language == "he" || language == "hi" || language == "th";
-}
-
-std::string sphereSymbol(const std::string& raw) {
-  const auto sphere = LifeSphere::fromRawValue(raw);
-  if (!sphere) return "sparkles";
-  switch (*sphere) {
-    case LifeSphere::health: return "heart.fill";
-    case LifeSphere::finance: return "banknote.fill";
-    case LifeSphere::career: return "briefcase.fill";
-    case LifeSphere::growth: return "chart.line.uptrend.xyaxis";
-    case LifeSphere::relationships: return "person.2.fill";
-    case LifeSphere::custom: return "sparkles";
-  }
-  return "sparkles";
 }
 
 template <class Records>
@@ -119,7 +105,7 @@ std::vector<PinnedGoalCard> pinnedGoalCards(const ModelContext& context, LocalDa
     card.goal = goal;
     card.index = index;
     card.count = count;
-    card.sphereSymbol = sphereSymbol(goal->sphereRaw());
+    card.sphereSymbol = lifeSphereSymbol(goal->sphereRaw());
     const std::string sphere = goal->sphereTitle();
     card.sphereText = keepCase ? sphere : locale.toUpper(QString::fromStdString(sphere)).toStdString();
     card.sphereTracked = !keepCase;
