@@ -344,7 +344,7 @@ class Table final : public TableBase {
     for (auto& [sequence, record] : pending_) {
       const Key key = T::indexKey(record->fields());
       Bucket& bucket = index_[key];
-      const auto place = std::find_if(bucket.begin(), bucket.end(), [&](const auto& e) { return e.first > sequence; });
+      const auto place = std::find_if(bucket.begin(), bucket.end(), [seq = sequence](const auto& e) { return e.first > seq; });
       bucket.emplace(place, sequence, std::move(record));
       note(key);
     }
