@@ -64,7 +64,7 @@ void KeyedRows::reconcile(std::vector<Row> rows) {
         const bool focused = holdsFocus(widget);
         const QString focusName = focused ? QApplication::focusWidget()->objectName() : QString();
         entry.widget = row.make();
-        layout_->replaceWidget(widget, entry.widget);
+        delete layout_->replaceWidget(widget, entry.widget);  // the old item is ours to free
         entry.widget->show();
         if (focused) {
           QWidget* target = focusName.isEmpty() ? nullptr : entry.widget->findChild<QWidget*>(focusName);

@@ -422,7 +422,11 @@ void GoalDetailView::updateResult() {
 
   // Attribute lines: kept while their titles stay, so only values change.
   const auto lines = model_->attributeLines();
-  while (attributes_->count() > static_cast<int>(lines.size())) delete attributes_->takeAt(attributes_->count() - 1)->widget();
+  while (attributes_->count() > static_cast<int>(lines.size())) {
+    QLayoutItem* item = attributes_->takeAt(attributes_->count() - 1);
+    delete item->widget();
+    delete item;
+  }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     auto* existing = i < static_cast<std::size_t>(attributes_->count())
                          ? qobject_cast<StatLine*>(attributes_->itemAt(static_cast<int>(i))->widget())
@@ -434,7 +438,7 @@ void GoalDetailView::updateResult() {
     auto* line = new StatLine(qs(lines[i].first), qs(lines[i].second));
     line->setProperty("lineTitle", qs(lines[i].first));
     if (existing != nullptr) {
-      attributes_->replaceWidget(existing, line);
+      delete attributes_->replaceWidget(existing, line);
       delete existing;
     } else {
       attributes_->addWidget(line);

@@ -132,7 +132,11 @@ void HistoryBlock::refresh() {
   if (!content.shown) return;
   header_->setText(qs(content.header));
   // Lines are kept while their titles stay.
-  while (lines_->count() > static_cast<int>(content.lines.size())) delete lines_->takeAt(lines_->count() - 1)->widget();
+  while (lines_->count() > static_cast<int>(content.lines.size())) {
+    QLayoutItem* item = lines_->takeAt(lines_->count() - 1);
+    delete item->widget();
+    delete item;
+  }
   for (std::size_t i = 0; i < content.lines.size(); ++i) {
     auto* line = i < static_cast<std::size_t>(lines_->count())
                      ? qobject_cast<StatLine*>(lines_->itemAt(static_cast<int>(i))->widget())
@@ -144,7 +148,7 @@ void HistoryBlock::refresh() {
     auto* made = new StatLine(qs(content.lines[i].first), qs(content.lines[i].second));
     made->setProperty("lineTitle", qs(content.lines[i].first));
     if (line != nullptr) {
-      lines_->replaceWidget(line, made);
+      delete lines_->replaceWidget(line, made);
       delete line;
     } else {
       lines_->addWidget(made);

@@ -59,7 +59,7 @@ void retitle(BlockTitle*& title, QBoxLayout* layout, const QString& text) {
   if (title != nullptr && title->sourceText() == text) return;
   auto* fresh = new BlockTitle(text);
   if (title != nullptr) {
-    layout->replaceWidget(title, fresh);
+    delete layout->replaceWidget(title, fresh);
     delete title;
   } else {
     layout->insertWidget(0, fresh);
