@@ -161,13 +161,17 @@ QWidget* RootView::makeScreen(AppTab tab) {
 
 void RootView::publishTodayInputs() {
   if (!model_) return;
+  // One day, calendar and engine for every tab: each is asked for once per publish.
+  const LocalDate day = model_->today();
+  const PeriodCalendar calendar = model_->periodCalendar();
   if (goals_) {
-    goals_->setToday(model_->today());
-    goals_->setCalendar(model_->periodCalendar());
+    goals_->setToday(day);
+    goals_->setCalendar(calendar);
   }
-  if (today_) today_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
-  if (stats_) stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
-  if (calendar_) calendar_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
+  const StatsEngine engine = model_->makeEngine();
+  if (today_) today_->setInputs(day, engine, calendar);
+  if (stats_) stats_->setInputs(day, engine, calendar);
+  if (calendar_) calendar_->setInputs(day, engine, calendar);
 }
 
 void RootView::openLink(const QString& url) {
