@@ -1,0 +1,21 @@
+#include "app/cmd/command_language.h"
+
+#include <memory>
+
+#include "domain/interface_language.h"
+#include "domain/language_environment.h"
+#include "platform/settings_string_store.h"
+
+namespace quelto {
+
+CommandLanguage::CommandLanguage(const FileLocations& locations)
+    : settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
+  installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
+                                                 std::make_shared<SettingsStringStore>(groupSettings_), nullptr});
+  adoptSystemAppLanguage();
+  reloadLanguageBundle();
+}
+
+CommandLanguage::~CommandLanguage() { installLanguageEnvironment({}); }
+
+}  // namespace quelto
