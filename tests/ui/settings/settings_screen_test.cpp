@@ -15,6 +15,7 @@
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/qt_app.h"
+#include "ui/settings/about_service_view.h"
 #include "ui/settings/tab_order_view.h"
 #include "ui/settings/time_of_day.h"
 #include "ui/settings/time_zone_picker.h"
@@ -96,6 +97,8 @@ TEST_F(SettingsScreenTest, TheTabOrderAndTheZoneAreStoredAsChosen) {
   EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("calendar"));
   sheet->goBack();
   EXPECT_FALSE(qobject_cast<TabOrderView*>(sheet->currentPage()));
+  sheet->findChild<QPushButton*>(QStringLiteral("aboutRow"))->click();
+  EXPECT_TRUE(qobject_cast<AboutServiceView*>(sheet->currentPage())) << "«О сервисе» opens the About page";
 
   TimeZonePicker picker(settings);
   picker.search(QStringLiteral("new york"));
