@@ -51,6 +51,10 @@ AppearanceSettingsSection::AppearanceSettingsSection(Settings& settings, QWidget
     settings_.set(kAppearanceKey, theme->itemData(index).toString().toStdString());
   });
   addRow(pickerRow<AppearanceMode>(text("Тема"), theme));
+  // The picker shows the stored theme also when another window wrote it.
+  themeWatch_ = settings_.observe(kAppearanceKey.name, [this, theme] {
+    theme->setCurrentIndex(std::max(0, theme->findData(QString::fromStdString(settings_.get(kAppearanceKey)))));
+  });
 
   AppearanceStore& store = AppearanceStore::shared();
   auto* background = new QComboBox;

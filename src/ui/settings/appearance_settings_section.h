@@ -29,6 +29,7 @@ class AppearanceSettingsSection : public CardSection {
   Settings& settings_;
   QLabel* startTab_ = nullptr;
   Subscription orderWatch_;
+  Subscription themeWatch_;
 };
 
 }  // namespace quelto

@@ -13,6 +13,7 @@
 #include "ui/components/app_tab.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
+#include "ui/components/fonts.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -32,10 +33,7 @@ class StartBadgeDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::paint(painter, option, index);
     if (index.row() != 0) return;
     painter->save();
-    QFont font = option.font;
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    font.setWeight(QFont::DemiBold);
-    painter->setFont(font);
+    painter->setFont(textFont(TextStyle::caption, QFont::DemiBold));
     painter->setPen(Color::accent());
     const Qt::Alignment trailing = option.direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
     painter->drawText(option.rect.adjusted(12, 0, -12, 0), trailing | Qt::AlignVCenter, text("При запуске"));
