@@ -28,6 +28,8 @@ class Swatch : public QAbstractButton {
   Swatch(AccentTone tone, QWidget* parent) : QAbstractButton(parent), tone_(tone) {
     setObjectName(QStringLiteral("accentSwatch"));
     setCheckable(true);
+    // Reached with Tab; a click leaves no focus frame on the swatch.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(kTarget, kTarget);
     setAccessibleName(QString::fromStdString(title(tone)));

@@ -396,7 +396,10 @@ void SettingsScreen::presentPending() {
   // No destructive button is the default: Escape and Enter both cancel.
   const auto confirm = [this](const QString& title, const QString& message, const QString& action,
                               bool destructive) {
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, this);
+    // The title also heads the box itself: a desktop without window
+    // decorations would otherwise never show it.
+    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    box.setInformativeText(message);
     QPushButton* yes = box.addButton(action, destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
     QPushButton* no = box.addButton(text("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(no);

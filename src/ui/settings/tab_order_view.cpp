@@ -30,7 +30,14 @@ class StartBadgeDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
+    // A row picked up for dragging is only shaded, so its symbol and the
+    // badge, both in the accent colour, stay readable.
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    if (option.state & QStyle::State_Selected) {
+      painter->fillRect(option.rect, withOpacity(Color::subtleFill(), 0.9));
+    }
+    QStyledItemDelegate::paint(painter, plain, index);
     if (index.row() != 0) return;
     painter->save();
     painter->setFont(textFont(TextStyle::caption, QFont::DemiBold));
