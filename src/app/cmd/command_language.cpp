@@ -12,7 +12,8 @@ CommandLanguage::CommandLanguage(const FileLocations& locations)
     : settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
   installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
                                                  std::make_shared<SettingsStringStore>(groupSettings_), nullptr});
-  adoptSystemAppLanguage();
+  // Only read: a running application may own these files, and adopting a
+  // changed system choice is its start-up's work.
   reloadLanguageBundle();
 }
 

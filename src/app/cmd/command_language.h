@@ -7,7 +7,8 @@ namespace quelto {
 
 // The interface language of the front end's own lines, the replies of a
 // command run here and the help: the language the application uses, read
-// from its settings. Installed for the object's lifetime; one per process.
+// from its settings, which are never written. Installed for the object's
+// lifetime; one per process.
 class CommandLanguage {
  public:
   explicit CommandLanguage(const FileLocations& locations);

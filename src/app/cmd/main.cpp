@@ -30,8 +30,8 @@ using quelto::CommandRequest;
 using quelto::CommandResponse;
 
 constexpr int kCancelled = 1;
-constexpr std::string_view kNoDataFolder = "no data folder: set HOME or QUELTO_HOME";
 constexpr int kUsage = 2;
+constexpr std::string_view kNoDataFolder = "no data folder: set HOME or QUELTO_HOME";
 
 // The front end's own lines are looked up like every other text; their
 // keys are the English texts, shown as they are where no table has them.
