@@ -15,6 +15,7 @@
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/store_provider.h"
+#include "ui/components/colors.h"
 #include "ui/components/navigation_stack.h"
 #include "ui/components/undo_bar.h"
 #include "ui/habits/habit_month_grid.h"
@@ -221,6 +222,80 @@ TEST_F(HabitHistoryViewTest, TheShareSheetRendersThePictureAndHidesTheName) {
   EXPECT_EQ(sheet->previewTitle(), "Tovi");
   EXPECT_NE(sheet->image(), named);
   sheet->close();
+}
+
+// The pages as they look, in light and dark, drawn to QUELTO_SHOT_DIR when set.
+class HabitPagesRenderTest : public TodayTest {
+ protected:
+  HabitPagesRenderTest() { ensureQApplication(); }
+
+  void seed() {
+    water = addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 8000);
+    water->setUnit("стаканов");
+    water->setColorName("sky");
+    water->setIconName("drop.fill");
+    water->setCategory("Здоровье");
+    water->setDetails("Стакан после каждого урока.");
+    auto workout = addHabit("Зарядка");
+    workout->setColorName("emerald");
+    workout->setIconName("figure.walk");
+    auto sweets = addHabit("Сладкое", HabitMeasure::atMost, Cadence::daily, {}, 1000);
+    sweets->setColorName("coral");
+    auto pool = addHabit("Бассейн", HabitMeasure::check, Cadence::weekly);
+    pool->setArchivedFromKey(20250301);
+    context->save();
+    // Ten weeks of mixed days: most closed, some halfway, a few missed.
+    for (std::int64_t n = today.dayNumber() - 70; n < today.dayNumber(); ++n) {
+      const LocalDate on = LocalDate::fromDayNumber(n);
+      if (n % 5 == 0) continue;
+      if (n % 7 == 3) {
+        addMark(*water, on, false, 4000);
+      } else {
+        addMark(*water, on, true, 8000);
+      }
+    }
+    addMark(*water, today, false, 3000);
+  }
+
+  static void save(const QPixmap& shot, const std::string& name) {
+    if (const char* dir = std::getenv("QUELTO_SHOT_DIR")) {
+      shot.save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"));
+    }
+  }
+
+  void render(ColorScheme scheme, const char* suffix) {
+    setCurrentColorScheme(scheme);
+    QApplication::setPalette(makeWidgetPalette(scheme, DarkBackground::navy, AccentTone::tovi));
+    HabitsListView list(*context, services, hooks, today, {});
+    list.resize(560, 620);
+    list.show();
+    QApplication::processEvents();
+    save(list.grab(), std::string("habit-list-") + suffix);
+
+    HabitHistoryView page(water, *context, services, undo, {[] {}, {}});
+    page.setInputs(today, engine());
+    page.resize(640, 1240);
+    page.show();
+    // Each level of the page's layout settles in its own turn of the loop.
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    const QPixmap shot = page.grab();
+    EXPECT_EQ(shot.size(), QSize(640, 1240));
+    save(shot, std::string("habit-history-") + suffix);
+  }
+
+  std::shared_ptr<Habit> water;
+  ScopedLanguageEnvironment language{"ru_RU", {"ru-RU"}};
+};
+
+TEST_F(HabitPagesRenderTest, RendersTheListAndAHistoryInLightAndDark) {
+  seed();
+  render(ColorScheme::light, "light");
+  render(ColorScheme::dark, "dark");
+  HabitShareSheet sheet(water, engine());
+  if (const char* dir = std::getenv("QUELTO_SHOT_DIR")) {
+    sheet.image().save(QString::fromUtf8(dir) + QStringLiteral("/habit-share.png"));
+  }
+  EXPECT_EQ(sheet.image().size(), QSize(1080, 1350));
 }
 
 }  // namespace

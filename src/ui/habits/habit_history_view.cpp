@@ -332,7 +332,7 @@ void HabitHistoryView::showMarks() {
   const LocalDate month = shownMonth();
   const bool grid = quelto::showsMonthGrid(*habit_);
   grid_->setVisible(grid);
-  if (grid) grid_->show(HabitMonthGridModel(habit_, monthRange(month), *engine_, today_));
+  if (grid) grid_->showMonth(HabitMonthGridModel(habit_, monthRange(month), *engine_, today_));
   obligations_ = obligationRows(*habit_, month, *engine_, today_);
   std::vector<KeyedRows::Row> rows;
   for (const ObligationRow& row : obligations_) {

@@ -96,7 +96,7 @@ HabitMonthGrid::HabitMonthGrid(ModelContext& context, DataServices& services, Un
 
 HabitMonthGrid::~HabitMonthGrid() = default;
 
-void HabitMonthGrid::show(const HabitMonthGridModel& model) {
+void HabitMonthGrid::showMonth(const HabitMonthGridModel& model) {
   model_ = std::make_unique<HabitMonthGridModel>(model);
   const std::vector<std::string> labels = model.header();
   for (std::size_t i = 0; i < header_.size() && i < labels.size(); ++i) {
@@ -133,6 +133,15 @@ void HabitMonthGrid::show(const HabitMonthGridModel& model) {
     widgets_[i]->setCell(cells_[i], *model.habit());
   }
   blanks_ = blanks;
+  // Cells placed while the page is hidden must still resize the card.
+  updateGeometry();
+}
+
+void HabitMonthGrid::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Cells placed while hidden asked for room that hidden parents ignore;
+  // ask again now that the card is on screen.
+  updateGeometry();
 }
 
 QWidget* HabitMonthGrid::cellOf(LocalDate day) const {

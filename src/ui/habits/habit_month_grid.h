@@ -33,7 +33,7 @@ class HabitMonthGrid : public QWidget {
   ~HabitMonthGrid() override;
 
   // Shows `model`'s month; cells that stay keep their widgets.
-  void show(const HabitMonthGridModel& model);
+  void showMonth(const HabitMonthGridModel& model);
   const HabitMonthGridModel* model() const { return model_.get(); }
 
   // The cell of `day`; null when the month has none.
@@ -42,6 +42,9 @@ class HabitMonthGrid : public QWidget {
   void click(LocalDate day);
   // The actions of the cell's context menu (empty when none is offered).
   std::vector<QString> menuOf(LocalDate day) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void showMenu(std::size_t index, const QPoint& at);

@@ -172,6 +172,8 @@ HabitYearGrid::HabitYearGrid(QWidget* parent) : QWidget(parent) {
   tiles_ = new YearStrip;
   tiles_->setAccessibleName(QString::fromStdString(localized("Год по дням")));
   scroll_->setWidget(tiles_);
+  // The strip lies on the card's fill (the scroll area would paint its own).
+  tiles_->setAutoFillBackground(false);
   layout->addWidget(scroll_);
   auto* below = new QVBoxLayout;
   below->setSpacing(6);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDataStream>
 #include <QIODevice>
 #include <QMimeData>
@@ -181,7 +182,11 @@ void HabitsListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   initStyleOption(&background, index);
   background.text.clear();
   background.icon = {};
-  QStyledItemDelegate::paint(painter, background, index);
+  // Only the row's panel (hover, selection) comes from the style: the base
+  // class would fill the text back in from the model.
+  const QWidget* view = option.widget;
+  QStyle* style = view != nullptr ? view->style() : QApplication::style();
+  style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, view);
 
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);

@@ -86,7 +86,8 @@ HabitsListView::HabitsListView(ModelContext& context, DataServices& services, To
   activeList_->setDropIndicatorShown(true);
   columnLayout->addWidget(activeList_);
   columnLayout->addWidget(
-      sectionText("Порядок можно менять кнопкой «Править» и перетаскиванием.", TextStyle::footnote));
+      // No edit-mode button here: rows are dragged directly.
+      sectionText("Порядок можно менять перетаскиванием.", TextStyle::footnote));
   columnLayout->addSpacing(20);
   archiveSection_ = new QWidget;
   auto* archiveLayout = new QVBoxLayout(archiveSection_);
