@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,7 +17,12 @@
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/store_provider.h"
+#include "ui/calendar/calendar_screen.h"
+#include "ui/components/app_router.h"
 #include "ui/components/colors.h"
+#include "ui/components/app_tab.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_year_grid.h"
 #include "ui/components/navigation_stack.h"
 #include "ui/components/undo_bar.h"
 #include "ui/habits/habit_month_grid.h"
@@ -208,6 +215,34 @@ TEST_F(HabitHistoryViewTest, TheListOfAllHabitsPushesTheHistoryAndBackPopsIt) {
   stack->window()->close();
 }
 
+TEST_F(HabitHistoryViewTest, TheCalendarPushesTheHistoryAndItsEditButtonOpensTheEditor) {
+  const auto habit = addHabit("Зарядка");
+  open();
+  view->router()->setTab(AppTab::calendar);
+  auto* calendar = view->findChild<CalendarScreen*>();
+  ASSERT_NE(calendar, nullptr);
+  calendar->openHistory(habit);
+  auto* page = qobject_cast<HabitHistoryView*>(calendar->navigation()->currentWidget());
+  ASSERT_NE(page, nullptr);
+  // A click saves; the window hands the calendar's page the new engine.
+  const LocalDate day = pastDay();
+  page->setMonth(day);
+  QTest::mouseClick(page->monthGrid()->cellOf(day), Qt::LeftButton);
+  EXPECT_EQ(cellOf(*page, day).state, DayCellState::done);
+
+  auto* edit = page->findChild<QAbstractButton*>(QStringLiteral("historyEdit"));
+  ASSERT_NE(edit, nullptr);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  auto* editor = calendar->findChild<HabitEditorDialog*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->model().habit(), habit);
+  editor->close();
+
+  QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("historyBack")), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(calendar->navigation()->count(), 1);
+}
+
 TEST_F(HabitHistoryViewTest, TheShareSheetRendersThePictureAndHidesTheName) {
   const auto habit = addHabit("Вода");
   open();
@@ -280,12 +315,34 @@ class HabitPagesRenderTest : public TodayTest {
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     const QPixmap shot = page.grab();
     EXPECT_EQ(shot.size(), QSize(640, 1240));
+    // The strip starts at the current week, its right end.
+    const QScrollBar* strip = page.yearGrid()->strip()->horizontalScrollBar();
+    EXPECT_GT(strip->maximum(), 0);
+    EXPECT_EQ(strip->value(), strip->maximum());
     save(shot, std::string("habit-history-") + suffix);
   }
 
   std::shared_ptr<Habit> water;
   ScopedLanguageEnvironment language{"ru_RU", {"ru-RU"}};
 };
+
+TEST_F(HabitPagesRenderTest, TheLegendTakesTwoRowsOnlyWhenOneDoesNotFit) {
+  seed();
+  const struct {
+    const char* name;
+    int width;
+    bool wraps;
+  } kCases[] = {{"wide", 600, false}, {"narrow", 200, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HabitYearGrid grid;
+    grid.showYear(historyYear(*water, engine(), 53), HabitColor::sky);
+    grid.resize(c.width, grid.heightForWidth(c.width) > 0 ? grid.heightForWidth(c.width) : 200);
+    grid.show();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.legendWraps(), c.wraps);
+  }
+}
 
 TEST_F(HabitPagesRenderTest, RendersTheListAndAHistoryInLightAndDark) {
   seed();

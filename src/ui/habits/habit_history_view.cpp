@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -282,10 +283,15 @@ LocalDate HabitHistoryView::shownMonth() const {
 
 void HabitHistoryView::refresh() {
   if (!engine_) return;
+  if (habit_->isDeleted() || habit_->isDetached()) {
+    // The habit is gone: leave the page once the current event is done.
+    if (callbacks_.onBack) QTimer::singleShot(0, this, [this] { callbacks_.onBack(); });
+    return;
+  }
   showHeader();
   showIndicators();
   showMarks();
-  year_->show(historyYear(*habit_, *engine_, 53), habitColorOrGold(habit_->colorName()));
+  year_->showYear(historyYear(*habit_, *engine_, 53), habitColorOrGold(habit_->colorName()));
 }
 
 void HabitHistoryView::showHeader() {

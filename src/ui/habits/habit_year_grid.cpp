@@ -190,7 +190,7 @@ HabitYearGrid::HabitYearGrid(QWidget* parent) : QWidget(parent) {
   });
 }
 
-void HabitYearGrid::show(const HistoryYear& year, HabitColor color) {
+void HabitYearGrid::showYear(const HistoryYear& year, HabitColor color) {
   year_ = year;
   tiles_->show(year_, color);
   tiles_->setAccessibleDescription(QString::fromStdString(year_.summary));

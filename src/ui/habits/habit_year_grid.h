@@ -26,7 +26,7 @@ class HabitYearGrid : public QWidget {
  public:
   explicit HabitYearGrid(QWidget* parent = nullptr);
 
-  void show(const HistoryYear& year, HabitColor color);
+  void showYear(const HistoryYear& year, HabitColor color);
   const HistoryYear& year() const { return year_; }
   QScrollArea* strip() const { return scroll_; }
   // Whether the legend is laid out in two rows at its current width.
