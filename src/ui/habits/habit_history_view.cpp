@@ -351,7 +351,10 @@ void HabitHistoryView::showMarks() {
       connect(button, &QAbstractButton::clicked, this, [this, key] {
         for (std::size_t i = 0; i < obligations_.size(); ++i) {
           const Obligation& o = obligations_[i].obligation;
-          if (std::string(rawValue(o.unit)) + std::to_string(o.range.start().dayKey()) == key) clickObligation(i);
+          if (std::string(rawValue(o.unit)) + std::to_string(o.range.start().dayKey()) == key) {
+            clickObligation(i);
+            return;
+          }
         }
       });
       return static_cast<QWidget*>(button);

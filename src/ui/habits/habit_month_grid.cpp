@@ -155,9 +155,11 @@ void HabitMonthGrid::click(LocalDate day) {
   if (!model_) return;
   for (const HabitMonthGridModel::Cell& cell : cells_) {
     if (cell.day != day) continue;
-    // The save publishes a new engine, which redraws this grid through the page.
+    // The save publishes a new engine, which redraws this grid through the
+    // page and replaces its model and cells: act on copies.
     const HabitMonthGridModel model = *model_;
-    model.toggleDay(cell, context_, services_, undo_);
+    const HabitMonthGridModel::Cell chosen = cell;
+    model.toggleDay(chosen, context_, services_, undo_);
     return;
   }
 }
