@@ -52,6 +52,47 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
   return length;
 }
 
+// Writes `value` as `width` decimal digits (zero-padded) at `out`.
+char* putDigits(char* out, std::int64_t value, int width) {
+  for (int i = width - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return out + width;
+}
+
+// "yyyy-mm-dd" of a day whose year has four digits.
+char* putDay(char* out, const LocalDate& day) {
+  out = putDigits(out, day.year(), 4);
+  *out++ = '-';
+  out = putDigits(out, day.month(), 2);
+  *out++ = '-';
+  return putDigits(out, day.day(), 2);
+}
+
+// Fills `text` (20 bytes) with the moment's "yyyy-mm-ddThh:mm:ssZ".
+void putBackupMoment(char* text, Instant moment) {
+  double unixSeconds = std::floor(moment.unixSeconds());
+  if (!(unixSeconds >= kFirstMoment)) unixSeconds = kFirstMoment;  // also NaN
+  if (unixSeconds > kLastMoment) unixSeconds = kLastMoment;
+  const auto seconds = static_cast<std::int64_t>(unixSeconds);
+  // Floor division keeps moments before 1970 on their own day.
+  std::int64_t dayNumber = seconds / 86400;
+  std::int64_t secondOfDay = seconds % 86400;
+  if (secondOfDay < 0) {
+    secondOfDay += 86400;
+    --dayNumber;
+  }
+  char* out = putDay(text, LocalDate::fromDayNumber(dayNumber));
+  *out++ = 'T';
+  out = putDigits(out, secondOfDay / 3600, 2);
+  *out++ = ':';
+  out = putDigits(out, secondOfDay / 60 % 60, 2);
+  *out++ = ':';
+  out = putDigits(out, secondOfDay % 60, 2);
+  *out = 'Z';
+}
+
 // Writes the pretty-printed JSON text of a backup straight into one buffer:
 // two spaces per level, one member per line, "/" escaped. Each record writes
 // its members in sorted key order itself (std::string order, as a sorted
@@ -71,7 +112,7 @@ class Writer {
     nextElement();
     out_ += '"';
     out_ += name;
-    out_ += "\": ";
+    out_ += std::string_view("\": ");
     pendingValue_ = true;
   }
 
@@ -140,9 +181,24 @@ class Writer {
     out_.append(buffer, end);
   }
 
-  void moment(Instant value) { text(backupMomentText(value)); }
-  void day(LocalDate value) { text(value.text()); }
-  void uuid(const Uuid& value) { text(value.toString()); }
+  // Moments, days and identifiers need no escaping: they are written
+  // straight from fixed-size buffers, which matters at a million records.
+  void moment(Instant value) {
+    char buffer[20];
+    putBackupMoment(buffer, value);
+    plain({buffer, sizeof buffer});
+  }
+  void day(LocalDate value) {
+    if (value.year() < 0 || value.year() > 9999) return text(value.text());
+    char buffer[10];
+    putDay(buffer, value);
+    plain({buffer, sizeof buffer});
+  }
+  void uuid(const Uuid& value) {
+    char buffer[36];
+    value.putText(buffer);
+    plain({buffer, sizeof buffer});
+  }
   void bytes(const Bytes& value) { text(encodeBase64(value)); }
 
   void integers(const std::vector<std::int64_t>& values) {
@@ -152,6 +208,13 @@ class Writer {
   }
 
  private:
+  // A string value known to hold nothing that needs escaping.
+  void plain(std::string_view value) {
+    beginValue();
+    out_ += '"';
+    out_ += value;
+    out_ += '"';
+  }
   void open(char bracket) {
     beginValue();
     out_ += bracket;
@@ -179,8 +242,14 @@ class Writer {
     newline();
   }
   void newline() {
-    out_ += '\n';
-    out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+    static constexpr std::string_view kIndent = "\n                                ";
+    const auto width = static_cast<std::size_t>(depth_) * 2;
+    if (width < kIndent.size()) {
+      out_ += kIndent.substr(0, width + 1);
+    } else {
+      out_ += '\n';
+      out_.append(width, ' ');
+    }
   }
 
   std::string out_;
@@ -727,23 +796,9 @@ int digits(std::string_view text, std::size_t at, std::size_t count) {
 }  // namespace
 
 std::string backupMomentText(Instant moment) {
-  double unixSeconds = std::floor(moment.unixSeconds());
-  if (!(unixSeconds >= kFirstMoment)) unixSeconds = kFirstMoment;  // also NaN
-  if (unixSeconds > kLastMoment) unixSeconds = kLastMoment;
-  const auto seconds = static_cast<std::int64_t>(unixSeconds);
-  // Floor division keeps moments before 1970 on their own day.
-  std::int64_t dayNumber = seconds / 86400;
-  std::int64_t secondOfDay = seconds % 86400;
-  if (secondOfDay < 0) {
-    secondOfDay += 86400;
-    --dayNumber;
-  }
-  const LocalDate day = LocalDate::fromDayNumber(dayNumber);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", static_cast<int>(day.year()),
-                static_cast<int>(day.month()), static_cast<int>(day.day()), static_cast<int>(secondOfDay / 3600),
-                static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60));
-  return text;
+  char text[20];
+  putBackupMoment(text, moment);
+  return std::string(text, sizeof text);
 }
 
 std::optional<Instant> backupMomentFromText(std::string_view text) {

@@ -26,6 +26,8 @@ class Uuid {
   static std::optional<Uuid> parse(std::string_view text);
 
   std::string toString() const;
+  // Writes the same 36 characters at `out`, for writers of many identifiers.
+  void putText(char* out) const;
   const Bytes& bytes() const { return bytes_; }
   bool isNil() const;
 
