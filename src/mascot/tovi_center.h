@@ -70,6 +70,8 @@ class ToviCenter : public MascotActionListener {
                         RandomSource& random);
 
   Settings& settings() const { return settings_; }
+  // The scheduler given to connectReactions; null before.
+  Scheduler* scheduler() const { return scheduler_; }
   Instant now() const;
   // "toviEnabled" now.
   bool enabled() const { return isEnabled(settings_); }
