@@ -152,7 +152,7 @@ ToviClockReading sceneClock(ToviScene scene, double elapsed) {
 
 bool playsScene(bool animated, bool reduceMotion, bool hasStart) { return animated && !reduceMotion && hasStart; }
 
-double frameInterval(ToviScene scene) { return scene == S::sleep ? 1.0 / 12 : 1.0 / 60; }
+double frameInterval(ToviScene scene) { return scene == S::sleep ? 1.0 / 12 : 0.016; }
 
 ToviFrame makeFrame(ToviScene scene, std::optional<ToviEmotion> emotion, ToviFacing facing,
                     std::optional<std::string> badge, const ToviLook& look, bool showsBackdrop,

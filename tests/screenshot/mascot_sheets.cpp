@@ -1,5 +1,7 @@
 // Paints the mascot's contact sheets for the documentation: the round badge
-// in every emotion, detail, glow, background and hat:
+// in every emotion, detail, glow, background and hat; every scene at the
+// start, middle and end in each facing; every outfit with each hat it may
+// wear; the seated scenes; the simple drawing:
 //   mascot_sheets <folder>
 // Runs without a display (QT_QPA_PLATFORM=offscreen).
 
@@ -14,7 +16,10 @@
 
 #include "mascot/tovi_figure.h"
 #include "mascot/tovi_look.h"
+#include "mascot/tovi_motion.h"
 #include "ui/mascot/tovi_badge.h"
+#include "ui/mascot/tovi_body.h"
+#include "ui/mascot/tovi_view.h"
 
 namespace {
 
@@ -56,6 +61,15 @@ Cell badgeCell(std::string label, ToviBadgeContent content, double size) {
             painter.translate((side - size) / 2, (side - size) / 2);
             ToviBadge::render(painter, content, size, size);
           }};
+}
+
+Cell frameCell(std::string label, ToviFrame frame) {
+  return {std::move(label), [frame](QPainter& painter, double side) { drawToviCanvas(painter, frame, side, side * 1.1); }};
+}
+
+ToviFrame sceneFrame(ToviScene scene, double t, ToviFacing facing, ToviLook look = {}) {
+  const double length = clockLength(scene).value_or(4);
+  return makeFrame(scene, std::nullopt, facing, std::nullopt, look, true, {t, t * length});
 }
 
 bool save(const QImage& image, const std::string& folder, const char* name) {
@@ -108,5 +122,82 @@ int main(int argc, char** argv) {
     }
   }
   ok = save(sheet(hats, 9, 100), folder, "mascot-badge-hats.png") && ok;
+
+  constexpr ToviScene kScenes[] = {ToviScene::idle,       ToviScene::nod,       ToviScene::lightLantern,
+                                   ToviScene::openMap,    ToviScene::stampDiary, ToviScene::unfurlMap,
+                                   ToviScene::fireside,   ToviScene::raiseFlag, ToviScene::banner,
+                                   ToviScene::camp,       ToviScene::hatTrick,  ToviScene::proudBadge,
+                                   ToviScene::trophyBag,  ToviScene::sleep};
+  constexpr ToviFacing kFacings[] = {ToviFacing::front, ToviFacing::threeQuarterLeft, ToviFacing::threeQuarterRight,
+                                     ToviFacing::back};
+  for (const ToviFacing facing : kFacings) {
+    std::vector<Cell> scenes;
+    for (const ToviScene scene : kScenes) {
+      for (const double t : {0.0, 0.5, 1.0}) {
+        scenes.push_back(frameCell(std::string(rawValue(scene)) + " " + std::to_string(t).substr(0, 3),
+                                   sceneFrame(scene, t, facing)));
+      }
+    }
+    const std::string name = "mascot-scenes-" + std::string(rawValue(facing)) + ".png";
+    ok = save(sheet(scenes, 9, 110), folder, name.c_str()) && ok;
+  }
+
+  std::vector<Cell> outfits;
+  for (const ToviOutfit outfit : kAllOutfits) {
+    for (const ToviHat hat : allowedHats(outfit)) {
+      ToviLook look;
+      look.outfit = outfit;
+      look.hat = hat;
+      const auto [backdrop, tone] = ToviLook::contrastingLook(ToviBackdrop::blue, outfit, hat);
+      look.backdrop = backdrop;
+      look.tone = tone;
+      outfits.push_back(frameCell(std::string(rawValue(outfit)) + " " + std::string(rawValue(hat)),
+                                  sceneFrame(ToviScene::idle, 1, ToviFacing::front, look)));
+    }
+  }
+  for (const ToviOutfit outfit : kAllOutfits) {
+    ToviLook look;
+    look.outfit = outfit;
+    outfits.push_back(frameCell(std::string(rawValue(outfit)) + " back", sceneFrame(ToviScene::idle, 1, ToviFacing::back, look)));
+  }
+  ok = save(sheet(outfits, 8, 120), folder, "mascot-outfits.png") && ok;
+
+  std::vector<Cell> low;
+  for (const ToviScene scene : {ToviScene::fireside, ToviScene::camp, ToviScene::sleep}) {
+    for (const ToviOutfit outfit : kAllOutfits) {
+      ToviLook look;
+      look.outfit = outfit;
+      low.push_back(frameCell(std::string(rawValue(scene)) + " " + std::string(rawValue(outfit)),
+                              sceneFrame(scene, 1, ToviFacing::front, look)));
+    }
+  }
+  for (const ToviOutfit outfit : kAllOutfits) {
+    ToviLook look;
+    look.outfit = outfit;
+    look.hat = outfit == ToviOutfit::sport ? ToviHat::cap : ToviHat::none;
+    Figure figure;
+    figure.f = sceneFrame(ToviScene::idle, 1, ToviFacing::front, look);
+    figure.simple = true;
+    low.push_back({"simple " + std::string(rawValue(outfit)), [figure](QPainter& painter, double side) {
+                     const double s = side / 220;
+                     painter.translate((side - 200 * s) / 2, 0);
+                     painter.scale(s, s);
+                     painter.setRenderHint(QPainter::Antialiasing);
+                     drawFigure(painter, figure);
+                   }});
+  }
+  ok = save(sheet(low, 6, 130), folder, "mascot-low-and-simple.png") && ok;
+
+  std::vector<Cell> large;
+  ToviLook casual;
+  casual.outfit = ToviOutfit::blueCasual;
+  casual.hat = ToviHat::cap;
+  casual.backdrop = ToviBackdrop::coral;
+  large.push_back(frameCell("banner", sceneFrame(ToviScene::banner, 1, ToviFacing::front)));
+  large.push_back(frameCell("hatTrick, right", sceneFrame(ToviScene::hatTrick, 1, ToviFacing::threeQuarterRight, casual)));
+  large.push_back(frameCell("fireside", sceneFrame(ToviScene::fireside, 1, ToviFacing::front, casual)));
+  large.push_back(frameCell("sleep", sceneFrame(ToviScene::sleep, 1, ToviFacing::front,
+                                                {ToviOutfit::pajamas, ToviHat::nightcap, ToviBackdrop::navy, {}})));
+  ok = save(sheet(large, 4, 300), folder, "mascot-large.png") && ok;
   return ok ? 0 : 1;
 }

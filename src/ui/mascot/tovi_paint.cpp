@@ -1,6 +1,10 @@
 #include "ui/mascot/tovi_paint.h"
 
+#include <algorithm>
+
 #include <QFont>
+#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include "domain/localization.h"
@@ -76,22 +80,46 @@ void fillWith(QPainter& painter, const QPainterPath& path, const QBrush& brush) 
 
 void strokeWith(QPainter& painter, const QPainterPath& path, const QPen& pen) { painter.strokePath(path, pen); }
 
-void drawSleepLetter(QPainter& painter, QPointF centre, double size, const QColor& color) {
-  if (size <= 0) return;
+void drawHeavyText(QPainter& painter, const QString& text, QPointF centre, double size, const QColor& color) {
+  if (size <= 0 || text.isEmpty()) return;
   QFont font(QStringLiteral("Noto Sans"));
   font.setWeight(QFont::Black);
   // Sizes in the design space are small; a large font scaled down keeps the
   // outline smooth at every scale.
   constexpr double kBase = 100;
   font.setPixelSize(static_cast<int>(kBase));
-  QPainterPath glyph;
-  glyph.addText(0, 0, font, QString::fromStdString(localized("z")));
-  const QRectF box = glyph.boundingRect();
+  QPainterPath glyphs;
+  glyphs.addText(0, 0, font, text);
+  const QRectF box = glyphs.boundingRect();
   painter.save();
   painter.translate(centre);
   painter.scale(size / kBase, size / kBase);
   painter.translate(-box.center());
-  painter.fillPath(glyph, color);
+  painter.fillPath(glyphs, color);
+  painter.restore();
+}
+
+void drawSleepLetter(QPainter& painter, QPointF centre, double size, const QColor& color) {
+  drawHeavyText(painter, QString::fromStdString(localized("z")), centre, size, color);
+}
+
+void paintInLayer(QPainter& painter, const QRectF& area, const std::function<void(QPainter&)>& draw) {
+  const QTransform transform = painter.transform();
+  const QRect device = transform.mapRect(area).toAlignedRect();
+  if (device.isEmpty()) return;
+  const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  QImage layer((QSizeF(device.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(ratio);
+  layer.fill(Qt::transparent);
+  {
+    QPainter inner(&layer);
+    inner.setRenderHints(painter.renderHints());
+    inner.setTransform(transform * QTransform::fromTranslate(-device.x(), -device.y()));
+    draw(inner);
+  }
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(device.topLeft(), layer);
   painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include <QColor>
@@ -34,8 +35,15 @@ QPainterPath twinklePath(double x, double y, double r);
 void fillWith(QPainter& painter, const QPainterPath& path, const QBrush& brush);
 void strokeWith(QPainter& painter, const QPainterPath& path, const QPen& pen);
 
-// The "z" of a sleeping mascot, in Noto Sans at its heaviest weight,
-// centred on (x, y) with the given size in the painter's units.
+// Text in Noto Sans at its heaviest weight, centred on `centre`, `size`
+// being the font's pixel size in the painter's units.
+void drawHeavyText(QPainter& painter, const QString& text, QPointF centre, double size, const QColor& color);
+// The "z" of a sleeping mascot (looked up in the interface language).
 void drawSleepLetter(QPainter& painter, QPointF centre, double size, const QColor& color);
+
+// Paints `draw` (in the painter's current space) into a transparent layer
+// covering `area` and then lays the layer over the painter's device, so a
+// destination-out erase inside it removes only what the layer holds.
+void paintInLayer(QPainter& painter, const QRectF& area, const std::function<void(QPainter&)>& draw);
 
 }  // namespace quelto
