@@ -1,7 +1,8 @@
 // Paints the mascot's contact sheets for the documentation: the round badge
 // in every emotion, detail, glow, background and hat; every scene at the
 // start, middle and end in each facing; every outfit with each hat it may
-// wear; the seated scenes; the simple drawing:
+// wear; the seated scenes; the simple drawing; today's summary card with the
+// nod badge on a tired morning and on a finished day, light and dark:
 //   mascot_sheets <folder>
 // Runs without a display (QT_QPA_PLATFORM=offscreen).
 
@@ -10,16 +11,27 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "domain/local_date.h"
+#include "mascot/tovi_center.h"
 #include "mascot/tovi_figure.h"
+#include "mascot/tovi_look_center.h"
 #include "mascot/tovi_look.h"
 #include "mascot/tovi_motion.h"
 #include "ui/mascot/tovi_badge.h"
 #include "ui/mascot/tovi_body.h"
 #include "ui/mascot/tovi_view.h"
+#include "platform/in_memory_settings.h"
+#include "platform/manual_clock.h"
+#include "platform/random_source.h"
+#include "platform/time_setting_keys.h"
+#include "ui/components/card_background.h"
+#include "ui/components/colors.h"
+#include "ui/components/palette.h"
+#include "ui/today/day_summary_card.h"
 
 namespace {
 
@@ -84,7 +96,7 @@ bool save(const QImage& image, const std::string& folder, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: mascot_sheets <folder>\n");
     return 2;
@@ -199,5 +211,54 @@ int main(int argc, char** argv) {
   large.push_back(frameCell("sleep", sceneFrame(ToviScene::sleep, 1, ToviFacing::front,
                                                 {ToviOutfit::pajamas, ToviHat::nightcap, ToviBackdrop::navy, {}})));
   ok = save(sheet(large, 4, 300), folder, "mascot-large.png") && ok;
+
+  // Today's card at 08:30 after a night rated tired, and at noon with the
+  // day done.
+  InMemorySettings settings;
+  (void)settings.set(kTimeZoneIdKey, std::string("UTC"));
+  const Instant morning = LocalDate(2025, 6, 10).date("UTC") + 8.5 * 3600;
+  ManualClock clock(morning);
+  SystemRandomSource random;
+  ToviCenter center(settings, clock);
+  ToviLookCenter looks(settings, random);
+  looks.refresh(morning);
+  ToviCenter::installShared(&center);
+  ToviLookCenter::installShared(&looks);
+  center.rateSleep(true, morning);
+  for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+    setCurrentColorScheme(scheme);
+    QApplication::setPalette(makeWidgetPalette(scheme, DarkBackground::navy, AccentTone::tovi));
+    const std::string suffix = scheme == ColorScheme::light ? "light" : "dark";
+    QImage cards(560, 330, QImage::Format_ARGB32);
+    cards.fill(QApplication::palette().color(QPalette::Window));
+    for (const bool done : {false, true}) {
+      if (done) {
+        clock.set(morning + 3.5 * 3600);
+        center.clearSleepRating();
+        center.noteAction(clock.now());
+      }
+      DaySummaryCardModel model;
+      model.ringValue = done ? 1.0 : 0.5;
+      model.ringLabel = done ? "100 %" : "50 %";
+      model.caption = "Предварительный итог";
+      model.headline = done ? "Все действия выполнены" : "Выполнено 2 из 4";
+      model.weekLine = "На неделе: 3 из 5";
+      model.dayComplete = done;
+      model.showsMascot = true;
+      QWidget frame;
+      frame.setAutoFillBackground(true);
+      auto* card = new DaySummaryCard(model, {}, &frame);
+      card->setGeometry(16, 12, 508, 130);
+      frame.resize(540, 154);
+      frame.show();
+      QApplication::processEvents();
+      frame.render(&cards, QPoint(10, done ? 166 : 8));
+    }
+    center.rateSleep(true, morning);
+    clock.set(morning);
+    ok = save(cards, folder, ("mascot-today-card-" + suffix + ".png").c_str()) && ok;
+  }
+  ToviCenter::installShared(nullptr);
+  ToviLookCenter::installShared(nullptr);
   return ok ? 0 : 1;
 }

@@ -54,12 +54,17 @@ void ToviBadge::render(QPainter& painter, const ToviBadgeContent& content, doubl
   figure.f.showsBackdrop = false;
   figure.simple = !content.detailed;
   figure.outline = ToviPalette::ink;
-  painter.save();
-  painter.setClipPath(ellipsePath(disc), Qt::IntersectClip);
-  painter.scale(w / 150, w / 150);
-  painter.translate(-25, 0);
-  drawHead(painter, figure, {0, 0});
-  painter.restore();
+  // The disc cuts the head in a layer of its own, so the cut is as smooth
+  // as every other edge.
+  paintInLayer(painter, disc, [&](QPainter& layer) {
+    layer.save();
+    layer.scale(w / 150, w / 150);
+    layer.translate(-25, 0);
+    drawHead(layer, figure, {0, 0});
+    layer.restore();
+    layer.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    fillWith(layer, ellipsePath(disc), QColor(Qt::black));
+  });
 
   if (content.emotion == ToviEmotion::sleepy) {
     drawSleepLetter(painter, {0.8 * w, 0.22 * h}, 0.3 * w, toviColor(ToviPalette::paleGold));
