@@ -80,10 +80,10 @@ ToviNodWake::ToviNodWake(Scheduler& scheduler, std::function<void()> onChange)
 
 ToviNodWake::~ToviNodWake() { task_.cancel(); }
 
-void ToviNodWake::wake() {
+void ToviNodWake::wake(double seconds) {
   setAwake(true);
   task_.cancel();
-  task_ = scheduler_.after(kAwakeSeconds, [this] { setAwake(false); });
+  task_ = scheduler_.after(seconds, [this] { setAwake(false); });
 }
 
 void ToviNodWake::rest() {

@@ -56,7 +56,8 @@ class ToviNodWake {
   ToviNodWake& operator=(const ToviNodWake&) = delete;
   ~ToviNodWake();
 
-  void wake();
+  // Awake for `seconds` from now (a badge made during a spell takes its rest).
+  void wake(double seconds = kAwakeSeconds);
   // Ends the spell at once (the badge starts afresh).
   void rest();
   bool awake() const { return awake_; }

@@ -47,6 +47,15 @@ ToviNodBadge::ToviNodBadge(QWidget* parent) : QWidget(parent) {
     }
   }
   refreshEnabled();
+  // A badge made during a nod's spell (its card rebuilt by the same save)
+  // takes up the rest of it.
+  if (ToviCenter* center = ToviCenter::shared(); center && wake_ && center->lastNodAt()) {
+    const double since = center->now().seconds - center->lastNodAt()->seconds;
+    if (since >= 0 && since < ToviNodWake::kAwakeSeconds) {
+      wake_->wake(ToviNodWake::kAwakeSeconds - since);
+      if (since < kNodSeconds) playNod(since);
+    }
+  }
   refreshIcon();
 }
 
@@ -73,16 +82,21 @@ bool ToviNodBadge::isNodding() const { return nodTimer_->isActive(); }
 void ToviNodBadge::nod() {
   if (wake_) wake_->wake();
   refreshIcon();
+  playNod(0);
+}
+
+void ToviNodBadge::playNod(double elapsed) {
   const ToviCenter* center = ToviCenter::shared();
   const bool moves = center && center->settings().get(kToviAnimationKey) && !reducedMotion_;
   if (!moves) return;
+  nodOffset_ = elapsed;
   nodClock_.start();
   nodTimer_->start();
   stepNod();
 }
 
 void ToviNodBadge::stepNod() {
-  const double seconds = static_cast<double>(nodClock_.elapsed()) / 1000;
+  const double seconds = nodOffset_ + static_cast<double>(nodClock_.elapsed()) / 1000;
   icon_->setPose(nodPoseAt(seconds));
   if (seconds >= kNodSeconds) nodTimer_->stop();
 }

@@ -41,6 +41,8 @@ class ToviNodBadge : public QWidget {
 
  private:
   void nod();
+  // Plays the nod from `elapsed` seconds in, when the mascot may move.
+  void playNod(double elapsed);
   void restart();
   void refreshIcon();
   void refreshEnabled();
@@ -49,6 +51,7 @@ class ToviNodBadge : public QWidget {
   ToviIcon* icon_;
   QTimer* nodTimer_;
   QElapsedTimer nodClock_;
+  double nodOffset_ = 0;
   bool done_ = false;
   bool reducedMotion_ = false;
   std::unique_ptr<ToviNodWake> wake_;

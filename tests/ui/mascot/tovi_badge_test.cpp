@@ -153,6 +153,22 @@ TEST_F(ToviNodBadgeTest, ANodWakesTheBadgeForFourSeconds) {
   }
 }
 
+TEST_F(ToviNodBadgeTest, ABadgeMadeRightAfterANodTakesUpItsSpell) {
+  auto first = std::make_unique<ToviNodBadge>();
+  center_.nod();
+  first.reset();  // the card is rebuilt by the save that nodded
+  scheduler_.advance(1);
+  ToviNodBadge rebuilt;
+  EXPECT_TRUE(rebuilt.isAwake());
+  EXPECT_EQ(rebuilt.icon()->face().emotion, ToviEmotion::wink);
+  scheduler_.advance(2.9);
+  EXPECT_TRUE(rebuilt.isAwake());
+  scheduler_.advance(0.1);
+  EXPECT_FALSE(rebuilt.isAwake());
+  ToviNodBadge later;
+  EXPECT_FALSE(later.isAwake());
+}
+
 TEST_F(ToviNodBadgeTest, SleepsInsideTheWindowUntilANodAndFollowsTheSettingsAtOnce) {
   clock_.set(utc(2025, 6, 10, 23, 30));
   ToviNodBadge badge;
