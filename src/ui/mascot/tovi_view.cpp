@@ -107,6 +107,8 @@ bool ToviView::plays() const { return playsScene(animated_, reducedMotion_, star
 
 bool ToviView::isTicking() const { return timer_->isActive(); }
 
+int ToviView::tickInterval() const { return timer_->interval(); }
+
 Instant ToviView::now() const {
   if (clock_) return clock_->now();
   if (const ToviCenter* center = ToviCenter::shared()) return center->now();
@@ -129,7 +131,8 @@ void ToviView::renderFrame(QPainter& painter, double width, double height) const
 
 void ToviView::changed() {
   setAccessibleName(QString::fromStdString(localizedFormat("Тови: %@", {title(scene_)})));
-  timer_->setInterval(static_cast<int>(std::lround(frameInterval(scene_) * 1000)));
+  // Never closer than the interval: 1/12 s asleep is 84 ms, not 83.
+  timer_->setInterval(static_cast<int>(std::ceil(frameInterval(scene_) * 1000 - 1e-6)));
   if (plays() && isVisible()) {
     timer_->start();
   } else {

@@ -53,6 +53,8 @@ class ToviView : public QWidget {
   bool plays() const;
   // Whether the repaint timer runs now (only while shown and playing).
   bool isTicking() const;
+  // Milliseconds between repaints while ticking.
+  int tickInterval() const;
   // The scene's clock at the clock's present moment.
   ToviClockReading frameClock() const;
   // The frame painted now.

@@ -159,6 +159,10 @@ TEST_F(ToviViewTest, TicksOnlyWhileShownAndPlaying) {
   EXPECT_FALSE(view.isTicking()) << "not shown yet";
   view.show();
   EXPECT_TRUE(view.isTicking());
+  EXPECT_GE(view.tickInterval() / 1000.0, 1.0 / 12) << "at most 12 frames a second asleep";
+  view.setScene(S::fireside);
+  EXPECT_EQ(view.tickInterval(), 16);
+  view.setScene(S::sleep);
   view.setReducedMotion(true);
   EXPECT_FALSE(view.isTicking());
   view.setReducedMotion(false);
