@@ -98,6 +98,29 @@ double fireStrength(double t) { return t < 0.5 ? 0.15 : 0.15 + 0.85 * ramp(t, 0.
 
 double capeAppearance(double t) { return ramp(t, 0.05, 0.35); }
 
+ToviPropProgress propProgress(const Figure& figure) {
+  const double t = figure.f.t;
+  ToviPropProgress progress;
+  switch (figure.f.scene) {
+    case S::openMap:
+      progress.mapWidth = 76;
+      progress.pin = ramp(t, 0.45, 0.3);
+      break;
+    case S::unfurlMap:
+      progress.mapWidth = 18 + 82 * ramp(t, 0.1, 0.5);
+      progress.pin = ramp(t, 0.6, 0.25);
+      break;
+    case S::stampDiary: progress.stamp = ramp(t, 0.5, 0.12); break;
+    case S::raiseFlag: progress.cloth = ramp(t, 0.2, 0.35); break;
+    case S::banner: progress.cloth = ramp(t, 0.25, 0.35); break;
+    case S::hatTrick: progress.medal = ramp(t, 0.35, 0.25); break;
+    case S::proudBadge: progress.medal = ramp(t, 0.1, 0.3); break;
+    case S::trophyBag: progress.cup = ramp(t, 0.1, 0.4); break;
+    default: break;
+  }
+  return progress;
+}
+
 int twinkleCount(const Figure& figure) {
   const ToviFrame& f = figure.f;
   switch (f.scene) {

@@ -44,6 +44,18 @@ double fireStrength(double t);
 // 60 units above while this grows).
 double capeAppearance(double t);
 
+// How far each held prop of the frame's scene has come, 0…1 (0 where the
+// scene has no such prop).
+struct ToviPropProgress {
+  double mapWidth = 0;  // units; the sheet shows its folds, route and pin only above 40
+  double pin = 0;       // the map's pin drops in
+  double stamp = 0;     // the journal's stamp lands
+  double cloth = 0;     // the flag's or the banner's cloth unrolls
+  double medal = 0;
+  double cup = 0;
+};
+ToviPropProgress propProgress(const Figure& figure);
+
 struct ToviTwinkle {
   ToviPoint centre;
   double radius = 0;

@@ -191,6 +191,36 @@ TEST(ToviMotionTest, SleepLettersRise) {
   EXPECT_NEAR(moving[2].size, 11 + 7 * (2 / 3.0 + 0.5 - 1), 1e-9);
 }
 
+TEST(ToviMotionTest, HeldPropsComeInOverTheirScenes) {
+  const struct {
+    const char* name;
+    Figure figure;
+    double ToviPropProgress::*field;
+    double low;
+    double high;
+  } kCases[] = {
+      {"a bare, narrow sheet before 0.1", figure(S::unfurlMap, E::content, 0.09), &ToviPropProgress::mapWidth, 18, 18},
+      {"the sheet still bare at 0.26", figure(S::unfurlMap, E::content, 0.26), &ToviPropProgress::mapWidth, 18, 40},
+      {"its route shows from 0.28", figure(S::unfurlMap, E::content, 0.28), &ToviPropProgress::mapWidth, 40.01, 100},
+      {"no pin until 0.6", figure(S::unfurlMap, E::content, 0.6), &ToviPropProgress::pin, 0, 0},
+      {"fully unrolled", figure(S::unfurlMap, E::content, 1), &ToviPropProgress::mapWidth, 100, 100},
+      {"map pin not yet at 0.45", figure(S::openMap, E::happy, 0.45), &ToviPropProgress::pin, 0, 0},
+      {"map pin home at 0.75", figure(S::openMap, E::happy, 0.75), &ToviPropProgress::pin, 1, 1},
+      {"bare pole before 0.2", figure(S::raiseFlag, E::proud, 0.2), &ToviPropProgress::cloth, 0, 0},
+      {"banner past 80 % late", figure(S::banner, E::overjoyed, 0.5), &ToviPropProgress::cloth, 0.8, 1},
+      {"stamp lands by 0.62", figure(S::stampDiary, E::content, 0.62), &ToviPropProgress::stamp, 1, 1},
+      {"medal grows from 0.35", figure(S::hatTrick, E::curious, 0.35), &ToviPropProgress::medal, 0, 0},
+      {"cup by half", figure(S::trophyBag, E::happy, 0.5), &ToviPropProgress::cup, 1, 1},
+      {"no map elsewhere", figure(S::banner, E::overjoyed, 1), &ToviPropProgress::mapWidth, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const double value = propProgress(c.figure).*c.field;
+    EXPECT_GE(value, c.low - 1e-9);
+    EXPECT_LE(value, c.high + 1e-9);
+  }
+}
+
 TEST(ToviMotionTest, PropsAppearOverTheirScenes) {
   EXPECT_EQ(fireStrength(0.49), 0.15);
   EXPECT_NEAR(fireStrength(0.85), 1, 1e-12);

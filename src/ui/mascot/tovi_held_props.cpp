@@ -32,9 +32,9 @@ QPointF point(ToviPoint p) { return {p.x, p.y}; }
 }  // namespace
 
 void drawHeldProps(QPainter& painter, const Figure& figure) {
-  const double t = figure.f.t;
   const QPointF left = point(leftPawPosition(figure));
   const QPointF right = point(rightPawPosition(figure));
+  const ToviPropProgress progress = propProgress(figure);
   const auto lanternInPaw = [&] { drawLantern(painter, right + QPointF(0, 2), figure); };
   const QString badge = figure.f.badge ? QString::fromStdString(*figure.f.badge) : QString();
   switch (figure.f.scene) {
@@ -42,13 +42,13 @@ void drawHeldProps(QPainter& painter, const Figure& figure) {
     case S::nod:
     case S::lightLantern:
     case S::fireside: lanternInPaw(); break;
-    case S::openMap: drawMap(painter, figure, 76, {100, 176}, ramp(t, 0.45, 0.3)); break;
+    case S::openMap: drawMap(painter, figure, progress.mapWidth, {100, 176}, progress.pin); break;
     case S::stampDiary:
       drawStampTool(painter, figure, right);
       drawLantern(painter, {168, 178}, figure);
-      drawJournal(painter, figure, false, ramp(t, 0.5, 0.12));
+      drawJournal(painter, figure, false, progress.stamp);
       break;
-    case S::unfurlMap: drawMap(painter, figure, 18 + 82 * ramp(t, 0.1, 0.5), {100, 172}, ramp(t, 0.6, 0.25)); break;
+    case S::unfurlMap: drawMap(painter, figure, progress.mapWidth, {100, 172}, progress.pin); break;
     case S::raiseFlag:
       lanternInPaw();
       drawFlag(painter, figure);
@@ -58,12 +58,12 @@ void drawHeldProps(QPainter& painter, const Figure& figure) {
     case S::hatTrick:
       lanternInPaw();
       drawMedal(painter, figure, figure.f.badge ? badge : QStringLiteral("10"), left - QPointF(2, 20), 18,
-                ramp(t, 0.35, 0.25));
+                progress.medal);
       break;
-    case S::proudBadge: drawMedal(painter, figure, badge, {100, 156}, 12, ramp(t, 0.1, 0.3)); break;
+    case S::proudBadge: drawMedal(painter, figure, badge, {100, 156}, 12, progress.medal); break;
     case S::trophyBag:
       lanternInPaw();
-      drawTrophyCup(painter, figure, left - QPointF(0, 16), ramp(t, 0.1, 0.4));
+      drawTrophyCup(painter, figure, left - QPointF(0, 16), progress.cup);
       break;
     case S::sleep: drawSleepMarks(painter, figure); break;
   }
@@ -162,7 +162,7 @@ void drawFlag(QPainter& painter, const Figure& figure) {
   const double lx = paw.x;
   const double top = std::max(paw.y - 108, 4.0);
   strokeWith(painter, line({lx, paw.y + 26}, {lx, top}), toviPen(toviColor(P::deepBrown), 3.5, Qt::RoundCap));
-  const double a = ramp(figure.f.t, 0.2, 0.35);
+  const double a = propProgress(figure).cloth;
   if (a <= 0) return;
   const double wave = 4 * std::sin(4 * figure.f.time);
   QPainterPath cloth;
@@ -182,7 +182,7 @@ void drawBanner(QPainter& painter, const Figure& figure) {
   QPainterPath poles = line({l.x, l.y + 30}, {l.x, 2});
   poles.addPath(line({r.x, r.y + 30}, {r.x, 2}));
   strokeWith(painter, poles, toviPen(toviColor(P::deepBrown), 3.5, Qt::RoundCap));
-  const double a = ramp(figure.f.t, 0.25, 0.35);
+  const double a = propProgress(figure).cloth;
   if (a <= 0) return;
   const double wave = 3 * std::sin(3 * figure.f.time);
   const double drop = 28 * a;
