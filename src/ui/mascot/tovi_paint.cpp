@@ -1,6 +1,7 @@
 #include "ui/mascot/tovi_paint.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QFont>
 #include <QImage>
@@ -82,14 +83,22 @@ void strokeWith(QPainter& painter, const QPainterPath& path, const QPen& pen) { 
 
 void drawHeavyText(QPainter& painter, const QString& text, QPointF centre, double size, const QColor& color) {
   if (size <= 0 || text.isEmpty()) return;
-  QFont font(QStringLiteral("Noto Sans"));
-  font.setWeight(QFont::Black);
   // Sizes in the design space are small; a large font scaled down keeps the
-  // outline smooth at every scale.
+  // outline smooth at every scale. The outlines are kept, since an animated
+  // frame draws the same few texts again and again (main thread only).
   constexpr double kBase = 100;
-  font.setPixelSize(static_cast<int>(kBase));
-  QPainterPath glyphs;
-  glyphs.addText(0, 0, font, text);
+  static std::map<QString, QPainterPath> outlines;
+  auto found = outlines.find(text);
+  if (found == outlines.end()) {
+    if (outlines.size() >= 64) outlines.clear();
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setWeight(QFont::Black);
+    font.setPixelSize(static_cast<int>(kBase));
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font, text);
+    found = outlines.emplace(text, glyphs).first;
+  }
+  const QPainterPath& glyphs = found->second;
   const QRectF box = glyphs.boundingRect();
   painter.save();
   painter.translate(centre);
