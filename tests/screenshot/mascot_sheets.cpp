@@ -84,6 +84,12 @@ ToviFrame sceneFrame(ToviScene scene, double t, ToviFacing facing, ToviLook look
   return makeFrame(scene, std::nullopt, facing, std::nullopt, look, true, {t, t * length});
 }
 
+// The same outfits on every run, so the pictures change only with the code.
+class FirstChoice final : public RandomSource {
+ public:
+  std::size_t index(std::size_t /*count*/) override { return 0; }
+};
+
 bool save(const QImage& image, const std::string& folder, const char* name) {
   const std::string path = folder + "/" + name;
   if (!image.save(QString::fromStdString(path))) {
@@ -218,7 +224,7 @@ int main(int argc, char** argv) {
   (void)settings.set(kTimeZoneIdKey, std::string("UTC"));
   const Instant morning = LocalDate(2025, 6, 10).date("UTC") + 8.5 * 3600;
   ManualClock clock(morning);
-  SystemRandomSource random;
+  FirstChoice random;
   ToviCenter center(settings, clock);
   ToviLookCenter looks(settings, random);
   looks.refresh(morning);
