@@ -45,6 +45,8 @@ QApplication& application() {
   static char name[] = "quelto-bench";
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
+    // Another benchmark of this program may have started it already.
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return running;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return new QApplication(argc, argv);
   }();

@@ -221,6 +221,7 @@ void ToviCenter::nod() {
     nodEmotion_ = emotion;
     changed_.emit("nodEmotion");
   }
+  lastNodAt_ = now();
   ++nodToken_;
   changed_.emit("nodToken");
 }

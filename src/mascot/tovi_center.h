@@ -70,6 +70,8 @@ class ToviCenter : public MascotActionListener {
                         RandomSource& random);
 
   Settings& settings() const { return settings_; }
+  // The scheduler given to connectReactions; null before.
+  Scheduler* scheduler() const { return scheduler_; }
   Instant now() const;
   // "toviEnabled" now.
   bool enabled() const { return isEnabled(settings_); }
@@ -115,6 +117,9 @@ class ToviCenter : public MascotActionListener {
   void setReaction(std::optional<ToviReaction> reaction);
   std::int64_t nodToken() const { return nodToken_; }
   ToviEmotion nodEmotion() const { return nodEmotion_; }
+  // When the latest nod came, so a badge made just after it (a screen
+  // rebuilt by the same save) still shows it.
+  const std::optional<Instant>& lastNodAt() const { return lastNodAt_; }
   bool isHidePending() const { return hideTask_.isPending(); }
 
   // Presents a reaction to `event` unless the settings or a showing reaction
@@ -181,6 +186,7 @@ class ToviCenter : public MascotActionListener {
   std::optional<ToviReaction> reaction_;
   std::int64_t nodToken_ = 0;
   ToviEmotion nodEmotion_ = ToviEmotion::happy;
+  std::optional<Instant> lastNodAt_;
   ScheduledTask hideTask_;
   // Each habit's streak and total events with what they were built from, so
   // a scan rebuilds only the habits whose marks, plan or day changed.

@@ -21,6 +21,13 @@ T pick(const std::vector<T>& choices, RandomSource& random) {
 
 }  // namespace
 
+namespace {
+ToviLookCenter* sharedLooks = nullptr;
+}  // namespace
+
+ToviLookCenter* ToviLookCenter::shared() { return sharedLooks; }
+void ToviLookCenter::installShared(ToviLookCenter* looks) { sharedLooks = looks; }
+
 ToviLookCenter::ToviLookCenter(Settings& settings, RandomSource& random) : settings_(settings), random_(random) {
   if (auto bytes = settings_.find(kToviLookPeriodsKey)) {
     if (auto json = parseJsonBytes(*bytes)) periods_ = lookPeriodsFromJson(*json).value_or(periods_);

@@ -19,6 +19,7 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/goals/linear_bar.h"
+#include "ui/mascot/tovi_icon.h"
 
 namespace quelto {
 
@@ -61,6 +62,14 @@ class SphereRow : public QWidget {
     toggle_->setFixedSize(44, 36);
     toggle_->setCursor(Qt::PointingHandCursor);
     QObject::connect(toggle_, &QToolButton::clicked, this, [onToggle = std::move(onToggle)] { onToggle(); });
+    auto* centre = new QHBoxLayout(toggle_);
+    centre->setContentsMargins(0, 0, 0, 0);
+    mascot_ = new ToviIcon(toggle_);
+    mascot_->setIconSize(24);
+    mascot_->setFixedSize(26, 26);
+    mascot_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mascot_->setVisible(false);
+    centre->addWidget(mascot_, 0, Qt::AlignCenter);
     line->addWidget(toggle_);
     column->addLayout(line);
     belowBar_ = new LinearBar(Color::positive);
@@ -95,11 +104,15 @@ class SphereRow : public QWidget {
   }
   void setToggle(bool enabled, bool shown) {
     toggle_->setVisible(enabled);
-    // Until the mascot's own glyph is drawn here, its place is held by the
-    // accent's sparkles at full strength.
-    const std::function<QColor()> ink = shown ? std::function<QColor()>(Color::accent)
-                                              : std::function<QColor()>([] { return withOpacity(Color::accent(), 0.45); });
-    toggle_->setIcon(symbolIcon(shown ? "sparkles" : "sparkle", ink));
+    // Shown: the mascot's own glyph; hidden: the accent's faint sparkle.
+    mascot_->setVisible(shown);
+    if (shown) {
+      mascot_->setEmotion(group_.total > 0 && group_.achieved == group_.total ? ToviEmotion::proud
+                          : group_.achieved > 0                                ? ToviEmotion::happy
+                                                                               : ToviEmotion::neutral);
+    }
+    toggle_->setIcon(shown ? QIcon()
+                           : symbolIcon("sparkle", [] { return withOpacity(Color::accent(), 0.45); }));
     toggle_->setAccessibleName(qs(localized(shown ? "Скрыть Тови" : "Показать Тови")));
     toggle_->setAccessibleDescription(qs(group_.title));
   }
@@ -115,6 +128,7 @@ class SphereRow : public QWidget {
   LinearBar* belowBar_;
   InkLabel* count_;
   QToolButton* toggle_;
+  ToviIcon* mascot_;
 };
 
 GoalsSummaryCard::GoalsSummaryCard(Settings& settings, AppRouter& router,

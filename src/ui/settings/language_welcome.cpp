@@ -13,6 +13,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/rounded_fill.h"
+#include "ui/mascot/tovi_icon.h"
 #include "ui/settings/language_list_panel.h"
 #include "ui/settings/language_row.h"
 
@@ -66,9 +67,11 @@ LanguageWelcome::LanguageWelcome(QWidget* parent)
   column->setContentsMargins(24, 24, 24, 24);
   column->setSpacing(16);
 
-  // The mascot's glyph goes here once the mascot can be drawn.
-  auto* mascot = new QWidget(this);
+  auto* mascot = new ToviIcon(this);
   mascot->setObjectName(QStringLiteral("mascotSlot"));
+  mascot->setEmotion(ToviEmotion::happy);
+  mascot->setGlowing(true);
+  mascot->setIconSize(72);
   mascot->setFixedSize(72, 72);
   column->addSpacing(8);
   column->addWidget(mascot, 0, Qt::AlignHCenter);

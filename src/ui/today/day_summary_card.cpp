@@ -8,6 +8,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/progress_ring.h"
+#include "ui/mascot/tovi_nod_badge.h"
 #include "ui/today/sleep_rating_row.h"
 
 namespace quelto {
@@ -52,6 +53,12 @@ DaySummaryCard::DaySummaryCard(const DaySummaryCardModel& model, std::function<v
   layout->addLayout(column, 1);
 
   ToviCenter* tovi = ToviCenter::shared();
+  if (model.showsMascot && tovi) {
+    // The badge hides itself while the mascot is off.
+    auto* badge = new ToviNodBadge(this);
+    badge->setDone(model.dayComplete);
+    layout->addWidget(badge, 0, Qt::AlignTop);
+  }
   if (model.showsMascot && tovi && tovi->enabled()) {
     auto* sleep = new SleepRatingRow(*tovi, std::move(onSleepAnswered));
     sleep->setObjectName(QStringLiteral("sleep-question"));
