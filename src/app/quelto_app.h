@@ -26,6 +26,7 @@ class ExchangeRootWidgets;
 
 class AppMascot;
 class AppTheme;
+class PortalReducedMotion;
 class DataServices;
 class MainWindow;
 class StoreProvider;
@@ -85,6 +86,7 @@ class QueltoApp {
   std::unique_ptr<WidgetPublisher> widgetPublisher_;
   std::unique_ptr<ExchangeRootWidgets> rootWidgets_;
   std::unique_ptr<ReviewPrompter> reviewPrompter_;
+  std::unique_ptr<PortalReducedMotion> reducedMotion_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };
