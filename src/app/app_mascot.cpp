@@ -10,10 +10,12 @@ AppMascot::AppMascot(Settings& settings, const Clock& clock, Scheduler& schedule
     : center_(settings, clock), looks_(settings, random_) {
   center_.connectReactions(scheduler, looks_, sound_, random_);
   ToviCenter::installShared(&center_);
+  ToviLookCenter::installShared(&looks_);
 }
 
 AppMascot::~AppMascot() {
   if (ToviCenter::shared() == &center_) ToviCenter::installShared(nullptr);
+  if (ToviLookCenter::shared() == &looks_) ToviLookCenter::installShared(nullptr);
 }
 
 void AppMascot::refreshLooks(Instant now) { looks_.refresh(now); }

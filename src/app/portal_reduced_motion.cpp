@@ -65,11 +65,6 @@ bool PortalReducedMotion::fromPortalValue(const QVariant& value) {
 
 bool PortalReducedMotion::reduced() const { return reduced_; }
 
-void PortalReducedMotion::watch(std::function<void()> onChange) {
-  onChange_ = std::move(onChange);
-  connectSignal();
-}
-
 void PortalReducedMotion::connectSignal() {
   if (connected_ || !QDBusConnection::sessionBus().isConnected()) return;
   connected_ = QDBusConnection::sessionBus().connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"),
@@ -78,8 +73,10 @@ void PortalReducedMotion::connectSignal() {
 
 void PortalReducedMotion::onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
   if (group != kGroup || key != kKey) return;
-  reduced_ = fromPortalValue(value.variant());
-  if (onChange_) onChange_();
+  const bool reduced = fromPortalValue(value.variant());
+  if (reduced == reduced_) return;
+  reduced_ = reduced;
+  notifyChanged();
 }
 
 }  // namespace quelto

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -23,7 +21,6 @@ class PortalReducedMotion : public QObject, public ReducedMotion {
   explicit PortalReducedMotion(QObject* parent = nullptr);
 
   bool reduced() const override;
-  void watch(std::function<void()> onChange) override;
 
   // Whether a portal value asks for reduced motion; false for anything but 1.
   static bool fromPortalValue(const QVariant& value);
@@ -35,7 +32,6 @@ class PortalReducedMotion : public QObject, public ReducedMotion {
   void connectSignal();
 
   bool reduced_ = false;
-  std::function<void()> onChange_;
   bool connected_ = false;
 };
 

@@ -116,6 +116,8 @@ class ToviCenter : public MascotActionListener {
   std::int64_t nodToken() const { return nodToken_; }
   ToviEmotion nodEmotion() const { return nodEmotion_; }
   bool isHidePending() const { return hideTask_.isPending(); }
+  // Cancels the pending 5-second hide (a view closes the reaction itself).
+  void cancelHide() { hideTask_.cancel(); }
 
   // Presents a reaction to `event` unless the settings or a showing reaction
   // of higher priority stop it; `sporty` dresses the mascot for sport.

@@ -12,6 +12,9 @@
 namespace quelto {
 namespace {
 
+ToviLookCenter* sharedLooks = nullptr;
+
+
 constexpr const char* kChanged = "changed";
 
 template <typename T>
@@ -130,5 +133,8 @@ void ToviLookCenter::bumpRevision() {
   ++revision_;
   changed_.emit(kChanged);
 }
+
+ToviLookCenter* ToviLookCenter::shared() { return sharedLooks; }
+void ToviLookCenter::installShared(ToviLookCenter* looks) { sharedLooks = looks; }
 
 }  // namespace quelto

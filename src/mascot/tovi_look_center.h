@@ -32,6 +32,11 @@ class ToviLookCenter {
   ToviLookCenter(const ToviLookCenter&) = delete;
   ToviLookCenter& operator=(const ToviLookCenter&) = delete;
 
+  // The process's look centre, installed by the application; null without
+  // one (tests of screens that need no mascot).
+  static ToviLookCenter* shared();
+  static void installShared(ToviLookCenter* looks);
+
   const std::vector<ToviLookPeriod>& periods() const { return periods_; }
   // Counts every change of the periods and of the two look settings.
   std::int64_t revision() const { return revision_; }

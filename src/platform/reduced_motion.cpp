@@ -13,6 +13,8 @@ ReducedMotion& ReducedMotion::shared() {
   return installed ? *installed : motionAllowed;
 }
 
+void ReducedMotion::notifyChanged() const { changed_.emit("reduced"); }
+
 void ReducedMotion::installShared(ReducedMotion* source) { installed = source; }
 
 }  // namespace quelto

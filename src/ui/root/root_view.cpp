@@ -15,6 +15,8 @@
 #include "operations/habit_lifecycle.h"
 #include "operations/habit_timer_center.h"
 #include "operations/save_path.h"
+#include "mascot/tovi_center.h"
+#include "platform/reduced_motion.h"
 #include "platform/notification_center.h"
 #include "store/habit.h"
 #include "store/store_provider.h"
@@ -30,6 +32,8 @@
 #include "ui/stats/stats_screen.h"
 #include "ui/today/today_screen.h"
 #include "ui/goals/goals_screen.h"
+#include "ui/mascot/tovi_reaction_overlay.h"
+#include "ui/mascot/trophies_view.h"
 
 namespace quelto {
 namespace {
@@ -88,6 +92,8 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
   tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab) { return makeScreen(tab); }, this);
   column->addWidget(tabs_, 1);
   new SaveErrorNotice(this, services_.notifications());
+  // The mascot's reaction card lies over the content, at the top.
+  if (ToviCenter* tovi = ToviCenter::shared()) new ToviReactionOverlay(*tovi, services_.settings(), this);
 
   AppRouter& router = model_->router();
   settingsWatch_ = router.observe(AppRouter::Field::showSettings, [this] { syncSettingsSheet(); });
@@ -123,6 +129,12 @@ QWidget* RootView::makeScreen(AppTab tab) {
   }
   if (tab == AppTab::stats) {
     stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings());
+    stats_->setTrophiesPage([this] {
+      return new TrophiesView(
+          model_->context(), [this] { return model_->today(); }, [this] { return model_->periodCalendar(); },
+          &services_.notifications());
+    });
+    stats_->setReduceMotion([] { return ReducedMotion::shared().reduced(); });
     publishTodayInputs();
     return stats_;
   }

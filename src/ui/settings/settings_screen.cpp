@@ -26,6 +26,10 @@
 #include "ui/components/colors.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_look_center.h"
+#include "ui/mascot/tovi_settings_section.h"
+#include "ui/mascot/trophies_view.h"
 #include "ui/settings/appearance_settings_section.h"
 #include "ui/settings/language_settings_section.h"
 #include "ui/settings/news_links.h"
@@ -117,7 +121,14 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   column_->addWidget(demoSection());
   column_->addWidget(resetSection());
   column_->addWidget(new AppearanceSettingsSection(env_.services.settings(), content));
-  // Slot: the mascot section, ToviSettingsSection, goes here.
+  if (ToviCenter* tovi = ToviCenter::shared()) {
+    column_->addWidget(new ToviSettingsSection(
+        *tovi, ToviLookCenter::shared(), [this] { env_.services.requestWidgetPublish(); },
+        [this] {
+          openTrophiesSheet(this, env_.context, env_.services.settings(), &env_.services.notifications(), env_.today);
+        },
+        content));
+  }
   column_->addWidget(calendarSection());
   column_->addWidget(remindersSection());
   column_->addWidget(new CommandsSettingsSection(env_.services, env_.stores, content));
