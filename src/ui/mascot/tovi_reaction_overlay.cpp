@@ -41,7 +41,6 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
                                          std::function<bool()> presents)
     : QWidget(parent), center_(center), settings_(settings), presents_(std::move(presents)) {
   setObjectName(QStringLiteral("reactionOverlay"));
-  setAttribute(Qt::WA_TranslucentBackground);
   setCursor(Qt::PointingHandCursor);
   const ReactionCardLayout layout = ReactionCardLayout::compact();
 
@@ -74,9 +73,11 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
   trophyText_->setFont(textFont(TextStyle::caption));
   trophyRow->addWidget(trophyText_);
   trophyRow->addStretch(1);
+  column->addStretch(1);
   column->addWidget(title_);
   column->addWidget(detail_);
   column->addWidget(trophyLine_);
+  column->addStretch(1);
   row_->addLayout(column, 1);
 
   auto* close = new QToolButton(this);
@@ -98,6 +99,8 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
   spring.setOvershoot(0.8);
   slide_->setEasingCurve(spring);
   fade_ = new QPropertyAnimation(opacity_, "opacity", this);
+  // The effect repaints through an offscreen buffer; it is needed only while fading.
+  connect(fade_, &QPropertyAnimation::finished, this, [this] { opacity_->setEnabled(false); });
   hide();
 
   if (parent) parent->installEventFilter(this);
@@ -219,6 +222,7 @@ void ToviReactionOverlay::animateIn(bool motion) {
     move(x(), kTopMargin);
     fade_->setDuration(kFadeMs);
   }
+  opacity_->setEnabled(true);
   fade_->setStartValue(0.0);
   fade_->setEndValue(1.0);
   fade_->start();
@@ -229,6 +233,7 @@ void ToviReactionOverlay::hideCard() {
   slide_->stop();
   fade_->stop();
   opacity_->setOpacity(1);
+  opacity_->setEnabled(false);
   hide();
 }
 
@@ -247,7 +252,9 @@ void ToviReactionOverlay::paintEvent(QPaintEvent* /*event*/) {
   QPainterPath path;
   path.addRoundedRect(box, kCornerRadius, kCornerRadius);
   // A translucent card fill stands in for the blurred material.
-  painter.fillPath(path, withOpacity(Color::cardFill(), 0.94));
+  QColor fill = Color::cardFill();
+  fill.setAlphaF(0.96f);
+  painter.fillPath(path, fill);
   painter.setPen(QPen(withOpacity(Color::highlight(), 0.35), 1));
   painter.drawPath(path);
 }
