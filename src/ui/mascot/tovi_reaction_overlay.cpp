@@ -89,18 +89,17 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
   connect(close, &QToolButton::clicked, this, [this] { dismiss(); });
   row_->addWidget(close, 0, Qt::AlignVCenter);
 
-  opacity_ = new QGraphicsOpacityEffect(this);
-  opacity_->setOpacity(1);
-  setGraphicsEffect(opacity_);
   slide_ = new QPropertyAnimation(this, "pos", this);
   slide_->setDuration(kSpringMs);
   // A spring with damping 0.8 overshoots a little before it settles.
   QEasingCurve spring(QEasingCurve::OutBack);
   spring.setOvershoot(0.8);
   slide_->setEasingCurve(spring);
-  fade_ = new QPropertyAnimation(opacity_, "opacity", this);
-  // The effect repaints through an offscreen buffer; it is needed only while fading.
-  connect(fade_, &QPropertyAnimation::finished, this, [this] { opacity_->setEnabled(false); });
+  fade_ = new QPropertyAnimation(this);
+  fade_->setPropertyName("opacity");
+  // The effect paints through an offscreen buffer and stays translucent in
+  // grabs: it lives only while the card fades in.
+  connect(fade_, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
   hide();
 
   if (parent) parent->installEventFilter(this);
@@ -222,7 +221,10 @@ void ToviReactionOverlay::animateIn(bool motion) {
     move(x(), kTopMargin);
     fade_->setDuration(kFadeMs);
   }
-  opacity_->setEnabled(true);
+  auto* opacity = new QGraphicsOpacityEffect(this);
+  opacity->setOpacity(0);
+  setGraphicsEffect(opacity);
+  fade_->setTargetObject(opacity);
   fade_->setStartValue(0.0);
   fade_->setEndValue(1.0);
   fade_->start();
@@ -232,8 +234,7 @@ void ToviReactionOverlay::hideCard() {
   model_.reset();
   slide_->stop();
   fade_->stop();
-  opacity_->setOpacity(1);
-  opacity_->setEnabled(false);
+  setGraphicsEffect(nullptr);
   hide();
 }
 
@@ -251,10 +252,9 @@ void ToviReactionOverlay::paintEvent(QPaintEvent* /*event*/) {
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainterPath path;
   path.addRoundedRect(box, kCornerRadius, kCornerRadius);
-  // A translucent card fill stands in for the blurred material.
-  QColor fill = Color::cardFill();
-  fill.setAlphaF(0.96f);
-  painter.fillPath(path, fill);
+  // The card's own fill stands in for the blurred material: any
+  // translucency lets the screen under it show through the text.
+  painter.fillPath(path, Color::cardFill());
   painter.setPen(QPen(withOpacity(Color::highlight(), 0.35), 1));
   painter.drawPath(path);
 }

@@ -12,7 +12,6 @@
 class QHBoxLayout;
 class QLabel;
 class QPropertyAnimation;
-class QGraphicsOpacityEffect;
 
 namespace quelto {
 
@@ -75,7 +74,6 @@ class ToviReactionOverlay : public QWidget {
   QLabel* detail_;
   QWidget* trophyLine_;
   QLabel* trophyText_;
-  QGraphicsOpacityEffect* opacity_;
   QPropertyAnimation* slide_;
   QPropertyAnimation* fade_;
   Subscription reactionWatch_;

@@ -1,5 +1,7 @@
 #include "ui/mascot/tovi_reaction_overlay.h"
 
+#include <memory>
+
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -82,7 +84,8 @@ class ReactionOverlayTest : public testing::Test {
     ensureQApplication();
     settings_.set(kTimeZoneIdKey, "UTC");
     center_.connectReactions(scheduler_, looks_, sound_, random_);
-    host_.resize(800, 600);
+    host_ = std::make_unique<QWidget>();  // widgets need the application first
+    host_->resize(800, 600);
   }
 
   InMemorySettings settings_;
@@ -92,13 +95,13 @@ class ReactionOverlayTest : public testing::Test {
   ToviLookCenter looks_{settings_, random_};
   ReactionSound sound_;
   ToviCenter center_{settings_, clock_};
-  QWidget host_;
+  std::unique_ptr<QWidget> host_;
   bool active_ = true;
 };
 
 TEST_F(ReactionOverlayTest, ShowsWhileActiveAndClosesAtOnce) {
   settings_.set(kToviAnimationKey, false);  // no spring: the card is in place at once
-  ToviReactionOverlay overlay(center_, settings_, &host_, [this] { return active_; });
+  ToviReactionOverlay overlay(center_, settings_, host_.get(), [this] { return active_; });
   EXPECT_FALSE(overlay.cardShown());
 
   center_.present(event(ToviEventKind::streak, "s1", 7), false);
@@ -135,7 +138,7 @@ TEST_F(ReactionOverlayTest, ShowsWhileActiveAndClosesAtOnce) {
 
 TEST_F(ReactionOverlayTest, SymbolStandsInForTheMascot) {
   settings_.set(kToviEnabledKey, false);
-  ToviReactionOverlay overlay(center_, settings_, &host_, [] { return true; });
+  ToviReactionOverlay overlay(center_, settings_, host_.get(), [] { return true; });
   center_.present(event(ToviEventKind::planDone, "p"), false);
   ASSERT_TRUE(overlay.cardShown());
   EXPECT_LT(overlay.y(), 6) << "with motion on the card springs in from above";
