@@ -10,6 +10,7 @@
 #include "domain/stats_engine.h"
 #include "store/habit.h"
 #include "ui/habits/habit_history_figures.h"
+#include "ui/habits/habit_history_model.h"
 #include "ui/habits/habit_month_grid_model.h"
 #include "ui/habits/habit_obligation_rows.h"
 #include "ui/habits/habits_list_model.h"
@@ -49,15 +50,13 @@ void BM_HabitHistoryPage(benchmark::State& state) {
   for (const CompletionMark& mark : h.marks) ++counts[index.at(mark.habitID)];
   longest = static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
   const auto& habit = habits[longest];
-  const HabitPlan& plan = h.plans[longest];
   for (auto _ : state) {
-    std::size_t drawn = historySubtitle(*habit, kToday).size();
-    drawn += amountFigures(*habit, engine, kToday).has_value();
+    std::size_t drawn = historyHeader(*habit, {}, engine, kToday).lines.size();
+    drawn += historyIndicators(*habit, kToday, engine).lines.size();
     const HabitMonthGridModel grid(habit, monthRange(kToday), engine, kToday);
     drawn += grid.cells().size();
     drawn += obligationRows(*habit, kToday, engine, kToday).size();
-    const auto tiles = YearTile::tiles(plan, engine, 53);
-    drawn += static_cast<std::size_t>(YearTile::tally(tiles).counted);
+    drawn += historyYear(*habit, engine, 53).tiles.size();
     benchmark::DoNotOptimize(drawn);
   }
   bench::countMarks(state, counts[longest]);

@@ -10,8 +10,11 @@
 #include "app/portal_color_scheme_source.h"
 #include "app/portal_reduced_motion.h"
 #include "commands/command_request.h"
+#include "commands/command_samples.h"
+#include "commands/command_store.h"
 #include "domain/interface_language.h"
 #include "domain/language_environment.h"
+#include "domain/localization.h"
 #include "operations/data_services.h"
 #include "operations/habit_timer_center.h"
 #include "platform/deep_link.h"
@@ -61,7 +64,11 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   widgetPublisher_ = std::make_unique<WidgetPublisher>(*services_, *stores_);
   services_->setWidgetDataPublisher(*widgetPublisher_);
   if (hooks_.widgets == RootHooks().widgets) {
-    rootWidgets_ = std::make_unique<ExchangeRootWidgets>(*widgetPublisher_);
+    // Nothing on this desktop keeps a list of the habits a command may name,
+    // so a changed list is handed to no one.
+    shortcutParameters_ = std::make_unique<ShortcutParameterRefresher>(
+        scheduler_, [this] { return shortcutSignature(intentModelContext(*stores_)); }, [] {});
+    rootWidgets_ = std::make_unique<ExchangeRootWidgets>(*widgetPublisher_, shortcutParameters_.get());
     hooks_.widgets = rootWidgets_.get();
   }
   if (!stores_->failedToOpen().contains(false)) {
@@ -90,7 +97,7 @@ void QueltoApp::openLink(const QString& url) { window_->openLink(url); }
 
 std::string QueltoApp::runCommandLine(std::string_view line) {
   const std::optional<CommandRequest> request = decodeCommandRequest(line);
-  if (!request) return encodeCommandResponse({CommandResponse::Kind::error, "malformed command", {}, {}});
+  if (!request) return encodeCommandResponse({CommandResponse::Kind::error, localized("malformed command"), {}, {}});
   CommandServices command{*stores_, *services_, *widgetPublisher_, *timers_, appGroupContainerURL()};
   return encodeCommandResponse(performCommand(command, *request));
 }

@@ -23,6 +23,7 @@ class DesktopNotificationCenter;
 class ReminderService;
 class WidgetPublisher;
 class ExchangeRootWidgets;
+class ShortcutParameterRefresher;
 
 class AppMascot;
 class AppTheme;
@@ -84,6 +85,7 @@ class QueltoApp {
   std::unique_ptr<ReminderService> reminders_;
   std::unique_ptr<HabitTimerCenter> timers_;
   std::unique_ptr<WidgetPublisher> widgetPublisher_;
+  std::unique_ptr<ShortcutParameterRefresher> shortcutParameters_;
   std::unique_ptr<ExchangeRootWidgets> rootWidgets_;
   std::unique_ptr<ReviewPrompter> reviewPrompter_;
   std::unique_ptr<PortalReducedMotion> reducedMotion_;

@@ -197,7 +197,7 @@ CommandResponse performCommand(CommandServices& command, const CommandRequest& r
     }
     return stopTimerFromIntent(std::get<Uuid>(picked), context, today, now, command.timers);
   };
-  if (!isStoreCommandWord(request.word)) return {CommandResponse::Kind::error, "unknown command", {}, {}};
+  if (!isStoreCommandWord(request.word)) return {CommandResponse::Kind::error, localized("unknown command"), {}, {}};
   std::optional<std::string> text = runCommand(command, operation);
   if (text) return reply(std::move(*text));
   return asked ? std::move(*asked) : CommandResponse{CommandResponse::Kind::error, {}, {}, {}};

@@ -3,14 +3,10 @@
 // them), then the store opened and its records read the way the program
 // reads them. The input picks the table, then per column a kind (null,
 // integer, real, text, blob) and the value.
-#include <stdlib.h>
-
 #include <sqlite3.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,14 +18,13 @@
 #include "store/goal.h"
 #include "store/goal_step.h"
 #include "store/habit.h"
-#include "store/model_container.h"
+#include "store/model_context.h"
 #include "store/model_type.h"
 #include "store/sql_error.h"
 #include "store/store_provider.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // Reads the input from the front; zeros once it is used up.
 class Reader {
@@ -55,24 +50,24 @@ class Reader {
   std::size_t at_ = 0;
 };
 
-struct Fixture {
-  fs::path folder;
-  std::string emptyStore;  // the bytes of a freshly created store
-};
+// The store lives in SQLite's in-memory file system under one shared name:
+// every run clears and refills it, and the program opens it by that name as
+// it opens a file. Copying a store file per run cost ~10 ms, far too slow
+// for a million inputs; the rows read are the same.
+constexpr const char* kStoreName = "file:/quelto-fuzz-store?vfs=memdb";
 
-const Fixture& fixture() {
-  static const Fixture fixture = [] {
-    std::string pattern = (fs::temp_directory_path() / "quelto-fuzz-store-XXXXXX").string();
-    Fixture made{fs::path(mkdtemp(pattern.data())), {}};
-    {
-      quelto::StoreProvider stores(made.folder);
-      (void)stores.container(false);
-    }
-    std::ifstream in(made.folder / "Stores" / "main.store", std::ios::binary);
-    made.emptyStore.assign(std::istreambuf_iterator<char>(in), {});
-    return made;
+// The fuzzer's own connection: it keeps the shared database alive between
+// runs and writes the input's rows.
+sqlite3* harness() {
+  static sqlite3* const db = [] {
+    sqlite3_config(SQLITE_CONFIG_URI, 1);
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(kStoreName, &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    // The program's own open creates every table once.
+    (void)quelto::ModelContext::open({{kStoreName, quelto::StoreProvider::allModels()}});
+    return opened;
   }();
-  return fixture;
+  return db;
 }
 
 std::vector<std::string> columnsOf(sqlite3* db, const std::string& table) {
@@ -110,14 +105,13 @@ void bindValue(sqlite3_stmt* statement, int index, Reader& input) {
   }
 }
 
-// Writes up to three rows into tables the input picks.
-void writeRows(const fs::path& file, Reader& input) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
-    sqlite3_close(db);
-    return;
-  }
+// Empties every table, then writes up to three rows into tables the input
+// picks.
+void writeRows(sqlite3* db, Reader& input) {
   const auto& models = quelto::StoreProvider::allModels();
+  for (const auto* model : models) {
+    sqlite3_exec(db, ("DELETE FROM \"" + std::string(model->name) + "\"").c_str(), nullptr, nullptr, nullptr);
+  }
   for (int row = 0; row < 3 && !input.done(); ++row) {
     const std::string table(models[input.byte() % models.size()]->name);
     const std::vector<std::string> columns = columnsOf(db, table);
@@ -136,37 +130,33 @@ void writeRows(const fs::path& file, Reader& input) {
     }
     sqlite3_finalize(statement);
   }
-  sqlite3_close(db);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quelto;
-  const Fixture& made = fixture();
-  const fs::path dataFolder = made.folder / "run";
-  fs::remove_all(dataFolder);
-  fs::create_directories(dataFolder / "Stores");
-  const fs::path file = dataFolder / "Stores" / "main.store";
-  std::ofstream(file, std::ios::binary)
-      .write(made.emptyStore.data(), static_cast<std::streamsize>(made.emptyStore.size()));
   Reader input(data, size);
-  writeRows(file, input);
+  writeRows(harness(), input);
 
-  StoreProvider stores(dataFolder);
-  ModelContext& context = stores.container(false).mainContext();
-  for (const auto& habit : context.fetchAll<Habit>()) {
+  std::unique_ptr<ModelContext> context;
+  try {
+    context = ModelContext::open({{kStoreName, StoreProvider::allModels()}});
+  } catch (const SqlError&) {
+    return 0;  // the program shows a store that does not open as failed
+  }
+  for (const auto& habit : context->fetchAll<Habit>()) {
     (void)habit->plan().isScheduledByRule(LocalDate(2025, 6, 1));
     (void)habit->reminderTimes();
     (void)habit->latestRule();
   }
-  for (const auto& goal : context.fetchAll<Goal>()) (void)goal->title();
-  for (const auto& step : context.fetchAll<GoalStep>()) (void)step->title();
-  deriveHealthLogs(context);
+  for (const auto& goal : context->fetchAll<Goal>()) (void)goal->title();
+  for (const auto& step : context->fetchAll<GoalStep>()) (void)step->title();
+  deriveHealthLogs(*context);
   try {
-    context.save();  // what was read can be written back
+    context->save();  // what was read can be written back
   } catch (const SqlError&) {
-    context.rollback();
+    context->rollback();
   }
   return 0;
 }

@@ -1,7 +1,9 @@
 #include "ui/habits/habits_list_view.h"
 
 #include <QAbstractItemModelTester>
+#include <QListView>
 #include <QMimeData>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,31 @@ TEST_F(HabitsListViewTest, ArchivingAndRestoringMoveTheRowBetweenSections) {
     EXPECT_EQ(view->activeModel().rowCount(), 1);
     EXPECT_FALSE(view->showsArchive());
   }
+}
+
+TEST_F(HabitsListViewTest, TheRowButtonArchivesAndRestoresWithoutOpeningTheHistory) {
+  const auto habit = addHabit("Прогулка");
+  int opened = 0;
+  HabitsListView::Callbacks callbacks;
+  callbacks.onHistory = [&](const std::shared_ptr<Habit>&) { ++opened; };
+  HabitsListView view(*context, services, hooks, today, std::move(callbacks));
+  view.resize(480, 600);
+  view.show();
+  const auto clickButton = [](QListView* list) {
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      HabitsListDelegate::actionRect(row, list->layoutDirection()).center());
+  };
+  clickButton(view.activeList());
+  EXPECT_TRUE(habit->archivedFromKey().has_value());
+  ASSERT_TRUE(view.showsArchive());
+  clickButton(view.archivedList());
+  EXPECT_FALSE(habit->archivedFromKey().has_value());
+  EXPECT_EQ(opened, 0);
+  // Elsewhere on the row, the click opens the history.
+  QListView* list = view.activeList();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(HabitsListViewTest, RestoringAfterFiveDaysPausesTheArchivedDays) {

@@ -1,13 +1,10 @@
 #include "app/cmd/command_host.h"
 
 #include "commands/command_store.h"
-#include "domain/interface_language.h"
-#include "domain/language_environment.h"
 #include "exchange/widget_publisher.h"
 #include "operations/data_services.h"
 #include "operations/habit_timer_center.h"
 #include "platform/deep_link.h"
-#include "platform/settings_string_store.h"
 #include "reminders/file_notification_center.h"
 #include "reminders/reminder_service.h"
 #include "store/store_provider.h"
@@ -23,10 +20,6 @@ constexpr double kFollowUpSeconds = 5;
 
 CommandHost::CommandHost(const FileLocations& locations)
     : settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
-  installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
-                                                 std::make_shared<SettingsStringStore>(groupSettings_), nullptr});
-  adoptSystemAppLanguage();
-  reloadLanguageBundle();
   services_ = std::make_unique<DataServices>(notifications_, settings_, clock_, scheduler_);
   stores_ = std::make_unique<StoreProvider>(locations.root());
   timers_ = std::make_unique<HabitTimerCenter>(*services_, stores_.get());
@@ -39,7 +32,7 @@ CommandHost::CommandHost(const FileLocations& locations)
   services_->setWidgetDataPublisher(*widgetPublisher_);
 }
 
-CommandHost::~CommandHost() { installLanguageEnvironment({}); }
+CommandHost::~CommandHost() = default;
 
 CommandResponse CommandHost::run(const CommandRequest& request) {
   CommandServices command{*stores_, *services_, *widgetPublisher_, *timers_, appGroupContainerURL()};

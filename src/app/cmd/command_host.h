@@ -22,7 +22,8 @@ class WidgetPublisher;
 // running: the same settings, store, timers, reminders and widget files the
 // application uses, without a window. The work a change asks for (reminder
 // refresh, widget publish) is finished before `run` returns, since the
-// process ends right after. Main thread only; one per process.
+// process ends right after. The interface language is the caller's
+// (CommandLanguage). Main thread only; one per process.
 class CommandHost {
  public:
   explicit CommandHost(const FileLocations& locations);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include "app/cmd/command_host.h"
+#include "app/cmd/command_language.h"
 #include "app/single_instance.h"
 #include "commands/command_request.h"
 #include "commands/command_shortcuts.h"
@@ -29,14 +31,20 @@ using quelto::CommandResponse;
 
 constexpr int kCancelled = 1;
 constexpr int kUsage = 2;
+constexpr std::string_view kNoDataFolder = "no data folder: set HOME or QUELTO_HOME";
+
+// The front end's own lines are looked up like every other text; their
+// keys are the English texts, shown as they are where no table has them.
+std::string text(std::string_view key) { return quelto::localized(key); }
+std::string text(std::string_view key, const std::string& value) { return quelto::localizedFormat(key, {value}); }
 
 void printHelp() {
-  std::cout << "quelto cmd WORD [HABIT] [AMOUNT]\n";
+  std::cout << text("quelto cmd WORD [HABIT] [AMOUNT]") << "\n";
   for (const auto& shortcut : quelto::kCommandShortcuts) {
     std::cout << "  " << shortcut.word << std::string(14 - shortcut.word.size(), ' ')
               << quelto::localized(shortcut.title) << "\n";
   }
-  std::cout << "  help          this list\n";
+  std::cout << "  help          " << text("this list") << "\n";
 }
 
 std::string joined(const std::vector<std::string>& words) {
@@ -95,7 +103,7 @@ class Runner {
       if (answer.status == Status::answered) return quelto::decodeCommandResponse(answer.line.toStdString());
       if (answer.status == Status::noAnswer) return std::nullopt;
       const auto locations = quelto::FileLocations::resolve();
-      if (!locations) return CommandResponse{CommandResponse::Kind::error, "no data folder: set HOME or QUELTO_HOME", {}, {}};
+      if (!locations) return CommandResponse{CommandResponse::Kind::error, text(kNoDataFolder), {}, {}};
       host_ = std::make_unique<quelto::CommandHost>(*locations);
     }
     return host_->run(request);
@@ -111,7 +119,7 @@ int openToday() {
   if (quelto::SingleInstance(quelto::SingleInstance::defaultServerName()).handOff(link)) return 0;
   const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quelto");
   if (QProcess::startDetached(program, {link})) return 0;
-  std::cerr << "cannot start " << program.toStdString() << "\n";
+  std::cerr << text("cannot start %@", program.toStdString()) << "\n";
   return 1;
 }
 
@@ -120,16 +128,17 @@ int openToday() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<std::string> words(argv + 1, argv + argc);
+  const auto locations = quelto::FileLocations::resolve();
+  std::optional<quelto::CommandLanguage> language;
+  if (locations) language.emplace(*locations);
   if (words.empty() || words.front() == "help" || words.front() == "--help") {
-    // Titles come from the language tables, which the host loads.
-    if (const auto locations = quelto::FileLocations::resolve()) quelto::CommandHost loaded(*locations);
     printHelp();
     return words.empty() ? kUsage : 0;
   }
   const std::string word = words.front();
   if (word == "open-today") return openToday();
   if (!quelto::isStoreCommandWord(word)) {
-    std::cerr << "unknown command: " << word << " (see quelto cmd help)\n";
+    std::cerr << text("unknown command: %@ (see quelto cmd help)", word) << "\n";
     return kUsage;
   }
   CommandRequest request = requestOf(word, std::vector<std::string>(words.begin() + 1, words.end()));
@@ -137,7 +146,7 @@ int main(int argc, char** argv) {
   for (;;) {
     const std::optional<CommandResponse> response = runner.run(request);
     if (!response) {
-      std::cerr << "Квелто is running but does not answer; nothing was changed.\n";
+      std::cerr << text("Квелто is running but does not answer; nothing was changed.") << "\n";
       return 1;
     }
     switch (response->kind) {
@@ -145,12 +154,12 @@ int main(int argc, char** argv) {
         std::cout << response->text << "\n";
         return 0;
       case CommandResponse::Kind::error:
-        std::cerr << "command refused: " << response->text << "\n";
+        std::cerr << text("command refused: %@", response->text) << "\n";
         return 1;
       case CommandResponse::Kind::prompt: {
         const std::optional<std::string> answer = ask(*response);
         if (!answer) {
-          std::cerr << "cancelled: " << response->text << "\n";
+          std::cerr << text("cancelled: %@", response->text) << "\n";
           return kCancelled;
         }
         (response->field == "amount" ? request.amount : request.habit) = *answer;

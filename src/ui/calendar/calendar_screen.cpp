@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,6 +29,8 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_history_view.h"
 
 namespace quelto {
 
@@ -165,6 +168,7 @@ void CalendarScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalend
   calendar_ = calendar;
   refresh();
   if (daySheet_) daySheet_->refresh();
+  historyPages_.publish(model_.today(), engine_);
 }
 
 void CalendarScreen::setMode(CalendarScreenModel::Mode mode) {
@@ -221,23 +225,18 @@ void CalendarScreen::openMonthPicker() {
 }
 
 void CalendarScreen::openHistory(const std::shared_ptr<Habit>& habit) {
-  // The habit's history page, titled, until it lands.
-  auto* page = new QWidget;
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(12, 8, 12, 8);
-  auto* back = new QToolButton;
-  back->setObjectName(QStringLiteral("historyBack"));
-  back->setIcon(symbolIcon("chevron.backward", primaryTextColor));
-  back->setText(looked("Календарь"));
-  back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  back->setAutoRaise(true);
-  connect(back, &QToolButton::clicked, this, [this] { popToRoot(); });
-  column->addWidget(back, 0, Qt::AlignLeft);
-  auto* heading = new InkLabel(looked("История"));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  column->addWidget(heading);
-  column->addWidget(new InkLabel(q(habit->title())));
-  column->addStretch(1);
+  HabitHistoryView::Callbacks callbacks;
+  callbacks.onBack = [this] { QTimer::singleShot(0, this, [this] { popToRoot(); }); };
+  callbacks.onEdit = [this](const std::shared_ptr<Habit>& edited) {
+    HabitEditorInputs inputs;
+    inputs.habit = edited;
+    auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
+                                         calendar_.firstWeekday(), this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->open();
+  };
+  auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
+  historyPages_.add(page, model_.today(), engine_);
   navigation_->addWidget(page);
   navigation_->setCurrentWidget(page);
 }

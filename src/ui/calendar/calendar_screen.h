@@ -9,6 +9,7 @@
 #include "domain/period_calendar.h"
 #include "domain/stats_engine.h"
 #include "ui/calendar/calendar_screen_model.h"
+#include "ui/habits/habit_history_pages.h"
 #include "ui/today/today_hooks.h"
 
 class QAbstractButton;
@@ -92,6 +93,7 @@ class CalendarScreen : public QWidget {
   MonthSummaryCardView* summary_ = nullptr;
   MonthHabitListView* habitList_ = nullptr;
   QPointer<DaySheet> daySheet_;
+  HabitHistoryPages historyPages_;
 };
 
 }  // namespace quelto

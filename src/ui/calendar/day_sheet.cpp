@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,8 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/colors.h"
 #include "ui/components/undo_bar.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_history_view.h"
 #include "ui/today/day_content.h"
 #include "ui/today/habit_amount_sheet.h"
 #include "ui/today/habit_timer_sheet.h"
@@ -90,27 +93,34 @@ DaySheet::DaySheet(LocalDate date, ModelContext& context, DataServices& services
 void DaySheet::refresh() {
   const Inputs now = inputs_();
   content_->show(date_, now.today, now.engine, now.calendar);
+  historyPages_.publish(now.today, now.engine);
 }
 
 void DaySheet::showHistory(const std::shared_ptr<Habit>& habit) {
-  // The history page is pushed inside the sheet; a titled page until it lands.
-  auto* page = new QWidget;
-  auto* column = new QVBoxLayout(page);
-  auto* back = new QToolButton;
-  back->setIcon(symbolIcon("chevron.backward", primaryTextColor));
-  back->setText(looked("Назад"));
-  back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  back->setAutoRaise(true);
-  connect(back, &QToolButton::clicked, this, [this, page] {
-    stack_->setCurrentIndex(0);
-    page->deleteLater();
-  });
-  column->addWidget(back, 0, Qt::AlignLeft);
-  auto* heading = new InkLabel(looked("История"));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  column->addWidget(heading);
-  column->addWidget(new InkLabel(QString::fromStdString(habit->title())));
-  column->addStretch(1);
+  // The history page is pushed inside the sheet; its back action returns to the day.
+  HabitHistoryView::Callbacks callbacks;
+  callbacks.onBack = [this] {
+    QTimer::singleShot(0, this, [this] {
+      while (stack_->count() > 1) {
+        QWidget* page = stack_->widget(stack_->count() - 1);
+        stack_->removeWidget(page);
+        page->deleteLater();
+      }
+      stack_->setCurrentIndex(0);
+    });
+  };
+  callbacks.onEdit = [this](const std::shared_ptr<Habit>& edited) {
+    HabitEditorInputs inputs;
+    inputs.habit = edited;
+    const Inputs at = inputs_();
+    auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, at.today,
+                                         at.calendar.firstWeekday(), this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->open();
+  };
+  auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
+  const Inputs now = inputs_();
+  historyPages_.add(page, now.today, now.engine);
   stack_->addWidget(page);
   stack_->setCurrentWidget(page);
 }

@@ -8,6 +8,7 @@
 #include "domain/local_date.h"
 #include "domain/period_calendar.h"
 #include "domain/stats_engine.h"
+#include "ui/habits/habit_history_pages.h"
 #include "ui/today/today_hooks.h"
 
 class QStackedWidget;
@@ -55,6 +56,7 @@ class DaySheet : public QDialog {
   std::function<Inputs()> inputs_;
   QStackedWidget* stack_;
   DayContent* content_;
+  HabitHistoryPages historyPages_;
 };
 
 }  // namespace quelto

@@ -52,6 +52,7 @@ std::vector<HabitMonthGridModel::Cell> HabitMonthGridModel::cells() const {
     cell.tappable = markable && !healthFed;
     cell.offersAmountEntry = markable && amounts;
     cell.isToday = day == today_;
+    cell.amount = engine_.amount(habit_->id(), day);
     result.push_back(cell);
   }
   return result;

@@ -38,6 +38,7 @@ class HabitMonthGridModel {
     // "Ввести количество…" in the context menu.
     bool offersAmountEntry = false;
     bool isToday = false;
+    std::int64_t amount = 0;  // recorded on the day, in thousandths
   };
 
   // `habit` must stay alive while the model is used.
@@ -48,6 +49,7 @@ class HabitMonthGridModel {
   // Blank cells before the first day (0 … 6).
   std::int64_t leadingBlanks() const;
   std::vector<Cell> cells() const;
+  const std::shared_ptr<Habit>& habit() const { return habit_; }
   // An amount habit that is not health-fed.
   bool allowsAmountEntry() const;
 

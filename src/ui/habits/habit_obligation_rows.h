@@ -24,6 +24,7 @@ struct ObligationRow {
   // is active, not after today. None: the row is disabled.
   std::optional<LocalDate> markDay;
   bool enabled = false;
+  friend bool operator==(const ObligationRow&, const ObligationRow&) = default;
 };
 
 // The weekly obligations of the weeks touching the month of `month`, then

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDataStream>
 #include <QIODevice>
 #include <QMimeData>
@@ -19,6 +20,7 @@ namespace {
 const QString kRowsMime = QStringLiteral("application/x-quelto-habit-rows");
 constexpr int kBadge = 34;
 constexpr int kRowHeight = kBadge + 8 + 8;
+constexpr int kAction = 30;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -180,7 +182,11 @@ void HabitsListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   initStyleOption(&background, index);
   background.text.clear();
   background.icon = {};
-  QStyledItemDelegate::paint(painter, background, index);
+  // Only the row's panel (hover, selection) comes from the style: the base
+  // class would fill the text back in from the model.
+  const QWidget* view = option.widget;
+  QStyle* style = view != nullptr ? view->style() : QApplication::style();
+  style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, view);
 
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
@@ -194,8 +200,23 @@ void HabitsListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   paintSymbol(*painter, badge, index.data(HabitsListModel::IconRole).toString().toStdString(), color, 0.46 * kBadge,
               SymbolWeight::semibold);
 
-  const QRect text = rtl ? QRect(rect.left(), rect.top(), rect.width() - kBadge - 12, rect.height())
-                         : QRect(rect.left() + kBadge + 12, rect.top(), rect.width() - kBadge - 12, rect.height());
+  // Under the pointer the row offers its action at the trailing end.
+  const bool hovered = (option.state & QStyle::State_MouseOver) != 0;
+  const int actionWidth = hovered ? kAction + 8 : 0;
+  if (hovered) {
+    const auto* model = qobject_cast<const HabitsListModel*>(index.model());
+    const bool active = model == nullptr || model->section() == HabitsListSection::active;
+    const QRectF action = actionRect(option.rect, option.direction);
+    const QColor tint = active ? Color::mutedInk() : Color::positive();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(withOpacity(tint, 0.16));
+    painter->drawEllipse(action);
+    paintSymbol(*painter, action, active ? "archivebox" : "arrow.uturn.backward", tint, 0.5 * kAction,
+                SymbolWeight::semibold);
+  }
+  const int textWidth = rect.width() - kBadge - 12 - actionWidth;
+  const QRect text = rtl ? QRect(rect.left() + actionWidth, rect.top(), textWidth, rect.height())
+                         : QRect(rect.left() + kBadge + 12, rect.top(), textWidth, rect.height());
   const QFont titleFont = textFont(TextStyle::body);
   const QFont subtitleFont = textFont(TextStyle::footnote);
   const int titleHeight = QFontMetrics(titleFont).height();
@@ -212,6 +233,13 @@ void HabitsListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                     QFontMetrics(subtitleFont).elidedText(index.data(HabitsListModel::SubtitleRole).toString(),
                                                           Qt::ElideRight, text.width()));
   painter->restore();
+}
+
+QRect HabitsListDelegate::actionRect(const QRect& row, Qt::LayoutDirection direction) {
+  const QRect inner = row.adjusted(16, 0, -16, 0);
+  const int top = inner.center().y() - kAction / 2;
+  return direction == Qt::RightToLeft ? QRect(inner.left(), top, kAction, kAction)
+                                      : QRect(inner.right() - kAction + 1, top, kAction, kAction);
 }
 
 QSize HabitsListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const {

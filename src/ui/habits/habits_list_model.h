@@ -61,6 +61,7 @@ class HabitsListModel : public QAbstractListModel {
   void setRows(const std::vector<HabitsListRow>& rows);
   const std::vector<HabitsListRow>& rows() const { return rows_; }
   void setOnMove(MoveHandler onMove) { onMove_ = std::move(onMove); }
+  HabitsListSection section() const { return section_; }
   std::shared_ptr<Habit> habitAt(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -84,12 +85,17 @@ class HabitsListModel : public QAbstractListModel {
   MoveHandler onMove_;
 };
 
-// Draws a habit row: the badge, the title and the subtitle below it.
+// Draws a habit row: the badge, the title and the subtitle below it; under
+// the pointer, the row's action button at the trailing end ("В архив" in
+// the active section, "Восстановить" in the archive).
 class HabitsListDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  // Where the action button of the row at `row` sits.
+  static QRect actionRect(const QRect& row, Qt::LayoutDirection direction);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

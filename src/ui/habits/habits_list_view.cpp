@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,7 +86,8 @@ HabitsListView::HabitsListView(ModelContext& context, DataServices& services, To
   activeList_->setDropIndicatorShown(true);
   columnLayout->addWidget(activeList_);
   columnLayout->addWidget(
-      sectionText("Порядок можно менять кнопкой «Править» и перетаскиванием.", TextStyle::footnote));
+      // No edit-mode button here: rows are dragged directly.
+      sectionText("Порядок можно менять перетаскиванием.", TextStyle::footnote));
   columnLayout->addSpacing(20);
   archiveSection_ = new QWidget;
   auto* archiveLayout = new QVBoxLayout(archiveSection_);
@@ -121,6 +123,10 @@ QListView* HabitsListView::makeList(HabitsListModel* model) {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setContextMenuPolicy(Qt::CustomContextMenu);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The row under the pointer shows its action button.
+  list->setMouseTracking(true);
+  list->viewport()->setAttribute(Qt::WA_Hover);
+  list->viewport()->installEventFilter(this);
   connect(list, &QListView::clicked, this, [this, model](const QModelIndex& index) {
     if (auto habit = model->habitAt(index.row()); habit && callbacks_.onHistory) callbacks_.onHistory(habit);
   });
@@ -154,6 +160,33 @@ void HabitsListView::showMenu(QListView* list, const QPoint& position) {
                    [this, habit] { restore(habit); });
   }
   menu.exec(list->viewport()->mapToGlobal(position));
+}
+
+bool HabitsListView::eventFilter(QObject* watched, QEvent* event) {
+  const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (!press && event->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, event);
+  QListView* list = watched == activeList_->viewport()     ? activeList_
+                    : watched == archivedList_->viewport() ? archivedList_
+                                                           : nullptr;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (list == nullptr || mouse->button() != Qt::LeftButton) return QWidget::eventFilter(watched, event);
+  const QPoint at = mouse->position().toPoint();
+  const QModelIndex index = list->indexAt(at);
+  if (!index.isValid() ||
+      !HabitsListDelegate::actionRect(list->visualRect(index), list->layoutDirection()).contains(at)) {
+    return QWidget::eventFilter(watched, event);
+  }
+  // The button takes the whole click: no selection, no drag, no opening.
+  if (press) return true;
+  auto* model = static_cast<HabitsListModel*>(list->model());
+  if (const std::shared_ptr<Habit> habit = model->habitAt(index.row())) {
+    if (list == activeList_) {
+      archive(habit);
+    } else {
+      restore(habit);
+    }
+  }
+  return true;
 }
 
 void HabitsListView::archive(const std::shared_ptr<Habit>& habit) {

@@ -51,6 +51,10 @@ class HabitsListView : public QWidget {
   bool showsNoActiveText() const;
   bool showsArchive() const;
 
+ protected:
+  // Clicks on a row's action button archive or restore instead of opening.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QListView* makeList(HabitsListModel* model);
   void showMenu(QListView* list, const QPoint& position);

@@ -1,6 +1,5 @@
 #include "ui/mascot/trophies_view.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -176,21 +175,9 @@ void TrophiesView::refresh() {
   history_->setVisible(!model_.history.empty());
 }
 
-void openTrophiesSheet(QWidget* parent, ModelContext& context, const Settings& settings,
-                       NotificationCenter* notifications, std::function<LocalDate()> today) {
-  auto* sheet = new QDialog(parent);
-  sheet->setObjectName(QStringLiteral("trophiesSheet"));
-  sheet->setAttribute(Qt::WA_DeleteOnClose);
-  sheet->setWindowTitle(qs(localized("Трофеи")));
-  sheet->resize(520, 640);
-  auto* layout = new QVBoxLayout(sheet);
-  layout->setContentsMargins(0, 0, 0, 0);
-  const auto calendar = [&settings] {
-    const auto stored = settings.find(SettingKey<std::int64_t>{"firstWeekday", 1});
-    return PeriodCalendar(effectiveFirstWeekday(stored ? *stored : localeFirstWeekday(appLocale())));
-  };
-  layout->addWidget(new TrophiesView(context, std::move(today), calendar, notifications, sheet));
-  sheet->open();
+PeriodCalendar windowPeriodCalendar(const Settings& settings) {
+  const auto stored = settings.find(SettingKey<std::int64_t>{"firstWeekday", 1});
+  return PeriodCalendar(effectiveFirstWeekday(stored ? *stored : localeFirstWeekday(appLocale())));
 }
 
 }  // namespace quelto

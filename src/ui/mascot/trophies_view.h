@@ -48,9 +48,9 @@ class TrophiesView : public QWidget {
   Subscription savedWatch_;
 };
 
-// Opens the trophies page in a sheet of its own over `parent` (the settings
-// sheet has no navigation stack); its week starts as the window's does.
-void openTrophiesSheet(QWidget* parent, ModelContext& context, const Settings& settings,
-                       NotificationCenter* notifications, std::function<LocalDate()> today);
+// The calendar the window counts weeks in: the stored first weekday, else
+// the interface locale's; for a page opened where the window's own
+// calendar is not at hand.
+PeriodCalendar windowPeriodCalendar(const Settings& settings);
 
 }  // namespace quelto

@@ -222,7 +222,8 @@ void RootView::syncSettingsSheet() {
   if (shown && !settingsSheet_) {
     settingsSheet_ = new SettingsScreen(
         {services_, model_->stores(), model_->context(), model_->router(), services_.localNotifications(),
-         [this] { return model_->makeEngine(); }, [this] { return model_->today(); }},
+         [this] { return model_->makeEngine(); }, [this] { return model_->today(); },
+         [widgets = hooks_.widgets] { widgets->refreshShortcutParameters(); }},
         this);
     settingsSheet_->setAttribute(Qt::WA_DeleteOnClose);
     connect(settingsSheet_, &QDialog::finished, this, [this] {

@@ -1,10 +1,8 @@
 #include "ui/settings/appearance_settings_section.h"
 
-#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "domain/localization.h"
@@ -15,6 +13,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/palette.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/settings/accent_tone_picker.h"
 
 namespace quelto {
 namespace {
@@ -38,6 +37,9 @@ AppearanceSettingsSection::AppearanceSettingsSection(Settings& settings, QWidget
     : CardSection(parent), settings_(settings) {
   setObjectName(QStringLiteral("appearanceSection"));
   setHeader(new BlockTitle(text("Оформление")));
+  auto* footer = new QLabel(text("Тёмный фон действует в тёмной теме. Цвет акцента — у кнопок, выбора и выделенного "
+                                 "текста; все варианты легко читаются в обеих темах."));
+  footer->setWordWrap(true);
 
   auto* theme = new QComboBox;
   theme->setObjectName(QStringLiteral("themePicker"));
@@ -49,6 +51,10 @@ AppearanceSettingsSection::AppearanceSettingsSection(Settings& settings, QWidget
     settings_.set(kAppearanceKey, theme->itemData(index).toString().toStdString());
   });
   addRow(pickerRow<AppearanceMode>(text("Тема"), theme));
+  // The picker shows the stored theme also when another window wrote it.
+  themeWatch_ = settings_.observe(kAppearanceKey.name, [this, theme] {
+    theme->setCurrentIndex(std::max(0, theme->findData(QString::fromStdString(settings_.get(kAppearanceKey)))));
+  });
 
   AppearanceStore& store = AppearanceStore::shared();
   auto* background = new QComboBox;
@@ -61,61 +67,34 @@ AppearanceSettingsSection::AppearanceSettingsSection(Settings& settings, QWidget
           [](int index) { AppearanceStore::shared().setDarkBackground(static_cast<DarkBackground>(index)); });
   addRow(pickerRow<DarkBackground>(text("Тёмный фон"), background));
 
-  auto* accent = new QComboBox;
-  accent->setObjectName(QStringLiteral("accentPicker"));
-  for (const auto tone : {AccentTone::tovi, AccentTone::gold, AccentTone::rose, AccentTone::lavender, AccentTone::sky}) {
-    accent->addItem(QString::fromStdString(title(tone)), static_cast<int>(tone));
-  }
-  accent->setCurrentIndex(static_cast<int>(store.accentTone()));
-  connect(accent, &QComboBox::activated, this,
-          [](int index) { AppearanceStore::shared().setAccentTone(static_cast<AccentTone>(index)); });
-  addRow(pickerRow<AccentTone>(text("Акцент"), accent));
+  addRow(new AccentTonePicker(store));
 
-  addRow(new QLabel(text("Порядок вкладок")));
-  tabs_ = new QListWidget;
-  tabs_->setObjectName(QStringLiteral("tabOrderList"));
-  tabs_->setDragDropMode(QAbstractItemView::InternalMove);
-  tabs_->setDefaultDropAction(Qt::MoveAction);
-  tabs_->setFixedHeight(4 * 30 + 6);
-  connect(tabs_->model(), &QAbstractItemModel::rowsMoved, this, [this] { storeTabOrder(); });
-  addRow(tabs_);
-  auto* reset = new QPushButton(text("Сбросить порядок"));
-  reset->setObjectName(QStringLiteral("resetTabOrder"));
-  reset->setFlat(true);
-  reset->setAutoDefault(false);
-  connect(reset, &QPushButton::clicked, this, &AppearanceSettingsSection::resetTabOrder);
-  addRow(reset);
-  orderWatch_ = settings_.observe(kTabOrder.name, [this] { showTabOrder(); });
-  showTabOrder();
+  auto* order = new QPushButton;
+  order->setObjectName(QStringLiteral("tabOrderRow"));
+  order->setFlat(true);
+  order->setAutoDefault(false);
+  order->setCursor(Qt::PointingHandCursor);
+  auto* line = new QHBoxLayout(order);
+  line->setContentsMargins(0, 6, 0, 6);
+  line->addWidget(new QLabel(text("Порядок вкладок")));
+  line->addStretch();
+  startTab_ = new QLabel;
+  startTab_->setObjectName(QStringLiteral("startTabValue"));
+  line->addWidget(startTab_);
+  auto* chevron = new QLabel;
+  chevron->setPixmap(symbolIcon("chevron.forward", Color::mutedInk).pixmap(14, 14));
+  line->addWidget(chevron);
+  order->setMinimumHeight(36);
+  order->setAccessibleName(text("Порядок вкладок"));
+  connect(order, &QPushButton::clicked, this, &AppearanceSettingsSection::tabOrderRequested);
+  addRow(order);
+  setFooter(footer);
+  orderWatch_ = settings_.observe(kTabOrder.name, [this] { showStartTab(); });
+  showStartTab();
 }
 
-void AppearanceSettingsSection::showTabOrder() {
-  const auto order = parseTabOrder(settings_.get(kTabOrder));
-  // The list is rebuilt only when it shows another order, so a drag in
-  // progress keeps its rows.
-  bool same = tabs_->count() == static_cast<int>(order.size());
-  for (int i = 0; same && i < tabs_->count(); ++i) {
-    same = tabs_->item(i)->data(Qt::UserRole).toString().toStdString() == rawValue(order[i]);
-  }
-  if (same) return;
-  tabs_->clear();
-  for (const AppTab tab : order) {
-    auto* item = new QListWidgetItem(symbolIcon(symbolName(tab), Color::accent), QString::fromStdString(title(tab)));
-    item->setData(Qt::UserRole, QString::fromUtf8(rawValue(tab).data(), static_cast<int>(rawValue(tab).size())));
-    tabs_->addItem(item);
-  }
+void AppearanceSettingsSection::showStartTab() {
+  startTab_->setText(QString::fromStdString(title(parseTabOrder(settings_.get(kTabOrder)).front())));
 }
-
-void AppearanceSettingsSection::storeTabOrder() {
-  std::vector<AppTab> order;
-  for (int i = 0; i < tabs_->count(); ++i) {
-    if (const auto tab = appTabFromRawValue(tabs_->item(i)->data(Qt::UserRole).toString().toStdString())) {
-      order.push_back(*tab);
-    }
-  }
-  settings_.set(kTabOrder, joinTabOrder(order));
-}
-
-void AppearanceSettingsSection::resetTabOrder() { settings_.set(kTabOrder, ""); }
 
 }  // namespace quelto

@@ -3,34 +3,33 @@
 #include "platform/subscription.h"
 #include "ui/components/card_section.h"
 
-class QComboBox;
-class QListWidget;
+class QLabel;
 
 namespace quelto {
 
 class Settings;
 
-// The appearance card: theme, dark background, accent and the tab order
-// (dragged into place; "Сбросить порядок" stores the empty text). Every
-// choice takes effect at once; the order becomes the start tab of the next
-// window.
+// The appearance card: theme, dark background, the accent swatches and the
+// row "Порядок вкладок" showing the start tab, which asks for the tab-order
+// page (TabOrderView). Every choice takes effect at once; the order becomes
+// the start tab of the next window.
 class AppearanceSettingsSection : public CardSection {
   Q_OBJECT
 
  public:
   explicit AppearanceSettingsSection(Settings& settings, QWidget* parent = nullptr);
 
-  // Stores the order the list shows.
-  void storeTabOrder();
-  // Back to the default order.
-  void resetTabOrder();
+ signals:
+  // The row "Порядок вкладок" was chosen.
+  void tabOrderRequested();
 
  private:
-  void showTabOrder();
+  void showStartTab();
 
   Settings& settings_;
-  QListWidget* tabs_ = nullptr;
+  QLabel* startTab_ = nullptr;
   Subscription orderWatch_;
+  Subscription themeWatch_;
 };
 
 }  // namespace quelto

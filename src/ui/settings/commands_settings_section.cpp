@@ -14,8 +14,9 @@
 
 namespace quelto {
 
-CommandsSettingsSection::CommandsSettingsSection(DataServices& services, StoreProvider& stores, QWidget* parent)
-    : CardSection(parent) {
+CommandsSettingsSection::CommandsSettingsSection(DataServices& services, StoreProvider& stores,
+                                                 std::function<void()> refreshParameters, QWidget* parent)
+    : CardSection(parent), refreshParameters_(std::move(refreshParameters)) {
   setObjectName(QStringLiteral("commandsSection"));
   setHeader(new BlockTitle(QString::fromStdString(localized("Команды"))));
   const bool demo = services.settings().get(kDemoMode);
@@ -26,6 +27,8 @@ CommandsSettingsSection::CommandsSettingsSection(DataServices& services, StorePr
     layout->setContentsMargins(0, 6, 0, 6);
     auto* label = new QLabel(QString::fromStdString(quotedPhrase(line)));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setObjectName(QStringLiteral("commandLine"));
+    row->setAccessibleName(QString::fromStdString(localizedFormat("Пример команды: %@", {line})));
     layout->addWidget(label, 1);
     auto* copy = new QPushButton(QString::fromStdString(localized("Скопировать")));
     copy->setAutoDefault(false);
@@ -38,6 +41,11 @@ CommandsSettingsSection::CommandsSettingsSection(DataServices& services, StorePr
   auto* footer = new QLabel(QString::fromStdString(commandSectionFooter(demo)));
   footer->setWordWrap(true);
   setFooter(footer);
+}
+
+void CommandsSettingsSection::showEvent(QShowEvent* event) {
+  CardSection::showEvent(event);
+  if (refreshParameters_) refreshParameters_();
 }
 
 }  // namespace quelto

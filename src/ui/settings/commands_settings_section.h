@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,23 @@ class StoreProvider;
 // The settings section about commands: four command lines built from the
 // person's own habits, each with a button that copies it, and a note on
 // desktop keyboard shortcuts. Reads the main store, also in demo mode.
+// Each time it comes on screen it calls `refreshParameters` (may be empty),
+// so what commands can name is current when the person tries a line.
 class CommandsSettingsSection : public CardSection {
   Q_OBJECT
 
  public:
-  CommandsSettingsSection(DataServices& services, StoreProvider& stores, QWidget* parent = nullptr);
+  CommandsSettingsSection(DataServices& services, StoreProvider& stores, std::function<void()> refreshParameters,
+                          QWidget* parent = nullptr);
 
   const std::vector<std::string>& lines() const { return lines_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::vector<std::string> lines_;
+  std::function<void()> refreshParameters_;
 };
 
 }  // namespace quelto

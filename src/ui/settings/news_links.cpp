@@ -24,6 +24,10 @@ std::optional<std::string> newsHandle() {
   return std::string(kNewsChannelHandle);
 }
 
+std::string servicePageAddress(std::string_view path) {
+  return std::string(kSiteBaseAddress) + siteLanguage() + "/" + std::string(path);
+}
+
 std::string appVersionText(std::string_view version, std::string_view build) {
   return std::string(version.empty() ? "1.0" : version) + " (" + std::string(build.empty() ? "1" : build) + ")";
 }

@@ -31,6 +31,11 @@ std::optional<std::string> newsHandle();
 // has it, else "en".
 std::string siteLanguage();
 
+// The address of a page of the service's site ("privacy/", "terms/",
+// "support/"; "" for the site itself) in the site language:
+// kSiteBaseAddress + "de/" + "support/".
+std::string servicePageAddress(std::string_view path);
+
 // "version (build)"; "1.0" and "1" stand in for an empty version or build.
 std::string appVersionText(std::string_view version, std::string_view build);
 

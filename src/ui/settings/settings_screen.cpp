@@ -4,15 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTimeEdit>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
@@ -30,9 +29,13 @@
 #include "mascot/tovi_look_center.h"
 #include "ui/mascot/tovi_settings_section.h"
 #include "ui/mascot/trophies_view.h"
+#include "ui/settings/about_service_view.h"
 #include "ui/settings/appearance_settings_section.h"
+#include "ui/settings/cloud_sync_section.h"
 #include "ui/settings/language_settings_section.h"
+#include "ui/settings/link_row.h"
 #include "ui/settings/news_links.h"
+#include "ui/settings/tab_order_view.h"
 #include "ui/settings/time_of_day.h"
 #include "ui/settings/time_zone_picker.h"
 
@@ -108,33 +111,59 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   new SaveErrorNotice(this, env_.services.notifications());
 
   auto* outer = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
+  auto* bar = new QHBoxLayout;
+  back_ = new QPushButton(symbolIcon("chevron.backward", Color::accent), text("Настройки"), this);
+  back_->setObjectName(QStringLiteral("settingsBack"));
+  back_->setFlat(true);
+  back_->setAutoDefault(false);
+  back_->setVisible(false);
+  connect(back_, &QPushButton::clicked, this, &SettingsScreen::goBack);
+  bar->addWidget(back_);
+  bar->addStretch();
+  pageTitle_ = new QLabel(text("Настройки"), this);
+  pageTitle_->setObjectName(QStringLiteral("settingsPageTitle"));
+  QFont titleFont = pageTitle_->font();
+  titleFont.setWeight(QFont::DemiBold);
+  pageTitle_->setFont(titleFont);
+  bar->addWidget(pageTitle_);
+  bar->addStretch();
+  outer->addLayout(bar);
+  pages_ = new QStackedWidget(this);
+  outer->addWidget(pages_);
+  auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget;
   column_ = new QVBoxLayout(content);
   column_->setSpacing(16);
   scroll->setWidget(content);
-  outer->addWidget(scroll);
+  pages_->addWidget(scroll);
 
   column_->addWidget(new LanguageSettingsSection(ApplicationRelauncher(), content));
   column_->addWidget(demoSection());
   column_->addWidget(resetSection());
-  column_->addWidget(new AppearanceSettingsSection(env_.services.settings(), content));
+  auto* appearance = new AppearanceSettingsSection(env_.services.settings(), content);
+  connect(appearance, &AppearanceSettingsSection::tabOrderRequested, this, &SettingsScreen::openTabOrder);
+  column_->addWidget(appearance);
   if (ToviCenter* tovi = ToviCenter::shared()) {
     column_->addWidget(new ToviSettingsSection(
         *tovi, ToviLookCenter::shared(), [this] { env_.services.requestWidgetPublish(); },
         [this] {
-          openTrophiesSheet(this, env_.context, env_.services.settings(), &env_.services.notifications(), env_.today);
+          const Settings* settings = &env_.services.settings();
+          pushPage(new TrophiesView(env_.context, env_.today, [settings] { return windowPeriodCalendar(*settings); },
+                                    &env_.services.notifications()),
+                   text("Трофеи"));
         },
         content));
   }
   column_->addWidget(calendarSection());
   column_->addWidget(remindersSection());
-  column_->addWidget(new CommandsSettingsSection(env_.services, env_.stores, content));
+  column_->addWidget(new CommandsSettingsSection(env_.services, env_.stores, env_.refreshShortcutParameters, content));
   column_->addWidget(dataSection());
-  // The sync section shows only a copy taken before a first synchronisation,
-  // which nothing on this computer writes.
+  // Shown only while a copy taken before a first synchronisation lies among
+  // the backups, which nothing on this computer writes.
+  column_->addWidget(
+      new CloudSyncSection(locations ? locations->backups() : std::filesystem::path(), content));
   column_->addWidget(aboutSection());
   column_->addStretch();
 
@@ -304,17 +333,47 @@ QWidget* SettingsScreen::aboutSection() {
   auto* card = new CardSection;
   card->setObjectName(QStringLiteral("aboutSection"));
   card->setHeader(new BlockTitle(text("О приложении")));
-  auto* news = buttonRow(text("Новости"), "megaphone");
-  news->setObjectName(QStringLiteral("newsRow"));
-  if (const auto handle = newsHandle()) news->setText(news->text() + QStringLiteral("   ") + plain(*handle));
-  connect(news, &QPushButton::clicked, this,
-          [] { QDesktopServices::openUrl(QUrl(QString::fromStdString(newsAddress()))); });
-  card->addRow(news);
-  // Slot: the row "О сервисе" (symbol "info.circle") opening the About page goes here.
+  card->addRow(new NewsRow);
+  auto* about = buttonRow(text("О сервисе"), "info.circle");
+  about->setObjectName(QStringLiteral("aboutRow"));
+  connect(about, &QPushButton::clicked, this, &SettingsScreen::openAbout);
+  card->addRow(about);
+  // Asking for a review has no counterpart here, so its row shows nothing.
   auto* version = new QLabel(plain(appVersionText(QUELTO_VERSION, QUELTO_BUILD_NUMBER)));
   version->setObjectName(QStringLiteral("versionValue"));
   card->addRow(valueRow(text("Версия"), version));
   return card;
+}
+
+void SettingsScreen::openTabOrder() { pushPage(new TabOrderView(env_.services.settings()), text("Порядок вкладок")); }
+
+void SettingsScreen::openAbout() { pushPage(new AboutServiceView, text("О сервисе")); }
+
+void SettingsScreen::pushPage(QWidget* content, const QString& title) {
+  goBack();
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  pages_->addWidget(scroll);
+  pages_->setCurrentWidget(scroll);
+  pageTitle_->setText(title);
+  back_->setVisible(true);
+}
+
+void SettingsScreen::goBack() {
+  while (pages_->count() > 1) {
+    QWidget* page = pages_->widget(pages_->count() - 1);
+    pages_->removeWidget(page);
+    page->deleteLater();
+  }
+  pageTitle_->setText(text("Настройки"));
+  back_->setVisible(false);
+}
+
+QWidget* SettingsScreen::currentPage() const {
+  auto* scroll = qobject_cast<QScrollArea*>(pages_->currentWidget());
+  return scroll != nullptr ? scroll->widget() : nullptr;
 }
 
 void SettingsScreen::refreshTexts() {
@@ -351,7 +410,10 @@ void SettingsScreen::presentPending() {
   // No destructive button is the default: Escape and Enter both cancel.
   const auto confirm = [this](const QString& title, const QString& message, const QString& action,
                               bool destructive) {
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, this);
+    // The title also heads the box itself: a desktop without window
+    // decorations would otherwise never show it.
+    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    box.setInformativeText(message);
     QPushButton* yes = box.addButton(action, destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
     QPushButton* no = box.addButton(text("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(no);

@@ -12,6 +12,8 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
+class QStackedWidget;
 class QVBoxLayout;
 
 namespace quelto {
@@ -39,6 +41,8 @@ class SettingsScreen : public QDialog {
     LocalNotificationCenter& notifications;
     std::function<StatsEngine()> engine;
     std::function<LocalDate()> today;
+    // Tells the desktop which habits commands can name (may be empty).
+    std::function<void()> refreshShortcutParameters;
   };
 
   SettingsScreen(Environment environment, QWidget* parent = nullptr);
@@ -51,6 +55,14 @@ class SettingsScreen : public QDialog {
   // confirmation, the notice. Public for tests.
   void runDataAction(const std::function<void()>& action);
 
+  // The sheet is a stack of pages: the form, and the page a row opened over
+  // it. The pages a row opens, and the way back to the form.
+  void openTabOrder();
+  void openAbout();
+  void goBack();
+  // The page on top: the form's or an opened one.
+  QWidget* currentPage() const;
+
  private:
   QWidget* calendarSection();
   QWidget* remindersSection();
@@ -61,11 +73,15 @@ class SettingsScreen : public QDialog {
   void refreshTexts();
   void refreshDataRows();
   void presentPending();
+  void pushPage(QWidget* content, const QString& title);
 
   Environment env_;
   std::unique_ptr<SettingsScreenModel> model_;
   std::unique_ptr<SettingsDataModel> data_;
   QVBoxLayout* column_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QLabel* pageTitle_ = nullptr;
+  QPushButton* back_ = nullptr;
   QComboBox* weekdayPicker_ = nullptr;
   QLabel* timeZoneValue_ = nullptr;
   QLabel* statusValue_ = nullptr;

@@ -30,6 +30,8 @@
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/habits/habit_ideas_dialog.h"
 #include "ui/habits/habits_list_view.h"
+#include "ui/habits/habit_history_view.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/today/day_content.h"
 #include "ui/settings/news_banner.h"
 #include "ui/today/day_header.h"
@@ -163,6 +165,7 @@ void TodayScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalendar 
   model_.setEngine(std::move(engine));
   calendar_ = calendar;
   refresh();
+  historyPages_.publish(model_.today(), model_.engine());
 }
 
 void TodayScreen::setHooks(TodayHooks hooks) { hooks_ = std::move(hooks); }
@@ -331,22 +334,39 @@ void TodayScreen::present(const TodayPresentation& presentation) {
     return;
   }
   if (presentation.kind == TodayPresentation::Kind::allHabits) {
-    // The list of all habits, in a window of its own over Today.
+    // The list of all habits, in a window of its own over Today, with the
+    // history pages it opens pushed over it.
     auto* window = new QDialog(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QString::fromStdString(localized("Все привычки")));
     window->resize(560, 720);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* stack = new NavigationStack;
     HabitsListView::Callbacks callbacks;
-    callbacks.onHistory = [this](const std::shared_ptr<Habit>& habit) { model_.openHistory(habit); };
+    callbacks.onHistory = [this, window, stack](const std::shared_ptr<Habit>& habit) {
+      stack->push(makeHistoryPage(habit, window, [stack] { QTimer::singleShot(0, stack, &NavigationStack::pop); }));
+    };
     callbacks.onEdit = [this, window](const std::shared_ptr<Habit>& habit) {
       HabitEditorInputs inputs;
       inputs.habit = habit;
       openHabitEditor(std::move(inputs), window);
     };
     callbacks.onAdd = [this, window] { openHabitEditor({}, window); };
-    layout->addWidget(new HabitsListView(context_, services_, hooks_, model_.today(), std::move(callbacks)));
+    stack->setRoot(new HabitsListView(context_, services_, hooks_, model_.today(), std::move(callbacks)));
+    layout->addWidget(stack);
+    window->show();
+    return;
+  }
+  if (presentation.kind == TodayPresentation::Kind::history && presentation.habit) {
+    // The habit's history, in a window of its own over Today.
+    auto* window = new QDialog(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QString::fromStdString(localized("История")));
+    window->resize(640, 760);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(makeHistoryPage(presentation.habit, window, [window] { window->close(); }));
     window->show();
     return;
   }
@@ -365,6 +385,20 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
   layout->addWidget(close, 0, Qt::AlignRight);
   dialog->open();
+}
+
+QWidget* TodayScreen::makeHistoryPage(const std::shared_ptr<Habit>& habit, QWidget* window,
+                                      std::function<void()> onBack) {
+  HabitHistoryView::Callbacks callbacks;
+  callbacks.onBack = std::move(onBack);
+  callbacks.onEdit = [this, window](const std::shared_ptr<Habit>& edited) {
+    HabitEditorInputs inputs;
+    inputs.habit = edited;
+    openHabitEditor(std::move(inputs), window);
+  };
+  auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
+  historyPages_.add(page, model_.today(), model_.engine());
+  return page;
 }
 
 void TodayScreen::openHabitEditor(HabitEditorInputs inputs, QWidget* over) {

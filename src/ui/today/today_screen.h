@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include "domain/stats_engine.h"
 #include "platform/subscription.h"
 #include "ui/components/row_scroller.h"
+#include "ui/habits/habit_history_pages.h"
 #include "ui/today/today_hooks.h"
 #include "ui/today/today_screen_model.h"
 
@@ -60,6 +62,8 @@ class TodayScreen : public QWidget {
   TodayScreenModel& model() { return model_; }
   DayContent* dayContent() const { return dayContent_; }
   PinnedGoalsRow* pinnedGoals() const { return pinnedGoals_; }
+  // The history pages opened from this screen, still open.
+  const HabitHistoryPages& historyPages() const { return historyPages_; }
   // Redraws everything from the store and the inputs.
   void refresh();
 
@@ -70,6 +74,8 @@ class TodayScreen : public QWidget {
   void buildHeader();
   void present(const TodayPresentation& presentation);
   void openHabitEditor(HabitEditorInputs inputs, QWidget* over = nullptr);
+  // A history page for `habit` inside `window`; `onBack` leaves it.
+  QWidget* makeHistoryPage(const std::shared_ptr<Habit>& habit, QWidget* window, std::function<void()> onBack);
 
   ModelContext& context_;
   DataServices& services_;
@@ -81,6 +87,7 @@ class TodayScreen : public QWidget {
   PeriodCalendar calendar_;
   RowScroller scroller_;
   std::function<void(const TodayPresentation&)> presenter_;
+  HabitHistoryPages historyPages_;
 
   QLabel* title_ = nullptr;
   QScrollArea* scroll_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/qt_app.h"
-#include "ui/settings/appearance_settings_section.h"
+#include "ui/settings/about_service_view.h"
+#include "ui/settings/tab_order_view.h"
 #include "ui/settings/time_of_day.h"
 #include "ui/settings/time_zone_picker.h"
 #include "ui/components/app_tab.h"
@@ -29,13 +31,14 @@ class SettingsScreenTest : public ::testing::Test, public ServicesFixture {
   std::unique_ptr<SettingsScreen> screen() {
     return std::make_unique<SettingsScreen>(SettingsScreen::Environment{
         services, stores, stores.container(settings.get(kDemoMode)).mainContext(), router, notifications_,
-        [] { return StatsEngine(); }, [] { return LocalDate(2025, 3, 12); }});
+        [] { return StatsEngine(); }, [] { return LocalDate(2025, 3, 12); }, [this] { ++shortcutRefreshes; }});
   }
 
   ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
   StoreProvider stores{folder.path()};
   AppRouter router{settings};
   LocalNotificationCenter notifications_;
+  int shortcutRefreshes = 0;
 };
 
 TEST_F(SettingsScreenTest, TheDemoSwitchAsksAndClosesAndTheResetFooterFollowsTheMode) {
@@ -50,7 +53,9 @@ TEST_F(SettingsScreenTest, TheDemoSwitchAsksAndClosesAndTheResetFooterFollowsThe
     settings.set(kDemoMode, c.demo);
     router.setPendingDemoMode(std::nullopt);
     auto sheet = screen();
+    const int refreshes = shortcutRefreshes;
     sheet->show();
+    EXPECT_EQ(shortcutRefreshes, refreshes + 1) << "the commands section came on screen";
     bool footerFound = false;
     for (const auto* label : sheet->findChild<QWidget*>(QStringLiteral("resetSection"))->findChildren<QLabel*>()) {
       footerFound = footerFound || label->text().toStdString() == c.footer;
@@ -73,16 +78,27 @@ TEST_F(SettingsScreenTest, MinutesAndTimesOfDay) {
 }
 
 TEST_F(SettingsScreenTest, TheTabOrderAndTheZoneAreStoredAsChosen) {
-  AppearanceSettingsSection appearance(settings);
-  auto* list = appearance.findChild<QListWidget*>(QStringLiteral("tabOrderList"));
+  auto sheet = screen();
+  auto* startTab = sheet->findChild<QLabel*>(QStringLiteral("startTabValue"));
+  ASSERT_TRUE(startTab);
+  EXPECT_EQ(startTab->text(), QStringLiteral("Календарь"));
+  sheet->findChild<QPushButton*>(QStringLiteral("tabOrderRow"))->click();
+  auto* page = qobject_cast<TabOrderView*>(sheet->currentPage());
+  ASSERT_TRUE(page) << "the row opens the tab-order page";
+  auto* list = page->findChild<QListWidget*>(QStringLiteral("tabOrderList"));
   ASSERT_TRUE(list);
   // Dragging Today to the top.
   list->insertItem(0, list->takeItem(2));
-  appearance.storeTabOrder();
+  page->storeTabOrder();
   EXPECT_EQ(settings.get(kTabOrder), "today,calendar,goals,stats");
-  appearance.resetTabOrder();
+  EXPECT_EQ(startTab->text(), QStringLiteral("Сегодня")) << "the form's row follows at once";
+  page->findChild<QPushButton*>(QStringLiteral("resetTabOrder"))->click();
   EXPECT_EQ(settings.get(kTabOrder), "");
   EXPECT_EQ(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("calendar"));
+  sheet->goBack();
+  EXPECT_FALSE(qobject_cast<TabOrderView*>(sheet->currentPage()));
+  sheet->findChild<QPushButton*>(QStringLiteral("aboutRow"))->click();
+  EXPECT_TRUE(qobject_cast<AboutServiceView*>(sheet->currentPage())) << "«О сервисе» opens the About page";
 
   TimeZonePicker picker(settings);
   picker.search(QStringLiteral("new york"));

@@ -1,0 +1,91 @@
+// The command front end as a person runs it, with no instance of the
+// application running: its own lines in the interface language, its exit
+// statuses, and a mark that reaches the main store.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "domain/schedule_rule.h"
+#include "domain/uuid.h"
+#include "store/completion.h"
+#include "store/habit.h"
+#include "store/model_container.h"
+#include "store/store_provider.h"
+#include "support/files.h"
+
+namespace quelto {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class CommandFrontEndTest : public ::testing::Test {
+ protected:
+  // Runs the front end with standard input closed; its socket folder is a
+  // folder of its own, so no running application of this user answers.
+  // `words` are plain words that need no quoting.
+  Outcome run(const std::string& words) const {
+    const auto out = scratch.path() / "out";
+    const auto err = scratch.path() / "err";
+    const std::string line = "QUELTO_HOME='" + home.path().string() + "' TMPDIR='" + scratch.path().string() +
+                             "' LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru '" QUELTO_CMD_PROGRAM "' " + words +
+                             " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(line.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::readText(out), test::readText(err)};
+  }
+
+  test::TempFolder home;
+  test::TempFolder scratch;
+};
+
+TEST_F(CommandFrontEndTest, OwnLinesAndStatuses) {
+  const struct {
+    const char* name;
+    const char* words;
+    int status;
+    const char* out;
+    const char* err;
+  } kCases[] = {
+      {"unknown word", "frobnicate", 2, "", "неизвестная команда: frobnicate (см. quelto cmd help)\n"},
+      {"no habit and no terminal", "mark", 1, "", "отменено: Какую привычку отметить?\n"},
+      {"help", "help", 0, "  help          этот список\n", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Outcome result = run(c.words);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_NE(result.out.find(c.out), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+// With no instance running, the line works on the main store directly.
+TEST_F(CommandFrontEndTest, AMarkReachesTheMainStore) {
+  const Uuid id = Uuid::generate();
+  {
+    StoreProvider stores(home.path());
+    ScheduleRule rule;
+    rule.cadence = Cadence::daily;
+    rule.effectiveFrom = LocalDate(2020, 1, 1);
+    ModelContext& main = stores.container(false).mainContext();
+    main.insert(std::make_shared<Habit>(id, "Пробежка", LocalDate(2020, 1, 1), rule, 0, Instant(0)));
+    main.save();
+  }
+  const Outcome result = run("mark пробежку");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Отмечено: «Пробежка».\n");
+  StoreProvider stores(home.path());
+  const auto marks = stores.container(false).mainContext().fetchAll<Completion>();
+  ASSERT_EQ(marks.size(), 1U);
+  EXPECT_EQ(marks.front()->habitID(), id);
+  EXPECT_TRUE(marks.front()->isDone());
+}
+
+}  // namespace
+}  // namespace quelto
