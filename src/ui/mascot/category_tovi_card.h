@@ -53,6 +53,8 @@ class CategoryToviCard : public QFrame {
 
   void reevaluate();
   const CategoryToviCardModel& model() const { return model_; }
+  // Replaces the host's actions (a host that needs the card to make them).
+  void setActions(Actions actions) { actions_ = std::move(actions); }
 
   // The card's actions, as its buttons run them.
   void openNext();

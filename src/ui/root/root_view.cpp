@@ -32,6 +32,8 @@
 #include "ui/stats/stats_screen.h"
 #include "ui/today/today_screen.h"
 #include "ui/goals/goals_screen.h"
+#include "ui/goals/goals_summary_card.h"
+#include "ui/mascot/category_tovi_card.h"
 #include "ui/mascot/tovi_reaction_overlay.h"
 #include "ui/mascot/trophies_view.h"
 
@@ -140,6 +142,22 @@ QWidget* RootView::makeScreen(AppTab tab) {
   }
   if (tab == AppTab::goals) {
     goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
+    goals_->summaryCard()->setToviCard([this](const std::string& category, std::function<void()> onOpenCategory,
+                                              std::function<void()> onHide, QWidget* parent) -> QFrame* {
+      ToviCenter* tovi = ToviCenter::shared();
+      if (tovi == nullptr) return nullptr;
+      auto* card = new CategoryToviCard(category, *tovi,
+                                        {model_->context(), [this] { return model_->makeEngine(); },
+                                         [this] { return model_->today(); }, [this] { return model_->periodCalendar(); }},
+                                        {}, parent);
+      CategoryToviCard::Actions actions{[this, card](const DeepLink::GoalLink& link) {
+                                          card->close();
+                                          model_->router().openGoal(link.goal, link.entry);
+                                        },
+                                        std::move(onOpenCategory), std::move(onHide)};
+      card->setActions(std::move(actions));
+      return card;
+    });
     goals_->setToday(model_->today());
     goals_->setMainStore(mainStore_);
     goals_->setCalendar(model_->periodCalendar());

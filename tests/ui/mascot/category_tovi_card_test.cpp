@@ -1,7 +1,9 @@
 #include "ui/mascot/category_tovi_card.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "mascot/mascot_test_support.h"
@@ -18,6 +20,8 @@
 #include "store/model_context.h"
 #include "store/store_provider.h"
 #include "store/tracker_log.h"
+#include "ui/components/app_router.h"
+#include "ui/goals/goals_summary_card.h"
 #include "ui/mascot/tovi_focus_line_view.h"
 #include "ui/qt_app.h"
 
@@ -219,6 +223,41 @@ TEST_F(CategoryToviCardTest, FocusLineShowsAndClears) {
   line->findChild<QPushButton*>(QStringLiteral("focus-line-clear"))->click();
   EXPECT_TRUE(line->isHidden());
   EXPECT_FALSE(settings_.find(kToviFocusKey));
+}
+
+}  // namespace
+}  // namespace quelto::test
+
+namespace quelto::test {
+namespace {
+
+// The goals tab's sphere row opens the category's card in its popup; the
+// card's buttons reach back to the row.
+TEST_F(CategoryToviCardTest, SummaryCardHostsTheCard) {
+  auto goal = addGoal("Ремонт");
+  addStep(*goal, "Купить краску");
+  AppRouter router(settings_);
+  std::vector<std::string> opened;
+  GoalsSummaryCard summary(settings_, router, [&](const std::string& title) { opened.push_back(title); });
+  summary.setToviCard([this](const std::string& category, std::function<void()> onOpenCategory,
+                             std::function<void()> onHide, QWidget* parent) -> QFrame* {
+    return new CategoryToviCard(category, center_, {*context_, {}, [this] { return today_; }, {}},
+                                {{}, std::move(onOpenCategory), std::move(onHide)}, parent);
+  });
+  summary.setGoals(context_->fetchAll<Goal>());
+  QToolButton* show = nullptr;
+  for (auto* button : summary.findChildren<QToolButton*>()) {
+    if (button->accessibleDescription() == QString::fromUtf8(kCategory)) show = button;
+  }
+  ASSERT_NE(show, nullptr);
+  show->click();
+  QPointer<CategoryToviCard> card = summary.findChild<CategoryToviCard*>();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->model().nextText, "Отметить шаг: «Купить краску»");
+  card->findChild<QPushButton*>(QStringLiteral("cardHideTovi"))->click();
+  EXPECT_FALSE(summary.tovi().isShown(kCategory)) << "«Скрыть Тови» hides the mascot on the row";
+  EXPECT_TRUE(!card || !card->isVisible());
+  EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace
