@@ -3,7 +3,7 @@
 #include "mascot/tovi_center.h"
 #include "mascot/tovi_look_center.h"
 #include "platform/random_source.h"
-#include "platform/reaction_sound.h"
+#include "app/canberra_reaction_sound.h"
 #include "ui/root/root_hooks.h"
 
 namespace quelto {
@@ -36,8 +36,7 @@ class AppMascot final : public RootMascot {
 
  private:
   SystemRandomSource random_;
-  // No sound library is linked yet: reactions stay silent.
-  ReactionSound sound_;
+  CanberraReactionSound sound_;
   ToviCenter center_;
   ToviLookCenter looks_;
   const StoreProvider* stores_ = nullptr;

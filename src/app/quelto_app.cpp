@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/notification_agent.h"
 #include "app/portal_color_scheme_source.h"
+#include "app/portal_reduced_motion.h"
 #include "commands/command_request.h"
 #include "commands/command_samples.h"
 #include "commands/command_store.h"
@@ -76,6 +77,8 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
     scheduler_.after(0, [health = hooks_.health] { health->ensureHealthSource(); });
   }
 
+  reducedMotion_ = std::make_unique<PortalReducedMotion>();
+  ReducedMotion::installShared(reducedMotion_.get());
   AppearanceStore::installShared(settings_);
   theme_ = std::make_unique<AppTheme>(settings_, AppearanceStore::shared(),
                                       std::make_unique<PortalColorSchemeSource>());
@@ -86,6 +89,7 @@ QueltoApp::~QueltoApp() {
   // The window's content uses the services and stores below.
   window_.reset();
   theme_.reset();
+  ReducedMotion::installShared(nullptr);
   installLanguageEnvironment({});
 }
 

@@ -27,6 +27,7 @@ class ShortcutParameterRefresher;
 
 class AppMascot;
 class AppTheme;
+class PortalReducedMotion;
 class DataServices;
 class MainWindow;
 class StoreProvider;
@@ -87,6 +88,7 @@ class QueltoApp {
   std::unique_ptr<ShortcutParameterRefresher> shortcutParameters_;
   std::unique_ptr<ExchangeRootWidgets> rootWidgets_;
   std::unique_ptr<ReviewPrompter> reviewPrompter_;
+  std::unique_ptr<PortalReducedMotion> reducedMotion_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -121,6 +121,8 @@ class ToviCenter : public MascotActionListener {
   // rebuilt by the same save) still shows it.
   const std::optional<Instant>& lastNodAt() const { return lastNodAt_; }
   bool isHidePending() const { return hideTask_.isPending(); }
+  // Cancels the pending 5-second hide (a view closes the reaction itself).
+  void cancelHide() { hideTask_.cancel(); }
 
   // Presents a reaction to `event` unless the settings or a showing reaction
   // of higher priority stop it; `sporty` dresses the mascot for sport.

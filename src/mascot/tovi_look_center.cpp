@@ -12,6 +12,8 @@
 namespace quelto {
 namespace {
 
+ToviLookCenter* sharedLooks = nullptr;
+
 constexpr const char* kChanged = "changed";
 
 template <typename T>
@@ -20,13 +22,6 @@ T pick(const std::vector<T>& choices, RandomSource& random) {
 }
 
 }  // namespace
-
-namespace {
-ToviLookCenter* sharedLooks = nullptr;
-}  // namespace
-
-ToviLookCenter* ToviLookCenter::shared() { return sharedLooks; }
-void ToviLookCenter::installShared(ToviLookCenter* looks) { sharedLooks = looks; }
 
 ToviLookCenter::ToviLookCenter(Settings& settings, RandomSource& random) : settings_(settings), random_(random) {
   if (auto bytes = settings_.find(kToviLookPeriodsKey)) {
@@ -137,5 +132,8 @@ void ToviLookCenter::bumpRevision() {
   ++revision_;
   changed_.emit(kChanged);
 }
+
+ToviLookCenter* ToviLookCenter::shared() { return sharedLooks; }
+void ToviLookCenter::installShared(ToviLookCenter* looks) { sharedLooks = looks; }
 
 }  // namespace quelto

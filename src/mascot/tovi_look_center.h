@@ -33,7 +33,7 @@ class ToviLookCenter {
   ToviLookCenter& operator=(const ToviLookCenter&) = delete;
 
   // The process's look centre, installed by the application; null without
-  // one.
+  // one (tests of screens that need no mascot).
   static ToviLookCenter* shared();
   static void installShared(ToviLookCenter* looks);
 

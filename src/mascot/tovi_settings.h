@@ -14,6 +14,8 @@ namespace quelto {
 inline const SettingKey<bool> kCelebrationsKey{"celebrations", true};
 inline const SettingKey<bool> kToviEnabledKey{"toviEnabled", true};
 inline const SettingKey<bool> kToviSoundKey{"toviSound", false};
+// Off makes reactions still; the desktop's reduced motion does the same.
+inline const SettingKey<bool> kToviAnimationKey{"toviAnimation", true};
 inline const SettingKey<std::string> kToviReactionLevelKey{"toviReactionLevel", "all"};
 
 // Sleep settings.

@@ -107,15 +107,18 @@ TEST_F(ToviReactionTest, HideTimesAndTheSound) {
     Instant at;
     const char* mode;
     int plays;
+    bool enabled = true;
   } kSound[] = {
       {"awake", utc(2025, 6, 10, 12), "auto", 1},
       {"inside the window", utc(2025, 6, 10, 23, 30), "auto", 0},
       {"sleep off at night", utc(2025, 6, 10, 23, 30), "off", 1},
+      {"mascot off", utc(2025, 6, 10, 12), "auto", 0, false},
   };
   for (const auto& c : kSound) {
     SCOPED_TRACE(c.name);
     clock_.set(c.at);
     settings_.set(kToviSleepModeKey, c.mode);
+    settings_.set(kToviEnabledKey, c.enabled);
     sound_.plays = 0;
     center_.setReaction(std::nullopt);
     center_.present(event(ToviEventKind::total), false);

@@ -263,15 +263,26 @@ void GoalsSummaryCard::syncPopup() {
   if (!open || popup_) return;
   const auto row = rows_.find(*open);
   if (row == rows_.end()) return;
-  // The mascot's category card goes here once it exists; until then the
-  // popup names the sphere.
-  auto* popup = new QFrame(this, Qt::Popup);
+  QFrame* popup = nullptr;
+  if (makeToviCard_) {
+    const std::string title = *open;
+    popup = makeToviCard_(
+        title,
+        [this, title] {
+          if (popup_) popup_->close();
+          if (onOpenCategory_) onOpenCategory_(title);
+        },
+        [this, title] { toggleTovi(title); }, this);
+  }
+  if (popup == nullptr) {
+    popup = new QFrame(this, Qt::Popup);
+    auto* layout = new QVBoxLayout(popup);
+    auto* heading = new InkLabel(qs(*open));
+    heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+    layout->addWidget(heading);
+  }
   popup->setAttribute(Qt::WA_DeleteOnClose);
   popup->setProperty("sphere", qs(*open));
-  auto* layout = new QVBoxLayout(popup);
-  auto* heading = new InkLabel(qs(*open));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  layout->addWidget(heading);
   popup->adjustSize();
   QToolButton* toggle = row->second->toggle();
   popup->move(toggle->mapToGlobal(QPoint(0, toggle->height())));

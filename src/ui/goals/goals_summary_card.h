@@ -45,6 +45,12 @@ class GoalsSummaryCard : public QWidget {
   const SphereToviState& tovi() const { return tovi_; }
   // The bar width of the grid in use; none: the stacked list.
   std::optional<int> gridBarWidth() const { return barWidth_; }
+  // Makes the mascot's card of a category for the popup, with the card's
+  // ways to open the category and to hide the mascot there; until set (or
+  // when it makes none) the popup names the sphere.
+  using ToviCardMaker = std::function<QFrame*(const std::string& category, std::function<void()> onOpenCategory,
+                                              std::function<void()> onHide, QWidget* parent)>;
+  void setToviCard(ToviCardMaker make) { makeToviCard_ = std::move(make); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +64,7 @@ class GoalsSummaryCard : public QWidget {
   Settings& settings_;
   AppRouter& router_;
   std::function<void(const std::string&)> onOpenCategory_;
+  ToviCardMaker makeToviCard_;
   GoalsSummary summary_;
   SphereToviState tovi_;
   std::optional<int> barWidth_;

@@ -15,6 +15,8 @@
 #include "operations/habit_lifecycle.h"
 #include "operations/habit_timer_center.h"
 #include "operations/save_path.h"
+#include "mascot/tovi_center.h"
+#include "platform/reduced_motion.h"
 #include "platform/notification_center.h"
 #include "store/habit.h"
 #include "store/store_provider.h"
@@ -30,6 +32,10 @@
 #include "ui/stats/stats_screen.h"
 #include "ui/today/today_screen.h"
 #include "ui/goals/goals_screen.h"
+#include "ui/goals/goals_summary_card.h"
+#include "ui/mascot/category_tovi_card.h"
+#include "ui/mascot/tovi_reaction_overlay.h"
+#include "ui/mascot/trophies_view.h"
 
 namespace quelto {
 namespace {
@@ -88,6 +94,8 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
   tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab) { return makeScreen(tab); }, this);
   column->addWidget(tabs_, 1);
   new SaveErrorNotice(this, services_.notifications());
+  // The mascot's reaction card lies over the content, at the top.
+  if (ToviCenter* tovi = ToviCenter::shared()) new ToviReactionOverlay(*tovi, services_.settings(), this);
 
   AppRouter& router = model_->router();
   settingsWatch_ = router.observe(AppRouter::Field::showSettings, [this] { syncSettingsSheet(); });
@@ -123,11 +131,33 @@ QWidget* RootView::makeScreen(AppTab tab) {
   }
   if (tab == AppTab::stats) {
     stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings());
+    stats_->setTrophiesPage([this] {
+      return new TrophiesView(
+          model_->context(), [this] { return model_->today(); }, [this] { return model_->periodCalendar(); },
+          &services_.notifications());
+    });
+    stats_->setReduceMotion([] { return ReducedMotion::shared().reduced(); });
     publishTodayInputs();
     return stats_;
   }
   if (tab == AppTab::goals) {
     goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
+    goals_->summaryCard()->setToviCard([this](const std::string& category, std::function<void()> onOpenCategory,
+                                              std::function<void()> onHide, QWidget* parent) -> QFrame* {
+      ToviCenter* tovi = ToviCenter::shared();
+      if (tovi == nullptr) return nullptr;
+      auto* card = new CategoryToviCard(category, *tovi,
+                                        {model_->context(), [this] { return model_->makeEngine(); },
+                                         [this] { return model_->today(); }, [this] { return model_->periodCalendar(); }},
+                                        {}, parent);
+      CategoryToviCard::Actions actions{[this, card](const DeepLink::GoalLink& link) {
+                                          card->close();
+                                          model_->router().openGoal(link.goal, link.entry);
+                                        },
+                                        std::move(onOpenCategory), std::move(onHide)};
+      card->setActions(std::move(actions));
+      return card;
+    });
     goals_->setToday(model_->today());
     goals_->setMainStore(mainStore_);
     goals_->setCalendar(model_->periodCalendar());

@@ -25,6 +25,10 @@
 #include "ui/components/colors.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_look_center.h"
+#include "ui/mascot/tovi_settings_section.h"
+#include "ui/mascot/trophies_view.h"
 #include "ui/settings/about_service_view.h"
 #include "ui/settings/appearance_settings_section.h"
 #include "ui/settings/cloud_sync_section.h"
@@ -141,7 +145,17 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   auto* appearance = new AppearanceSettingsSection(env_.services.settings(), content);
   connect(appearance, &AppearanceSettingsSection::tabOrderRequested, this, &SettingsScreen::openTabOrder);
   column_->addWidget(appearance);
-  // Slot: the mascot section, ToviSettingsSection, goes here.
+  if (ToviCenter* tovi = ToviCenter::shared()) {
+    column_->addWidget(new ToviSettingsSection(
+        *tovi, ToviLookCenter::shared(), [this] { env_.services.requestWidgetPublish(); },
+        [this] {
+          const Settings* settings = &env_.services.settings();
+          pushPage(new TrophiesView(env_.context, env_.today, [settings] { return windowPeriodCalendar(*settings); },
+                                    &env_.services.notifications()),
+                   text("Трофеи"));
+        },
+        content));
+  }
   column_->addWidget(calendarSection());
   column_->addWidget(remindersSection());
   column_->addWidget(new CommandsSettingsSection(env_.services, env_.stores, env_.refreshShortcutParameters, content));

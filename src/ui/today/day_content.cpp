@@ -14,7 +14,12 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "operations/goal_step_marking.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_focus_line.h"
 #include "store/goal.h"
+#include "store/goal_log.h"
+#include "store/goal_tracker.h"
+#include "store/tracker_log.h"
 #include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_context.h"
@@ -27,6 +32,7 @@
 #include "ui/components/row_scroller.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/mascot/tovi_focus_line_view.h"
 #include "ui/today/day_content_model.h"
 #include "ui/today/day_note_field.h"
 #include "ui/today/day_row_frame.h"
@@ -186,6 +192,21 @@ void DayContent::show(LocalDate date, LocalDate today, const StatsEngine& engine
   engine_ = engine;
   calendar_ = calendar;
   rebuild();
+  // A save may have done or removed the focused action; the card itself
+  // stays while its summary is unchanged.
+  for (auto* line : findChildren<ToviFocusLineView*>()) line->reevaluate();
+}
+
+FocusStatus DayContent::focusStatus() const {
+  const ToviCenter* tovi = ToviCenter::shared();
+  if (!tovi) return {};
+  const auto goals = context_.fetchAll<Goal>();
+  const auto trackers = context_.fetchAll<GoalTracker>();
+  const auto habits = context_.fetchAll<Habit>();
+  const auto trackerLogs = context_.fetchAll<TrackerLog>();
+  const auto goalLogs = context_.fetchAll<GoalLog>();
+  const FocusHintSources sources{goals, trackers, habits, trackerLogs, goalLogs, engine_, today_, calendar_};
+  return quelto::focusStatus(*tovi, tovi->now(), sources);
 }
 
 QWidget* DayContent::buildQuickAddRow() {
@@ -356,7 +377,8 @@ void DayContent::rebuild() {
     sections.push_back(keyedRow<DaySummaryCardModel>(
         "summary", daySummaryCardModel(date_, today_, model.summary), [this](const DaySummaryCardModel& summary) {
           auto* card = new CardSection;
-          auto* widget = new DaySummaryCard(summary, [this] { services_.requestWidgetPublish(); });
+          auto* widget = new DaySummaryCard(
+              summary, [this] { services_.requestWidgetPublish(); }, [this] { return focusStatus(); });
           widget->setObjectName(QStringLiteral("day-summary"));
           card->addRow(widget);
           return card;

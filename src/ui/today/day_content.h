@@ -10,6 +10,7 @@
 #include "domain/local_date.h"
 #include "domain/period_calendar.h"
 #include "domain/stats_engine.h"
+#include "mascot/focus_hint.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/today/habit_day_actions.h"
 #include "ui/today/habit_row_model.h"
@@ -72,6 +73,8 @@ class DayContent : public QWidget {
   void updateQuickAddButton();
   void submitQuickAdd();
   HabitDayActions actions() const;
+  // Today's focus as the summary card's focus line shows it.
+  FocusStatus focusStatus() const;
   void runMenuAction(const std::shared_ptr<Habit>& habit, HabitMenuItem::Action action);
   void rebuild();
   // The keyed row of one habit (a day row or a week's or month's task).

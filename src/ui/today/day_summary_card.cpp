@@ -9,12 +9,13 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/progress_ring.h"
 #include "ui/mascot/tovi_nod_badge.h"
+#include "ui/mascot/tovi_focus_line_view.h"
 #include "ui/today/sleep_rating_row.h"
 
 namespace quelto {
 
 DaySummaryCard::DaySummaryCard(const DaySummaryCardModel& model, std::function<void()> onSleepAnswered,
-                               QWidget* parent)
+                               std::function<FocusStatus()> focusStatus, QWidget* parent)
     : QWidget(parent) {
   auto* stack = new QVBoxLayout(this);
   stack->setContentsMargins(0, 4, 0, 4);
@@ -63,6 +64,7 @@ DaySummaryCard::DaySummaryCard(const DaySummaryCardModel& model, std::function<v
     auto* sleep = new SleepRatingRow(*tovi, std::move(onSleepAnswered));
     sleep->setObjectName(QStringLiteral("sleep-question"));
     stack->addWidget(sleep);
+    if (focusStatus) stack->addWidget(new ToviFocusLineView(*tovi, std::move(focusStatus), this));
   }
 
   QString spoken = QString::fromStdString(model.caption + ". " + model.headline);

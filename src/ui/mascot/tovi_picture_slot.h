@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QSize>
+
+#include "domain/instant.h"
+#include "mascot/tovi_figure.h"
+#include "mascot/tovi_look.h"
+
+class QWidget;
+
+namespace quelto {
+
+// What a view asks of the mascot drawing in one of its frames: the fields of
+// the mascot view and the frame's size in points.
+struct ToviPictureSpec {
+  ToviScene scene = ToviScene::idle;
+  std::optional<ToviEmotion> emotion;  // none: the scene's own
+  ToviFacing facing = ToviFacing::front;
+  std::optional<std::string> badge;
+  std::optional<Instant> startedAt;
+  bool animated = false;
+  ToviLook look;
+  bool showsBackdrop = false;
+  QSize size;
+
+  friend bool operator==(const ToviPictureSpec&, const ToviPictureSpec&) = default;
+};
+
+// The mascot drawing for `spec` as a child of `parent`, or null while no
+// drawing is available; callers then show their own stand-in (the event's
+// symbol). Called again whenever the spec changes; the caller deletes the
+// widget it replaces.
+QWidget* makeToviPicture(const ToviPictureSpec& spec, QWidget* parent);
+
+// What a view asks of the small round mascot glyph.
+struct ToviIconSpec {
+  ToviEmotion emotion = ToviEmotion::neutral;
+  bool glowing = false;
+  int size = 26;
+  bool reacting = false;
+  bool calm = false;
+
+  friend bool operator==(const ToviIconSpec&, const ToviIconSpec&) = default;
+};
+
+// The mascot glyph for `spec` as a child of `parent`; until the glyph is
+// available, a paw in a round tinted disc of the same size stands in.
+QWidget* makeToviIcon(const ToviIconSpec& spec, QWidget* parent);
+
+}  // namespace quelto

@@ -1,0 +1,270 @@
+#include "ui/mascot/tovi_reaction_overlay.h"
+
+#include <algorithm>
+
+#include <QEasingCurve>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_settings.h"
+#include "platform/reduced_motion.h"
+#include "platform/settings.h"
+#include "ui/components/colors.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
+
+namespace quelto {
+namespace {
+
+constexpr int kSideMargin = 16;
+constexpr int kTopMargin = 6;
+constexpr double kCornerRadius = 20;
+constexpr int kSpringMs = 480;
+constexpr int kFadeMs = 200;
+
+QString qs(const std::string& value) { return QString::fromStdString(value); }
+
+}  // namespace
+
+ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings, QWidget* parent,
+                                         std::function<bool()> presents)
+    : QWidget(parent), center_(center), settings_(settings), presents_(std::move(presents)) {
+  setObjectName(QStringLiteral("reactionOverlay"));
+  setCursor(Qt::PointingHandCursor);
+  const ReactionCardLayout layout = ReactionCardLayout::compact();
+
+  row_ = new QHBoxLayout(this);
+  row_->setContentsMargins(layout.padding, layout.padding, layout.padding, layout.padding);
+  row_->setSpacing(layout.spacing);
+  figureFrame_ = new QWidget(this);
+  figureFrame_->setObjectName(QStringLiteral("reactionFigure"));
+  auto* figureLayout = new QVBoxLayout(figureFrame_);
+  figureLayout->setContentsMargins(0, 0, 0, 0);
+  row_->addWidget(figureFrame_, 0, Qt::AlignVCenter);
+
+  auto* column = new QVBoxLayout;
+  column->setSpacing(4);
+  title_ = new InkLabel(QString(), Color::highlight);
+  title_->setObjectName(QStringLiteral("reactionTitle"));
+  title_->setFont(textFont(layout.titleStyle, layout.titleBold ? QFont::Bold : QFont::DemiBold));
+  title_->setWordWrap(true);
+  detail_ = new InkLabel(QString());
+  detail_->setObjectName(QStringLiteral("reactionDetail"));
+  detail_->setFont(textFont(layout.detailStyle));
+  detail_->setWordWrap(true);
+  trophyLine_ = new QWidget(this);
+  trophyLine_->setObjectName(QStringLiteral("reactionTrophyLine"));
+  auto* trophyRow = new QHBoxLayout(trophyLine_);
+  trophyRow->setContentsMargins(0, 0, 0, 0);
+  trophyRow->setSpacing(4);
+  trophyRow->addWidget(new SymbolLabel("trophy", secondaryTextColor, textPixelSize(TextStyle::caption)));
+  trophyText_ = new InkLabel(QString(), secondaryTextColor);
+  trophyText_->setFont(textFont(TextStyle::caption));
+  trophyRow->addWidget(trophyText_);
+  trophyRow->addStretch(1);
+  column->addStretch(1);
+  column->addWidget(title_);
+  column->addWidget(detail_);
+  column->addWidget(trophyLine_);
+  column->addStretch(1);
+  row_->addLayout(column, 1);
+
+  auto* close = new QToolButton(this);
+  close->setObjectName(QStringLiteral("reactionClose"));
+  close->setIcon(symbolIcon("xmark", secondaryTextColor, SymbolWeight::bold));
+  close->setAutoRaise(true);
+  close->setFixedSize(32, 32);
+  close->setAccessibleName(qs(localized("Скрыть")));
+  connect(close, &QToolButton::clicked, this, [this] { dismiss(); });
+  row_->addWidget(close, 0, Qt::AlignVCenter);
+
+  slide_ = new QPropertyAnimation(this, "pos", this);
+  slide_->setDuration(kSpringMs);
+  // A spring with damping 0.8 overshoots a little before it settles.
+  QEasingCurve spring(QEasingCurve::OutBack);
+  spring.setOvershoot(0.8);
+  slide_->setEasingCurve(spring);
+  fade_ = new QPropertyAnimation(this);
+  fade_->setPropertyName("opacity");
+  // The effect paints through an offscreen buffer and stays translucent in
+  // grabs: it lives only while the card fades in.
+  connect(fade_, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
+  hide();
+
+  if (parent) parent->installEventFilter(this);
+  reactionWatch_ = center_.observe("reaction", [this] { reevaluate(); });
+  enabledWatch_ = settings_.observe(kToviEnabledKey.name, [this] { reevaluate(); });
+  animationWatch_ = settings_.observe(kToviAnimationKey.name, [this] { reevaluate(); });
+  motionWatch_ = ReducedMotion::shared().observe([this] { reevaluate(); });
+  reevaluate();
+}
+
+ToviReactionOverlay::~ToviReactionOverlay() = default;
+
+void ToviReactionOverlay::dismiss() {
+  center_.cancelHide();
+  center_.setReaction(std::nullopt);
+  reevaluate();
+}
+
+void ToviReactionOverlay::reevaluate() {
+  const bool presents = presents_ ? presents_() : (window() && window()->isActiveWindow());
+  auto card = reactionCardModel(center_.reaction(), presents, settings_.get(kToviEnabledKey),
+                                settings_.get(kToviAnimationKey));
+  if (!card) {
+    hideCard();
+    return;
+  }
+  const bool entering = !model_;
+  if (model_ == card && isVisible()) return;
+  model_ = std::move(card);
+  apply(*model_, entering);
+}
+
+void ToviReactionOverlay::apply(const ReactionCardModel& card, bool entering) {
+  title_->setText(qs(card.title));
+  detail_->setText(qs(card.detail));
+  detail_->setVisible(!card.detail.empty());
+  trophyLine_->setVisible(card.trophyLine.has_value());
+  trophyText_->setText(card.trophyLine ? qs(*card.trophyLine) : QString());
+  placeFigure(card);
+  QString spoken = qs(card.title);
+  if (!card.detail.empty()) spoken += QStringLiteral(". ") + qs(card.detail);
+  if (card.trophyLine) spoken += QStringLiteral(". ") + qs(*card.trophyLine);
+  setAccessibleName(spoken);
+  setAccessibleDescription(qs(localized("Скрыть")));
+  placeOnParent();
+  if (entering || !isVisible()) {
+    show();
+    raise();
+    animateIn(reactionMotionOn(settings_.get(kToviAnimationKey), ReducedMotion::shared().reduced()));
+  }
+}
+
+void ToviReactionOverlay::placeFigure(const ReactionCardModel& card) {
+  std::optional<ToviPictureSpec> wanted;
+  if (card.showsFigure) {
+    wanted = card.picture;
+    // The mascot stands still when the desktop asks for less motion.
+    if (ReducedMotion::shared().reduced()) wanted->animated = false;
+  }
+  const bool symbolShown = figure_ && !shownPicture_;
+  if (figure_ && wanted == shownPicture_ &&
+      (shownPicture_ || (symbolShown && figure_->property("symbol") == qs(card.symbol)))) {
+    return;
+  }
+  auto* frameLayout = figureFrame_->layout();
+  if (figure_) {
+    QLayoutItem* item = frameLayout->takeAt(0);
+    delete item;
+    figure_->deleteLater();
+    figure_ = nullptr;
+  }
+  shownPicture_.reset();
+  if (wanted) {
+    figure_ = makeToviPicture(*wanted, figureFrame_);
+    if (figure_) shownPicture_ = wanted;
+  }
+  if (figure_) {
+    figureFrame_->setFixedSize(wanted->size);
+  } else {
+    // Without the mascot (or until its drawing is available) the event's
+    // symbol stands in its place.
+    auto* symbol = new SymbolLabel(card.symbol, Color::highlight, textPixelSize(TextStyle::title2),
+                                   SymbolWeight::regular, figureFrame_);
+    symbol->setProperty("symbol", qs(card.symbol));
+    figure_ = symbol;
+    if (card.showsFigure) {
+      figureFrame_->setFixedSize(card.picture.size);
+    } else {
+      figureFrame_->setFixedSize(36, card.picture.size.height() / 2);
+    }
+  }
+  frameLayout->addWidget(figure_);
+  frameLayout->setAlignment(figure_, Qt::AlignCenter);
+}
+
+void ToviReactionOverlay::placeOnParent() {
+  QWidget* host = parentWidget();
+  if (!host) return;
+  const ReactionCardLayout layout = ReactionCardLayout::compact();
+  int width = host->width() - 2 * kSideMargin;
+  if (layout.maxWidth > 0) width = std::min(width, layout.maxWidth);
+  width = std::max(width, 0);
+  const int height = row_->hasHeightForWidth() ? row_->totalHeightForWidth(width) : sizeHint().height();
+  const int x = (host->width() - width) / 2;
+  if (slide_->state() == QAbstractAnimation::Running) slide_->setEndValue(QPoint(x, kTopMargin));
+  setGeometry(x, slide_->state() == QAbstractAnimation::Running ? y() : kTopMargin, width,
+              std::max(height, sizeHint().height()));
+}
+
+void ToviReactionOverlay::animateIn(bool motion) {
+  slide_->stop();
+  fade_->stop();
+  if (motion) {
+    slide_->setStartValue(QPoint(x(), -height()));
+    slide_->setEndValue(QPoint(x(), kTopMargin));
+    fade_->setDuration(kSpringMs);
+    slide_->start();
+  } else {
+    move(x(), kTopMargin);
+    fade_->setDuration(kFadeMs);
+  }
+  auto* opacity = new QGraphicsOpacityEffect(this);
+  opacity->setOpacity(0);
+  setGraphicsEffect(opacity);
+  fade_->setTargetObject(opacity);
+  fade_->setStartValue(0.0);
+  fade_->setEndValue(1.0);
+  fade_->start();
+}
+
+void ToviReactionOverlay::hideCard() {
+  model_.reset();
+  slide_->stop();
+  fade_->stop();
+  setGraphicsEffect(nullptr);
+  hide();
+}
+
+bool ToviReactionOverlay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget()) {
+    if (event->type() == QEvent::Resize && isVisible()) placeOnParent();
+    if (event->type() == QEvent::ActivationChange) reevaluate();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ToviReactionOverlay::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QPainterPath path;
+  path.addRoundedRect(box, kCornerRadius, kCornerRadius);
+  // The card's own fill stands in for the blurred material: any
+  // translucency lets the screen under it show through the text.
+  painter.fillPath(path, Color::cardFill());
+  painter.setPen(QPen(withOpacity(Color::highlight(), 0.35), 1));
+  painter.drawPath(path);
+}
+
+void ToviReactionOverlay::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    dismiss();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace quelto

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/subscription.h"
+#include "ui/mascot/tovi_reaction_card_model.h"
+
+class QHBoxLayout;
+class QLabel;
+class QPropertyAnimation;
+
+namespace quelto {
+
+class Settings;
+class SymbolLabel;
+class ToviCenter;
+
+// The card of the reaction the mascot centre presents, laid over the top of
+// its parent's content: the mascot in the reaction's scene (or the event's
+// symbol), the title, the detail, the trophy note and a close button. It
+// shows only what the centre publishes and only while `presents` holds (by
+// default: while the window is active, checked again on activation
+// changes); the reaction itself stays set while it is hidden, so it comes
+// back within its 5 seconds. A click anywhere on the card closes it.
+// Springs in (about 0.48 s, slight overshoot) while motion is on; fades
+// otherwise. Takes no room and no clicks beside the card. `center` and
+// `settings` must outlive it.
+class ToviReactionOverlay : public QWidget {
+  Q_OBJECT
+
+ public:
+  ToviReactionOverlay(ToviCenter& center, Settings& settings, QWidget* parent,
+                      std::function<bool()> presents = {});
+  ~ToviReactionOverlay() override;
+
+  // Closes the card: cancels the pending automatic hide and clears the
+  // centre's reaction, in this turn.
+  void dismiss();
+  // Reads the centre, the settings and the window's state again.
+  void reevaluate();
+
+  const std::optional<ReactionCardModel>& model() const { return model_; }
+  // Whether the card is meant to be on screen (it may still be fading in).
+  bool cardShown() const { return model_.has_value(); }
+  // The widget in the figure's place: the mascot drawing or the symbol.
+  QWidget* figure() const { return figure_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void apply(const ReactionCardModel& card, bool entering);
+  void placeFigure(const ReactionCardModel& card);
+  void placeOnParent();
+  void animateIn(bool motion);
+  void hideCard();
+
+  ToviCenter& center_;
+  Settings& settings_;
+  std::function<bool()> presents_;
+  std::optional<ReactionCardModel> model_;
+  QPointer<QWidget> watchedWindow_;
+  QHBoxLayout* row_;
+  QWidget* figureFrame_;
+  QWidget* figure_ = nullptr;
+  std::optional<ToviPictureSpec> shownPicture_;
+  QLabel* title_;
+  QLabel* detail_;
+  QWidget* trophyLine_;
+  QLabel* trophyText_;
+  QPropertyAnimation* slide_;
+  QPropertyAnimation* fade_;
+  Subscription reactionWatch_;
+  Subscription enabledWatch_;
+  Subscription animationWatch_;
+  Subscription motionWatch_;
+};
+
+}  // namespace quelto
