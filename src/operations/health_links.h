@@ -52,8 +52,13 @@ std::optional<std::string> validateHealthLink(HealthMetric metric, const Goal& g
 // empty goal unit and metric name the metric's; another role drops the
 // link's derived logs. Re-derives every result link and saves. Returns the
 // link, or null when the save failed (rolled back and reported).
+// `edited`, when given and still one of the goal's links, is the link
+// updated, found by identity: another link of the goal that reads as the
+// same metric is never written over, and the result check looks at every
+// link but the edited one.
 std::shared_ptr<HealthLink> saveHealthLink(Goal& goal, HealthMetric metric, HealthRole role, std::string_view title,
-                                           const TrackerSpec& spec, ModelContext& context, DataServices& services);
+                                           const TrackerSpec& spec, ModelContext& context, DataServices& services,
+                                           const std::shared_ptr<HealthLink>& edited = nullptr);
 
 // Deletes the link with its derived logs, prunes the metrics no other link
 // uses and saves. Returns whether the save succeeded.

@@ -38,6 +38,10 @@
 #include "ui/goals/chip.h"
 #include "ui/goals/editor/goal_blocks_sheet.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/goals/editor/health_link_editor.h"
+#include "ui/goal_export/goal_export_section.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "platform/file_locations.h"
 #include "ui/goals/goal_list_order.h"
 #include "ui/goals/goal_notes_field.h"
 #include "ui/goals/history_block.h"
@@ -114,6 +118,11 @@ GoalDetailView::~GoalDetailView() {
 }
 
 void GoalDetailView::setToday(LocalDate today) { model_->setToday(today); }
+
+void GoalDetailView::setEngine(StatsEngine engine) {
+  model_->setEngine(std::move(engine));
+  plan_->refresh();
+}
 
 void GoalDetailView::setCalendar(PeriodCalendar calendar) {
   model_->setCalendar(calendar);
@@ -249,7 +258,15 @@ void GoalDetailView::buildPage() {
     slot->hide();
     slots_[block] = slot;
     blocksLayout_->addWidget(slot);
-    if (block == GoalBlock::steps) {
+    if (block == GoalBlock::reminders) {
+      calendarOpener_ = std::make_unique<DesktopCalendarOpener>();
+      const auto locations = FileLocations::resolve();
+      GoalExportContext exportContext{locations ? locations->root() / "Calendar" : std::filesystem::temp_directory_path(),
+                                      calendarOpener_.get(), &model_->services().clock(),
+                                      [this] { return model_->today(); }};
+      slotLayout->addWidget(new GoalExportSection(model_->goal(), std::move(exportContext)));
+      slot->show();
+    } else if (block == GoalBlock::steps) {
       stepsBlock_ = new StepsBlock(*stepsModel_);
       slotLayout->addWidget(stepsBlock_);
       slot->show();
@@ -523,11 +540,24 @@ void GoalDetailView::syncSheets() {
   } else if (sheets.trackerForEntry) {
     openSheet(qs(sheets.trackerForEntry->title()), [](auto& s) { s.trackerForEntry.reset(); });
   } else if (sheets.creatingHabit) {
-    openSheet(qs(localized("Создать привычку")), [](auto& s) { s.creatingHabit = false; });
+    // A new habit starts today, linked to this goal.
+    HabitEditorInputs inputs{nullptr, model_->today(), model_->goal()->id(), std::nullopt};
+    auto* editor = new HabitEditorDialog(std::move(inputs), context_, model_->services(), nullptr, model_->today(),
+                                         model_->calendar().firstWeekday(), this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.creatingHabit = false; }); });
+    sheet_ = editor;
+    editor->open();
   } else if (sheets.editingMaintenance) {
     openSheet(qs(localized("Изменить поддержание")), [](auto& s) { s.editingMaintenance = false; });
   } else if (sheets.editingHealth) {
-    openSheet(qs(localized("Изменить")), [](auto& s) { s.editingHealth.reset(); });
+    auto* editor = new HealthLinkEditor(
+        std::make_unique<HealthLinkEditorModel>(sheets.editingHealth, model_->goal(), context_, model_->services()),
+        this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.editingHealth.reset(); }); });
+    sheet_ = editor;
+    editor->open();
   } else if (sheets.editingBlocks) {
     GoalBlocksSheetModel blocks(model_->services().settings(), model_->goal()->id(), model_->goal()->title(),
                                 model_->visibleBlocks(), model_->existingGoalIDs(), mainStore_);
