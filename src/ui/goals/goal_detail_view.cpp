@@ -399,8 +399,8 @@ void GoalDetailView::refresh() {
   notes_->refresh();
   // A slot whose block has nothing to show for this goal takes no room.
   slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);
-  slots_.at(GoalBlock::history)->setVisible(historyModel_->content().shown);
-  slots_.at(GoalBlock::pace)->setVisible(paceContent(*model_).shown);
+  slots_.at(GoalBlock::history)->setVisible(historyModel_->shown());
+  slots_.at(GoalBlock::pace)->setVisible(!pace_->isHidden());
 }
 
 void GoalDetailView::updateResult() {

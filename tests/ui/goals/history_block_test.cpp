@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,6 +142,52 @@ TEST_F(HistoryBlockTest, DeletingARecordAndUndoingBringsItBackWhole) {
   const auto back = std::find_if(logs.begin(), logs.end(), [&](const auto& l) { return l->id() == before.id; });
   ASSERT_NE(back, logs.end());
   EXPECT_EQ((*back)->fields(), before);
+}
+
+// Rows of unchanged records are reused between refreshes; every change a
+// row shows must still reach it.
+TEST_F(HistoryBlockTest, RowsFollowEveryChangeBetweenRefreshes) {
+  auto goal = saveGoal("savings");
+  auto kept = saveLog(*goal, 20250310, 700);
+  auto changed = saveLog(*goal, 20250311, 500);
+  GoalDetailModel page(goal, *context, services, router);
+  page.setToday(day(20250312));
+  HistoryBlockModel history(page, undo);
+  const HistoryContent first = history.content();
+  ASSERT_EQ(first.rows.size(), 2u);
+  const LogRowContent keptRow = first.rows[1];
+
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::function<void(const LogRowContent&)> check;
+  } kCases[] = {
+      {"a new amount", [&] { changed->setValue(-250); },
+       [](const LogRowContent& row) { EXPECT_EQ(row.valueInk, GoalInk::negative); }},
+      {"a new note", [&] { changed->setNote("премия"); },
+       [](const LogRowContent& row) { EXPECT_EQ(row.note, "премия"); }},
+      {"a new day", [&] { changed->setDateKey(20250312); },
+       [&](const LogRowContent& row) { EXPECT_NE(row.dayText, keptRow.dayText); }},
+      {"another currency", [&] { goal->setCurrencyCode("USD"); },
+       [](const LogRowContent& row) { EXPECT_EQ(row.valueText.rfind("−$", 0), 0u); }},
+      {"a measured goal", [&] { goal->setKindRaw("target"); },
+       [](const LogRowContent& row) { EXPECT_EQ(row.valueInk, std::nullopt); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const HistoryContent before = history.content();
+    c.change();
+    context->save();
+    page.reload();
+    const HistoryContent after = history.content();
+    ASSERT_EQ(after.rows.size(), 2u);
+    const auto row = std::find_if(after.rows.begin(), after.rows.end(),
+                                  [&](const LogRowContent& r) { return r.id == changed->id(); });
+    ASSERT_NE(row, after.rows.end());
+    EXPECT_EQ(std::find(before.rows.begin(), before.rows.end(), *row), before.rows.end());
+    c.check(*row);
+  }
+  EXPECT_EQ(history.content().rows.back().dayText, keptRow.dayText);
 }
 
 }  // namespace
