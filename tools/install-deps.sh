@@ -10,6 +10,7 @@ packages=(
   libicu-dev libsqlite3-dev nlohmann-json3-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   xvfb xauth fonts-noto-core fonts-material-design-icons-iconfont
+  python3-pil
 )
 
 missing=()
