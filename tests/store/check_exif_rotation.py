@@ -7,6 +7,8 @@ Usage: check_exif_rotation.py make <file>   writes a 400x300 JPEG, left half
        check_exif_rotation.py check <file>  asserts a 150x200 picture with
                                             no turn left to apply, red on
                                             top and blue below
+       check_exif_rotation.py make-large <file>   a plain 4000x3000 JPEG
+       check_exif_rotation.py check-large <file>  asserts a 1200x900 JPEG
 Exits non-zero with a message on the first mismatch.
 """
 import sys
@@ -48,5 +50,16 @@ def check(path):
         fail(f"not upright: top {top}, bottom {bottom}")
 
 
+def make_large(path):
+    Image.new("RGB", (4000, 3000), (30, 120, 60)).save(path, "JPEG", quality=90)
+
+
+def check_large(path):
+    picture = Image.open(path)
+    if picture.format != "JPEG" or picture.size != (1200, 900):
+        fail(f"{picture.format} {picture.size}")
+
+
 if __name__ == "__main__":
-    {"make": make, "check": check}[sys.argv[1]](sys.argv[2])
+    modes = {"make": make, "check": check, "make-large": make_large, "check-large": check_large}
+    modes[sys.argv[1]](sys.argv[2])
