@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -481,7 +483,28 @@ void GoalDetailView::placeBlocks() {
     blocksLayout_->removeWidget(slot);
     blocksLayout_->insertWidget(static_cast<int>(i), slot);
   }
+  animateMovedBlocks(placedOrder_, order);
   placedOrder_ = order;
+}
+
+void GoalDetailView::animateMovedBlocks(const std::vector<GoalBlock>& before, const std::vector<GoalBlock>& after) {
+  if (reduceMotion_ && reduceMotion_()) return;
+  // Blocks that changed places fade in where they now stand, so the eye
+  // follows the new order; the others stay still.
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (i < before.size() && before[i] == after[i]) continue;
+    QWidget* slot = slots_.at(after[i]);
+    if (slot->isHidden()) continue;
+    auto* effect = new QGraphicsOpacityEffect(slot);
+    slot->setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", slot);
+    fade->setDuration(420);
+    fade->setStartValue(0.3);
+    fade->setEndValue(1.0);
+    fade->setEasingCurve(QEasingCurve::OutCubic);
+    connect(fade, &QPropertyAnimation::finished, slot, [slot] { slot->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+  }
 }
 
 void GoalDetailView::syncSheets() {

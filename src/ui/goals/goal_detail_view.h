@@ -65,6 +65,9 @@ class GoalDetailView : public QWidget {
   void setToday(LocalDate today);
   // The window's engine, which the linked habits' rows ask; redraws them.
   void setEngine(StatsEngine engine);
+  // Whether changes happen without animation (the desktop's reduced
+  // motion); none: motion is allowed.
+  void setReduceMotion(std::function<bool()> reduceMotion) { reduceMotion_ = std::move(reduceMotion); }
   // Called once when the goal is gone (the host closes the page).
   void setOnGone(std::function<void()> onGone) { onGone_ = std::move(onGone); }
   // The page shows the main store: the block-order sheet then drops own
@@ -99,11 +102,13 @@ class GoalDetailView : public QWidget {
   QWidget* buildResultSummary();
   void updateResult();
   void placeBlocks();
+  void animateMovedBlocks(const std::vector<GoalBlock>& before, const std::vector<GoalBlock>& after);
   void syncSheets();
   void openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear);
 
   std::unique_ptr<GoalDetailModel> model_;
   std::unique_ptr<CalendarFileOpener> calendarOpener_;
+  std::function<bool()> reduceMotion_;
   ModelContext& context_;
   UndoCenter& undo_;
   std::unique_ptr<StepsBlockModel> stepsModel_;
