@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include "domain/money.h"
@@ -11,6 +14,9 @@
 #include "store/health_link.h"
 #include "support/language_test_environment.h"
 #include "support/services_fixture.h"
+#include "ui/goals/editor/health_link_editor.h"
+#include "ui/goals/editor/health_metric_picker.h"
+#include "ui/qt_app.h"
 #include "ui/goals/editor/health_link_draft.h"
 #include "ui/goals/editor/health_link_editor_model.h"
 #include "ui/goals/editor/health_link_row_model.h"
@@ -23,6 +29,8 @@ using Threshold = TrackerThreshold;
 
 class HealthLinkTest : public test::StoreTest {
  protected:
+  HealthLinkTest() { test::ensureQApplication(); }
+
   std::shared_ptr<Goal> saveGoal(const std::string& kind = "target") {
     auto goal = std::make_shared<Goal>(Uuid::generate(), "Ходить больше", clock.now());
     goal->setKindRaw(kind);
@@ -318,6 +326,37 @@ TEST_F(HealthLinkTest, PickerOffersFourMetricsAndConnectsOnlyWhereHealthDataExis
   EXPECT_EQ(stored[2]->metricRaw(), "dietaryEnergy");
   EXPECT_EQ(stored[2]->sortOrder(), 6);
   EXPECT_EQ(stored[2]->roleRaw(), "reference");
+}
+
+TEST_F(HealthLinkTest, EditorClosesAfterAFailedSaveAndTheLinkStaysAsItWas) {
+  const auto goal = saveGoal();
+  const auto link = saveLink(*goal, "steps", "reference");
+  HealthLinkEditor editor(std::make_unique<HealthLinkEditorModel>(link, goal, *context, services));
+  editor.show();
+  int failures = 0;
+  auto counter = notifications.subscribe("progressSaveFailed", [&failures](const Notification&) { ++failures; });
+  HealthLinkDraft draft = editor.model().draft();
+  draft.role = HealthRole::action;
+  editor.model().setDraft(draft);
+  failWrites(true);
+  editor.saveButton()->click();
+  EXPECT_EQ(editor.result(), QDialog::Accepted);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(failures, 1);
+  failWrites(false);
+  EXPECT_EQ(reopen()->fetchAll<HealthLink>().front()->roleRaw(), "reference");
+}
+
+TEST_F(HealthLinkTest, PickerSheetOnThisComputer) {
+  const auto goal = saveGoal();
+  HealthMetricPicker picker(std::make_unique<HealthMetricPickerModel>(goal, *context, services, false));
+  picker.metricSwitch(HealthMetric::dietaryEnergy)->setChecked(true);
+  picker.metricSwitch(HealthMetric::steps)->setChecked(true);
+  EXPECT_NE(picker.fields(HealthMetric::steps), nullptr);
+  EXPECT_EQ(picker.fields(HealthMetric::sleep), nullptr);
+  EXPECT_FALSE(picker.connectButton()->isEnabled());
+  picker.connectButton()->click();
+  EXPECT_TRUE(reopen()->fetchAll<HealthLink>().empty());
 }
 
 }  // namespace
