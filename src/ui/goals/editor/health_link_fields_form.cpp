@@ -1,11 +1,11 @@
 #include "ui/goals/editor/health_link_fields_form.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include "domain/localization.h"
 #include "ui/components/colors.h"
@@ -44,27 +44,27 @@ void setText(QLineEdit* field, const std::string& text) {
 HealthLinkFieldsForm::HealthLinkFieldsForm(HealthMetric metric, std::function<void(const HealthLinkDraft&)> onChange,
                                            QWidget* parent)
     : QWidget(parent), metric_(metric), onChange_(std::move(onChange)) {
-  form_ = new QFormLayout(this);
+  form_ = new QVBoxLayout(this);
   form_->setContentsMargins(0, 0, 0, 0);
   title_ = new QLineEdit;
-  form_->addRow(qs(localized("Название в плане")), title_);
+  addRow(qs(localized("Название в плане")), title_);
   connect(title_, &QLineEdit::textEdited, this,
           [this](const QString& text) { edit([&text](HealthLinkDraft& d) { d.title = text.toStdString(); }); });
 
   role_ = new QComboBox;
-  form_->addRow(qs(localized("Роль")), role_);
+  addRow(qs(localized("Роль")), role_);
   connect(role_, &QComboBox::activated, this, [this](int index) {
     const auto role = HealthRole(static_cast<HealthRole::Value>(role_->itemData(index).toInt()));
     edit([role](HealthLinkDraft& d) { d.role = role; });
   });
   explanation_ = smallLabel(TextStyle::caption, secondaryTextColor);
-  form_->addRow(explanation_);
+  addRow(explanation_);
 
   period_ = new QComboBox;
   period_->addItem(qs(localized("День")), static_cast<int>(PeriodKind::day));
   period_->addItem(qs(localized("Неделя")), static_cast<int>(PeriodKind::week));
   period_->addItem(qs(localized("Месяц")), static_cast<int>(PeriodKind::month));
-  form_->addRow(qs(localized("Период")), period_);
+  addRow(qs(localized("Период")), period_);
   connect(period_, &QComboBox::activated, this, [this](int index) {
     const PeriodKind period = kPeriods[index];
     edit([period](HealthLinkDraft& d) { d.period = period; });
@@ -73,7 +73,7 @@ HealthLinkFieldsForm::HealthLinkFieldsForm(HealthMetric metric, std::function<vo
   aggregation_ = new QComboBox;
   aggregation_->addItem(qs(localized("Сумма")), static_cast<int>(TrackerAggregation::sum));
   aggregation_->addItem(qs(localized("Среднее за день")), static_cast<int>(TrackerAggregation::average));
-  form_->addRow(qs(localized("Как считать")), aggregation_);
+  addRow(qs(localized("Как считать")), aggregation_);
   connect(aggregation_, &QComboBox::activated, this, [this](int index) {
     const TrackerAggregation aggregation = kAggregations[index];
     edit([aggregation](HealthLinkDraft& d) { d.aggregation = aggregation; });
@@ -83,7 +83,7 @@ HealthLinkFieldsForm::HealthLinkFieldsForm(HealthMetric metric, std::function<vo
   for (TrackerThreshold threshold : kAllTrackerThresholds) {
     threshold_->addItem(qs(title(threshold)), static_cast<int>(threshold));
   }
-  form_->addRow(qs(localized("Условие")), threshold_);
+  addRow(qs(localized("Условие")), threshold_);
   connect(threshold_, &QComboBox::activated, this, [this](int index) {
     const TrackerThreshold threshold = kAllTrackerThresholds[static_cast<std::size_t>(index)];
     edit([threshold](HealthLinkDraft& d) { d.threshold = threshold; });
@@ -101,17 +101,17 @@ HealthLinkFieldsForm::HealthLinkFieldsForm(HealthMetric metric, std::function<vo
     line->addWidget(new InkLabel(qs(metric_.unit()), secondaryTextColor));
   };
   boundField(low_, lowRow_);
-  form_->addRow(QString(), lowRow_);
+  lowLabel_ = addRow(QString(), lowRow_);
   connect(low_, &QLineEdit::textEdited, this,
           [this](const QString& text) { edit([&text](HealthLinkDraft& d) { d.lowText = text.toStdString(); }); });
   boundField(high_, highRow_);
-  form_->addRow(QString(), highRow_);
+  highLabel_ = addRow(QString(), highRow_);
   connect(high_, &QLineEdit::textEdited, this,
           [this](const QString& text) { edit([&text](HealthLinkDraft& d) { d.highText = text.toStdString(); }); });
   thresholdMessage_ = smallLabel(TextStyle::caption, Color::negative);
-  form_->addRow(thresholdMessage_);
+  addRow(thresholdMessage_);
   resultProblem_ = smallLabel(TextStyle::caption2, secondaryTextColor);
-  form_->addRow(resultProblem_);
+  addRow(resultProblem_);
 }
 
 void HealthLinkFieldsForm::edit(const std::function<void(HealthLinkDraft&)>& change) {
@@ -120,7 +120,26 @@ void HealthLinkFieldsForm::edit(const std::function<void(HealthLinkDraft&)>& cha
   if (onChange_) onChange_(draft);
 }
 
-void HealthLinkFieldsForm::setRowShown(QWidget* field, bool shown) { form_->setRowVisible(field, shown); }
+QLabel* HealthLinkFieldsForm::addRow(const QString& label, QWidget* field) {
+  auto* row = new QWidget;
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 0, 0, 0);
+  auto* title = new QLabel(label);
+  title->setMinimumWidth(150);
+  title->setBuddy(field);
+  line->addWidget(title);
+  line->addWidget(field, 1);
+  form_->addWidget(row);
+  rows_[field] = row;
+  return title;
+}
+
+void HealthLinkFieldsForm::addRow(QWidget* field) {
+  form_->addWidget(field);
+  rows_[field] = field;
+}
+
+void HealthLinkFieldsForm::setRowShown(QWidget* field, bool shown) { rows_.at(field)->setVisible(shown); }
 
 void HealthLinkFieldsForm::showDraft(const HealthLinkDraft& draft, const std::optional<std::string>& resultProblem) {
   draft_ = draft;
@@ -153,12 +172,8 @@ void HealthLinkFieldsForm::showDraft(const HealthLinkDraft& draft, const std::op
   const bool range = draft.threshold == TrackerThreshold::range;
   setText(low_, draft.lowText);
   setText(high_, draft.highText);
-  if (auto* label = qobject_cast<QLabel*>(form_->labelForField(lowRow_))) {
-    label->setText(qs(range ? localized("От") : localized("Не меньше")));
-  }
-  if (auto* label = qobject_cast<QLabel*>(form_->labelForField(highRow_))) {
-    label->setText(qs(range ? localized("До") : localized("Не больше")));
-  }
+  lowLabel_->setText(qs(range ? localized("От") : localized("Не меньше")));
+  highLabel_->setText(qs(range ? localized("До") : localized("Не больше")));
   low_->setAccessibleName(qs(range ? localized("От") : localized("Не меньше")));
   high_->setAccessibleName(qs(range ? localized("До") : localized("Не больше")));
   setRowShown(lowRow_, counted && action && usesLow);

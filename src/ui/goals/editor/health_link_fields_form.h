@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -9,8 +10,9 @@
 #include "ui/goals/editor/health_link_draft.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
-class QFormLayout;
+class QVBoxLayout;
 
 namespace quelto {
 
@@ -44,12 +46,19 @@ class HealthLinkFieldsForm : public QWidget {
 
  private:
   void edit(const std::function<void(HealthLinkDraft&)>& change);
+  // A row of a label and its field; returns the label.
+  QLabel* addRow(const QString& label, QWidget* field);
+  // A row of the field alone.
+  void addRow(QWidget* field);
   void setRowShown(QWidget* field, bool shown);
 
   HealthMetric metric_;
   std::function<void(const HealthLinkDraft&)> onChange_;
   HealthLinkDraft draft_;
-  QFormLayout* form_;
+  QVBoxLayout* form_;
+  std::map<QWidget*, QWidget*> rows_;  // field → the row that holds it
+  QLabel* lowLabel_;
+  QLabel* highLabel_;
   QLineEdit* title_;
   QComboBox* role_;
   InkLabel* explanation_;
