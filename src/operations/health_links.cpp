@@ -89,6 +89,12 @@ std::vector<HealthDayValue> fetchHealthDays(HealthMetric metric, const ModelCont
   return values;
 }
 
+bool hasOtherResultLink(const std::vector<std::shared_ptr<HealthLink>>& others) {
+  return std::any_of(others.begin(), others.end(), [](const auto& link) {
+    return link->roleRaw() == HealthRole(HealthRole::result).rawValue();
+  });
+}
+
 std::optional<std::string> validateHealthLink(HealthMetric metric, const Goal& goal,
                                               const std::vector<std::shared_ptr<HealthLink>>& links) {
   const auto kind = GoalKind::fromRawValue(goal.kindRaw());
@@ -124,6 +130,9 @@ std::shared_ptr<HealthLink> saveHealthLink(Goal& goal, HealthMetric metric, Heal
       if (editsOwnLink ? !isEdited(*link) : metricOf(*link) != metric) others.push_back(link);
     }
     if (validateHealthLink(metric, goal, others)) role = HealthRole::reference;
+    // Another link reading as the same metric may already be the result:
+    // a second result would derive every day's measurement twice.
+    if (editsOwnLink && hasOtherResultLink(others)) role = HealthRole::reference;
   }
 
   const auto found = std::find_if(links.begin(), links.end(), [&](const auto& link) { return written(*link); });

@@ -46,6 +46,9 @@ std::vector<HealthDayValue> fetchHealthDays(HealthMetric metric, const ModelCont
 std::optional<std::string> validateHealthLink(HealthMetric metric, const Goal& goal,
                                               const std::vector<std::shared_ptr<HealthLink>>& links);
 
+// Whether any of `others` is a result link, whatever its metric.
+bool hasOtherResultLink(const std::vector<std::shared_ptr<HealthLink>>& others);
+
 // Creates the goal's link to `metric`, or updates the one it has: role,
 // title (trimmed; the metric's title when blank) and `spec`. A result role
 // that fails validation is stored as reference. A result link gives an
@@ -55,7 +58,8 @@ std::optional<std::string> validateHealthLink(HealthMetric metric, const Goal& g
 // `edited`, when given and still one of the goal's links, is the link
 // updated, found by identity: another link of the goal that reads as the
 // same metric is never written over, and the result check looks at every
-// link but the edited one.
+// link but the edited one (any other result link, of any metric, keeps
+// the edited one from becoming a second result).
 std::shared_ptr<HealthLink> saveHealthLink(Goal& goal, HealthMetric metric, HealthRole role, std::string_view title,
                                            const TrackerSpec& spec, ModelContext& context, DataServices& services,
                                            const std::shared_ptr<HealthLink>& edited = nullptr);

@@ -278,6 +278,11 @@ TEST_F(HealthLinkTest, EditorChangesTheEditedLinkOnly) {
   const auto result = saveLink(*saveGoal(), "steps", "result");
   const auto owner = context->fetch<Goal>([&](const Goal& g) { return g.id() == result->goalID(); }).front();
   EXPECT_EQ(HealthLinkEditorModel(result, owner, *context, services).resultProblem(), std::nullopt);
+  // Another link of the goal that is the result, even of the same metric,
+  // withholds the result role.
+  first->setRoleRaw("result");
+  context->save();
+  EXPECT_EQ(editor.resultProblem(), "У цели уже есть результат из «Здоровья». Сначала уберите его.");
   EXPECT_EQ(editor.confirmationTitle(), "Отключить «Шагомер»?");
   editor.disconnect();
   EXPECT_EQ(reopen()->fetchAll<HealthLink>().size(), 2u);

@@ -26,7 +26,9 @@ std::optional<std::string> HealthLinkEditorModel::resultProblem() const {
   for (const auto& link : fetchHealthLinks(goal_->id(), context_)) {
     if (link->id() != link_->id()) others.push_back(link);
   }
-  return validateHealthLink(metric(), *goal_, others);
+  if (auto problem = validateHealthLink(metric(), *goal_, others)) return problem;
+  if (hasOtherResultLink(others)) return localized("У цели уже есть результат из «Здоровья». Сначала уберите его.");
+  return std::nullopt;
 }
 
 bool HealthLinkEditorModel::canSave() const { return !draft().thresholdProblem(); }
