@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <QApplication>
+
 #include "domain/local_date.h"
 #include "domain/schedule_rule.h"
 #include "operations/data_services.h"
@@ -24,6 +26,7 @@
 #include "ui/goals/goal_detail_model.h"
 #include "ui/goals/goals_screen_model.h"
 #include "ui/goals/goals_summary_model.h"
+#include "ui/goals/history_block.h"
 #include "ui/goals/history_block_model.h"
 #include "ui/goals/pace_block_model.h"
 #include "operations/undo_center.h"
@@ -214,6 +217,46 @@ void BM_GoalPageBlocksWithHabits(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GoalPageBlocksWithHabits)->Unit(benchmark::kMillisecond);
+
+// The history block's widget refreshed after a save, for a savings goal
+// with 5,000 records: the rows that stay keep their widgets.
+void BM_GoalHistoryBlockRefresh(benchmark::State& state) {
+  static int argc = 1;
+  static char name[] = "quelto-bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* const app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  benchmark::DoNotOptimize(app);
+  GoalsFixture& f = fixture();
+  auto goal = std::make_shared<Goal>(Uuid::generate(), "Копилка", Instant(0));
+  goal->setKindRaw("savings");
+  f.context->insert(goal);
+  const LocalDate first = *LocalDate::fromDayKey(20100101);
+  for (int i = 0; i < 5000; ++i) {
+    f.context->insert(std::make_shared<GoalLog>(Uuid::generate(), goal->id(), LocalDate::fromDayNumber(first.dayNumber() + i),
+                                                2000, "", Instant(i)));
+  }
+  f.context->save();
+  GoalDetailModel page(goal, *f.context, f.services, f.router);
+  page.setToday(*LocalDate::fromDayKey(20250312));
+  page.reload();
+  UndoCenter undo(f.services);
+  HistoryBlockModel model(page, undo);
+  HistoryBlock block(model);
+  block.refresh();
+  for (auto _ : state) {
+    page.reload();
+    block.refresh();
+  }
+  f.context->remove(goal);
+  for (const auto& log : f.context->fetch<GoalLog>([&goal](const GoalLog& l) { return l.goalID() == goal->id(); })) {
+    f.context->remove(log);
+  }
+  f.context->save();
+}
+BENCHMARK(BM_GoalHistoryBlockRefresh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quelto

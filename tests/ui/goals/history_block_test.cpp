@@ -13,7 +13,9 @@
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/goals/goal_detail_model.h"
+#include "ui/goals/history_block.h"
 #include "ui/goals/history_block_model.h"
+#include "ui/qt_app.h"
 
 namespace quelto {
 namespace {
@@ -188,6 +190,38 @@ TEST_F(HistoryBlockTest, RowsFollowEveryChangeBetweenRefreshes) {
     c.check(*row);
   }
   EXPECT_EQ(history.content().rows.back().dayText, keptRow.dayText);
+}
+
+TEST_F(HistoryBlockTest, RowsKeepTheirWidgetsAndOrderAcrossDeletionAndUndo) {
+  test::ensureQApplication();
+  auto goal = saveGoal("savings");
+  auto oldest = saveLog(*goal, 20250309, 100);
+  auto middle = saveLog(*goal, 20250310, 200);
+  auto newest = saveLog(*goal, 20250311, 300);
+  GoalDetailModel page(goal, *context, services, router);
+  page.setToday(day(20250312));
+  page.reload();
+  HistoryBlockModel model(page, undo);
+  HistoryBlock block(model);
+  block.refresh();
+  LogRow* kept = block.row(oldest->id());
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::vector<Uuid> order;
+  } kCases[] = {
+      {"the middle record deleted", [&] { model.deleteLog(middle->id()); }, {newest->id(), oldest->id()}},
+      {"the deletion undone", [&] { undo.perform(*context); }, {newest->id(), middle->id(), oldest->id()}},
+      {"the newest deleted", [&] { model.deleteLog(newest->id()); }, {middle->id(), oldest->id()}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    page.reload();
+    block.refresh();
+    EXPECT_EQ(block.shownRecords(), c.order);
+    EXPECT_EQ(block.row(oldest->id()), kept);
+  }
 }
 
 }  // namespace
