@@ -1,6 +1,7 @@
 #include "ui/goals/editor/health_link_row.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
@@ -24,6 +25,31 @@ InkProvider toneInk(HealthLinkRowContent::Tone tone) {
   return primaryTextColor;
 }
 
+// The "Здоровье" capsule: its fill is worked out when painted, so it
+// follows the light and dark appearance.
+class HealthBadge : public InkLabel {
+ public:
+  HealthBadge() : InkLabel(QString::fromStdString(localized("Здоровье")), Color::negative) {
+    setFont(textFont(TextStyle::caption2, QFont::DemiBold));
+    setContentsMargins(6, 1, 6, 1);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    {
+      QPainter painter(this);
+      painter.setRenderHint(QPainter::Antialiasing);
+      QColor fill = Color::negative();
+      fill.setAlphaF(0.2F);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(fill);
+      const double radius = height() / 2.0;
+      painter.drawRoundedRect(QRectF(rect()), radius, radius);
+    }
+    InkLabel::paintEvent(event);
+  }
+};
+
 InkLabel* line(TextStyle style, InkProvider ink, QFont::Weight weight = QFont::Normal) {
   auto* label = new InkLabel({}, std::move(ink));
   label->setFont(textFont(style, weight));
@@ -46,13 +72,7 @@ HealthLinkRow::HealthLinkRow(const HealthLinkRowContent& content, QWidget* paren
   titleLine->setSpacing(6);
   title_ = line(TextStyle::subheadline, primaryTextColor, QFont::Medium);
   titleLine->addWidget(title_);
-  auto* badge = new InkLabel(qs(localized("Здоровье")), Color::negative);
-  badge->setFont(textFont(TextStyle::caption2, QFont::DemiBold));
-  QColor fill = Color::negative();
-  fill.setAlphaF(0.2F);
-  badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 7px; padding: 1px 6px; }")
-                           .arg(fill.name(QColor::HexArgb)));
-  titleLine->addWidget(badge);
+  titleLine->addWidget(new HealthBadge);
   titleLine->addStretch(1);
   column->addLayout(titleLine);
   value_ = line(TextStyle::caption, primaryTextColor);
