@@ -1,6 +1,6 @@
-// Grabs the goal editor of a savings goal and of a stage goal, and the plan
-// block of a goal with linked habits and a health link, in the light and the
-// dark appearance:
+// Grabs the goal editor of a savings goal and of a stage goal, the editor of
+// a health link, and the plan block of a goal with linked habits and a
+// health link, in the light and the dark appearance:
 //   goal_editor_screenshot <folder>
 // Run it on a display (xvfb-run) with QUELTO_HOME set to a scratch folder.
 
@@ -34,6 +34,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/palette.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/goals/editor/health_link_editor.h"
 #include "ui/goals/goal_detail_view.h"
 #include "ui/goals/plan_block.h"
 #include "ui/root/root_model.h"
@@ -156,6 +157,15 @@ int main(int argc, char** argv) {
       delete editor;
       if (!saved) return 1;
     }
+    auto* healthEditor = new quelto::HealthLinkEditor(
+        std::make_unique<quelto::HealthLinkEditorModel>(link, run, context, quelto.services()), &quelto.window());
+    healthEditor->resize(520, 560);
+    healthEditor->show();
+    settle();
+    const bool healthSaved = healthEditor->grab().save(folder + QStringLiteral("/health-link-editor") + suffix);
+    healthEditor->close();
+    delete healthEditor;
+    if (!healthSaved) return 1;
     router.openGoal(run->id(), std::nullopt);
     settle();
     auto* page = quelto.window().findChild<quelto::GoalDetailView*>();
