@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <QApplication>
+
 #include "domain/local_date.h"
 #include "domain/schedule_rule.h"
 #include "operations/data_services.h"
@@ -24,9 +26,13 @@
 #include "ui/goals/goal_detail_model.h"
 #include "ui/goals/goals_screen_model.h"
 #include "ui/goals/goals_summary_model.h"
+#include "ui/goals/history_block.h"
 #include "ui/goals/history_block_model.h"
 #include "ui/goals/pace_block_model.h"
 #include "operations/undo_center.h"
+#include "bench/habit_history.h"
+#include "domain/stats_engine.h"
+#include "ui/goals/plan_block_model.h"
 
 namespace quelto {
 namespace {
@@ -155,6 +161,102 @@ void BM_GoalPageBlocks(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GoalPageBlocks)->Unit(benchmark::kMillisecond);
+
+// One savings goal with 5,000 records and 10 linked habits among 200 habits
+// with 10 years of marks: every block the page draws for it (history, pace,
+// plan with the linked habits' rows).
+void BM_GoalPageBlocksWithHabits(benchmark::State& state) {
+  struct Page {
+    std::unique_ptr<ModelContext> context = ModelContext::inMemory(StoreProvider::allModels());
+    InMemorySettings settings;
+    NotificationCenter notifications;
+    ManualClock clock{Instant(800'000'000)};
+    ManualScheduler scheduler{&clock};
+    DataServices services{notifications, settings, clock, scheduler};
+    AppRouter router{settings};
+    std::shared_ptr<Goal> goal;
+    StatsEngine engine;
+  };
+  static Page* const shared = [] {
+    auto* made = new Page;
+    made->goal = std::make_shared<Goal>(Uuid::generate(), "Копилка", Instant(0));
+    made->goal->setKindRaw("savings");
+    made->goal->setTargetMinor(1'000'000'000);
+    made->goal->setDeadlineKey(20301231);
+    made->context->insert(made->goal);
+    const LocalDate first = *LocalDate::fromDayKey(20100101);
+    for (int i = 0; i < 5000; ++i) {
+      made->context->insert(std::make_shared<GoalLog>(Uuid::generate(), made->goal->id(),
+                                                      LocalDate::fromDayNumber(first.dayNumber() + i),
+                                                      i % 7 == 0 ? -500 : 2000, "", Instant(i)));
+    }
+    const bench::History history = bench::makeHistory(200, 10);
+    for (std::size_t h = 0; h < history.plans.size(); ++h) {
+      const HabitPlan& plan = history.plans[h];
+      auto habit = std::make_shared<Habit>(plan.id(), "Привычка", plan.startDate(), plan.rules().front(),
+                                           static_cast<std::int64_t>(h), Instant(0));
+      habit->setMeasureRaw(std::string(rawValue(plan.measure())));
+      if (h % 20 == 0) habit->setGoalID(made->goal->id());
+      made->context->insert(habit);
+    }
+    made->context->save();
+    made->engine = StatsEngine(history.plans, history.marks, bench::kCalendar, bench::kToday);
+    return made;
+  }();
+  GoalDetailModel page(shared->goal, *shared->context, shared->services, shared->router);
+  page.setToday(bench::kToday);
+  page.setEngine(shared->engine);
+  UndoCenter undo(shared->services);
+  HistoryBlockModel history(page, undo);
+  PlanBlockModel plan(page);
+  for (auto _ : state) {
+    page.reload();
+    benchmark::DoNotOptimize(history.content());
+    benchmark::DoNotOptimize(paceContent(page));
+    benchmark::DoNotOptimize(plan.rows());
+  }
+}
+BENCHMARK(BM_GoalPageBlocksWithHabits)->Unit(benchmark::kMillisecond);
+
+// The history block's widget refreshed after a save, for a savings goal
+// with 5,000 records: the rows that stay keep their widgets.
+void BM_GoalHistoryBlockRefresh(benchmark::State& state) {
+  static int argc = 1;
+  static char name[] = "quelto-bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* const app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  benchmark::DoNotOptimize(app);
+  GoalsFixture& f = fixture();
+  auto goal = std::make_shared<Goal>(Uuid::generate(), "Копилка", Instant(0));
+  goal->setKindRaw("savings");
+  f.context->insert(goal);
+  const LocalDate first = *LocalDate::fromDayKey(20100101);
+  for (int i = 0; i < 5000; ++i) {
+    f.context->insert(std::make_shared<GoalLog>(Uuid::generate(), goal->id(), LocalDate::fromDayNumber(first.dayNumber() + i),
+                                                2000, "", Instant(i)));
+  }
+  f.context->save();
+  GoalDetailModel page(goal, *f.context, f.services, f.router);
+  page.setToday(*LocalDate::fromDayKey(20250312));
+  page.reload();
+  UndoCenter undo(f.services);
+  HistoryBlockModel model(page, undo);
+  HistoryBlock block(model);
+  block.refresh();
+  for (auto _ : state) {
+    page.reload();
+    block.refresh();
+  }
+  f.context->remove(goal);
+  for (const auto& log : f.context->fetch<GoalLog>([&goal](const GoalLog& l) { return l.goalID() == goal->id(); })) {
+    f.context->remove(log);
+  }
+  f.context->save();
+}
+BENCHMARK(BM_GoalHistoryBlockRefresh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quelto

@@ -89,6 +89,12 @@ std::vector<HealthDayValue> fetchHealthDays(HealthMetric metric, const ModelCont
   return values;
 }
 
+bool hasOtherResultLink(const std::vector<std::shared_ptr<HealthLink>>& others) {
+  return std::any_of(others.begin(), others.end(), [](const auto& link) {
+    return link->roleRaw() == HealthRole(HealthRole::result).rawValue();
+  });
+}
+
 std::optional<std::string> validateHealthLink(HealthMetric metric, const Goal& goal,
                                               const std::vector<std::shared_ptr<HealthLink>>& links) {
   const auto kind = GoalKind::fromRawValue(goal.kindRaw());
@@ -110,17 +116,26 @@ std::optional<std::string> validateHealthLink(HealthMetric metric, const Goal& g
 }
 
 std::shared_ptr<HealthLink> saveHealthLink(Goal& goal, HealthMetric metric, HealthRole role, std::string_view title,
-                                           const TrackerSpec& spec, ModelContext& context, DataServices& services) {
+                                           const TrackerSpec& spec, ModelContext& context, DataServices& services,
+                                           const std::shared_ptr<HealthLink>& edited) {
   const auto links = fetchHealthLinks(goal.id(), context);
+  const auto isEdited = [&edited](const HealthLink& link) { return edited && link.id() == edited->id(); };
+  const bool editsOwnLink =
+      std::any_of(links.begin(), links.end(), [&](const auto& link) { return isEdited(*link); });
+  // The link this save writes: the edited one, or the goal's link of the metric.
+  const auto written = [&](const HealthLink& link) { return editsOwnLink ? isEdited(link) : metricOf(link) == metric; };
   if (role == HealthRole::result) {
     std::vector<std::shared_ptr<HealthLink>> others;
     for (const auto& link : links) {
-      if (metricOf(*link) != metric) others.push_back(link);
+      if (editsOwnLink ? !isEdited(*link) : metricOf(*link) != metric) others.push_back(link);
     }
     if (validateHealthLink(metric, goal, others)) role = HealthRole::reference;
+    // Another link reading as the same metric may already be the result:
+    // a second result would derive every day's measurement twice.
+    if (editsOwnLink && hasOtherResultLink(others)) role = HealthRole::reference;
   }
 
-  const auto found = std::find_if(links.begin(), links.end(), [&](const auto& link) { return metricOf(*link) == metric; });
+  const auto found = std::find_if(links.begin(), links.end(), [&](const auto& link) { return written(*link); });
   std::shared_ptr<HealthLink> link;
   if (found != links.end()) {
     link = *found;

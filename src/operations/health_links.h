@@ -46,14 +46,23 @@ std::vector<HealthDayValue> fetchHealthDays(HealthMetric metric, const ModelCont
 std::optional<std::string> validateHealthLink(HealthMetric metric, const Goal& goal,
                                               const std::vector<std::shared_ptr<HealthLink>>& links);
 
+// Whether any of `others` is a result link, whatever its metric.
+bool hasOtherResultLink(const std::vector<std::shared_ptr<HealthLink>>& others);
+
 // Creates the goal's link to `metric`, or updates the one it has: role,
 // title (trimmed; the metric's title when blank) and `spec`. A result role
 // that fails validation is stored as reference. A result link gives an
 // empty goal unit and metric name the metric's; another role drops the
 // link's derived logs. Re-derives every result link and saves. Returns the
 // link, or null when the save failed (rolled back and reported).
+// `edited`, when given and still one of the goal's links, is the link
+// updated, found by identity: another link of the goal that reads as the
+// same metric is never written over, and the result check looks at every
+// link but the edited one (any other result link, of any metric, keeps
+// the edited one from becoming a second result).
 std::shared_ptr<HealthLink> saveHealthLink(Goal& goal, HealthMetric metric, HealthRole role, std::string_view title,
-                                           const TrackerSpec& spec, ModelContext& context, DataServices& services);
+                                           const TrackerSpec& spec, ModelContext& context, DataServices& services,
+                                           const std::shared_ptr<HealthLink>& edited = nullptr);
 
 // Deletes the link with its derived logs, prunes the metrics no other link
 // uses and saves. Returns whether the save succeeded.

@@ -106,6 +106,46 @@ TEST_F(HealthLinksTest, SavingCreatesOrUpdatesTheOneLinkOfAMetric) {
   EXPECT_EQ(reopen()->count<HealthLink>(), 4u);
 }
 
+// Two links of one goal may read as one metric (a stored name no metric
+// has reads as steps); the edited one is written, found by identity.
+TEST_F(HealthLinksTest, SavingAnEditedLinkWritesThatLinkOnly) {
+  auto goal = addGoal("target");
+  auto steps = save(*goal, HealthMetric::steps, HealthRole::result, "Шаги");
+  auto unknown = std::make_shared<HealthLink>(Uuid::generate(), goal->id(), HealthMetric::steps, HealthRole::reference,
+                                              clock.now());
+  unknown->setMetricRaw("pedometer");
+  unknown->setSortOrder(1);
+  context->insert(unknown);
+  context->save();
+
+  const struct {
+    const char* name;
+    std::shared_ptr<HealthLink> edited;
+    HealthRole role;
+    std::shared_ptr<HealthLink> written;
+    const char* storedRole;
+  } kCases[] = {
+      {"the second link keeps the first untouched", unknown, HealthRole::action, unknown, "action"},
+      {"the result of another link stays the result", unknown, HealthRole::result, unknown, "reference"},
+      {"the result link does not count against itself", steps, HealthRole::result, steps, "result"},
+      {"a link of another goal is not written", std::make_shared<HealthLink>(Uuid::generate(), Uuid::generate(),
+                                                                             HealthMetric::steps, HealthRole::action,
+                                                                             clock.now()),
+       HealthRole::action, steps, "action"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string otherTitle = (c.written == steps ? unknown : steps)->title();
+    const auto stored = saveHealthLink(*goal, HealthMetric::steps, c.role, c.name, TrackerSpec{}, *context, services,
+                                       c.edited);
+    EXPECT_EQ(stored, c.written);
+    EXPECT_EQ(c.written->title(), c.name);
+    EXPECT_EQ(c.written->roleRaw(), c.storedRole);
+    EXPECT_EQ((c.written == steps ? unknown : steps)->title(), otherTitle);
+  }
+  EXPECT_EQ(reopen()->count<HealthLink>(), 2u);
+}
+
 TEST_F(HealthLinksTest, ResultLinkKeepsItsRoleWhenTheLanguageChanges) {
   const ScopedLprojFolder folder(std::map<std::string, std::string>{
       {"en.lproj/Localizable.json", R"({"шагов": "Steps", "Шаги": "Steps"})"},

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 namespace quelto {
 namespace {
@@ -79,6 +85,42 @@ TEST(JpegThumbnailTest, BytesThatAreNoImageGiveNone) {
   EXPECT_EQ(jpegThumbnail(Bytes{}, 400), std::nullopt);
   EXPECT_EQ(jpegThumbnail(Bytes(text.begin(), text.end()), 400), std::nullopt);
   EXPECT_EQ(jpegThumbnail(ppm(10, 10), 0), std::nullopt);
+}
+
+
+// A photo tagged by another program as turned is stored upright, and a
+// large one at 1200 pixels on its longer side, as Pillow, which no one
+// here wrote, reads them back.
+TEST(JpegThumbnailTest, PillowReadsStoredPhotosUprightAndReduced) {
+  std::string python;
+  for (const char* candidate : {"python3", "/usr/bin/python3"}) {
+    if (std::system((std::string(candidate) + " -c 'import PIL' >/dev/null 2>&1").c_str()) == 0) {
+      python = candidate;
+      break;
+    }
+  }
+  if (python.empty()) GTEST_SKIP() << "python3 with Pillow is not installed";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quelto-exif-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string script = python + " " QUELTO_SOURCE_DIR "/tests/store/check_exif_rotation.py ";
+  const struct {
+    const char* name;
+    std::int64_t largestSide;
+  } kCases[] = {{"", 200}, {"-large", 1200}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.largestSide);
+    const std::filesystem::path made = folder / "made.jpg";
+    const std::filesystem::path stored = folder / "stored.jpg";
+    ASSERT_EQ(std::system((script + "make" + c.name + " " + made.string()).c_str()), 0);
+    std::ifstream in(made, std::ios::binary);
+    const Bytes source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<Bytes> thumbnail = jpegThumbnail(source, c.largestSide);
+    ASSERT_TRUE(thumbnail);
+    std::ofstream(stored, std::ios::binary)
+        .write(reinterpret_cast<const char*>(thumbnail->data()), static_cast<std::streamsize>(thumbnail->size()));
+    EXPECT_EQ(std::system((script + "check" + c.name + " " + stored.string()).c_str()), 0);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

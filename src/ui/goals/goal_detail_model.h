@@ -13,6 +13,7 @@
 #include "domain/health_day_value.h"
 #include "domain/local_date.h"
 #include "domain/period_calendar.h"
+#include "domain/stats_engine.h"
 #include "domain/tracker_entry.h"
 #include "platform/scheduler.h"
 #include "ui/components/screen_blocks.h"
@@ -65,6 +66,9 @@ class GoalDetailModel {
   void setToday(LocalDate today) { today_ = today; }
   PeriodCalendar calendar() const { return calendar_; }
   void setCalendar(PeriodCalendar calendar) { calendar_ = calendar; }
+  // The window's statistics engine, which the linked habits' rows ask.
+  const StatsEngine& engine() const { return engine_; }
+  void setEngine(StatsEngine engine) { engine_ = std::move(engine); }
 
   // Reads every record the page looks at again. Call after every change.
   void reload();
@@ -156,6 +160,7 @@ class GoalDetailModel {
   AppRouter& router_;
   LocalDate today_;
   PeriodCalendar calendar_;
+  StatsEngine engine_;
   std::vector<std::shared_ptr<Habit>> habits_;
   std::vector<std::shared_ptr<Goal>> goals_;
   std::vector<std::shared_ptr<GoalLog>> allLogs_;

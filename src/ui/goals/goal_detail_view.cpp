@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -38,6 +40,10 @@
 #include "ui/goals/chip.h"
 #include "ui/goals/editor/goal_blocks_sheet.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/goals/editor/health_link_editor.h"
+#include "ui/goal_export/goal_export_section.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "platform/file_locations.h"
 #include "ui/goals/goal_list_order.h"
 #include "ui/goals/goal_notes_field.h"
 #include "ui/goals/history_block.h"
@@ -114,6 +120,11 @@ GoalDetailView::~GoalDetailView() {
 }
 
 void GoalDetailView::setToday(LocalDate today) { model_->setToday(today); }
+
+void GoalDetailView::setEngine(StatsEngine engine) {
+  model_->setEngine(std::move(engine));
+  plan_->refresh();
+}
 
 void GoalDetailView::setCalendar(PeriodCalendar calendar) {
   model_->setCalendar(calendar);
@@ -249,7 +260,15 @@ void GoalDetailView::buildPage() {
     slot->hide();
     slots_[block] = slot;
     blocksLayout_->addWidget(slot);
-    if (block == GoalBlock::steps) {
+    if (block == GoalBlock::reminders) {
+      calendarOpener_ = std::make_unique<DesktopCalendarOpener>();
+      const auto locations = FileLocations::resolve();
+      GoalExportContext exportContext{locations ? locations->root() / "Calendar" : std::filesystem::temp_directory_path(),
+                                      calendarOpener_.get(), &model_->services().clock(),
+                                      [this] { return model_->today(); }};
+      slotLayout->addWidget(new GoalExportSection(model_->goal(), std::move(exportContext)));
+      slot->show();
+    } else if (block == GoalBlock::steps) {
       stepsBlock_ = new StepsBlock(*stepsModel_);
       slotLayout->addWidget(stepsBlock_);
       slot->show();
@@ -382,8 +401,8 @@ void GoalDetailView::refresh() {
   notes_->refresh();
   // A slot whose block has nothing to show for this goal takes no room.
   slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);
-  slots_.at(GoalBlock::history)->setVisible(historyModel_->content().shown);
-  slots_.at(GoalBlock::pace)->setVisible(paceContent(*model_).shown);
+  slots_.at(GoalBlock::history)->setVisible(historyModel_->shown());
+  slots_.at(GoalBlock::pace)->setVisible(!pace_->isHidden());
 }
 
 void GoalDetailView::updateResult() {
@@ -464,7 +483,28 @@ void GoalDetailView::placeBlocks() {
     blocksLayout_->removeWidget(slot);
     blocksLayout_->insertWidget(static_cast<int>(i), slot);
   }
+  animateMovedBlocks(placedOrder_, order);
   placedOrder_ = order;
+}
+
+void GoalDetailView::animateMovedBlocks(const std::vector<GoalBlock>& before, const std::vector<GoalBlock>& after) {
+  if (reduceMotion_ && reduceMotion_()) return;
+  // Blocks that changed places fade in where they now stand, so the eye
+  // follows the new order; the others stay still.
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (i < before.size() && before[i] == after[i]) continue;
+    QWidget* slot = slots_.at(after[i]);
+    if (slot->isHidden()) continue;
+    auto* effect = new QGraphicsOpacityEffect(slot);
+    slot->setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", slot);
+    fade->setDuration(420);
+    fade->setStartValue(0.3);
+    fade->setEndValue(1.0);
+    fade->setEasingCurve(QEasingCurve::OutCubic);
+    connect(fade, &QPropertyAnimation::finished, slot, [slot] { slot->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+  }
 }
 
 void GoalDetailView::syncSheets() {
@@ -523,11 +563,24 @@ void GoalDetailView::syncSheets() {
   } else if (sheets.trackerForEntry) {
     openSheet(qs(sheets.trackerForEntry->title()), [](auto& s) { s.trackerForEntry.reset(); });
   } else if (sheets.creatingHabit) {
-    openSheet(qs(localized("Создать привычку")), [](auto& s) { s.creatingHabit = false; });
+    // A new habit starts today, linked to this goal.
+    HabitEditorInputs inputs{nullptr, model_->today(), model_->goal()->id(), std::nullopt};
+    auto* editor = new HabitEditorDialog(std::move(inputs), context_, model_->services(), nullptr, model_->today(),
+                                         model_->calendar().firstWeekday(), this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.creatingHabit = false; }); });
+    sheet_ = editor;
+    editor->open();
   } else if (sheets.editingMaintenance) {
     openSheet(qs(localized("Изменить поддержание")), [](auto& s) { s.editingMaintenance = false; });
   } else if (sheets.editingHealth) {
-    openSheet(qs(localized("Изменить")), [](auto& s) { s.editingHealth.reset(); });
+    auto* editor = new HealthLinkEditor(
+        std::make_unique<HealthLinkEditorModel>(sheets.editingHealth, model_->goal(), context_, model_->services()),
+        this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.editingHealth.reset(); }); });
+    sheet_ = editor;
+    editor->open();
   } else if (sheets.editingBlocks) {
     GoalBlocksSheetModel blocks(model_->services().settings(), model_->goal()->id(), model_->goal()->title(),
                                 model_->visibleBlocks(), model_->existingGoalIDs(), mainStore_);

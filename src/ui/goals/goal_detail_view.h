@@ -43,6 +43,7 @@ class StatLine;
 class SymbolLabel;
 class UndoBar;
 class UndoCenter;
+class CalendarFileOpener;
 
 // The page of one goal: the block-order card, the Result card (header rows,
 // progress, explanation, log button, status picker, pin button) and the
@@ -62,6 +63,11 @@ class GoalDetailView : public QWidget {
 
   GoalDetailModel& model() { return *model_; }
   void setToday(LocalDate today);
+  // The window's engine, which the linked habits' rows ask; redraws them.
+  void setEngine(StatsEngine engine);
+  // Whether changes happen without animation (the desktop's reduced
+  // motion); none: motion is allowed.
+  void setReduceMotion(std::function<bool()> reduceMotion) { reduceMotion_ = std::move(reduceMotion); }
   // Called once when the goal is gone (the host closes the page).
   void setOnGone(std::function<void()> onGone) { onGone_ = std::move(onGone); }
   // The page shows the main store: the block-order sheet then drops own
@@ -96,10 +102,13 @@ class GoalDetailView : public QWidget {
   QWidget* buildResultSummary();
   void updateResult();
   void placeBlocks();
+  void animateMovedBlocks(const std::vector<GoalBlock>& before, const std::vector<GoalBlock>& after);
   void syncSheets();
   void openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear);
 
   std::unique_ptr<GoalDetailModel> model_;
+  std::unique_ptr<CalendarFileOpener> calendarOpener_;
+  std::function<bool()> reduceMotion_;
   ModelContext& context_;
   UndoCenter& undo_;
   std::unique_ptr<StepsBlockModel> stepsModel_;

@@ -1,5 +1,7 @@
 #include "ui/goals/history_block.h"
 
+#include <set>
+
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -46,6 +48,8 @@ LogRow::LogRow(HistoryBlockModel& model, const Uuid& id, QWidget* parent) : QWid
 }
 
 void LogRow::setContent(const LogRowContent& content) {
+  // A record that did not change keeps its row as it is.
+  if (content == content_) return;
   day_->setText(qs(content.dayText));
   if (content.fromHealth) {
     detail_->setText(qs(localized("из «Здоровья»")));
@@ -126,6 +130,14 @@ LogRow* HistoryBlock::row(const Uuid& id) const {
   return found == rowByLog_.end() ? nullptr : found->second;
 }
 
+std::vector<Uuid> HistoryBlock::shownRecords() const {
+  std::vector<Uuid> records;
+  for (int i = 0; i < rows_->count(); ++i) {
+    if (auto* shown = qobject_cast<LogRow*>(rows_->itemAt(i)->widget())) records.push_back(shown->content().id);
+  }
+  return records;
+}
+
 void HistoryBlock::refresh() {
   const HistoryContent content = model_.content();
   setVisible(content.shown);
@@ -157,6 +169,19 @@ void HistoryBlock::refresh() {
   empty_->setVisible(content.emptyText.has_value());
   empty_->setText(qs(content.emptyText.value_or("")));
 
+  // Rows of records that went leave first, so the rows that stay are
+  // already in order and need no moves.
+  std::set<Uuid> present;
+  for (const LogRowContent& rowContent : content.rows) present.insert(rowContent.id);
+  for (auto it = rowByLog_.begin(); it != rowByLog_.end();) {
+    if (present.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    rows_->removeWidget(it->second);
+    it->second->deleteLater();
+    it = rowByLog_.erase(it);
+  }
   std::map<Uuid, LogRow*> kept;
   for (std::size_t i = 0; i < content.rows.size(); ++i) {
     const LogRowContent& rowContent = content.rows[i];
@@ -168,15 +193,14 @@ void HistoryBlock::refresh() {
       row = new LogRow(model_, rowContent.id);
     }
     row->setContent(rowContent);
-    if (rows_->indexOf(row) != static_cast<int>(i)) {
+    // Rows before this one are already in place, so only the item at this
+    // position needs a look (not a search through every row).
+    QLayoutItem* placed = rows_->itemAt(static_cast<int>(i));
+    if (placed == nullptr || placed->widget() != row) {
       rows_->removeWidget(row);
       rows_->insertWidget(static_cast<int>(i), row);
     }
     kept[rowContent.id] = row;
-  }
-  for (auto& [id, row] : rowByLog_) {
-    rows_->removeWidget(row);
-    row->deleteLater();
   }
   rowByLog_ = std::move(kept);
   footer_->setVisible(content.footer.has_value());

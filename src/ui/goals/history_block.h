@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <QWidget>
 
@@ -26,6 +27,8 @@ class HistoryBlock : public QWidget {
 
   void refresh();
   LogRow* row(const Uuid& id) const;
+  // The records of the rows, top to bottom.
+  std::vector<Uuid> shownRecords() const;
 
  private:
   HistoryBlockModel& model_;

@@ -37,6 +37,45 @@ LogRowContent rowOf(const GoalLog& log) {
 
 HistoryBlockModel::HistoryBlockModel(GoalDetailModel& page, UndoCenter& undo) : page_(page), undo_(undo) {}
 
+bool HistoryBlockModel::shown() const {
+  const auto kind = GoalKind::fromRawValue(page_.goal()->kindRaw());
+  return kind && *kind != GoalKind::steps && *kind != GoalKind::manual;
+}
+
+std::vector<LogRowContent> HistoryBlockModel::rows(const std::string& textKey, bool savings,
+                                                   const std::string& currencyOrUnit) const {
+  if (textKey != cachedTextKey_) {
+    cachedRows_.clear();
+    cachedTextKey_ = textKey;
+  }
+  const auto logs = page_.goalLogs();
+  std::vector<LogRowContent> rows;
+  rows.reserve(logs.size());
+  std::unordered_map<Uuid, CachedRow> kept;
+  kept.reserve(logs.size());
+  for (const auto& log : logs) {
+    const auto found = cachedRows_.find(log->id());
+    if (found != cachedRows_.end() && found->second.dateKey == log->dateKey() &&
+        found->second.value == log->value() && found->second.note == log->note() &&
+        found->second.source == log->sourceRaw()) {
+      rows.push_back(found->second.row);
+      kept.insert(cachedRows_.extract(found));
+      continue;
+    }
+    LogRowContent row = rowOf(*log);
+    if (savings) {
+      row.valueText = Money::text(log->value(), currencyOrUnit, true);
+      row.valueInk = log->value() < 0 ? GoalInk::negative : GoalInk::positive;
+    } else {
+      row.valueText = milliValueText(log->value(), currencyOrUnit);
+    }
+    rows.push_back(row);
+    kept[log->id()] = CachedRow{log->dateKey(), log->value(), log->note(), log->sourceRaw(), std::move(row)};
+  }
+  cachedRows_ = std::move(kept);
+  return rows;
+}
+
 HistoryContent HistoryBlockModel::content() const {
   HistoryContent content;
   const Goal& goal = *page_.goal();
@@ -65,12 +104,7 @@ HistoryContent HistoryBlockModel::content() const {
     const std::int64_t remaining = clampedInteger(Decimal(spec.targetMinor) - Decimal(total));
     content.lines.emplace_back(localized("Осталось"), Money::text(remaining < 1 ? 0 : remaining, currency));
     if (logs.empty()) content.emptyText = localized("Записей пока нет. Первая запись — кнопка «Добавить взнос».");
-    for (const auto& log : logs) {
-      LogRowContent row = rowOf(*log);
-      row.valueText = Money::text(log->value(), currency, true);
-      row.valueInk = log->value() < 0 ? GoalInk::negative : GoalInk::positive;
-      content.rows.push_back(std::move(row));
-    }
+    content.rows = rows(interfaceLocaleIdentifier() + "|savings|" + currency, true, currency);
     if (spec.targetMinor > 0 && total > spec.targetMinor) {
       content.footer = localized("Собрано больше плана: шкала заполнена, фактическая сумма сохранена.");
     } else if (!logs.empty()) {
@@ -95,11 +129,7 @@ HistoryContent HistoryBlockModel::content() const {
   } else {
     content.lines.emplace_back(localized("Последний замер"), localized("Нет данных"));
   }
-  for (const auto& log : logs) {
-    LogRowContent row = rowOf(*log);
-    row.valueText = milliValueText(log->value(), unit);
-    content.rows.push_back(std::move(row));
-  }
+  content.rows = rows(interfaceLocaleIdentifier() + "|measure|" + unit, false, unit);
   return content;
 }
 

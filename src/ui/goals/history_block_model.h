@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,9 @@ class HistoryBlockModel {
   HistoryBlockModel(GoalDetailModel& page, UndoCenter& undo);
 
   HistoryContent content() const;
+  // Whether the block shows at all (savings, change and target goals),
+  // without working out its rows.
+  bool shown() const;
   // Deletes the record and saves; a good save offers "Запись удалена" to
   // undo. Records from health data are never deleted.
   void deleteLog(const Uuid& logID);
@@ -52,8 +57,24 @@ class HistoryBlockModel {
   void openLog(const Uuid& logID);
 
  private:
+  // A record's row as last worked out, with what it was worked out from.
+  struct CachedRow {
+    std::int64_t dateKey = 0;
+    std::int64_t value = 0;
+    std::string note;
+    std::string source;
+    LogRowContent row;
+  };
+  // The rows of the records, reusing the texts of records unchanged since
+  // the last call: dates and amounts are formatted once per record, not on
+  // every refresh of the page. `textKey` names what the texts depend on
+  // (locale, kind, currency or unit); a new key formats every row anew.
+  std::vector<LogRowContent> rows(const std::string& textKey, bool savings, const std::string& currencyOrUnit) const;
+
   GoalDetailModel& page_;
   UndoCenter& undo_;
+  mutable std::string cachedTextKey_;
+  mutable std::unordered_map<Uuid, CachedRow> cachedRows_;
 };
 
 }  // namespace quelto

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,6 +19,8 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/goals/card_box.h"
+#include "ui/goals/editor/health_link_row.h"
+#include "ui/goals/linked_habit_row.h"
 #include "ui/goals/goal_detail_model.h"
 
 namespace quelto {
@@ -34,20 +37,42 @@ class PlanRow : public QWidget {
   PlanRow(PlanBlockModel& model, PlanRowContent content) : model_(model), content_(std::move(content)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 6, 0, 6);
-    const char* symbol = content_.kind == PlanRowContent::Kind::tracker ? "chart.bar"
-                         : content_.kind == PlanRowContent::Kind::habit ? "checkmark.circle"
-                                                                         : "heart.fill";
-    row->addWidget(new SymbolLabel(symbol, Color::highlight, 16));
+    if (content_.habit) {
+      habitRow_ = new LinkedHabitRow(*content_.habit);
+      row->addWidget(habitRow_, 1);
+      return;
+    }
+    if (content_.health) {
+      healthRow_ = new HealthLinkRow(*content_.health);
+      row->addWidget(healthRow_, 1);
+      setCursor(Qt::PointingHandCursor);
+      return;
+    }
+    row->addWidget(new SymbolLabel("chart.bar", Color::highlight, 16));
     title_ = new InkLabel(qs(content_.title));
     title_->setWordWrap(true);
     row->addWidget(title_, 1);
   }
   void setContent(const PlanRowContent& content) {
     content_ = content;
-    title_->setText(qs(content.title));
+    if (habitRow_ && content.habit) habitRow_->setContent(*content.habit);
+    if (healthRow_ && content.health) healthRow_->setContent(*content.health);
+    if (title_) title_->setText(qs(content.title));
   }
 
  protected:
+  // A health link's row opens its editor.
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QWidget::mouseReleaseEvent(event);
+    if (content_.kind == PlanRowContent::Kind::healthLink && event->button() == Qt::LeftButton) editHealthLink();
+  }
+  void editHealthLink() {
+    GoalDetailModel& page = model_.page();
+    for (const auto& link : page.goalHealthLinks()) {
+      if (link->id() == content_.id) page.updateSheets([&link](auto& s) { s.editingHealth = link; });
+    }
+  }
+
   void contextMenuEvent(QContextMenuEvent* event) override {
     QMenu menu(this);
     GoalDetailModel& page = model_.page();
@@ -66,11 +91,8 @@ class PlanRow : public QWidget {
                        });
         break;
       case PlanRowContent::Kind::healthLink:
-        menu.addAction(symbolIcon("slider.horizontal.3", primaryTextColor), qs(localized("Изменить")), [&page, id] {
-          for (const auto& link : page.goalHealthLinks()) {
-            if (link->id() == id) page.updateSheets([&link](auto& s) { s.editingHealth = link; });
-          }
-        });
+        menu.addAction(symbolIcon("slider.horizontal.3", primaryTextColor), qs(localized("Изменить")),
+                       [this] { editHealthLink(); });
         break;
     }
     menu.exec(event->globalPos());
@@ -79,7 +101,9 @@ class PlanRow : public QWidget {
  private:
   PlanBlockModel& model_;
   PlanRowContent content_;
-  InkLabel* title_;
+  InkLabel* title_ = nullptr;
+  LinkedHabitRow* habitRow_ = nullptr;
+  HealthLinkRow* healthRow_ = nullptr;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "store/habit.h"
 #include "store/health_link.h"
 #include "store/model_context.h"
+#include "ui/goals/editor/health_link_draft.h"
 #include "ui/goals/goal_detail_model.h"
 
 namespace quelto {
@@ -41,18 +42,21 @@ std::string PlanBlockModel::emptyHint() {
                    "привычку.");
 }
 
-std::string PlanBlockModel::healthNotice() {
-  return localized("На этом компьютере данных «Здоровья» нет. Показатель обновляется на iPhone, а здесь можно вести "
-                   "записи вручную.");
-}
+std::string PlanBlockModel::healthNotice() { return noHealthDataNotice(); }
 
 std::vector<PlanRowContent> PlanBlockModel::rows() const {
   std::vector<PlanRowContent> rows;
-  for (const auto& tracker : page_.goalTrackers()) rows.push_back({PlanRowContent::Kind::tracker, tracker->id(), tracker->title()});
-  for (const auto& habit : page_.linkedHabits()) rows.push_back({PlanRowContent::Kind::habit, habit->id(), habit->title()});
+  for (const auto& tracker : page_.goalTrackers()) {
+    rows.push_back({PlanRowContent::Kind::tracker, tracker->id(), tracker->title(), std::nullopt, std::nullopt});
+  }
+  for (const auto& habit : page_.linkedHabits()) {
+    rows.push_back({PlanRowContent::Kind::habit, habit->id(), habit->title(),
+                    linkedHabitRowContent(*habit, page_.engine(), page_.today()), std::nullopt});
+  }
   for (const auto& link : page_.goalHealthLinks()) {
-    const HealthMetric metric = HealthMetric::fromRawValue(link->metricRaw()).value_or(HealthMetric::steps);
-    rows.push_back({PlanRowContent::Kind::healthLink, link->id(), metric.title()});
+    const HealthMetric metric = healthLinkMetric(*link);
+    rows.push_back({PlanRowContent::Kind::healthLink, link->id(), metric.title(), std::nullopt,
+                    healthLinkRowContent(*link, page_.healthDays(metric), page_.today(), page_.calendar())});
   }
   return rows;
 }

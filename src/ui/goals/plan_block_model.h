@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "domain/uuid.h"
+#include "ui/goals/editor/health_link_row_model.h"
+#include "ui/goals/linked_habit_row_model.h"
 
 namespace quelto {
 
@@ -18,6 +20,8 @@ struct PlanRowContent {
   Kind kind = Kind::tracker;
   Uuid id;
   std::string title;
+  std::optional<LinkedHabitRowContent> habit;  // a linked habit's row
+  std::optional<HealthLinkRowContent> health;  // a health link's row
 
   friend bool operator==(const PlanRowContent&, const PlanRowContent&) = default;
 };

@@ -199,6 +199,7 @@ void RootView::publishTodayInputs() {
     goals_->setCalendar(calendar);
   }
   const StatsEngine engine = model_->makeEngine();
+  if (goals_) goals_->setEngine(engine);
   if (today_) today_->setInputs(day, engine, calendar);
   if (stats_) stats_->setInputs(day, engine, calendar);
   if (calendar_) calendar_->setInputs(day, engine, calendar);

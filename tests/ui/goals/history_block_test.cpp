@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/goals/goal_detail_model.h"
+#include "ui/goals/history_block.h"
 #include "ui/goals/history_block_model.h"
+#include "ui/qt_app.h"
 
 namespace quelto {
 namespace {
@@ -141,6 +144,84 @@ TEST_F(HistoryBlockTest, DeletingARecordAndUndoingBringsItBackWhole) {
   const auto back = std::find_if(logs.begin(), logs.end(), [&](const auto& l) { return l->id() == before.id; });
   ASSERT_NE(back, logs.end());
   EXPECT_EQ((*back)->fields(), before);
+}
+
+// Rows of unchanged records are reused between refreshes; every change a
+// row shows must still reach it.
+TEST_F(HistoryBlockTest, RowsFollowEveryChangeBetweenRefreshes) {
+  auto goal = saveGoal("savings");
+  auto kept = saveLog(*goal, 20250310, 700);
+  auto changed = saveLog(*goal, 20250311, 500);
+  GoalDetailModel page(goal, *context, services, router);
+  page.setToday(day(20250312));
+  HistoryBlockModel history(page, undo);
+  const HistoryContent first = history.content();
+  ASSERT_EQ(first.rows.size(), 2u);
+  const LogRowContent keptRow = first.rows[1];
+
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::function<void(const LogRowContent&)> check;
+  } kCases[] = {
+      {"a new amount", [&] { changed->setValue(-250); },
+       [](const LogRowContent& row) { EXPECT_EQ(row.valueInk, GoalInk::negative); }},
+      {"a new note", [&] { changed->setNote("премия"); },
+       [](const LogRowContent& row) { EXPECT_EQ(row.note, "премия"); }},
+      {"a new day", [&] { changed->setDateKey(20250312); },
+       [&](const LogRowContent& row) { EXPECT_NE(row.dayText, keptRow.dayText); }},
+      {"another currency", [&] { goal->setCurrencyCode("USD"); },
+       [](const LogRowContent& row) { EXPECT_EQ(row.valueText.rfind("−$", 0), 0u); }},
+      {"a measured goal", [&] { goal->setKindRaw("target"); },
+       [](const LogRowContent& row) { EXPECT_EQ(row.valueInk, std::nullopt); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const HistoryContent before = history.content();
+    c.change();
+    context->save();
+    page.reload();
+    const HistoryContent after = history.content();
+    ASSERT_EQ(after.rows.size(), 2u);
+    const auto row = std::find_if(after.rows.begin(), after.rows.end(),
+                                  [&](const LogRowContent& r) { return r.id == changed->id(); });
+    ASSERT_NE(row, after.rows.end());
+    EXPECT_EQ(std::find(before.rows.begin(), before.rows.end(), *row), before.rows.end());
+    c.check(*row);
+  }
+  EXPECT_EQ(history.content().rows.back().dayText, keptRow.dayText);
+}
+
+TEST_F(HistoryBlockTest, RowsKeepTheirWidgetsAndOrderAcrossDeletionAndUndo) {
+  test::ensureQApplication();
+  auto goal = saveGoal("savings");
+  auto oldest = saveLog(*goal, 20250309, 100);
+  auto middle = saveLog(*goal, 20250310, 200);
+  auto newest = saveLog(*goal, 20250311, 300);
+  GoalDetailModel page(goal, *context, services, router);
+  page.setToday(day(20250312));
+  page.reload();
+  HistoryBlockModel model(page, undo);
+  HistoryBlock block(model);
+  block.refresh();
+  LogRow* kept = block.row(oldest->id());
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::vector<Uuid> order;
+  } kCases[] = {
+      {"the middle record deleted", [&] { model.deleteLog(middle->id()); }, {newest->id(), oldest->id()}},
+      {"the deletion undone", [&] { undo.perform(*context); }, {newest->id(), middle->id(), oldest->id()}},
+      {"the newest deleted", [&] { model.deleteLog(newest->id()); }, {middle->id(), oldest->id()}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    page.reload();
+    block.refresh();
+    EXPECT_EQ(block.shownRecords(), c.order);
+    EXPECT_EQ(block.row(oldest->id()), kept);
+  }
 }
 
 }  // namespace

@@ -2,13 +2,28 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include "domain/habit_measure.h"
 #include "store/goal.h"
 #include "store/habit.h"
 #include "support/services_fixture.h"
+#include "operations/undo_center.h"
+#include "store/health_link.h"
 #include "ui/components/app_router.h"
+#include "ui/goal_export/goal_export_section.h"
+#include "ui/goals/editor/health_link_editor.h"
+#include "ui/components/ink_label.h"
+#include "ui/goals/editor/health_link_fields_form.h"
+#include "ui/goals/goal_detail_view.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/qt_app.h"
 #include "ui/goals/goal_detail_model.h"
 #include "ui/goals/plan_block_model.h"
 
@@ -33,6 +48,7 @@ class PlanBlockTest : public test::StoreTest {
   }
 
   AppRouter router{settings};
+  UndoCenter undo{services};
 };
 
 TEST_F(PlanBlockTest, FooterNamesWhatThePercentCounts) {
@@ -94,6 +110,93 @@ TEST_F(PlanBlockTest, LinkingMovingAndUnlinkingHabits) {
   EXPECT_EQ(plan.rows().size(), 3u);
   plan.unlinkHabit(free->id());
   EXPECT_FALSE(free->goalID());
+}
+
+TEST_F(PlanBlockTest, CancellingTheMoveChangesNothing) {
+  test::ensureQApplication();
+  auto goal = saveGoal("Марафон");
+  auto other = saveGoal("Вес");
+  auto habit = habitLinkedTo("Бег", other->id());
+  GoalDetailView page(goal, *context, services, undo, router, LocalDate(2025, 6, 20));
+  int saves = 0;
+  auto counter = notifications.subscribe("progressDataSaved", [&saves](const Notification&) { ++saves; });
+  page.planModel().linkHabit(habit->id());
+  auto* question = qobject_cast<QMessageBox*>(page.openSheet());
+  ASSERT_NE(question, nullptr);
+  QPushButton* cancel = nullptr;
+  for (QAbstractButton* button : question->buttons()) {
+    if (button->text() == QStringLiteral("Отмена")) cancel = qobject_cast<QPushButton*>(button);
+  }
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(page.model().sheets().pendingLink);
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(reopen()->fetch<Habit>([&](const Habit& h) { return h.id() == habit->id(); }).front()->goalID(),
+            other->id());
+  page.model().reload();
+  EXPECT_TRUE(page.planModel().rows().empty());
+}
+
+TEST_F(PlanBlockTest, PageOpensTheHabitAndHealthLinkEditors) {
+  test::ensureQApplication();
+  auto goal = saveGoal("Шаги", "target");
+  auto link = std::make_shared<HealthLink>(Uuid::generate(), goal->id(), HealthMetric::steps, HealthRole::result,
+                                           clock.now());
+  context->insert(link);
+  context->save();
+  GoalDetailView page(goal, *context, services, undo, router, LocalDate(2025, 6, 20));
+  EXPECT_NE(page.blockSlot(GoalBlock::reminders)->findChild<GoalExportSection*>(), nullptr);
+
+  page.model().updateSheets([](auto& s) { s.creatingHabit = true; });
+  auto* habitEditor = qobject_cast<HabitEditorDialog*>(page.openSheet());
+  ASSERT_NE(habitEditor, nullptr);
+  EXPECT_EQ(habitEditor->model().goalID, goal->id());
+  EXPECT_EQ(habitEditor->model().startDate, LocalDate(2025, 6, 20));
+  habitEditor->reject();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(page.model().sheets().creatingHabit);
+
+  page.model().updateSheets([&link](auto& s) { s.editingHealth = link; });
+  auto* healthEditor = qobject_cast<HealthLinkEditor*>(page.openSheet());
+  ASSERT_NE(healthEditor, nullptr);
+  // The goal's own result link keeps the result role on offer.
+  QComboBox* roles = healthEditor->fields()->rolePicker();
+  EXPECT_EQ(roles->count(), 3);
+  EXPECT_EQ(roles->currentData().toInt(), static_cast<int>(HealthRole::result));
+  EXPECT_FALSE(healthEditor->fields()->periodPicker()->isVisibleTo(healthEditor->fields()));
+  healthEditor->reject();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(page.model().sheets().editingHealth);
+}
+
+TEST_F(PlanBlockTest, FieldsWithholdTheResultRole) {
+  test::ensureQApplication();
+  HealthLinkDraft shown;
+  HealthLinkFieldsForm form(HealthMetric::steps, [&shown](const HealthLinkDraft& draft) { shown = draft; });
+  HealthLinkDraft result = HealthLinkDraft::forMetric(HealthMetric::steps);
+  result.role = HealthRole::result;
+  form.showDraft(result, std::string("У цели уже есть результат из «Здоровья». Сначала уберите его."));
+  EXPECT_EQ(form.rolePicker()->count(), 2);
+  EXPECT_EQ(form.rolePicker()->currentIndex(), -1);
+  EXPECT_FALSE(form.resultProblemLabel()->isVisibleTo(&form));
+  EXPECT_FALSE(form.periodPicker()->isVisibleTo(&form));
+
+  HealthLinkDraft week = HealthLinkDraft::forMetric(HealthMetric::steps);
+  week.period = PeriodKind::week;
+  week.aggregation = TrackerAggregation::last;
+  week.threshold = TrackerThreshold::range;
+  week.lowText = "6";
+  week.highText = "5";
+  form.showDraft(week, std::nullopt);
+  EXPECT_EQ(form.aggregationPicker()->currentIndex(), -1);
+  EXPECT_TRUE(form.lowField()->isVisibleTo(&form));
+  EXPECT_TRUE(form.highField()->isVisibleTo(&form));
+  EXPECT_EQ(form.thresholdMessage()->text().toStdString(), "Нижняя граница больше верхней.");
+  form.thresholdPicker()->setCurrentIndex(form.thresholdPicker()->findData(static_cast<int>(TrackerThreshold::max)));
+  emit form.thresholdPicker()->activated(form.thresholdPicker()->currentIndex());
+  EXPECT_EQ(shown.threshold, TrackerThreshold::max);
+  EXPECT_EQ(shown.lowText, "6");  // a hidden bound keeps its text
 }
 
 }  // namespace

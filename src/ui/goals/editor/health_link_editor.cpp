@@ -1,0 +1,110 @@
+#include "ui/goals/editor/health_link_editor.h"
+
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "operations/health_source.h"
+#include "ui/components/block_title.h"
+#include "ui/components/card_section.h"
+#include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/goals/editor/health_link_fields_form.h"
+
+namespace quelto {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+InkLabel* footnote(const std::string& text) {
+  auto* label = new InkLabel(qs(text), secondaryTextColor);
+  label->setFont(textFont(TextStyle::footnote));
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+HealthLinkEditor::HealthLinkEditor(std::unique_ptr<HealthLinkEditorModel> model, QWidget* parent)
+    : QDialog(parent), model_(std::move(model)) {
+  setWindowTitle(qs(model_->title()));
+  setMinimumSize(520, 560);
+  auto* outer = new QVBoxLayout(this);
+  auto* toolbar = new QHBoxLayout;
+  toolbar->addWidget(new CancelButton([this] { reject(); }));
+  toolbar->addStretch(1);
+  auto* heading = new InkLabel(qs(model_->title()));
+  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  toolbar->addWidget(heading);
+  toolbar->addStretch(1);
+  save_ = new ConfirmButton(qs(localized("Сохранить")), [this] {
+    if (!model_->canSave()) return;
+    model_->save();
+    accept();
+  });
+  save_->setDefault(true);
+  toolbar->addWidget(save_);
+  outer->addLayout(toolbar);
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* body = new QWidget;
+  auto* column = new QVBoxLayout(body);
+  column->setSpacing(16);
+  auto* fieldsSection = new CardSection;
+  fieldsSection->setHeader(new BlockTitle(qs(model_->sectionHeader())));
+  fields_ = new HealthLinkFieldsForm(model_->metric(), [this](const HealthLinkDraft& draft) {
+    model_->setDraft(draft);
+    refresh();
+  });
+  fieldsSection->addRow(fields_);
+  if (!HealthSource::isAvailable()) fieldsSection->setFooter(footnote(noHealthDataNotice()));
+  column->addWidget(fieldsSection);
+
+  auto* removeSection = new CardSection;
+  disconnect_ = new QPushButton(symbolIcon("heart.slash", Color::negative), qs(localized("Отключить показатель")));
+  disconnect_->setFlat(true);
+  disconnect_->setAutoDefault(false);
+  onClick(disconnect_, [this] { askDisconnect(); });
+  removeSection->addRow(disconnect_);
+  removeSection->setFooter(footnote(
+      localized("Показатель уберётся только из этой цели. Ручные записи останутся, данные в «Здоровье» не удаляются.")));
+  column->addWidget(removeSection);
+  column->addStretch(1);
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
+  refresh();
+}
+
+void HealthLinkEditor::refresh() {
+  fields_->showDraft(model_->draft(), model_->resultProblem());
+  save_->setEnabled(model_->canSave());
+}
+
+void HealthLinkEditor::askDisconnect() {
+  auto* question = new QMessageBox(this);
+  question->setAttribute(Qt::WA_DeleteOnClose);
+  question->setWindowTitle(qs(model_->confirmationTitle()));
+  question->setText(qs(model_->confirmationTitle()));
+  question->setInformativeText(
+      qs(localized("Ручные записи цели сохранятся. Данные в приложении «Здоровье» не удаляются.")));
+  QPushButton* remove = question->addButton(qs(localized("Отключить")), QMessageBox::DestructiveRole);
+  QPushButton* cancel = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
+  // A destructive answer is never the default.
+  question->setDefaultButton(cancel);
+  connect(remove, &QPushButton::clicked, this, [this] {
+    model_->disconnect();
+    accept();
+  });
+  question->open();
+}
+
+}  // namespace quelto
