@@ -41,6 +41,7 @@ class InkLabel;
 class ProgressRing;
 class StatLine;
 class SymbolLabel;
+class GoalTracker;
 class UndoBar;
 class UndoCenter;
 
@@ -85,6 +86,8 @@ class GoalDetailView : public QWidget {
   PlanBlockModel& planModel() { return *planModel_; }
   MaintenanceBlock* maintenanceBlock() const { return maintenance_; }
   void setCalendar(PeriodCalendar calendar);
+  // Shows the history of `tracker` over the page.
+  void pushTrackerHistory(const std::shared_ptr<GoalTracker>& tracker);
   // The open sheet dialog, if any.
   QDialog* openSheet() const { return sheet_; }
 
@@ -98,6 +101,8 @@ class GoalDetailView : public QWidget {
   void placeBlocks();
   void syncSheets();
   void openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear);
+  // Opens `sheet` as the page's sheet; closing it applies `clear`.
+  void presentSheet(QDialog* sheet, std::function<void(GoalDetailModel::Sheets&)> clear);
 
   std::unique_ptr<GoalDetailModel> model_;
   ModelContext& context_;
