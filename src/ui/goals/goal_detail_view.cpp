@@ -58,6 +58,7 @@
 #include "ui/goals/maintenance/maintenance_editor.h"
 #include "ui/goals/plan/tracker_editor_sheet.h"
 #include "ui/goals/plan/tracker_history_view.h"
+#include "ui/goals/review/weekly_review_section.h"
 #include "ui/components/navigation_stack.h"
 #include <QTimer>
 
@@ -125,6 +126,12 @@ void GoalDetailView::setToday(LocalDate today) { model_->setToday(today); }
 void GoalDetailView::setCalendar(PeriodCalendar calendar) {
   model_->setCalendar(calendar);
   history_->refresh();
+  if (!model_->isGoalGone()) review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+}
+
+void GoalDetailView::setEngine(StatsEngine engine) {
+  engine_ = std::move(engine);
+  if (!model_->isGoalGone()) review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
 }
 
 void GoalDetailView::setBackAction(std::function<void()> onBack) {
@@ -288,6 +295,11 @@ void GoalDetailView::buildPage() {
       history_ = new HistoryBlock(*historyModel_);
       slotLayout->addWidget(history_);
       slot->show();
+    } else if (block == GoalBlock::review) {
+      review_ = new WeeklyReviewSection(model_->goal(), WeeklyReviewInputs::fromPage(*model_, engine_), context_,
+                                        model_->services());
+      slotLayout->addWidget(review_);
+      slot->show();
     } else if (block == GoalBlock::notes) {
       auto* section = new CardSection;
       section->setHeader(new BlockTitle(qs(localized("Заметки"))));
@@ -396,6 +408,7 @@ void GoalDetailView::refresh() {
   maintenance_->refresh();
   pace_->refresh();
   notes_->refresh();
+  review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
   // A slot whose block has nothing to show for this goal takes no room.
   slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);
   slots_.at(GoalBlock::history)->setVisible(historyModel_->content().shown);

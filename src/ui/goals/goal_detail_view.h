@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <QDialog>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include "domain/local_date.h"
+#include "domain/stats_engine.h"
 #include "platform/subscription.h"
 #include "ui/goals/goal_detail_model.h"
 #include "ui/goals/steps_block_model.h"
@@ -44,6 +46,7 @@ class SymbolLabel;
 class GoalTracker;
 class UndoBar;
 class UndoCenter;
+class WeeklyReviewSection;
 
 // The page of one goal: the block-order card, the Result card (header rows,
 // progress, explanation, log button, status picker, pin button) and the
@@ -86,6 +89,9 @@ class GoalDetailView : public QWidget {
   PlanBlockModel& planModel() { return *planModel_; }
   MaintenanceBlock* maintenanceBlock() const { return maintenance_; }
   void setCalendar(PeriodCalendar calendar);
+  // The window's engine, for the weekly review's habit lines.
+  void setEngine(StatsEngine engine);
+  WeeklyReviewSection* reviewSection() const { return review_; }
   // Shows the history of `tracker` over the page.
   void pushTrackerHistory(const std::shared_ptr<GoalTracker>& tracker);
   // The open sheet dialog, if any.
@@ -117,6 +123,8 @@ class GoalDetailView : public QWidget {
   std::unique_ptr<MaintenanceBlockModel> maintenanceModel_;
   MaintenanceBlock* maintenance_ = nullptr;
   PaceBlock* pace_ = nullptr;
+  WeeklyReviewSection* review_ = nullptr;
+  std::optional<StatsEngine> engine_;
   std::function<void()> onGone_;
   bool goneReported_ = false;
   bool mainStore_ = false;

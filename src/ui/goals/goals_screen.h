@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "domain/local_date.h"
+#include "domain/stats_engine.h"
 #include "domain/period_calendar.h"
 #include "platform/subscription.h"
 #include "ui/goals/goals_screen_model.h"
@@ -50,6 +51,8 @@ class GoalsScreen : public QWidget {
   GoalsScreenModel& model() { return model_; }
   void setToday(LocalDate today);
   void setCalendar(PeriodCalendar calendar);
+  // The window's engine, handed to every goal page.
+  void setEngine(StatsEngine engine);
   // The tab shows the main store (see GoalDetailView::setMainStore).
   void setMainStore(bool mainStore) { mainStore_ = mainStore; }
   // Re-reads the store and updates what is shown.
@@ -92,6 +95,7 @@ class GoalsScreen : public QWidget {
   GoalsScreenModel model_;
   LocalDate today_;
   PeriodCalendar calendar_;
+  std::optional<StatsEngine> engine_;
   bool split_ = true;
   bool mainStore_ = false;
 

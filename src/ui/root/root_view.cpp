@@ -131,6 +131,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
     goals_->setToday(model_->today());
     goals_->setMainStore(mainStore_);
     goals_->setCalendar(model_->periodCalendar());
+    goals_->setEngine(model_->makeEngine());
     return goals_;
   }
   if (tab != AppTab::today) return nullptr;
@@ -169,6 +170,7 @@ void RootView::publishTodayInputs() {
     goals_->setCalendar(calendar);
   }
   const StatsEngine engine = model_->makeEngine();
+  if (goals_) goals_->setEngine(engine);
   if (today_) today_->setInputs(day, engine, calendar);
   if (stats_) stats_->setInputs(day, engine, calendar);
   if (calendar_) calendar_->setInputs(day, engine, calendar);

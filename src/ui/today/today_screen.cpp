@@ -326,6 +326,7 @@ void TodayScreen::present(const TodayPresentation& presentation) {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* page = new GoalDetailView(presentation.goal, context_, services_, undo_, router_, model_.today());
     page->setCalendar(calendar_);
+    page->setEngine(model_.engine());
     page->setBackAction([window] { window->close(); });
     page->setOnGone([window] { QTimer::singleShot(0, window, &QDialog::close); });
     layout->addWidget(page);
