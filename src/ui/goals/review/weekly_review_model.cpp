@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "domain/date_texts.h"
+#include "domain/decimal.h"
 #include "domain/goal_kind.h"
 #include "domain/goal_status.h"
 #include "domain/health_day_value.h"
@@ -68,6 +69,11 @@ WeeklyReviewInputs WeeklyReviewInputs::fromPage(const GoalDetailModel& page, std
 WeeklyReviewModel::WeeklyReviewModel(std::shared_ptr<Goal> goal, WeeklyReviewInputs inputs)
     : goal_(std::move(goal)), inputs_(std::move(inputs)) {}
 
+void WeeklyReviewModel::setInputs(WeeklyReviewInputs inputs) {
+  inputs_ = std::move(inputs);
+  summary_.reset();
+}
+
 DayRange WeeklyReviewModel::reviewedWeek() const {
   LocalDate day = inputs_.today;
   if (offset_ != 0) day = LocalDate::fromDayNumber(day.dayNumber() + 7 * offset_);
@@ -101,15 +107,15 @@ void WeeklyReviewModel::setGoal(std::shared_ptr<Goal> goal, ModelContext& contex
   if (goal == goal_) return;
   saveNextStep(context, services);
   goal_ = std::move(goal);
+  summary_.reset();
   resetToThisWeek();
 }
 
-std::vector<GoalLogItem> WeeklyReviewModel::itemsUpTo(LocalDate end) const {
-  std::vector<GoalLogItem> items;
-  for (const GoalLogItem& item : inputs_.logItems) {
-    if (item.date <= end) items.push_back(item);
-  }
-  return items;
+const MeasureSummary& WeeklyReviewModel::measureSummary() const {
+  // Built once per inputs: a week's change never looks at items after the
+  // week, so one summary over every item serves every week.
+  if (!summary_) summary_ = MeasureSummary::fromSpec(goal_->spec(), inputs_.logItems);
+  return *summary_;
 }
 
 std::string WeeklyReviewModel::weekResult() const {
@@ -123,12 +129,14 @@ std::string WeeklyReviewModel::weekResult() const {
 std::string WeeklyReviewModel::moneyWeek() const {
   const DayRange week = reviewedWeek();
   const DayRange previous = previousWeek();
-  const auto items = itemsUpTo(week.end());
+  const auto& items = inputs_.logItems;
   bool inWeek = false;
   bool inPrevious = false;
+  Decimal total(goal_->startMinor());
   for (const GoalLogItem& item : items) {
     inWeek = inWeek || week.contains(item.date);
     inPrevious = inPrevious || previous.contains(item.date);
+    if (item.date <= week.end()) total += Decimal(item.value);
   }
   const std::string& code = goal_->currencyCode();
   std::string text = inWeek ? localizedFormat("За неделю %@", {Money::text(savedInRange(week, items), code, true)})
@@ -137,23 +145,27 @@ std::string WeeklyReviewModel::moneyWeek() const {
               ? localizedFormat(" (неделей раньше %@)", {Money::text(savedInRange(previous, items), code, true)})
               : localized(". Для сравнения с прошлой неделей записей нет");
   const std::string label = localized(offset_ == 0 ? "Всего" : "На конец недели");
-  text += localizedFormat(". %@ %@ из %@.", {label, Money::text(savedTotal(goal_->startMinor(), items), code),
+  text += localizedFormat(". %@ %@ из %@.", {label, Money::text(clampedInteger(total), code),
                                              Money::text(goal_->targetMinor(), code)});
   return text;
 }
 
 std::string WeeklyReviewModel::measuredWeek() const {
   const DayRange week = reviewedWeek();
-  const MeasureSummary summary = MeasureSummary::fromSpec(goal_->spec(), itemsUpTo(week.end()));
-  const auto latest = summary.latestItem();
+  // The latest item up to the week's end, in log order (ties: the later in the list).
+  const GoalLogItem* latest = nullptr;
+  bool inWeek = false;
+  for (const GoalLogItem& item : inputs_.logItems) {
+    if (item.date > week.end()) continue;
+    if (!latest || !item.precedes(*latest)) latest = &item;
+    inWeek = inWeek || week.contains(item.date);
+  }
   if (!latest) {
     return localized(offset_ != 0 ? "Нет данных: к концу этой недели замеров ещё не было."
                                   : "Нет данных: замеров ещё нет.");
   }
-  const auto change = summary.changeInRange(week);
+  const auto change = measureSummary().changeInRange(week);
   if (!change) {
-    bool inWeek = false;
-    for (const GoalLogItem& item : summary.items) inWeek = inWeek || week.contains(item.date);
     return localized(inWeek ? "Недостаточно замеров для сравнения: нужен ещё один замер."
                             : "На этой неделе замеров нет — сравнивать не с чем.");
   }
@@ -270,17 +282,17 @@ ToviWeekFact::Inputs WeeklyReviewModel::weekFactInputs() const {
   fact.currencyCode = goal_->currencyCode();
   fact.unit = goal_->unit();
   fact.isCurrentWeek = offset_ == 0;
-  const auto kept = itemsUpTo(week.end());
   const auto kind = GoalKind::fromRawValue(goal_->kindRaw());
   if (kind == GoalKind::savings) {
-    for (const GoalLogItem& item : kept) {
+    // Items after the week never fall within it, so all of them may be passed.
+    for (const GoalLogItem& item : inputs_.logItems) {
       if (week.contains(item.date)) {
-        fact.savingsMinor = savedInRange(week, kept);
+        fact.savingsMinor = savedInRange(week, inputs_.logItems);
         break;
       }
     }
   } else if (kind && kind->isMeasured()) {
-    fact.changeMilli = MeasureSummary::fromSpec(goal_->spec(), kept).changeInRange(week);
+    fact.changeMilli = measureSummary().changeInRange(week);
   } else if (kind != GoalKind::manual) {
     for (const auto& step : goal_->orderedSteps()) {
       const auto done = validDay(step->doneDayKey());

@@ -9,6 +9,7 @@
 #include "domain/day_range.h"
 #include "domain/goal_log_item.h"
 #include "domain/local_date.h"
+#include "domain/measure_summary.h"
 #include "domain/period_calendar.h"
 #include "domain/stats_engine.h"
 #include "domain/tracker_entry.h"
@@ -62,7 +63,7 @@ class WeeklyReviewModel {
   WeeklyReviewModel(std::shared_ptr<Goal> goal, WeeklyReviewInputs inputs);
 
   const std::shared_ptr<Goal>& goal() const { return goal_; }
-  void setInputs(WeeklyReviewInputs inputs) { inputs_ = std::move(inputs); }
+  void setInputs(WeeklyReviewInputs inputs);
   const WeeklyReviewInputs& inputs() const { return inputs_; }
   std::int64_t offset() const { return offset_; }
 
@@ -109,7 +110,7 @@ class WeeklyReviewModel {
   void pickStep(const GoalStep& step, ModelContext& context, DataServices& services);
 
  private:
-  std::vector<GoalLogItem> itemsUpTo(LocalDate end) const;
+  const MeasureSummary& measureSummary() const;
   std::string moneyWeek() const;
   std::string measuredWeek() const;
   std::string manualStatus() const;
@@ -119,6 +120,7 @@ class WeeklyReviewModel {
   std::shared_ptr<Goal> goal_;
   WeeklyReviewInputs inputs_;
   std::int64_t offset_ = 0;
+  mutable std::optional<MeasureSummary> summary_;
   std::shared_ptr<Goal> loadedGoal_;
   LocalDate loadedWeekStart_;
 };
