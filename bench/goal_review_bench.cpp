@@ -108,20 +108,23 @@ void BM_WeeklyReviewTexts(benchmark::State& state) {
 // 0: new inputs and every text of the block; 1: the result; 2: the plan; 3: the fact.
 BENCHMARK(BM_WeeklyReviewTexts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// 0: a model that stays open between evaluations (a refresh after a save);
+// 1: a new model each time (opening the history).
 void BM_ActionHistory(benchmark::State& state) {
   ReviewFixture& f = fixture();
-  TrackerHistoryModel history(f.trackers.front(), *f.context, f.services);
-  history.setToday(bench::kToday);
-  history.setCalendar(bench::kCalendar);
+  auto history = std::make_unique<TrackerHistoryModel>(f.trackers.front(), *f.context, f.services);
   for (auto _ : state) {
-    history.reload();
-    benchmark::DoNotOptimize(history.periodRows());
-    benchmark::DoNotOptimize(history.planFooter());
-    benchmark::DoNotOptimize(history.logRows());
+    if (state.range(0) == 1) history = std::make_unique<TrackerHistoryModel>(f.trackers.front(), *f.context, f.services);
+    history->setToday(bench::kToday);
+    history->setCalendar(bench::kCalendar);
+    history->reload();
+    benchmark::DoNotOptimize(history->periodRows());
+    benchmark::DoNotOptimize(history->planFooter());
+    benchmark::DoNotOptimize(history->logRows());
   }
-  state.counters["entries"] = static_cast<double>(history.logs().size());
+  state.counters["entries"] = static_cast<double>(history->logs().size());
 }
-BENCHMARK(BM_ActionHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActionHistory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quelto

@@ -93,12 +93,22 @@ std::string TrackerHistoryModel::title() const {
 
 std::vector<TrackerLogRow> TrackerHistoryModel::logRows() const {
   const TrackerSpec spec = tracker_->spec();
+  // Day texts are kept between evaluations: formatting one costs far more
+  // than the rest of a row, and a save changes few of them.
+  const std::string locale = appLocale();
+  if (locale != dayTextsLocale_) {
+    dayTexts_.clear();
+    dayTextsLocale_ = locale;
+  }
   std::vector<TrackerLogRow> rows;
   rows.reserve(logs_.size());
   for (const auto& log : logs_) {
-    rows.push_back({log->id(),
-                    weekdayDayMonthText(LocalDate::fromDayKey(log->dateKey()).value_or(LocalDate(1970, 1, 1))),
-                    log->note(), spec.valueText(log->valueMilli())});
+    auto found = dayTexts_.find(log->dateKey());
+    if (found == dayTexts_.end()) {
+      const LocalDate day = LocalDate::fromDayKey(log->dateKey()).value_or(LocalDate(1970, 1, 1));
+      found = dayTexts_.emplace(log->dateKey(), weekdayDayMonthText(day)).first;
+    }
+    rows.push_back({log->id(), found->second, log->note(), spec.valueText(log->valueMilli())});
   }
   return rows;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "domain/local_date.h"
@@ -93,6 +94,8 @@ class TrackerHistoryModel {
   PeriodCalendar calendar_;
   std::vector<std::shared_ptr<TrackerLog>> logs_;
   std::shared_ptr<Goal> goal_;
+  mutable std::unordered_map<std::int64_t, std::string> dayTexts_;
+  mutable std::string dayTextsLocale_;
 };
 
 // The range of the period of `kind` that contains `day`.
