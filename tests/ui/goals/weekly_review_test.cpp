@@ -170,6 +170,16 @@ TEST_F(WeeklyReviewTest, NextStepStaysWithItsWeekAndGoal) {
   EXPECT_EQ(review.nextStep, "Позвонить");
   review.showPreviousWeek(*context, services);
   EXPECT_EQ(review.nextStep, "Записаться");
+
+  // A new day moves the week under the field: the text stays with its week.
+  review.resetToThisWeek();
+  review.nextStep = "Сдать";
+  review.setInputs(inputsOn(20250618));
+  ASSERT_TRUE(review.weekMoved());
+  review.followWeek(*context, services);
+  EXPECT_EQ(review.nextStep, "");
+  EXPECT_EQ(first->reviewNote(day(20250609)), "Сдать");
+  EXPECT_EQ(first->reviewNote(day(20250616)), "");
 }
 
 }  // namespace

@@ -350,13 +350,26 @@ void WeeklyReviewModel::resetToThisWeek() {
   loadNextStep();
 }
 
+bool WeeklyReviewModel::storeStep(const std::shared_ptr<Goal>& goal, LocalDate weekStart, const std::string& text,
+                                  ModelContext& context, DataServices& services) {
+  if (!goal || text == goal->reviewNote(weekStart)) return true;
+  goal->setReviewNote(text, weekStart);
+  return services.savePath().saveOrRollback(context);
+}
+
 bool WeeklyReviewModel::saveNextStep(ModelContext& context, DataServices& services) {
   // The field belongs to the goal and week it was loaded for, whatever is
   // shown by the time the focus leaves it.
-  if (!loadedGoal_) return true;
-  if (nextStep == loadedGoal_->reviewNote(loadedWeekStart_)) return true;
-  loadedGoal_->setReviewNote(nextStep, loadedWeekStart_);
-  return services.savePath().saveOrRollback(context);
+  return storeStep(loadedGoal_, loadedWeekStart_, nextStep, context, services);
+}
+
+void WeeklyReviewModel::followWeek(ModelContext& context, DataServices& services) {
+  const std::shared_ptr<Goal> goal = loadedGoal_;
+  const LocalDate weekStart = loadedWeekStart_;
+  const std::string typed = nextStep;
+  // Loaded first, so the save's own refresh finds the week settled.
+  loadNextStep();
+  storeStep(goal, weekStart, typed, context, services);
 }
 
 void WeeklyReviewModel::pickStep(const GoalStep& step, ModelContext& context, DataServices& services) {

@@ -101,6 +101,12 @@ class WeeklyReviewModel {
   std::string nextStep;
   // Loads the reviewed week's note into `nextStep`.
   void loadNextStep();
+  // Whether the reviewed week is no longer the one the field was loaded for
+  // (the day or the first weekday changed).
+  bool weekMoved() const { return loadedGoal_ && reviewedWeek().start() != loadedWeekStart_; }
+  // Loads the reviewed week's note, then stores what was typed for the week
+  // it was loaded for.
+  void followWeek(ModelContext& context, DataServices& services);
   void resetToThisWeek();
   // Stores `nextStep` (trimmed; empty removes the note) for the goal and
   // week it was loaded for and saves; nothing is written when it equals the
@@ -111,6 +117,8 @@ class WeeklyReviewModel {
 
  private:
   const MeasureSummary& measureSummary() const;
+  static bool storeStep(const std::shared_ptr<Goal>& goal, LocalDate weekStart, const std::string& text,
+                        ModelContext& context, DataServices& services);
   std::string moneyWeek() const;
   std::string measuredWeek() const;
   std::string manualStatus() const;

@@ -181,6 +181,13 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
 
 void WeeklyReviewSection::setInputs(WeeklyReviewInputs inputs) {
   model_.setInputs(std::move(inputs));
+  if (model_.weekMoved()) {
+    // The day or the week rule moved the week: the typed step stays with
+    // the week it was written for, and the new week's note is shown.
+    model_.nextStep = field_->toPlainText().toStdString();
+    model_.followWeek(context_, services_);
+    loadField();
+  }
   refresh();
 }
 
