@@ -31,6 +31,7 @@
 #include "ui/goals/plan_block.h"
 #include "ui/goals/review/weekly_review_section.h"
 #include "ui/qt_app.h"
+#include "ui/today/today_screen.h"
 
 namespace quelto {
 namespace {
@@ -153,6 +154,25 @@ TEST_F(GoalPageSheetsTest, MaintenanceClosesAndLeavesAFailureToTheWindow) {
   failWrites(false);
   EXPECT_FALSE(editor->isVisible());
   EXPECT_FALSE(reopen()->fetchAll<Goal>().front()->maintenanceOn());
+}
+
+TEST_F(GoalPageSheetsTest, PinnedGoalsOnTodayOpenTheLogSheets) {
+  auto goal = saveGoal("savings");
+  auto tracker = saveTracker(*goal);
+  TodayScreen screen(*context, services, undo, router, settings);
+  screen.setInputs(day(20250611), StatsEngine(), PeriodCalendar());
+  screen.model().openResultEntry(goal);
+  auto* sheet = screen.findChild<GoalLogSheet*>();
+  ASSERT_NE(sheet, nullptr);
+  QTest::keyClicks(sheet->amountField(), QStringLiteral("500"));
+  sheet->saveButton()->click();
+  EXPECT_EQ(reopen()->fetchAll<GoalLog>().front()->value(), 50000);
+  EXPECT_EQ(reopen()->fetchAll<Goal>().front()->statusRaw(), "inProgress");
+
+  screen.model().openTrackerEntry(tracker);
+  auto* entry = screen.findChild<TrackerLogSheet*>();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->windowTitle(), QStringLiteral("Занятия"));
 }
 
 }  // namespace
