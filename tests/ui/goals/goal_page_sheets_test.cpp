@@ -139,6 +139,15 @@ TEST_F(GoalPageSheetsTest, TheReviewKeepsEachWeeksNextStep) {
   EXPECT_EQ(review->nextStepField()->toPlainText(), QStringLiteral("Call"));
   EXPECT_EQ(reopen()->fetchAll<Goal>().front()->reviewNote(day(20250602)), "Call");
   EXPECT_EQ(reopen()->fetchAll<Goal>().front()->reviewNote(day(20250609)), "");
+
+  // Another goal replaces the page while the field still has the focus.
+  {
+    GoalDetailView replaced(goal, *context, services, undo, router, day(20250611));
+    replaced.show();
+    replaced.reviewSection()->nextStepField()->setFocus();
+    QTest::keyClicks(replaced.reviewSection()->nextStepField(), QStringLiteral("Next"));
+  }
+  EXPECT_EQ(reopen()->fetchAll<Goal>().front()->reviewNote(day(20250609)), "Next");
 }
 
 TEST_F(GoalPageSheetsTest, MaintenanceClosesAndLeavesAFailureToTheWindow) {

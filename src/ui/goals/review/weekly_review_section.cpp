@@ -14,6 +14,7 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "platform/settings.h"
+#include "store/goal.h"
 #include "store/goal_step.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
@@ -177,6 +178,12 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
   model_.loadNextStep();
   loadField();
   refresh();
+}
+
+WeeklyReviewSection::~WeeklyReviewSection() {
+  field_->removeEventFilter(this);
+  const auto& goal = model_.goal();
+  if (goal && !goal->isDeleted() && !goal->isDetached()) saveNextStep();
 }
 
 void WeeklyReviewSection::setInputs(WeeklyReviewInputs inputs) {

@@ -28,6 +28,9 @@ class WeeklyReviewSection : public QWidget {
  public:
   WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyReviewInputs inputs, ModelContext& context,
                       DataServices& services, QWidget* parent = nullptr);
+  // Stores a typed step that was not stored yet (the page goes when another
+  // goal is shown, before the field could lose the focus).
+  ~WeeklyReviewSection() override;
 
   WeeklyReviewModel& model() { return model_; }
   // New inputs after a save or a day change; the typed step stays.
