@@ -122,6 +122,32 @@ TEST_F(PlanActionsTest, ValidationTrimsWhatTheSaveTrims) {
   for (const auto& tracker : reopen()->fetchAll<GoalTracker>()) EXPECT_EQ(tracker->title(), "Бег");
 }
 
+TEST_F(PlanActionsTest, HiddenRowsKeepTheirTextAndTheSaveFollowsTheStyle) {
+  TrackerEditorModel fresh(goal, nullptr);
+  EXPECT_FALSE(fresh.shownValidationMessage().has_value());  // before the load
+  fresh.load();
+  EXPECT_EQ(fresh.title(), "Новое действие");
+  EXPECT_FALSE(fresh.shownValidationMessage().has_value());  // nothing typed yet
+  fresh.name = " ";
+  EXPECT_EQ(fresh.shownValidationMessage(), "Введите название.");
+
+  auto tracker = saveTracker(numberSpec(PeriodKind::week, TrackerThreshold::none));
+  TrackerEditorModel editor(goal, tracker);
+  editor.load();
+  EXPECT_EQ(editor.title(), "Действие");
+  EXPECT_EQ(editor.quickText, "15 30");  // the unit's defaults fill the field
+  EXPECT_TRUE(editor.lowText.empty());
+  editor.style = TrackerStyle::check;
+  EXPECT_FALSE(editor.showsUnitAndAggregation());
+  EXPECT_FALSE(editor.showsQuickValues());
+  EXPECT_EQ(editor.boundUnit(), "раз");
+  ASSERT_TRUE(editor.save(*context, services));
+  const auto stored = reopen()->fetchAll<GoalTracker>().front();
+  EXPECT_EQ(stored->unit(), "");
+  EXPECT_EQ(stored->aggregationRaw(), "count");
+  EXPECT_FALSE(stored->quickValuesData().empty());  // the hidden field is still saved
+}
+
 TEST_F(PlanActionsTest, NewActionsTakeTheNextSortOrderAndSaturate) {
   const struct {
     const char* name;
