@@ -21,7 +21,9 @@
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/components/save_error_notice.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/goals/goal_detail_view.h"
+#include "ui/goals/goals_screen.h"
 #include "ui/goals/logs/goal_log_sheet.h"
 #include "ui/goals/logs/tracker_log_sheet.h"
 #include "ui/goals/maintenance/maintenance_editor.h"
@@ -163,6 +165,27 @@ TEST_F(GoalPageSheetsTest, MaintenanceClosesAndLeavesAFailureToTheWindow) {
   failWrites(false);
   EXPECT_FALSE(editor->isVisible());
   EXPECT_FALSE(reopen()->fetchAll<Goal>().front()->maintenanceOn());
+}
+
+TEST_F(GoalPageSheetsTest, TheGoalsTabStackTakesTheHistory) {
+  auto goal = saveGoal("steps");
+  auto tracker = saveTracker(*goal);
+  GoalsScreen screen(*context, services, undo, router);
+  screen.resize(600, 760);
+  screen.show();
+  router.openGoal(goal->id(), std::nullopt);
+  GoalDetailView* page = screen.pushedPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(screen.cardStack()->depth(), 2);
+  page->pushTrackerHistory(tracker);
+  EXPECT_EQ(screen.cardStack()->depth(), 3);
+  EXPECT_NE(qobject_cast<TrackerHistoryView*>(screen.cardStack()->top()), nullptr);
+
+  ASSERT_TRUE(TrackerEditorModel(goal, tracker).remove(*context, services));
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(screen.cardStack()->depth(), 2);
+  EXPECT_EQ(screen.pushedPage(), page);
 }
 
 TEST_F(GoalPageSheetsTest, PinnedGoalsOnTodayOpenTheLogSheets) {
