@@ -18,7 +18,13 @@ MeasureSummary MeasureSummary::fromSpec(const GoalSpec& spec, std::vector<GoalLo
 
 std::optional<GoalLogItem> MeasureSummary::latestItem() const {
   if (items.empty()) return std::nullopt;
-  return GoalLogItem::inLogOrder(items).back();
+  // One pass instead of a sort: among items equal in log order the later one
+  // in the list is the last, as the stable sort would place it.
+  const GoalLogItem* latest = &items.front();
+  for (const GoalLogItem& item : items) {
+    if (!item.precedes(*latest)) latest = &item;
+  }
+  return *latest;
 }
 
 std::optional<GoalLogItem> MeasureSummary::previousItem() const {
@@ -61,18 +67,20 @@ std::optional<std::int64_t> MeasureSummary::changeInRange(const DayRange& range)
 }
 
 std::optional<std::int64_t> MeasureSummary::changeWithinKeys(std::int64_t firstKey, std::int64_t lastKey) const {
-  const auto sorted = GoalLogItem::inLogOrder(items);
+  // One pass in list order finds what a walk in log order would: the last
+  // item before the range and the first and last inside it (ties keep the
+  // list order, as the stable sort does).
   const GoalLogItem* before = nullptr;
   const GoalLogItem* firstInside = nullptr;
   const GoalLogItem* lastInside = nullptr;
   int insideCount = 0;
-  for (const GoalLogItem& item : sorted) {
+  for (const GoalLogItem& item : items) {
     const std::int64_t key = item.date.dayKey();
     if (key < firstKey) {
-      before = &item;
+      if (!before || !item.precedes(*before)) before = &item;
     } else if (key <= lastKey) {
-      if (!firstInside) firstInside = &item;
-      lastInside = &item;
+      if (!firstInside || item.precedes(*firstInside)) firstInside = &item;
+      if (!lastInside || !item.precedes(*lastInside)) lastInside = &item;
       ++insideCount;
     }
   }

@@ -59,6 +59,14 @@
 #include "ui/goals/step_day_picker.h"
 #include "ui/goals/steps_block.h"
 #include "ui/goals/goal_photo.h"
+#include "ui/goals/logs/goal_log_sheet.h"
+#include "ui/goals/logs/tracker_log_sheet.h"
+#include "ui/goals/maintenance/maintenance_editor.h"
+#include "ui/goals/plan/tracker_editor_sheet.h"
+#include "ui/goals/plan/tracker_history_view.h"
+#include "ui/goals/review/weekly_review_section.h"
+#include "ui/components/navigation_stack.h"
+#include <QTimer>
 
 namespace quelto {
 
@@ -121,14 +129,18 @@ GoalDetailView::~GoalDetailView() {
 
 void GoalDetailView::setToday(LocalDate today) { model_->setToday(today); }
 
-void GoalDetailView::setEngine(StatsEngine engine) {
-  model_->setEngine(std::move(engine));
-  plan_->refresh();
-}
 
 void GoalDetailView::setCalendar(PeriodCalendar calendar) {
   model_->setCalendar(calendar);
   history_->refresh();
+  if (!model_->isGoalGone()) review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+}
+
+void GoalDetailView::setEngine(StatsEngine engine) {
+  engine_ = engine;
+  model_->setEngine(std::move(engine));
+  plan_->refresh();
+  if (!model_->isGoalGone()) review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
 }
 
 void GoalDetailView::setBackAction(std::function<void()> onBack) {
@@ -285,11 +297,25 @@ void GoalDetailView::buildPage() {
       slot->show();
     } else if (block == GoalBlock::plan) {
       plan_ = new PlanBlock(*planModel_);
+      PlanTrackerRow::Hooks hooks;
+      hooks.context = &context_;
+      hooks.services = &model_->services();
+      hooks.undo = &undo_;
+      hooks.openHistory = [this](const std::shared_ptr<GoalTracker>& tracker) { pushTrackerHistory(tracker); };
+      hooks.enterValue = [this](const std::shared_ptr<GoalTracker>& tracker) {
+        model_->updateSheets([&tracker](auto& s) { s.trackerForEntry = tracker; });
+      };
+      plan_->setTrackerHooks(std::move(hooks));
       slotLayout->addWidget(plan_);
       slot->show();
     } else if (block == GoalBlock::history) {
       history_ = new HistoryBlock(*historyModel_);
       slotLayout->addWidget(history_);
+      slot->show();
+    } else if (block == GoalBlock::review) {
+      review_ = new WeeklyReviewSection(model_->goal(), WeeklyReviewInputs::fromPage(*model_, engine_), context_,
+                                        model_->services());
+      slotLayout->addWidget(review_);
       slot->show();
     } else if (block == GoalBlock::notes) {
       auto* section = new CardSection;
@@ -399,6 +425,7 @@ void GoalDetailView::refresh() {
   maintenance_->refresh();
   pace_->refresh();
   notes_->refresh();
+  review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
   // A slot whose block has nothing to show for this goal takes no room.
   slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);
   slots_.at(GoalBlock::history)->setVisible(historyModel_->shown());
@@ -553,15 +580,23 @@ void GoalDetailView::syncSheets() {
     connect(picker, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.planningStep.reset(); }); });
     sheet_ = picker;
     picker->open();
-  } else if (sheets.addingLog) {
-    openSheet(qs(model_->logAction() ? model_->logAction()->first : model_->goal()->title()),
-              [](auto& s) { s.addingLog = false; });
-  } else if (sheets.editingLog) {
-    openSheet(qs(localized("Исправить запись")), [](auto& s) { s.editingLog.reset(); });
+  } else if (sheets.addingLog || sheets.editingLog) {
+    presentSheet(new GoalLogSheet(model_->goal(), sheets.editingLog, model_->today(), context_, model_->services(),
+                                  undo_, this),
+                 [](auto& s) {
+                   s.addingLog = false;
+                   s.editingLog.reset();
+                 });
   } else if (sheets.addingTracker) {
-    openSheet(qs(localized("Действие: галочка, счётчик или число")), [](auto& s) { s.addingTracker = false; });
+    presentSheet(new TrackerEditorSheet(model_->goal(), nullptr, context_, model_->services(), this),
+                 [](auto& s) { s.addingTracker = false; });
   } else if (sheets.trackerForEntry) {
-    openSheet(qs(sheets.trackerForEntry->title()), [](auto& s) { s.trackerForEntry.reset(); });
+    presentSheet(new TrackerLogSheet(sheets.trackerForEntry, nullptr, model_->today(), context_, model_->services(),
+                                     undo_, this),
+                 [](auto& s) { s.trackerForEntry.reset(); });
+  } else if (sheets.editingMaintenance) {
+    presentSheet(new MaintenanceEditor(model_->goal(), model_->today(), context_, model_->services(), this),
+                 [](auto& s) { s.editingMaintenance = false; });
   } else if (sheets.creatingHabit) {
     // A new habit starts today, linked to this goal.
     HabitEditorInputs inputs{nullptr, model_->today(), model_->goal()->id(), std::nullopt};
@@ -571,8 +606,6 @@ void GoalDetailView::syncSheets() {
     connect(editor, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.creatingHabit = false; }); });
     sheet_ = editor;
     editor->open();
-  } else if (sheets.editingMaintenance) {
-    openSheet(qs(localized("Изменить поддержание")), [](auto& s) { s.editingMaintenance = false; });
   } else if (sheets.editingHealth) {
     auto* editor = new HealthLinkEditor(
         std::make_unique<HealthLinkEditorModel>(sheets.editingHealth, model_->goal(), context_, model_->services()),
@@ -590,6 +623,43 @@ void GoalDetailView::syncSheets() {
     sheet_ = sheet;
     sheet->open();
   }
+}
+
+void GoalDetailView::pushTrackerHistory(const std::shared_ptr<GoalTracker>& tracker) {
+  auto* history = new TrackerHistoryView(tracker, context_, model_->services(), undo_, model_->today(),
+                                         model_->calendar());
+  // The stack that holds this page (the goals tab's) takes the history;
+  // without one (the page's own window over Today) the page shows it in place.
+  NavigationStack* stack = nullptr;
+  for (QWidget* up = parentWidget(); up != nullptr && stack == nullptr; up = up->parentWidget()) {
+    stack = qobject_cast<NavigationStack*>(up);
+  }
+  if (stack != nullptr) {
+    QPointer<NavigationStack> holder(stack);
+    QPointer<TrackerHistoryView> shown(history);
+    history->setOnDismiss([holder, shown] {
+      if (holder && shown && holder->top() == shown) QTimer::singleShot(0, holder, [holder] { holder->pop(); });
+    });
+    stack->push(history);
+    return;
+  }
+  QPointer<TrackerHistoryView> shown(history);
+  history->setOnDismiss([this, shown] {
+    if (!shown) return;
+    pages_->setCurrentWidget(cardPage_);
+    pages_->removeWidget(shown);
+    shown->deleteLater();
+  });
+  pages_->addWidget(history);
+  pages_->setCurrentWidget(history);
+}
+
+void GoalDetailView::presentSheet(QDialog* sheet, std::function<void(GoalDetailModel::Sheets&)> clear) {
+  sheet->setAttribute(Qt::WA_DeleteOnClose);
+  // Closing the sheet in any way clears the field that opened it.
+  connect(sheet, &QObject::destroyed, this, [this, clear = std::move(clear)] { model_->updateSheets(clear); });
+  sheet_ = sheet;
+  sheet->open();
 }
 
 void GoalDetailView::openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <QDialog>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include "domain/local_date.h"
+#include "domain/stats_engine.h"
 #include "platform/subscription.h"
 #include "ui/goals/goal_detail_model.h"
 #include "ui/goals/steps_block_model.h"
@@ -41,9 +43,11 @@ class InkLabel;
 class ProgressRing;
 class StatLine;
 class SymbolLabel;
+class GoalTracker;
 class UndoBar;
 class UndoCenter;
 class CalendarFileOpener;
+class WeeklyReviewSection;
 
 // The page of one goal: the block-order card, the Result card (header rows,
 // progress, explanation, log button, status picker, pin button) and the
@@ -63,7 +67,8 @@ class GoalDetailView : public QWidget {
 
   GoalDetailModel& model() { return *model_; }
   void setToday(LocalDate today);
-  // The window's engine, which the linked habits' rows ask; redraws them.
+  // The window's engine, which the linked habits' rows and the weekly
+  // review's habit lines ask; redraws them.
   void setEngine(StatsEngine engine);
   // Whether changes happen without animation (the desktop's reduced
   // motion); none: motion is allowed.
@@ -91,6 +96,9 @@ class GoalDetailView : public QWidget {
   PlanBlockModel& planModel() { return *planModel_; }
   MaintenanceBlock* maintenanceBlock() const { return maintenance_; }
   void setCalendar(PeriodCalendar calendar);
+  WeeklyReviewSection* reviewSection() const { return review_; }
+  // Shows the history of `tracker` over the page.
+  void pushTrackerHistory(const std::shared_ptr<GoalTracker>& tracker);
   // The open sheet dialog, if any.
   QDialog* openSheet() const { return sheet_; }
 
@@ -105,6 +113,8 @@ class GoalDetailView : public QWidget {
   void animateMovedBlocks(const std::vector<GoalBlock>& before, const std::vector<GoalBlock>& after);
   void syncSheets();
   void openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear);
+  // Opens `sheet` as the page's sheet; closing it applies `clear`.
+  void presentSheet(QDialog* sheet, std::function<void(GoalDetailModel::Sheets&)> clear);
 
   std::unique_ptr<GoalDetailModel> model_;
   std::unique_ptr<CalendarFileOpener> calendarOpener_;
@@ -121,6 +131,8 @@ class GoalDetailView : public QWidget {
   std::unique_ptr<MaintenanceBlockModel> maintenanceModel_;
   MaintenanceBlock* maintenance_ = nullptr;
   PaceBlock* pace_ = nullptr;
+  WeeklyReviewSection* review_ = nullptr;
+  std::optional<StatsEngine> engine_;
   std::function<void()> onGone_;
   bool goneReported_ = false;
   bool mainStore_ = false;

@@ -255,8 +255,8 @@ void GoalsScreen::setCalendar(PeriodCalendar calendar) {
 
 void GoalsScreen::setEngine(StatsEngine engine) {
   engine_ = std::move(engine);
-  if (GoalDetailView* page = detailPage()) page->setEngine(engine_);
-  if (GoalDetailView* page = pushedPage()) page->setEngine(engine_);
+  if (GoalDetailView* page = detailPage()) page->setEngine(*engine_);
+  if (GoalDetailView* page = pushedPage()) page->setEngine(*engine_);
 }
 
 int GoalsScreen::listColumnWidth() const { return listColumn_->width(); }
@@ -383,7 +383,7 @@ GoalDetailView* GoalsScreen::makePage(const std::shared_ptr<Goal>& goal) {
   auto* page = new GoalDetailView(goal, context_, services_, undo_, router_, today_);
   page->setMainStore(mainStore_);
   page->setCalendar(calendar_);
-  page->setEngine(engine_);
+  if (engine_) page->setEngine(*engine_);
   return page;
 }
 

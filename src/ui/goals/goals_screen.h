@@ -51,7 +51,7 @@ class GoalsScreen : public QWidget {
   GoalsScreenModel& model() { return model_; }
   void setToday(LocalDate today);
   void setCalendar(PeriodCalendar calendar);
-  // The window's engine, handed to the goal pages.
+  // The window's engine, handed to every goal page.
   void setEngine(StatsEngine engine);
   // The tab shows the main store (see GoalDetailView::setMainStore).
   void setMainStore(bool mainStore) { mainStore_ = mainStore; }
@@ -95,7 +95,7 @@ class GoalsScreen : public QWidget {
   GoalsScreenModel model_;
   LocalDate today_;
   PeriodCalendar calendar_;
-  StatsEngine engine_;
+  std::optional<StatsEngine> engine_;
   bool split_ = true;
   bool mainStore_ = false;
 

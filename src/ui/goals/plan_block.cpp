@@ -166,7 +166,27 @@ PlanBlock::PlanBlock(PlanBlockModel& model, QWidget* parent) : QWidget(parent), 
   column->addWidget(footer_);
 }
 
-QWidget* PlanBlock::makeRow(const PlanRowContent& row) { return new PlanRow(model_, row); }
+std::optional<PlanTrackerRowModel> PlanBlock::trackerRowModel(const Uuid& trackerID) const {
+  const GoalDetailModel& page = model_.page();
+  for (const auto& tracker : page.goalTrackers()) {
+    if (tracker->id() == trackerID) {
+      return PlanTrackerRowModel(tracker, page.trackerEntries(*tracker), page.today(), page.calendar());
+    }
+  }
+  return std::nullopt;
+}
+
+PlanTrackerRow* PlanBlock::trackerRow(const Uuid& trackerID) const {
+  const auto found = rowById_.find(trackerID);
+  return found == rowById_.end() ? nullptr : dynamic_cast<PlanTrackerRow*>(found->second);
+}
+
+QWidget* PlanBlock::makeRow(const PlanRowContent& row) {
+  if (row.kind == PlanRowContent::Kind::tracker && trackerHooks_) {
+    if (auto rowModel = trackerRowModel(row.id)) return new PlanTrackerRow(std::move(*rowModel), *trackerHooks_);
+  }
+  return new PlanRow(model_, row);
+}
 
 void PlanBlock::refresh() {
   footer_->setText(qs(model_.footer()));
@@ -177,7 +197,11 @@ void PlanBlock::refresh() {
     QWidget* row = nullptr;
     if (const auto found = rowById_.find(rows[i].id); found != rowById_.end()) {
       row = found->second;
-      static_cast<PlanRow*>(row)->setContent(rows[i]);
+      if (auto* trackerRow = dynamic_cast<PlanTrackerRow*>(row)) {
+        if (auto rowModel = trackerRowModel(rows[i].id)) trackerRow->setModel(std::move(*rowModel));
+      } else {
+        static_cast<PlanRow*>(row)->setContent(rows[i]);
+      }
       rowById_.erase(found);
     } else {
       row = makeRow(rows[i]);

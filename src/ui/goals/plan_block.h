@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include <QWidget>
 
 #include "ui/goals/plan_block_model.h"
+#include "ui/goals/plan/plan_tracker_row.h"
 
 class QToolButton;
 class QVBoxLayout;
@@ -26,9 +28,15 @@ class PlanBlock : public QWidget {
 
   void refresh();
   QToolButton* addMenuButton() const { return add_; }
+  // Plan actions show as PlanTrackerRow with these hooks once they are set
+  // (before the first refresh).
+  void setTrackerHooks(PlanTrackerRow::Hooks hooks) { trackerHooks_ = std::move(hooks); }
+  // The row of a plan action; null when none is shown.
+  PlanTrackerRow* trackerRow(const Uuid& trackerID) const;
 
  private:
   QWidget* makeRow(const PlanRowContent& row);
+  std::optional<PlanTrackerRowModel> trackerRowModel(const Uuid& trackerID) const;
 
   PlanBlockModel& model_;
   QVBoxLayout* rows_;
@@ -36,6 +44,7 @@ class PlanBlock : public QWidget {
   InkLabel* empty_;
   QToolButton* add_;
   InkLabel* footer_;
+  std::optional<PlanTrackerRow::Hooks> trackerHooks_;
 };
 
 }  // namespace quelto

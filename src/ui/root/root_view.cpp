@@ -161,6 +161,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
     goals_->setToday(model_->today());
     goals_->setMainStore(mainStore_);
     goals_->setCalendar(model_->periodCalendar());
+    goals_->setEngine(model_->makeEngine());
     return goals_;
   }
   if (tab != AppTab::today) return nullptr;

@@ -36,6 +36,8 @@
 #include "ui/settings/news_banner.h"
 #include "ui/today/day_header.h"
 #include "ui/today/day_note_field.h"
+#include "ui/goals/logs/goal_log_sheet.h"
+#include "ui/goals/logs/tracker_log_sheet.h"
 #include "ui/today/habit_amount_sheet.h"
 #include "ui/today/habit_timer_sheet.h"
 #include "ui/today/pinned_goals_row.h"
@@ -327,10 +329,23 @@ void TodayScreen::present(const TodayPresentation& presentation) {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* page = new GoalDetailView(presentation.goal, context_, services_, undo_, router_, model_.today());
     page->setCalendar(calendar_);
+    page->setEngine(model_.engine());
     page->setBackAction([window] { window->close(); });
     page->setOnGone([window] { QTimer::singleShot(0, window, &QDialog::close); });
     layout->addWidget(page);
     window->open();
+    return;
+  }
+  if (presentation.kind == TodayPresentation::Kind::resultEntry && presentation.goal) {
+    auto* sheet = new GoalLogSheet(presentation.goal, nullptr, model_.today(), context_, services_, undo_, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return;
+  }
+  if (presentation.kind == TodayPresentation::Kind::trackerEntry && presentation.tracker) {
+    auto* sheet = new TrackerLogSheet(presentation.tracker, nullptr, model_.today(), context_, services_, undo_, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
     return;
   }
   if (presentation.kind == TodayPresentation::Kind::allHabits) {

@@ -1,0 +1,152 @@
+#include "ui/goals/logs/goal_log_sheet.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "operations/data_services.h"
+#include "ui/components/card_section.h"
+#include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/save_error_notice.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/goals/logs/log_sheet_parts.h"
+
+namespace quelto {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> log, LocalDate today,
+                           ModelContext& context, DataServices& services, UndoCenter& undo, QWidget* parent)
+    : QDialog(parent), form_(std::move(goal), std::move(log), today), context_(context), services_(services), undo_(undo) {
+  setObjectName(QStringLiteral("goalLogSheet"));
+  setWindowTitle(qs(form_.title()));
+  setMinimumSize(440, 460);
+  form_.load();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(14);
+  auto* toolbar = new QHBoxLayout;
+  toolbar->addWidget(new CancelButton([this] { reject(); }, this));
+  toolbar->addStretch(1);
+  auto* title = new InkLabel(qs(form_.title()));
+  title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  toolbar->addWidget(title);
+  toolbar->addStretch(1);
+  save_ = new ConfirmButton(qs(localized("Сохранить")), [this] { save(); }, this);
+  save_->setDefault(true);
+  toolbar->addWidget(save_);
+  layout->addLayout(toolbar);
+
+  auto* section = new CardSection;
+  if (form_.isSavings()) {
+    auto* picker = new QWidget;
+    auto* pickerRow = new QHBoxLayout(picker);
+    pickerRow->setContentsMargins(0, 0, 0, 0);
+    pickerRow->setSpacing(0);
+    picker->setAccessibleName(qs(localized("Тип записи")));
+    type_ = new QButtonGroup(this);
+    const char* options[] = {"Взнос", "Списание"};
+    for (int i = 0; i < 2; ++i) {
+      auto* option = new QPushButton(qs(localized(options[i])), picker);
+      option->setCheckable(true);
+      option->setChecked((i == 1) == form_.isWithdrawal);
+      type_->addButton(option, i);
+      pickerRow->addWidget(option, 1);
+    }
+    connect(type_, &QButtonGroup::idClicked, this, [this](int id) {
+      form_.isWithdrawal = id == 1;
+      sync();
+    });
+    section->addRow(picker);
+  }
+  amount_ = logAmountField(this);
+  amount_->setText(qs(form_.amountText));
+  section->addRow(logAmountRow(qs(form_.amountLabel()), amount_, qs(form_.unitText())));
+  auto* dateRow = new QWidget;
+  auto* dateLayout = new QHBoxLayout(dateRow);
+  dateLayout->setContentsMargins(0, 0, 0, 0);
+  dateLayout->addWidget(new InkLabel(qs(localized("Дата"))));
+  dateLayout->addStretch(1);
+  date_ = logDateEdit(form_.date, form_.today(), dateRow);
+  dateLayout->addWidget(date_);
+  section->addRow(dateRow);
+  note_ = new QLineEdit(this);
+  note_->setObjectName(QStringLiteral("noteField"));
+  note_->setPlaceholderText(qs(localized("Заметка (необязательно)")));
+  note_->setText(qs(form_.note));
+  section->addRow(note_);
+  footer_ = new InkLabel({}, secondaryTextColor);
+  footer_->setFont(textFont(TextStyle::footnote));
+  footer_->setWordWrap(true);
+  section->setFooter(footer_);
+  layout->addWidget(section);
+
+  if (form_.log()) {
+    auto* removal = new CardSection;
+    delete_ = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }), qs(localized("Удалить запись")));
+    delete_->setFlat(true);
+    delete_->setAutoDefault(false);
+    delete_->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
+                               .arg(Color::negative().name()));
+    connect(delete_, &QPushButton::clicked, this, [this] { confirmDelete(); });
+    removal->addRow(delete_);
+    layout->addWidget(removal);
+  }
+  layout->addStretch(1);
+  new SaveErrorNotice(this, services_.notifications());
+
+  connect(amount_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    form_.amountText = text.toStdString();
+    sync();
+  });
+  connect(amount_, &QLineEdit::returnPressed, this, [this] { save(); });
+  connect(note_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.note = text.toStdString(); });
+  connect(date_, &QDateEdit::dateChanged, this, [this] { form_.date = logDateOf(*date_); });
+  sync();
+}
+
+void GoalLogSheet::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!form_.log()) amount_->setFocus();
+}
+
+void GoalLogSheet::sync() {
+  footer_->setText(qs(form_.footer()));
+  footer_->setVisible(!form_.footer().empty());
+  save_->setEnabled(form_.canSave());
+}
+
+void GoalLogSheet::save() {
+  if (!form_.canSave()) return;
+  if (form_.save(context_, services_, undo_)) accept();
+}
+
+void GoalLogSheet::confirmDelete() {
+  auto* question = new QMessageBox(this);
+  question->setAttribute(Qt::WA_DeleteOnClose);
+  question->setWindowTitle(qs(localized("Удалить запись?")));
+  question->setText(qs(localized("Удалить запись?")));
+  QPushButton* remove = question->addButton(qs(localized("Удалить")), QMessageBox::DestructiveRole);
+  QPushButton* cancel = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
+  // The destructive choice is never the default.
+  question->setDefaultButton(cancel);
+  connect(remove, &QPushButton::clicked, this, [this] {
+    if (form_.remove(context_, services_, undo_)) accept();
+  });
+  question->open();
+}
+
+}  // namespace quelto

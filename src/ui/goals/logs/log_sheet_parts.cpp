@@ -1,0 +1,57 @@
+#include "ui/goals/logs/log_sheet_parts.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+#include "domain/localization.h"
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+
+namespace quelto {
+
+QDateEdit* logDateEdit(LocalDate day, LocalDate today, QWidget* parent) {
+  auto* edit = new QDateEdit(parent);
+  edit->setObjectName(QStringLiteral("logDate"));
+  edit->setCalendarPopup(true);
+  edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  edit->setMinimumDate(QDate(1900, 1, 1));
+  const QDate last(static_cast<int>(today.year()), static_cast<int>(today.month()), static_cast<int>(today.day()));
+  edit->setMaximumDate(last);
+  edit->setDate(QDate(static_cast<int>(day.year()), static_cast<int>(day.month()), static_cast<int>(day.day())));
+  edit->setAccessibleName(QString::fromStdString(localized("Дата")));
+  return edit;
+}
+
+LocalDate logDateOf(const QDateEdit& edit) {
+  const QDate date = edit.date();
+  return LocalDate(date.year(), date.month(), date.day());
+}
+
+QLineEdit* logAmountField(QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QStringLiteral("amountField"));
+  field->setFrame(false);
+  field->setFont(textFont(TextStyle::title2, QFont::DemiBold));
+  return field;
+}
+
+QWidget* logAmountRow(const QString& label, QLineEdit* field, const QString& unit) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 4, 0, 4);
+  auto* title = new InkLabel(label);
+  title->setFont(textFont(TextStyle::body));
+  layout->addWidget(title);
+  field->setPlaceholderText(label);
+  field->setAccessibleName(label);
+  layout->addWidget(field, 1);
+  auto* unitLabel = new InkLabel(unit, secondaryTextColor);
+  unitLabel->setFont(textFont(TextStyle::body));
+  layout->addWidget(unitLabel);
+  return row;
+}
+
+}  // namespace quelto

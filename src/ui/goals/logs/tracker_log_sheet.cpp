@@ -1,0 +1,117 @@
+#include "ui/goals/logs/tracker_log_sheet.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "domain/localization.h"
+#include "operations/data_services.h"
+#include "ui/components/card_section.h"
+#include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/save_error_notice.h"
+#include "ui/components/symbol_icon.h"
+#include "ui/goals/logs/log_sheet_parts.h"
+
+namespace quelto {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TrackerLogSheet::TrackerLogSheet(std::shared_ptr<GoalTracker> tracker, std::shared_ptr<TrackerLog> log,
+                                 LocalDate today, ModelContext& context, DataServices& services, UndoCenter& undo,
+                                 QWidget* parent)
+    : QDialog(parent),
+      form_(std::move(tracker), std::move(log), today),
+      context_(context),
+      services_(services),
+      undo_(undo) {
+  setObjectName(QStringLiteral("trackerLogSheet"));
+  setWindowTitle(qs(form_.title()));
+  setMinimumSize(420, 400);
+  form_.load();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(14);
+  auto* toolbar = new QHBoxLayout;
+  toolbar->addWidget(new CancelButton([this] { reject(); }, this));
+  toolbar->addStretch(1);
+  auto* title = new InkLabel(qs(form_.title()));
+  title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  toolbar->addWidget(title);
+  toolbar->addStretch(1);
+  save_ = new ConfirmButton(qs(localized("Сохранить")), [this] { save(); }, this);
+  save_->setDefault(true);
+  toolbar->addWidget(save_);
+  layout->addLayout(toolbar);
+
+  auto* section = new CardSection;
+  value_ = logAmountField(this);
+  value_->setText(qs(form_.valueText));
+  section->addRow(logAmountRow(qs(form_.title()), value_, qs(form_.unitText())));
+  auto* dateRow = new QWidget;
+  auto* dateLayout = new QHBoxLayout(dateRow);
+  dateLayout->setContentsMargins(0, 0, 0, 0);
+  dateLayout->addWidget(new InkLabel(qs(localized("Дата"))));
+  dateLayout->addStretch(1);
+  date_ = logDateEdit(form_.date, form_.today(), dateRow);
+  dateLayout->addWidget(date_);
+  section->addRow(dateRow);
+  note_ = new QLineEdit(this);
+  note_->setObjectName(QStringLiteral("noteField"));
+  note_->setPlaceholderText(qs(localized("Заметка (необязательно)")));
+  note_->setText(qs(form_.note));
+  section->addRow(note_);
+  auto* footer = new InkLabel(qs(TrackerLogForm::footer()), secondaryTextColor);
+  footer->setFont(textFont(TextStyle::footnote));
+  footer->setWordWrap(true);
+  section->setFooter(footer);
+  layout->addWidget(section);
+
+  if (form_.log()) {
+    auto* removal = new CardSection;
+    delete_ = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }), qs(localized("Удалить запись")));
+    delete_->setFlat(true);
+    delete_->setAutoDefault(false);
+    delete_->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
+                               .arg(Color::negative().name()));
+    connect(delete_, &QPushButton::clicked, this, [this] { remove(); });
+    removal->addRow(delete_);
+    layout->addWidget(removal);
+  }
+  layout->addStretch(1);
+  new SaveErrorNotice(this, services_.notifications());
+
+  connect(value_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    form_.valueText = text.toStdString();
+    save_->setEnabled(form_.canSave());
+  });
+  connect(value_, &QLineEdit::returnPressed, this, [this] { save(); });
+  connect(note_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.note = text.toStdString(); });
+  connect(date_, &QDateEdit::dateChanged, this, [this] { form_.date = logDateOf(*date_); });
+  save_->setEnabled(form_.canSave());
+}
+
+void TrackerLogSheet::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!form_.log()) value_->setFocus();
+}
+
+void TrackerLogSheet::save() {
+  if (!form_.canSave()) return;
+  if (form_.save(context_, services_, undo_)) accept();
+}
+
+void TrackerLogSheet::remove() {
+  if (form_.remove(context_, services_, undo_)) accept();
+}
+
+}  // namespace quelto
