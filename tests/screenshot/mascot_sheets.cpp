@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
       model.showsMascot = true;
       QWidget frame;
       frame.setAutoFillBackground(true);
-      auto* card = new DaySummaryCard(model, {}, &frame);
+      auto* card = new DaySummaryCard(model, {}, {}, &frame);
       card->setGeometry(16, 12, 508, 130);
       frame.resize(540, 154);
       frame.show();

@@ -66,6 +66,7 @@
 #include "ui/goals/plan/tracker_history_view.h"
 #include "ui/goals/review/weekly_review_section.h"
 #include "ui/components/navigation_stack.h"
+#include "platform/reduced_motion.h"
 #include <QTimer>
 
 namespace quelto {
@@ -515,7 +516,7 @@ void GoalDetailView::placeBlocks() {
 }
 
 void GoalDetailView::animateMovedBlocks(const std::vector<GoalBlock>& before, const std::vector<GoalBlock>& after) {
-  if (reduceMotion_ && reduceMotion_()) return;
+  if (reduceMotion_ ? reduceMotion_() : ReducedMotion::shared().reduced()) return;
   // Blocks that changed places fade in where they now stand, so the eye
   // follows the new order; the others stay still.
   for (std::size_t i = 0; i < after.size(); ++i) {

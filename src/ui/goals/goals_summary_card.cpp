@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "mascot/tovi_settings.h"
 #include "platform/settings.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
@@ -172,7 +173,7 @@ GoalsSummaryCard::GoalsSummaryCard(Settings& settings, AppRouter& router,
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new CardBackground(content));
 
-  toviWatch_ = settings_.observe(std::string(kToviEnabled.name), [this] { refreshRows(); });
+  toviWatch_ = settings_.observe(std::string(kToviEnabledKey.name), [this] { refreshRows(); });
 }
 
 GoalsSummaryCard::~GoalsSummaryCard() { delete popup_.data(); }
@@ -224,7 +225,7 @@ void GoalsSummaryCard::refreshRows() {
 }
 
 void GoalsSummaryCard::relayoutRows() {
-  const bool toviEnabled = settings_.get(kToviEnabled);
+  const bool toviEnabled = settings_.get(kToviEnabledKey);
   SphereRowWidths widths;
   for (const auto& [title, row] : rows_) {
     widths.title = std::max<double>(widths.title, row->titleWidth());

@@ -5,17 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "mascot/tovi_settings.h"
 #include "platform/settings.h"
 #include "ui/goals/goal_list_order.h"
 
 namespace quelto {
 
 class Goal;
-
-// The mascot is shown at all.
-inline const SettingKey<bool> kToviEnabled{"toviEnabled", true};
-// The mascot moves.
-inline const SettingKey<bool> kToviAnimation{"toviAnimation", true};
 
 // What the summary card above the goal list shows for all goals.
 struct GoalsSummary {

@@ -9,11 +9,10 @@
 #include "mascot/tovi_settings.h"
 #include "platform/settings.h"
 #include "ui/mascot/tovi_icon.h"
+#include "platform/reduced_motion.h"
 
 namespace quelto {
 namespace {
-
-const SettingKey<bool> kToviAnimationKey{"toviAnimation", true};
 
 // Room around the glyph for the nod's swell and hop.
 constexpr int kMargin = 7;
@@ -22,6 +21,7 @@ constexpr int kMargin = 7;
 
 ToviNodBadge::ToviNodBadge(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("toviNodBadge"));
+  reducedMotion_ = ReducedMotion::shared().reduced();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   icon_ = new ToviIcon(this);

@@ -29,10 +29,9 @@ struct ToviPictureSpec {
   friend bool operator==(const ToviPictureSpec&, const ToviPictureSpec&) = default;
 };
 
-// The mascot drawing for `spec` as a child of `parent`, or null while no
-// drawing is available; callers then show their own stand-in (the event's
-// symbol). Called again whenever the spec changes; the caller deletes the
-// widget it replaces.
+// The mascot drawing for `spec` as a child of `parent`, following the
+// desktop's reduced-motion preference. Called again whenever the spec
+// changes; the caller deletes the widget it replaces.
 QWidget* makeToviPicture(const ToviPictureSpec& spec, QWidget* parent);
 
 // What a view asks of the small round mascot glyph.
@@ -46,8 +45,7 @@ struct ToviIconSpec {
   friend bool operator==(const ToviIconSpec&, const ToviIconSpec&) = default;
 };
 
-// The mascot glyph for `spec` as a child of `parent`; until the glyph is
-// available, a paw in a round tinted disc of the same size stands in.
+// The mascot glyph for `spec` as a child of `parent`.
 QWidget* makeToviIcon(const ToviIconSpec& spec, QWidget* parent);
 
 }  // namespace quelto

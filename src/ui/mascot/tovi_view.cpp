@@ -10,6 +10,7 @@
 #include "mascot/tovi_center.h"
 #include "platform/clock.h"
 #include "ui/mascot/tovi_body.h"
+#include "platform/reduced_motion.h"
 
 namespace quelto {
 
@@ -37,6 +38,7 @@ void drawToviCanvas(QPainter& painter, const ToviFrame& frame, double width, dou
 
 ToviView::ToviView(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
   setAttribute(Qt::WA_TranslucentBackground);
+  reducedMotion_ = ReducedMotion::shared().reduced();
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);

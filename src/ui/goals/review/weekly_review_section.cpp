@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "mascot/tovi_settings.h"
 #include "operations/data_services.h"
 #include "platform/settings.h"
 #include "store/goal.h"
@@ -174,7 +175,7 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
   section->setFooter(footer);
   outer->addWidget(section);
 
-  toviWatch_ = services_.settings().observe(std::string(kToviEnabled.name), [this] { refresh(); });
+  toviWatch_ = services_.settings().observe(std::string(kToviEnabledKey.name), [this] { refresh(); });
   model_.loadNextStep();
   loadField();
   refresh();
@@ -225,7 +226,7 @@ void WeeklyReviewSection::refresh() {
   next_->setEnabled(model_.canShowNextWeek());
   const std::string factText = model_.weekFactText();
   const std::string note = model_.storedNote();
-  const bool tovi = services_.settings().get(kToviEnabled);
+  const bool tovi = services_.settings().get(kToviEnabledKey);
   mascotLine_->setVisible(tovi);
   factPlain_->setVisible(!tovi);
   mascotFact_->setText(qs(factText));
