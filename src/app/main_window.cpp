@@ -3,11 +3,14 @@
 #include <string>
 
 #include <QAction>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
 #include "domain/interface_language.h"
+#include "domain/language_direction.h"
+#include "domain/localization.h"
 #include "operations/data_services.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
@@ -40,7 +43,11 @@ MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks 
       rebuildContent();
     });
   });
-  languageWatch_ = settings.observe(std::string(kAppLanguageKey), [this] { rebuildMenus(); });
+  languageWatch_ = settings.observe(std::string(kAppLanguageKey), [this] {
+    applyLanguage();
+    rebuildMenus();
+  });
+  applyLanguage();
   tabOrderWatch_ = settings.observe(kTabOrder.name, [this] { rebuildMenus(); });
   updaterWatch_ = updater.observeCanCheck([this] { rebuildMenus(); });
   rebuildContent();
@@ -62,6 +69,11 @@ void MainWindow::rebuildContent() {
   root_ = new RootView(*services_, *stores_, context, hooks_, this);
   setCentralWidget(root_);
   rebuildMenus();
+}
+
+void MainWindow::applyLanguage() {
+  setLocale(QLocale(QString::fromStdString(appLocale())));
+  setLayoutDirection(isRightToLeftLanguage(interfaceLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 AppRouter* MainWindow::router() const { return root_ ? root_->router() : nullptr; }

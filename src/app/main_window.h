@@ -48,6 +48,8 @@ class MainWindow : public QMainWindow {
  private:
   void rebuildContent();
   void rebuildMenus();
+  // Takes the interface language's locale and layout direction.
+  void applyLanguage();
   AppRouter* router() const;
 
   DataServices* services_ = nullptr;

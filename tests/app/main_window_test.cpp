@@ -10,12 +10,18 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include "app/app_updater.h"
 #include "app/single_instance.h"
+#include "domain/interface_language.h"
+#include "domain/language_environment.h"
+#include "domain/system_locale.h"
+#include "platform/settings_string_store.h"
 #include "platform/update_controller.h"
 #include "store/store_provider.h"
+#include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/root/root_model.h"
@@ -130,6 +136,46 @@ TEST(MainWindowTest, MenuCommandsActOnTheCurrentRouterAndFollowTheTabOrder) {
   EXPECT_EQ(menuItem(window, QStringLiteral("Цели"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
   EXPECT_EQ(menuItem(window, QStringLiteral("Статистика"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_4));
   EXPECT_EQ(menuItem(window, QStringLiteral("Настройки…"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+}
+
+// A new language shows at once: the menus, the tabs and the content's
+// direction and locale follow without a restart.
+TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
+  ensureApplication();
+  WindowFixture f;
+  const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
+      {"ar.lproj/shell.json", R"({"Переход": "انتقال", "Сегодня": "اليوم"})"}});
+  const test::ScopedLanguageEnvironment scope("ru_RU", {"ru"});
+  // The language is stored in the window's own settings, as in the application.
+  installLanguageEnvironment({std::make_shared<SettingsStringStore>(f.settings), nullptr,
+                              std::make_shared<FixedSystemLocale>("ru_RU", std::vector<std::string>{"ru"})});
+  reloadLanguageBundle();
+  MainWindow window(f.services, f.stores, {});
+  window.show();
+  const auto menuTitles = [&] {
+    QStringList titles;
+    for (QAction* menu : window.menuBar()->actions()) titles << menu->text();
+    return titles;
+  };
+  const auto tabTitles = [&] {
+    QStringList titles;
+    auto* tabs = window.findChild<QTabWidget*>();
+    for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) titles << tabs->tabText(i);
+    return titles;
+  };
+  ASSERT_TRUE(menuTitles().contains(QStringLiteral("Переход")));
+  EXPECT_EQ(window.rootView()->layoutDirection(), Qt::LeftToRight);
+
+  setAppLanguage("ar");
+  EXPECT_TRUE(menuTitles().contains(QStringLiteral("انتقال")));
+  EXPECT_TRUE(tabTitles().contains(QStringLiteral("اليوم")));
+  EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(window.rootView()->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(window.rootView()->locale().language(), QLocale::Arabic);
+
+  setAppLanguage("ru");
+  EXPECT_TRUE(menuTitles().contains(QStringLiteral("Переход")));
+  EXPECT_EQ(window.rootView()->layoutDirection(), Qt::LeftToRight);
 }
 
 TEST(MainWindowTest, OpensWithTitleAndDefaultSize) {

@@ -1,6 +1,8 @@
 #include "ui/components/keyed_rows.h"
 #include "ui/today/pinned_goals_row.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -151,6 +153,35 @@ TEST_F(PinnedGoalsTest, QuickActionsRunOnTodayAndUndoRestores) {
       EXPECT_FALSE(engine().isDone(habit->id(), today));
     }
     EXPECT_EQ(trackerLogCount(), logsBefore);
+  }
+}
+
+// A linked habit that cannot be ticked today is not offered, and a tick
+// asked for anyway writes nothing and claims nothing.
+TEST_F(PinnedGoalsTest, AnInactiveLinkedHabitOffersNoTick) {
+  const struct {
+    const char* name;
+    std::function<void(Habit&)> setUp;
+  } kCases[] = {
+      {"paused", [&](Habit& habit) { habit.setPauses({DayRange(day(20250310), day(20250320))}); }},
+      {"not started", [](Habit& habit) { habit.setStartKey(20250401); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& goal : context->fetchAll<Goal>()) goal->setPinnedOrder(std::nullopt);
+    auto goal = addGoal("Марафон", "manual", 0);
+    auto habit = addHabit("Зарядка");
+    habit->setGoalID(goal->id());
+    c.setUp(*habit);
+    context->save();
+    const PinnedGoalCard card = onlyCard();
+    EXPECT_FALSE(card.quickAction);
+    EXPECT_EQ(card.quickActionTitle, "");
+
+    undo.clear();
+    PinnedGoalActions(*context, services, undo, engine(), today, {}).quickMark(GoalQuickAction::habit(habit), goal);
+    EXPECT_FALSE(undo.entry());
+    EXPECT_TRUE(fetchCompletions(habit->id(), DayRange(today), *context).empty());
   }
 }
 

@@ -13,6 +13,7 @@
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "ui/today/habit_row_model.h"
+#include "ui/calendar/habit_grid_model.h"
 #include "ui/today/mark_messages.h"
 
 namespace quelto {
@@ -42,12 +43,13 @@ void HabitDayActions::toggleDay(const Habit& habit, DayCellState state) {
 }
 
 void HabitDayActions::toggleMark(const Habit& habit, DayCellState state, const std::optional<DayRange>& periodRange) {
-  std::string message = dayToggleMessage(state, habit);
   if (periodRange) {
-    undo_.showHabitMarks(habit, *periodRange, std::move(message), context_);
+    // A period toggle is worded by what it stores, not by the day's state.
+    undo_.showHabitMarks(habit, *periodRange, HabitGridModel::periodToggleMessage(habit, *periodRange, context_),
+                         context_);
     togglePeriodMark(habit, *periodRange, date_, today_, context_, services_);
   } else {
-    undo_.showHabitMarks(habit, DayRange(date_), std::move(message), context_);
+    undo_.showHabitMarks(habit, DayRange(date_), dayToggleMessage(state, habit), context_);
     toggleHabitDay(habit, date_, today_, context_, services_);
   }
 }
