@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -200,11 +202,16 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
 
   const Uuid goal = Uuid::generate();
   const QString link = QStringLiteral("quelto://goal/") + QString::fromStdString(goal.toString());
+  // The second start waits for the running one's confirmation, so it runs
+  // beside this thread's event loop.
   SingleInstance second(server);
-  ASSERT_TRUE(second.handOff(link));
+  auto handedOff = std::async(std::launch::async, [&] { return second.handOff(link); });
   QElapsedTimer waited;
   waited.start();
-  while (!received && waited.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (handedOff.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  ASSERT_TRUE(handedOff.get());
   ASSERT_TRUE(received);
 
   AppRouter* router = window.rootView()->router();
