@@ -17,6 +17,7 @@
 
 #include "app/app_updater.h"
 #include "app/single_instance.h"
+#include "operations/undo_center.h"
 #include "domain/interface_language.h"
 #include "domain/language_environment.h"
 #include "domain/system_locale.h"
@@ -178,6 +179,30 @@ TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
   setAppLanguage("ru");
   EXPECT_TRUE(menuTitles().contains(QStringLiteral("Переход")));
   EXPECT_EQ(window.rootView()->layoutDirection(), Qt::LeftToRight);
+}
+
+// Ctrl+Z takes back what the undo bar offers, while it offers something.
+TEST(MainWindowTest, UndoItemFollowsTheUndoBarAndPerformsIt) {
+  ensureApplication();
+  WindowFixture f;
+  MainWindow window(f.services, f.stores, {});
+  window.show();
+  QAction* undo = menuItem(window, QStringLiteral("Отменить"));
+  ASSERT_NE(undo, nullptr);
+  EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_FALSE(undo->isEnabled());
+
+  UndoCenter& center = window.rootView()->model()->undo();
+  center.show(UndoCenter::SetStep{Uuid::generate(), false, std::nullopt}, "Шаг выполнен: Купить кроссовки");
+  EXPECT_TRUE(undo->isEnabled());
+  undo->trigger();
+  EXPECT_FALSE(center.entry());
+  EXPECT_FALSE(undo->isEnabled());
+
+  EXPECT_EQ(menuItem(window, QStringLiteral("Закрыть окно"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+  EXPECT_EQ(menuItem(window, QStringLiteral("Выйти"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  menuItem(window, QStringLiteral("Закрыть окно"))->trigger();
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST(MainWindowTest, OpensWithTitleAndDefaultSize) {
