@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "domain/localization.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -13,6 +14,9 @@
 
 namespace quelto {
 namespace {
+
+// A Russian source text in the interface language.
+QString text(const char* source) { return QString::fromStdString(localized(source)); }
 
 QToolButton* stepButton(const char* symbol, const QString& label, QWidget* parent) {
   auto* button = new QToolButton(parent);
@@ -34,7 +38,7 @@ DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDa
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 
-  auto* previous = stepButton("chevron.backward", QStringLiteral("Предыдущий день"), this);
+  auto* previous = stepButton("chevron.backward", text("Предыдущий день"), this);
   previous->setObjectName(QStringLiteral("previousDay"));
   connect(previous, &QToolButton::clicked, this, [onSelect, day = model.previousDay] { onSelect(day); });
   layout->addWidget(previous);
@@ -48,12 +52,12 @@ DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDa
   title->setWordWrap(true);
   middle->addWidget(title);
   if (model.isToday) {
-    auto* todayLabel = new InkLabel(QStringLiteral("Сегодня"), [] { return Color::accent(); });
+    auto* todayLabel = new InkLabel(text("Сегодня"), [] { return Color::accent(); });
     todayLabel->setFont(textFont(TextStyle::footnote));
     todayLabel->setAlignment(Qt::AlignCenter);
     middle->addWidget(todayLabel);
   } else {
-    auto* back = new QPushButton(QStringLiteral("Вернуться к сегодня"), this);
+    auto* back = new QPushButton(text("Вернуться к сегодня"), this);
     back->setObjectName(QStringLiteral("backToToday"));
     back->setFlat(true);
     back->setFont(textFont(TextStyle::footnote));
@@ -66,7 +70,7 @@ DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDa
   layout->addLayout(middle);
   layout->addStretch(1);
 
-  auto* next = stepButton("chevron.forward", QStringLiteral("Следующий день"), this);
+  auto* next = stepButton("chevron.forward", text("Следующий день"), this);
   next->setObjectName(QStringLiteral("nextDay"));
   connect(next, &QToolButton::clicked, this, [onSelect, day = model.nextDay] { onSelect(day); });
   layout->addWidget(next);

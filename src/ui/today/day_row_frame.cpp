@@ -11,11 +11,15 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "domain/localization.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
 namespace {
+
+// A Russian source text in the interface language.
+QString text(const char* source) { return QString::fromStdString(localized(source)); }
 
 // Three short lines: the row can be dragged by it.
 class DragHandle : public QWidget {
@@ -23,7 +27,7 @@ class DragHandle : public QWidget {
   DragHandle(const int& index, QWidget* parent) : QWidget(parent), index_(index) {
     setFixedSize(24, 44);
     setCursor(Qt::OpenHandCursor);
-    setToolTip(QStringLiteral("Перетащите, чтобы изменить порядок"));
+    setToolTip(text("Перетащите, чтобы изменить порядок"));
   }
 
  protected:

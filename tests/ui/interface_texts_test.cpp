@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/files.h"
+
+namespace quelto {
+namespace {
+
+// The source with comments blanked out; string and character literals kept.
+std::string withoutComments(const std::string& source) {
+  std::string out = source;
+  std::size_t i = 0;
+  while (i < out.size()) {
+    if (out.compare(i, 2, "//") == 0) {
+      const std::size_t end = std::min(out.find('\n', i), out.size());
+      std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+      i = end;
+    } else if (out.compare(i, 2, "/*") == 0) {
+      const std::size_t close = out.find("*/", i + 2);
+      const std::size_t end = close == std::string::npos ? out.size() : close + 2;
+      for (std::size_t k = i; k < end; ++k) {
+        if (out[k] != '\n') out[k] = ' ';
+      }
+      i = end;
+    } else if (out[i] == '"' || out[i] == '\'') {
+      const char quote = out[i];
+      std::size_t k = i + 1;
+      while (k < out.size() && out[k] != quote) k += out[k] == '\\' ? 2 : 1;
+      i = k + 1;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Whether the literal's bytes hold a Cyrillic letter (UTF-8 lead bytes D0, D1).
+bool hasCyrillic(std::string_view literal) {
+  return std::any_of(literal.begin(), literal.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == 0xD0 || byte == 0xD1;
+  });
+}
+
+// The name of the innermost call whose parentheses hold `position`; empty
+// when the text is not inside a call (a table, an initialiser).
+std::string enclosingCall(const std::string& source, std::size_t position) {
+  int depth = 0;
+  for (std::size_t k = position; k-- > 0;) {
+    const char c = source[k];
+    if (c == ')') ++depth;
+    if (c == '(' && depth-- == 0) {
+      std::size_t end = k;
+      while (end > 0 && source[end - 1] == ' ') --end;
+      std::size_t begin = end;
+      while (begin > 0 && (std::isalnum(static_cast<unsigned char>(source[begin - 1])) || source[begin - 1] == '_')) {
+        --begin;
+      }
+      return source.substr(begin, end - begin);
+    }
+    if (depth == 0 && (c == ';' || c == '{' || c == '}')) return {};
+  }
+  return {};
+}
+
+struct Finding {
+  std::string where;
+  std::string literal;
+};
+
+// Every Cyrillic literal that becomes a Qt text directly, without the lookup.
+std::vector<Finding> unlookedTexts(const std::filesystem::path& folder) {
+  static const std::set<std::string> kDirect = {"QStringLiteral", "fromUtf8", "fromStdString", "fromLocal8Bit",
+                                                "QString", "QLatin1String", "QByteArray", "qt"};
+  std::vector<Finding> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".cpp" && extension != ".h") continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string source = withoutComments({std::istreambuf_iterator<char>(file), {}});
+    for (std::size_t i = source.find('"'); i != std::string::npos; i = source.find('"', i)) {
+      std::size_t end = i + 1;
+      while (end < source.size() && source[end] != '"') end += source[end] == '\\' ? 2 : 1;
+      const std::string literal = source.substr(i + 1, end - i - 1);
+      if (hasCyrillic(literal) && kDirect.contains(enclosingCall(source, i))) {
+        const auto line = std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(i), '\n') + 1;
+        found.push_back({entry.path().lexically_relative(QUELTO_SOURCE_DIR).string() + ":" + std::to_string(line),
+                         literal});
+      }
+      i = end + 1;
+    }
+  }
+  return found;
+}
+
+// Every visible Russian text goes through the language lookup; a Russian
+// literal turned straight into a Qt text would stay Russian in every
+// language. Only the program's name is the same in all of them.
+TEST(InterfaceTextsTest, NoRussianLiteralReachesAWidgetWithoutTheLookup) {
+  static const std::set<std::string> kAllowed = {"Квелто"};
+  for (const char* folder : {"src/ui", "src/app"}) {
+    SCOPED_TRACE(folder);
+    for (const Finding& finding : unlookedTexts(std::filesystem::path(QUELTO_SOURCE_DIR) / folder)) {
+      EXPECT_TRUE(kAllowed.contains(finding.literal)) << finding.where << ": \"" << finding.literal << "\"";
+    }
+  }
+}
+
+// The scan itself finds what it is meant to find.
+TEST(InterfaceTextsTest, TheScanTellsLookedUpTextsFromDirectOnes) {
+  const struct {
+    const char* name;
+    const char* source;
+    bool found;
+  } kCases[] = {
+      {"Qt literal", R"(label->setText(QStringLiteral("Сегодня"));)", true},
+      {"from UTF-8", R"(new QLabel(QString::fromUtf8("Цели"), this);)", true},
+      {"looked up", R"(label->setText(text("Сегодня"));)", false},
+      {"looked up and formatted", R"(x(QString::fromStdString(localizedFormat("Выполнено: %@", {t}))));)", false},
+      {"in a comment", "// QStringLiteral(\"Сегодня\")\nint x;", false},
+      {"Latin text", R"(setObjectName(QStringLiteral("todayScreen"));)", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const test::TempFolder folder;
+    std::ofstream(folder.path() / "sample.cpp") << c.source;
+    EXPECT_EQ(!unlookedTexts(folder.path()).empty(), c.found);
+  }
+}
+
+}  // namespace
+}  // namespace quelto
