@@ -87,6 +87,8 @@ TEST_F(HabitDayActionsTest, QuickAddTrimsTheTitleAndClearsTheFieldOnlyAfterASave
       {"spaces and a trailing line break", "  Спорт 30 минут\n", "Спорт 30 минут"},
       {"tabs inside stay", "\tЧай\tс мёдом ", "Чай\tс мёдом"},
       {"only line breaks", "\n\r\n", std::nullopt},
+      {"only no-break and ideographic spaces", "\u00A0\u3000\u202F", std::nullopt},
+      {"no-break spaces around", "\u00A0Бег\u2003", "Бег"},
       {"empty", "", std::nullopt},
   };
   for (const auto& c : kCases) {
@@ -111,12 +113,13 @@ TEST_F(HabitDayActionsTest, QuickAddTrimsTheTitleAndClearsTheFieldOnlyAfterASave
     EXPECT_EQ(added->sortOrder(), habits[habits.size() - 2]->sortOrder() + 1);
   }
   // A failed save keeps the typed title and adds nothing.
+  const std::size_t before = context->count<Habit>();
   failWrites(true);
   std::string field = "Йога";
   EXPECT_FALSE(actionsFor(today).quickAdd(field));
   EXPECT_EQ(field, "Йога");
   failWrites(false);
-  EXPECT_EQ(context->count<Habit>(), 3u);
+  EXPECT_EQ(context->count<Habit>(), before);
 }
 
 TEST_F(HabitDayActionsTest, StepMessagesAndMenus) {

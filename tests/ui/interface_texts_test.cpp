@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include "domain/local_date.h"
 #include "support/files.h"
+#include "ui/qt_app.h"
+#include "ui/settings/language_settings_section.h"
+#include "ui/today/day_content_model.h"
 
 namespace quelto {
 namespace {
@@ -133,6 +139,32 @@ TEST(InterfaceTextsTest, TheScanTellsLookedUpTextsFromDirectOnes) {
     const test::TempFolder folder;
     std::ofstream(folder.path() / "sample.cpp") << c.source;
     EXPECT_EQ(!unlookedTexts(folder.path()).empty(), c.found);
+  }
+}
+
+// Texts that would be untrue here say the same thing truly: a right click
+// opens a row's menu, and the window's menus follow a new language at once.
+TEST(InterfaceTextsTest, HintsSayWhatIsTrueOnTheDesktop) {
+  test::ensureQApplication();
+  const LocalDate today = *LocalDate::fromDayKey(20250312);
+  const LanguageSettingsSection section(ApplicationRelauncher([] { return false; }, [] {}));
+  QStringList sectionTexts;
+  for (const QLabel* label : section.findChildren<QLabel*>()) sectionTexts << label->text();
+  const struct {
+    const char* name;
+    std::string shown;
+    const char* expected;
+  } kCases[] = {
+      {"past day", dayHabitsFooter({}, *LocalDate::fromDayKey(20250311), today).value_or(""),
+       "Прошлые дни можно исправить: нажмите на чекбокс. Чтобы отметить «Не выполнено», нажмите на строку правой "
+       "кнопкой мыши."},
+      {"language",
+       sectionTexts.filter(QStringLiteral("Язык меняется")).value(0).toStdString(),
+       "Язык меняется сразу, вместе с меню окна. Данные не затрагиваются, демо-данные пересоздаются на новом языке."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.shown, c.expected);
   }
 }
 

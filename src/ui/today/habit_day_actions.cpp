@@ -5,6 +5,7 @@
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/schedule_rule.h"
+#include "domain/white_space.h"
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
 #include "operations/habit_lifecycle.h"
@@ -17,19 +18,8 @@
 #include "ui/today/mark_messages.h"
 
 namespace quelto {
-namespace {
 
-bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-}  // namespace
-
-std::string trimmedTitle(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && isWhite(text[begin])) ++begin;
-  while (end > begin && isWhite(text[end - 1])) --end;
-  return std::string(text.substr(begin, end - begin));
-}
+std::string trimmedTitle(std::string_view text) { return trimmedWhiteSpace(text); }
 
 HabitDayActions::HabitDayActions(ModelContext& context, DataServices& services, UndoCenter& undo,
                                  const TodayHooks& hooks, StatsEngine engine, LocalDate date, LocalDate today)
