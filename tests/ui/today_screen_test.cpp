@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 
@@ -17,11 +18,30 @@
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
 #include "ui/today/day_content.h"
+#include "ui/today/day_header.h"
 #include "ui/qt_app.h"
 #include "ui/today_fixture.h"
 
 namespace quelto::test {
 namespace {
+
+// The date stays on one line while it fits, so the header keeps its height
+// from one day to the next.
+TEST(DayHeaderTest, TheDateStaysOnOneLineWhileItFits) {
+  ensureQApplication();
+  const LocalDate today = *LocalDate::fromDayKey(20261216);
+  for (const std::int64_t key : {20261214, 20260930, 20261216}) {
+    SCOPED_TRACE(key);
+    DayHeader header(*LocalDate::fromDayKey(key), today, [](LocalDate) {});
+    header.resize(420, header.sizeHint().height());
+    header.show();
+    QApplication::processEvents();
+    const auto* title = header.findChild<QLabel*>(QStringLiteral("dayTitle"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+    EXPECT_LT(title->height(), 2 * title->fontMetrics().lineSpacing());
+  }
+}
 
 class TodayScreenTest : public TodayTest {
  protected:

@@ -42,14 +42,17 @@ DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDa
   previous->setObjectName(QStringLiteral("previousDay"));
   connect(previous, &QToolButton::clicked, this, [onSelect, day = model.previousDay] { onSelect(day); });
   layout->addWidget(previous);
-  layout->addStretch(1);
 
+  // The middle takes all the room between the arrows, so the date stays on
+  // one line while it fits and wraps only when it does not.
   auto* middle = new QVBoxLayout;
   middle->setSpacing(2);
   auto* title = new InkLabel(QString::fromStdString(model.dateText));
   title->setFont(textFont(TextStyle::title3, QFont::DemiBold));
   title->setAlignment(Qt::AlignCenter);
+  title->setObjectName(QStringLiteral("dayTitle"));
   title->setWordWrap(true);
+  title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   middle->addWidget(title);
   if (model.isToday) {
     auto* todayLabel = new InkLabel(text("Сегодня"), [] { return Color::accent(); });
@@ -67,8 +70,7 @@ DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDa
     connect(back, &QPushButton::clicked, this, [onSelect, today] { onSelect(today); });
     middle->addWidget(back, 0, Qt::AlignCenter);
   }
-  layout->addLayout(middle);
-  layout->addStretch(1);
+  layout->addLayout(middle, 1);
 
   auto* next = stepButton("chevron.forward", text("Следующий день"), this);
   next->setObjectName(QStringLiteral("nextDay"));
