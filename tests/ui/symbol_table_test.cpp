@@ -86,10 +86,10 @@ TEST(SymbolTableTest, EverySymbolNameInUseHasAGlyph) {
   // The single-word names records and tables carry, which the scan cannot
   // tell from ordinary words.
   for (const char* name :
-       {"archivebox", "bag", "bicycle", "calendar", "checklist", "checkmark", "circle", "equal", "flag", "gearshape", "gift", "globe",
-        "graduationcap", "headphones", "iphone", "laptopcomputer", "lightbulb", "magnifyingglass", "minus", "number",
-        "paperplane", "pencil", "photo", "pin", "plus", "questionmark", "ruler", "scope", "sparkle", "sparkles", "sunrise", "target", "timer", "trash", "trophy", "waveform",
-        "wind", "xmark"}) {
+       {"archivebox", "bag", "bicycle", "calendar", "checklist", "checkmark", "circle", "equal", "flag", "gearshape",
+        "gift", "globe", "graduationcap", "headphones", "iphone", "laptopcomputer", "lightbulb", "magnifyingglass",
+        "minus", "number", "paperplane", "pencil", "photo", "pin", "plus", "questionmark", "ruler", "scope",
+        "sparkle", "sparkles", "sunrise", "target", "timer", "trash", "trophy", "waveform", "wind", "xmark"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(isKnownSymbol(name));
   }
