@@ -14,6 +14,7 @@
 #include "store/goal.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/colors.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/palette.h"
@@ -96,9 +97,10 @@ class QuickButton : public QPushButton {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withOpacity(Color::accent(), isDown() ? 0.3 : 0.2));
+    const double fill = isDown() ? 0.3 : 0.2;
+    painter.setBrush(withOpacity(Color::accent(), fill));
     painter.drawRoundedRect(QRectF(rect()), 17, 17);
-    painter.setPen(Color::accent());
+    painter.setPen(accentPillInk(fill));
     painter.setFont(font());
     const QRect inner = rect().adjusted(8, 0, -8, 0);
     painter.drawText(inner, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()));
