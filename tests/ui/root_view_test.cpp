@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "operations/save_path.h"
@@ -194,6 +195,33 @@ TEST_F(RootViewTest, UndoBarShowsTheEntryUntilItsHideOrUndo) {
 
 namespace quelto {
 namespace {
+
+// The bar keeps off the window's edges and shows at most two lines of a
+// long message.
+TEST_F(RootViewTest, UndoBarKeepsOffTheEdgesAndToTwoLines) {
+  ModelContext& context = stores->container(false).mainContext();
+  UndoCenter undo(services);
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addStretch(1);
+  auto* bar = new UndoBar(undo, context, &window);
+  column->addWidget(bar);
+  window.resize(420, 400);
+  window.show();
+  undo.show(UndoCenter::HabitMarks{Uuid::generate(), DayRange(LocalDate(2024, 3, 10), LocalDate(2024, 3, 10)), {}},
+            "Выполнено: " + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z') + " " +
+                std::string(40, 'w'));
+  QApplication::processEvents();
+  const QRectF capsule = bar->capsule().translated(bar->pos());
+  EXPECT_GE(capsule.left(), 16);
+  EXPECT_LE(capsule.right(), window.width() - 16);
+  EXPECT_LE(capsule.bottom(), window.height() - 6);
+  const auto* message = bar->findChild<QLabel*>();
+  ASSERT_NE(message, nullptr);
+  EXPECT_LE(message->height(), 2 * message->fontMetrics().lineSpacing());
+  EXPECT_GT(message->heightForWidth(message->width()), 2 * message->fontMetrics().lineSpacing());
+}
 
 TEST_F(RootViewTest, FirstLaunchShowsTheLanguageWelcomeUntilALanguageIsChosen) {
   // The choice is stored in the language settings: keep it out of other tests.
