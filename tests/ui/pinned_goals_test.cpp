@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 
 #include "operations/habit_day_marking.h"
 #include "store/goal.h"
@@ -244,6 +246,34 @@ TEST_F(PinnedGoalsTest, TwoCardsShareA700PointStrip) {
   ASSERT_NE(cards, nullptr);
   ASSERT_EQ(cards->size(), 2u);
   for (QWidget* card : cards->widgets()) EXPECT_EQ(card->width(), 344);
+}
+
+// Even a lone card carries its three named actions, and a long title or
+// detail stops at two lines.
+TEST_F(PinnedGoalsTest, ACardCarriesItsNamedActionsAndTwoLineTexts) {
+  ensureQApplication();
+  auto goal = addGoal("Пробежать марафон в Берлине осенью, подготовиться к нему без травм и дойти до финиша", "manual",
+                      0);
+  PinnedGoalsRow row(*context, services, undo, {});
+  row.resize(700, 200);
+  row.show(today, engine(), calendar);
+  row.QWidget::show();
+  QApplication::processEvents();
+  const auto* cards = row.widget()->findChild<KeyedRows*>();
+  ASSERT_NE(cards, nullptr);
+  ASSERT_EQ(cards->size(), 1u);
+  QWidget* card = cards->widgets().front();
+  QStringList names;
+  for (const QAction* action : card->actions()) names << action->text();
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Открепить"), QStringLiteral("Сдвинуть левее"),
+                                QStringLiteral("Сдвинуть правее")}));
+  for (const QLabel* label : card->findChildren<QLabel*>()) {
+    if (!label->wordWrap()) continue;
+    SCOPED_TRACE(label->text().toStdString());
+    EXPECT_LE(label->height(), 2 * label->fontMetrics().lineSpacing());
+  }
+  card->actions().front()->trigger();
+  EXPECT_FALSE(goal->pinnedOrder());
 }
 
 TEST_F(PinnedGoalsTest, NothingPinnedHidesTheStrip) {

@@ -91,6 +91,13 @@ std::vector<PinnedGoalMenuItem> pinnedGoalMenu(int index, int count, bool rightT
   return items;
 }
 
+std::vector<PinnedGoalMenuItem> pinnedGoalAccessibilityActions(bool rightToLeft) {
+  using Action = PinnedGoalMenuItem::Action;
+  return {{Action::unpin, localized("Открепить"), "pin.slash"},
+          {Action::moveEarlier, localized(rightToLeft ? "Сдвинуть правее" : "Сдвинуть левее"), "arrow.backward"},
+          {Action::moveLater, localized(rightToLeft ? "Сдвинуть левее" : "Сдвинуть правее"), "arrow.forward"}};
+}
+
 std::vector<PinnedGoalCard> pinnedGoalCards(const ModelContext& context, LocalDate today, PeriodCalendar calendar,
                                             const StatsEngine& engine, bool rightToLeft) {
   const auto pinned = fetchPinnedGoals(context);

@@ -1,5 +1,6 @@
 #include "ui/today/pinned_goals_row.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -216,6 +217,13 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
     menu.exec(at);
   });
   frame->setObjectName(qt(card.goal->id().toString()));
+  // The named actions assistive technology and the keyboard reach the card by.
+  for (const PinnedGoalMenuItem& item : pinnedGoalAccessibilityActions(layoutDirection() == Qt::RightToLeft)) {
+    auto* named = new QAction(qt(item.title), frame);
+    const auto action = item.action;
+    connect(named, &QAction::triggered, this, [this, index, action] { runMenuAction(index, action); });
+    frame->addAction(named);
+  }
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(8);
@@ -240,11 +248,14 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   auto* title = new InkLabel(qt(card.title));
   title->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   title->setWordWrap(true);
+  // Title and detail take at most two lines each.
+  title->setMaximumHeight(2 * title->fontMetrics().lineSpacing());
   content->addWidget(title);
   if (!card.detail.empty()) {
     auto* detail = new InkLabel(qt(card.detail), secondaryTextColor);
     detail->setFont(textFont(TextStyle::caption));
     detail->setWordWrap(true);
+    detail->setMaximumHeight(2 * detail->fontMetrics().lineSpacing());
     content->addWidget(detail);
   }
   content->addSpacing(2);
