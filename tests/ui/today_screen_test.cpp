@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QVBoxLayout>
 
 #include "operations/habit_timer_center.h"
 #include "store/completion.h"
@@ -19,11 +20,30 @@
 #include "ui/components/colors.h"
 #include "ui/today/day_content.h"
 #include "ui/today/day_header.h"
+#include "ui/today/day_row_frame.h"
 #include "ui/qt_app.h"
 #include "ui/today_fixture.h"
 
 namespace quelto::test {
 namespace {
+
+// A day row (with its drag handle) and a week or month task row (without)
+// share one frame: same height, and the row content ends at the same place,
+// so their badges line up.
+TEST(DayRowFrameTest, RowsWithAndWithoutAHandleLineUp) {
+  ensureQApplication();
+  QWidget list;
+  auto* column = new QVBoxLayout(&list);
+  auto* dayRow = new QWidget;
+  auto* taskRow = new QWidget;
+  column->addWidget(new DayRowFrame(dayRow, {}, {}, 0));
+  column->addWidget(new DayRowFrame(taskRow, {}, {}, -1));
+  list.resize(420, 200);
+  list.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dayRow->width(), taskRow->width());
+  EXPECT_EQ(dayRow->parentWidget()->sizeHint().height(), taskRow->parentWidget()->sizeHint().height());
+}
 
 // The date stays on one line while it fits, so the header keeps its height
 // from one day to the next.
