@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -221,6 +222,13 @@ TEST_F(RootViewTest, UndoBarKeepsOffTheEdgesAndToTwoLines) {
   ASSERT_NE(message, nullptr);
   EXPECT_LE(message->height(), 2 * message->fontMetrics().lineSpacing());
   EXPECT_GT(message->heightForWidth(message->width()), 2 * message->fontMetrics().lineSpacing());
+
+  // When the entry ends the bar fades out, then hides.
+  undo.clear();
+  EXPECT_TRUE(bar->message().isEmpty());
+  EXPECT_TRUE(bar->isVisible());
+  QTest::qWait(400);
+  EXPECT_TRUE(bar->isHidden());
 }
 
 TEST_F(RootViewTest, FirstLaunchShowsTheLanguageWelcomeUntilALanguageIsChosen) {

@@ -51,7 +51,7 @@ QRectF UndoBar::capsule() const {
   return QRectF(rect()).adjusted(kOuterInset + 0.5, 0.5, -kOuterInset - 0.5, -kBottomInset - 0.5);
 }
 
-QString UndoBar::message() const { return isHidden() ? QString() : message_->text(); }
+QString UndoBar::message() const { return isHidden() || !undo_.entry() ? QString() : message_->text(); }
 
 void UndoBar::performUndo() { undo_.perform(context_); }
 
@@ -69,22 +69,38 @@ void UndoBar::refresh() {
   const auto& entry = undo_.entry();
   button_->setText(QString::fromStdString(localized("Отменить")));
   if (!entry) {
-    message_->clear();
-    hide();
+    if (isHidden() || leaving_) return;
+    // The bar fades out over 0.2 s, then hides.
+    leaving_ = fade(0.0);
+    connect(leaving_, &QAbstractAnimation::finished, this, [this] {
+      message_->clear();
+      hide();
+    });
     return;
   }
   const QString text = QString::fromStdString(entry->message);
-  const bool fresh = isHidden() || message_->text() != text;
+  bool fresh = isHidden() || message_->text() != text;
+  if (leaving_) {
+    // A new entry while the old one leaves: the bar stays.
+    delete leaving_.data();
+    fresh = true;
+  }
   message_->setText(text);
   show();
-  if (!fresh) return;
-  // A new entry fades in over 0.2 s, easing out.
-  auto* fade = new QPropertyAnimation(opacity_, "opacity", this);
-  fade->setDuration(200);
-  fade->setStartValue(0.0);
-  fade->setEndValue(1.0);
-  fade->setEasingCurve(QEasingCurve::OutCubic);
-  fade->start(QAbstractAnimation::DeleteWhenStopped);
+  // A new entry fades in over 0.2 s.
+  if (fresh) {
+    opacity_->setOpacity(0.0);
+    fade(1.0);
+  }
+}
+
+QPropertyAnimation* UndoBar::fade(double to) {
+  auto* animation = new QPropertyAnimation(opacity_, "opacity", this);
+  animation->setDuration(200);
+  animation->setEndValue(to);
+  animation->setEasingCurve(QEasingCurve::OutCubic);
+  animation->start(QAbstractAnimation::DeleteWhenStopped);
+  return animation;
 }
 
 }  // namespace quelto

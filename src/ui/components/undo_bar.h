@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 
 #include "platform/subscription.h"
 
 class QGraphicsOpacityEffect;
+class QPropertyAnimation;
 class QLabel;
 class QPushButton;
 
@@ -18,8 +20,9 @@ class UndoCenter;
 // The bar that offers the window's pending undo: the entry's message (at
 // most two lines) and an "Отменить" button that undoes it, on a capsule kept
 // 16 points from the window's sides and 6 from its bottom. Each new entry
-// fades in. Hidden while there is no entry (the centre itself clears the
-// entry 10 seconds after it was recorded).
+// fades in and the bar fades out when its entry ends. Hidden while there is
+// no entry (the centre itself clears the entry 10 seconds after it was
+// recorded).
 // `undo` and `context` must outlive the bar. Main thread only.
 class UndoBar : public QWidget {
   Q_OBJECT
@@ -44,6 +47,8 @@ class UndoBar : public QWidget {
 
  private:
   void refresh();
+  // Starts fading the bar to `to` (0 or 1) over 0.2 s.
+  QPropertyAnimation* fade(double to);
 
   UndoCenter& undo_;
   ModelContext& context_;
@@ -51,6 +56,7 @@ class UndoBar : public QWidget {
   QLabel* message_;
   QPushButton* button_;
   QGraphicsOpacityEffect* opacity_ = nullptr;
+  QPointer<QPropertyAnimation> leaving_;
   Subscription changes_;
 };
 
