@@ -16,7 +16,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build test run bench clean sanitize-build sanitize fuzz
+.PHONY: all deps configure build app test run bench clean sanitize-build sanitize fuzz
 
 all: build
 
@@ -32,7 +32,11 @@ build: configure
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
+# The application's own programs only; the tests and benchmarks are `make test`'s.
+app: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quelto quelto-cmd quelto-notify
+
+run: app
 	@bash tools/run.sh $(BUILD)/src/quelto
 
 bench: build

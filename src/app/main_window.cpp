@@ -3,17 +3,23 @@
 #include <string>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
 #include "domain/interface_language.h"
+#include "domain/language_direction.h"
+#include "domain/localization.h"
 #include "operations/data_services.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "operations/undo_center.h"
 #include "ui/root/app_commands.h"
+#include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
 
 namespace quelto {
@@ -40,13 +46,20 @@ MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks 
       rebuildContent();
     });
   });
-  languageWatch_ = settings.observe(std::string(kAppLanguageKey), [this] { rebuildMenus(); });
+  languageWatch_ = settings.observe(std::string(kAppLanguageKey), [this] {
+    applyLanguage();
+    rebuildMenus();
+  });
+  applyLanguage();
   tabOrderWatch_ = settings.observe(kTabOrder.name, [this] { rebuildMenus(); });
   updaterWatch_ = updater.observeCanCheck([this] { rebuildMenus(); });
   rebuildContent();
 }
 
-MainWindow::~MainWindow() { delete root_.data(); }
+MainWindow::~MainWindow() {
+  undoWatch_.reset();
+  delete root_.data();
+}
 
 void MainWindow::openLink(const QString& url) {
   if (root_) root_->openLink(url);
@@ -58,10 +71,42 @@ void MainWindow::openLink(const QString& url) {
 void MainWindow::rebuildContent() {
   const bool demo = services_->settings().get(kDemoMode);
   ModelContext& context = stores_->container(demo).mainContext();
+  undoWatch_.reset();
   delete root_.data();
   root_ = new RootView(*services_, *stores_, context, hooks_, this);
   setCentralWidget(root_);
+  if (RootModel* model = root_->model()) {
+    undoWatch_ = model->undo().observe([this] {
+      if (undoItem_ && root_ && root_->model()) undoItem_->setEnabled(root_->model()->undo().entry().has_value());
+    });
+  }
   rebuildMenus();
+}
+
+void MainWindow::perform(const AppCommands::Item& item) {
+  switch (item.command) {
+    case AppCommands::Command::checkForUpdates:
+      updater_->checkForUpdates();
+      return;
+    case AppCommands::Command::closeWindow:
+      close();
+      return;
+    case AppCommands::Command::quit:
+      QCoreApplication::quit();
+      return;
+    case AppCommands::Command::undo:
+      if (root_ && root_->model()) root_->model()->undo().perform(root_->model()->context());
+      return;
+    default:
+      // The router is asked for at the moment of the command: the content
+      // may have been rebuilt since the menus were.
+      AppCommands::perform(item, router());
+  }
+}
+
+void MainWindow::applyLanguage() {
+  setLocale(QLocale(QString::fromStdString(appLocale())));
+  setLayoutDirection(isRightToLeftLanguage(interfaceLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 AppRouter* MainWindow::router() const { return root_ ? root_->router() : nullptr; }
@@ -69,7 +114,9 @@ AppRouter* MainWindow::router() const { return root_ ? root_->router() : nullptr
 void MainWindow::rebuildMenus() {
   QMenuBar* bar = menuBar();
   bar->clear();
-  const AppCommands::Inputs inputs{router() != nullptr, services_->settings().get(kTabOrder), updater_->isEnabled()};
+  const bool canUndo = root_ && root_->model() && root_->model()->undo().entry().has_value();
+  const AppCommands::Inputs inputs{router() != nullptr, services_->settings().get(kTabOrder), updater_->isEnabled(),
+                                   canUndo};
   for (const AppCommands::Menu& menu : AppCommands::build(inputs)) {
     QMenu* drawn = bar->addMenu(QString::fromStdString(menu.title));
     for (const AppCommands::Item& item : menu.items) {
@@ -82,15 +129,8 @@ void MainWindow::rebuildMenus() {
         action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut), QKeySequence::PortableText));
       }
       action->setEnabled(item.enabled);
-      connect(action, &QAction::triggered, this, [this, item] {
-        if (item.command == AppCommands::Command::checkForUpdates) {
-          updater_->checkForUpdates();
-        } else {
-          // The router is asked for at the moment of the command: the
-          // content may have been rebuilt since the menus were.
-          AppCommands::perform(item, router());
-        }
-      });
+      if (item.command == AppCommands::Command::undo) undoItem_ = action;
+      connect(action, &QAction::triggered, this, [this, item] { perform(item); });
     }
   }
 }

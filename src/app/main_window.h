@@ -4,10 +4,12 @@
 #include <QPointer>
 
 #include "app/app_updater.h"
+#include "ui/root/app_commands.h"
 #include "platform/subscription.h"
 #include "ui/root/root_hooks.h"
 #include "ui/root/root_view.h"
 
+class QAction;
 class QMenu;
 
 namespace quelto {
@@ -48,6 +50,11 @@ class MainWindow : public QMainWindow {
  private:
   void rebuildContent();
   void rebuildMenus();
+  // Carries out a menu item; closing, quitting, undoing and the update
+  // check are the window's own, the rest go to the router.
+  void perform(const AppCommands::Item& item);
+  // Takes the interface language's locale and layout direction.
+  void applyLanguage();
   AppRouter* router() const;
 
   DataServices* services_ = nullptr;
@@ -60,6 +67,8 @@ class MainWindow : public QMainWindow {
   Subscription languageWatch_;
   Subscription tabOrderWatch_;
   Subscription updaterWatch_;
+  Subscription undoWatch_;
+  QPointer<QAction> undoItem_;
 };
 
 }  // namespace quelto

@@ -29,14 +29,19 @@ class SingleInstance : public QObject {
   // How long one probe of `waitUntilAlone` waits for an answer.
   static constexpr int kProbeTimeoutMs = 100;
 
-  // "quelto-" and the user's id: one instance per user.
+  // The socket "quelto.socket" in a folder only this user can reach:
+  // $XDG_RUNTIME_DIR when it is such a folder, else "run" under the data
+  // folder (made owner-only). Empty when there is no such place; an instance
+  // with an empty name neither listens nor hands anything over.
   static QString defaultServerName();
 
   explicit SingleInstance(QString serverName, QObject* parent = nullptr);
   ~SingleInstance() override;
 
   // Sends `link` (possibly empty: just "I was started") to a running
-  // instance. True when one took it; false when none is running.
+  // instance. True only when an instance of this user confirmed it; false
+  // when none is running, or the listener belongs to another user or does
+  // not confirm in time.
   bool handOff(const QString& link) const;
   // Waits, at most `timeoutMs`, until no instance answers any more (a
   // relaunch waits so for the instance that started it to quit). True when

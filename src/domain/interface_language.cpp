@@ -67,7 +67,15 @@ struct LocaleFacts {
   bool gregorian = true;
 };
 
+// "C" and "POSIX" (with any codeset or modifier) name no language and no
+// region; ICU would read "C" as American English.
+bool isPosixDefaultLocale(std::string_view identifier) {
+  const std::string_view base = identifier.substr(0, identifier.find_first_of(".@"));
+  return base == "C" || base == "POSIX";
+}
+
 LocaleFacts computeFacts(const std::string& identifier) {
+  if (isPosixDefaultLocale(identifier)) return LocaleFacts{"", "", "", true};
   const icu::Locale parsed(identifier.c_str());
   // ICU's services must not be handed a locale it could not read.
   const icu::Locale locale = parsed.isBogus() ? icu::Locale::getRoot() : parsed;
@@ -168,11 +176,22 @@ std::string systemLanguageIn(const LanguageEnvironment& environment) {
 
 std::string applyHourCycleOf(std::string_view localeIdentifier, const LocaleFacts& current) {
   const LocaleFacts facts = localeFacts(std::string(localeIdentifier));
-  if (facts.hourCycle == current.hourCycle) return facts.name;
+  // A system locale without an hour cycle of its own imposes none.
+  if (current.hourCycle.empty() || facts.hourCycle == current.hourCycle) return facts.name;
   icu::Locale locale(facts.name.c_str());
   UErrorCode status = U_ZERO_ERROR;
   locale.setKeywordValue("hours", current.hourCycle.c_str(), status);
   return U_SUCCESS(status) ? std::string(locale.getName()) : facts.name;
+}
+
+// The region ICU's likely subtags give a language ("ru" → "RU"); none when
+// it knows none.
+std::optional<std::string> likelyRegion(std::string_view language) {
+  icu::Locale locale = parseLanguage(language);
+  UErrorCode status = U_ZERO_ERROR;
+  locale.addLikelySubtags(status);
+  if (U_FAILURE(status) || locale.isBogus() || *locale.getCountry() == '\0') return std::nullopt;
+  return std::string(locale.getCountry());
 }
 
 std::mutex& bundleMutex() {
@@ -279,16 +298,23 @@ std::string applySystemHourCycle(std::string_view localeIdentifier) {
 
 std::string appLocale() {
   const LanguageEnvironment environment = languageEnvironment();
-  const LocaleFacts current = localeFacts(environment.systemLocale->currentLocaleIdentifier());
-  const std::optional<std::string_view> region =
-      current.region.empty() ? std::nullopt : std::optional<std::string_view>(current.region);
+  const std::string identifier = environment.systemLocale->currentLocaleIdentifier();
+  const LocaleFacts current = localeFacts(identifier);
+  const bool posixDefault = isPosixDefaultLocale(identifier);
+  // Under "C" the language's own likely region decides (Russian → RU, so
+  // weeks start on Monday), not the American English ICU reads into it.
+  const auto regionFor = [&](std::string_view language) -> std::optional<std::string> {
+    if (posixDefault) return likelyRegion(language);
+    if (current.region.empty()) return std::nullopt;
+    return current.region;
+  };
   if (const auto chosen = chosenLanguageIn(environment)) {
     if (*chosen != "ar" && languageMatchesLocale(*chosen, current.name) && current.gregorian) return current.name;
-    return applyHourCycleOf(composeLocale(*chosen, region), current);
+    return applyHourCycleOf(composeLocale(*chosen, regionFor(*chosen)), current);
   }
   const std::string system = systemLanguageIn(environment);
   if (languageMatchesLocale(system, current.name)) return current.name;
-  return applyHourCycleOf(composeLocale(system, region), current);
+  return applyHourCycleOf(composeLocale(system, regionFor(system)), current);
 }
 
 void adoptSystemAppLanguage() {
@@ -308,7 +334,6 @@ void setAppLanguage(std::optional<std::string_view> code) {
   std::optional<std::string> choice;
   if (code && isSupportedLanguage(*code)) choice = std::string(*code);
   const LanguageEnvironment environment = languageEnvironment();
-  storeChoice(environment, choice);
   if (choice) {
     environment.standardSettings->setStringList(kAppleLanguagesKey, {*choice});
     environment.standardSettings->setString(kAppLanguageSystemMirrorKey, *choice);
@@ -316,7 +341,12 @@ void setAppLanguage(std::optional<std::string_view> code) {
     environment.standardSettings->remove(kAppleLanguagesKey);
     environment.standardSettings->setString(kAppLanguageSystemMirrorKey, "");
   }
-  reloadLanguageBundle();
+  // The new texts are in place before "appLanguage" is written: whoever
+  // listens to that key rebuilds with them.
+  const std::string next = choice ? *choice : systemLanguageIn(environment);
+  auto bundle = LanguageBundle::load(next);
+  replaceBundle(bundle ? std::move(bundle) : LanguageBundle::mainBundle());
+  storeChoice(environment, choice);
 }
 
 void reloadLanguageBundle() {

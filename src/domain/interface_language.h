@@ -72,7 +72,8 @@ void adoptSystemAppLanguage();
 
 // Stores the user's choice (none, or an unsupported code, clears it) in both
 // settings stores, mirrors it in "AppleLanguages" and
-// "appLanguageSystemMirror", and reloads the language bundle.
+// "appLanguageSystemMirror". The new language's bundle is loaded before
+// "appLanguage" is written, so whoever observes that key reads new texts.
 void setAppLanguage(std::optional<std::string_view> code);
 
 // Loads the interface language's bundle as the current one; the main bundle

@@ -13,14 +13,18 @@ std::string environmentValue(const char* name) {
   return value != nullptr ? std::string(value) : std::string();
 }
 
+// "C" when the C library would use its own default locale (nothing set,
+// or "C"/"POSIX"); none when the deciding value is unusable.
 std::optional<std::string> currentFromEnvironment() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const std::string value = environmentValue(name);
     if (value.empty()) continue;
     // The first variable that is set decides, as the C library's lookup does.
+    const std::string_view base = std::string_view(value).substr(0, value.find_first_of(".@"));
+    if (base == "C" || base == "POSIX") return "C";
     return EnvironmentSystemLocale::icuIdentifierOfPosixName(value);
   }
-  return std::nullopt;
+  return "C";
 }
 
 std::string languageTagOf(const std::string& icuIdentifier) {
@@ -71,7 +75,11 @@ std::vector<std::string> EnvironmentSystemLocale::preferredLanguages() const {
     if (colon == std::string::npos) break;
     begin = colon + 1;
   }
-  if (out.empty()) out.push_back(languageTagOf(currentLocaleIdentifier()));
+  if (out.empty()) {
+    const std::string current = currentLocaleIdentifier();
+    // The C locale's messages are English.
+    out.push_back(current == "C" ? "en" : languageTagOf(current));
+  }
   return out;
 }
 

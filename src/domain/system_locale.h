@@ -22,9 +22,11 @@ class SystemLocale {
 };
 
 // The system locale as a Linux session states it: the current locale from
-// the first of LC_ALL, LC_MESSAGES and LANG that names one ("en_US" when none
-// does, or only "C"/"POSIX"), the preferred languages from the colon-separated
-// LANGUAGE list, else the current locale's language. Read anew on each call.
+// the first of LC_ALL, LC_MESSAGES and LANG that is set ("C" when none is,
+// or it says "C"/"POSIX": a locale without language or region; "en_US" when
+// its value is unusable), the preferred languages from the colon-separated
+// LANGUAGE list, else the current locale's language (English under "C").
+// Read anew on each call.
 class EnvironmentSystemLocale : public SystemLocale {
  public:
   std::string currentLocaleIdentifier() const override;

@@ -7,6 +7,7 @@
 #include "domain/local_date.h"
 #include "domain/localization.h"
 #include "domain/change_direction.h"
+#include "domain/white_space.h"
 #include "store/goal_log.h"
 #include "store/goal_step.h"
 #include "store/json_fields.h"
@@ -14,34 +15,6 @@
 
 namespace quelto {
 namespace {
-
-// The code point that starts at `text[i]`, or -1 for bytes that are no
-// well-formed UTF-8 start; `length` gets its length in bytes.
-char32_t codePointAt(std::string_view text, std::size_t i, std::size_t& length) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || i + length > text.size()) {
-    length = 1;
-    return static_cast<char32_t>(-1);
-  }
-  char32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      length = 1;
-      return static_cast<char32_t>(-1);
-    }
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  return code;
-}
-
-// Unicode's white space and line separators (the character class of
-// "whitespaces and newlines").
-bool isBlank(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
 
 std::optional<LocalDate> dayOf(const std::optional<std::int64_t>& key) {
   if (!key) return std::nullopt;
@@ -138,22 +111,7 @@ void Goal::setMaintReminderMinutes(std::int64_t value) { setField(&Fields::maint
 void Goal::setMaintStartKey(std::optional<std::int64_t> value) { setField(&Fields::maintStartKey, value); }
 void Goal::setMaintLastCheckKey(std::optional<std::int64_t> value) { setField(&Fields::maintLastCheckKey, value); }
 
-std::string Goal::trimmed(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    std::size_t length = 0;
-    if (!isBlank(codePointAt(text, begin, length))) break;
-    begin += length;
-  }
-  std::size_t end = begin;  // one past the last character that is not blank
-  for (std::size_t i = begin; i < text.size();) {
-    std::size_t length = 0;
-    const bool blank = isBlank(codePointAt(text, i, length));
-    i += length;
-    if (!blank) end = i;
-  }
-  return std::string(text.substr(begin, end - begin));
-}
+std::string Goal::trimmed(std::string_view text) { return trimmedWhiteSpace(text); }
 
 std::vector<std::shared_ptr<GoalStep>> Goal::steps() const {
   std::vector<std::shared_ptr<GoalStep>> live;

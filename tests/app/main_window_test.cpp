@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -10,12 +12,19 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include "app/app_updater.h"
 #include "app/single_instance.h"
+#include "operations/undo_center.h"
+#include "domain/interface_language.h"
+#include "domain/language_environment.h"
+#include "domain/system_locale.h"
+#include "platform/settings_string_store.h"
 #include "platform/update_controller.h"
 #include "store/store_provider.h"
+#include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/root/root_model.h"
@@ -132,6 +141,70 @@ TEST(MainWindowTest, MenuCommandsActOnTheCurrentRouterAndFollowTheTabOrder) {
   EXPECT_EQ(menuItem(window, QStringLiteral("Настройки…"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
 }
 
+// A new language shows at once: the menus, the tabs and the content's
+// direction and locale follow without a restart.
+TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
+  ensureApplication();
+  WindowFixture f;
+  const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
+      {"ar.lproj/shell.json", R"({"Переход": "انتقال", "Сегодня": "اليوم"})"}});
+  const test::ScopedLanguageEnvironment scope("ru_RU", {"ru"});
+  // The language is stored in the window's own settings, as in the application.
+  installLanguageEnvironment({std::make_shared<SettingsStringStore>(f.settings), nullptr,
+                              std::make_shared<FixedSystemLocale>("ru_RU", std::vector<std::string>{"ru"})});
+  reloadLanguageBundle();
+  MainWindow window(f.services, f.stores, {});
+  window.show();
+  const auto menuTitles = [&] {
+    QStringList titles;
+    for (QAction* menu : window.menuBar()->actions()) titles << menu->text();
+    return titles;
+  };
+  const auto tabTitles = [&] {
+    QStringList titles;
+    auto* tabs = window.findChild<QTabWidget*>();
+    for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) titles << tabs->tabText(i);
+    return titles;
+  };
+  ASSERT_TRUE(menuTitles().contains(QStringLiteral("Переход")));
+  EXPECT_EQ(window.rootView()->layoutDirection(), Qt::LeftToRight);
+
+  setAppLanguage("ar");
+  EXPECT_TRUE(menuTitles().contains(QStringLiteral("انتقال")));
+  EXPECT_TRUE(tabTitles().contains(QStringLiteral("اليوم")));
+  EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(window.rootView()->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(window.rootView()->locale().language(), QLocale::Arabic);
+
+  setAppLanguage("ru");
+  EXPECT_TRUE(menuTitles().contains(QStringLiteral("Переход")));
+  EXPECT_EQ(window.rootView()->layoutDirection(), Qt::LeftToRight);
+}
+
+// Ctrl+Z takes back what the undo bar offers, while it offers something.
+TEST(MainWindowTest, UndoItemFollowsTheUndoBarAndPerformsIt) {
+  ensureApplication();
+  WindowFixture f;
+  MainWindow window(f.services, f.stores, {});
+  window.show();
+  QAction* undo = menuItem(window, QStringLiteral("Отменить"));
+  ASSERT_NE(undo, nullptr);
+  EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_FALSE(undo->isEnabled());
+
+  UndoCenter& center = window.rootView()->model()->undo();
+  center.show(UndoCenter::SetStep{Uuid::generate(), false, std::nullopt}, "Шаг выполнен: Купить кроссовки");
+  EXPECT_TRUE(undo->isEnabled());
+  undo->trigger();
+  EXPECT_FALSE(center.entry());
+  EXPECT_FALSE(undo->isEnabled());
+
+  EXPECT_EQ(menuItem(window, QStringLiteral("Закрыть окно"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+  EXPECT_EQ(menuItem(window, QStringLiteral("Выйти"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  menuItem(window, QStringLiteral("Закрыть окно"))->trigger();
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST(MainWindowTest, OpensWithTitleAndDefaultSize) {
   ensureApplication();
   WindowFixture f;
@@ -154,11 +227,16 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
 
   const Uuid goal = Uuid::generate();
   const QString link = QStringLiteral("quelto://goal/") + QString::fromStdString(goal.toString());
+  // The second start waits for the running one's confirmation, so it runs
+  // beside this thread's event loop.
   SingleInstance second(server);
-  ASSERT_TRUE(second.handOff(link));
+  auto handedOff = std::async(std::launch::async, [&] { return second.handOff(link); });
   QElapsedTimer waited;
   waited.start();
-  while (!received && waited.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (handedOff.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  ASSERT_TRUE(handedOff.get());
   ASSERT_TRUE(received);
 
   AppRouter* router = window.rootView()->router();

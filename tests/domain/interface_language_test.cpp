@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/calendar_settings.h"
 #include "domain/language_environment.h"
 #include "domain/localization.h"
 #include "domain/system_locale.h"
@@ -31,6 +32,10 @@ TEST(InterfaceLanguageTest, AppLocaleFollowsChoiceAndSystemLocale) {
       {"script and current region", "en_US", {"en"}, "zh-Hant", "zh_Hant_US"},
       {"script that differs from the locale's", "zh_CN", {"zh-Hans"}, "zh-Hant", "zh_Hant_CN"},
       {"no region", "fr", {"en"}, "de", "de"},
+      {"C takes the chosen language's likely region", "C", {"en"}, "ru", "ru_RU"},
+      {"C with a codeset", "C.UTF-8", {"en"}, "ru", "ru_RU"},
+      {"POSIX and the system language", "POSIX", {"de"}, std::nullopt, "de_DE"},
+      {"C and English", "C", {"en"}, std::nullopt, "en_US"},
       {"system language spoken by the current locale", "en_GB", {"en-GB"}, std::nullopt, "en_GB"},
       {"system language Portuguese of Portugal", "pt_PT", {"pt-PT"}, std::nullopt, "pt_PT"},
       {"no matching system language gives English", "sw_KE", {"sw-KE"}, std::nullopt, "en_KE"},
@@ -275,6 +280,16 @@ class ScopedLocaleVariable {
   std::vector<std::pair<const char*, std::string>> saved_;
 };
 
+// A session without a locale (no LANG: the C locale) that prefers Russian
+// keeps the Russian week, which starts on Monday.
+TEST(EnvironmentSystemLocaleTest, RussianWithoutASystemLocaleStartsWeeksOnMonday) {
+  const ScopedLocaleVariable variable("LANGUAGE", "ru");
+  installLanguageEnvironment({});
+  EXPECT_EQ(appLocale(), "ru_RU");
+  EXPECT_EQ(localeFirstWeekday(appLocale()), 1);
+  installLanguageEnvironment({});
+}
+
 TEST(EnvironmentSystemLocaleTest, OddLocaleVariablesCountAsNoLocale) {
   const struct {
     const char* name;
@@ -285,7 +300,7 @@ TEST(EnvironmentSystemLocaleTest, OddLocaleVariablesCountAsNoLocale) {
       {"language part ICU marks unusable", "LANG", "Luxembourgish_Luxembourg.1252", "en_US"},
       {"long language part", "LANG", "aaaaaaaaaaaaaaa", "en_US"},
       {"long language part in LC_MESSAGES", "LC_MESSAGES", "aaaaaaaaaaaaaaa", "en_US"},
-      {"long first entry of LANGUAGE", "LANGUAGE", "aaaaaaaaaaaaaaa:ru", "ru_US"},
+      {"long first entry of LANGUAGE", "LANGUAGE", "aaaaaaaaaaaaaaa:ru", "ru_RU"},
       {"empty", "LANG", "", "en_US"},
       {"C", "LANG", "C", "en_US"},
       {"POSIX", "LC_ALL", "POSIX", "en_US"},

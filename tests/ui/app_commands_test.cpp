@@ -45,23 +45,31 @@ TEST(AppCommandsTest, MenusItemsAndEnabledStates) {
     const char* name;
     bool hasRouter;
     bool canCheck;
+    bool canUndo;
   } kCases[] = {
-      {"focused window, no update check", true, false},
-      {"no focused window", false, false},
-      {"update check can start", true, true},
+      {"focused window, no update check", true, false, false},
+      {"no focused window", false, false, false},
+      {"update check can start", true, true, false},
+      {"undo bar showing", true, false, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const auto menus = AppCommands::build({c.hasRouter, "", c.canCheck});
-    ASSERT_EQ(menus.size(), 2u);
+    const auto menus = AppCommands::build({c.hasRouter, "", c.canCheck, c.canUndo});
+    ASSERT_EQ(menus.size(), 3u);
     EXPECT_EQ(menus[0].title, "Квелто");
+    // Closing and quitting are the desktop's conventions, always at hand.
     EXPECT_EQ(shown(menus[0]), (std::vector<Shown>{{"Проверить обновления…", "", c.canCheck},
                                                    {"—", "", true},
                                                    {"Новая привычка", "Ctrl+N", c.hasRouter},
-                                                   {"Настройки…", "Ctrl+,", c.hasRouter}}));
+                                                   {"Настройки…", "Ctrl+,", c.hasRouter},
+                                                   {"—", "", true},
+                                                   {"Закрыть окно", "Ctrl+W", true},
+                                                   {"Выйти", "Ctrl+Q", true}}));
+    EXPECT_EQ(menus[1].title, "Правка");
+    EXPECT_EQ(shown(menus[1]), (std::vector<Shown>{{"Отменить", "Ctrl+Z", c.canUndo}}));
     // Navigation stays enabled without a window; it then does nothing.
-    EXPECT_EQ(menus[1].title, "Переход");
-    EXPECT_EQ(shown(menus[1]), (std::vector<Shown>{{"К сегодняшнему дню", "Ctrl+T", true},
+    EXPECT_EQ(menus[2].title, "Переход");
+    EXPECT_EQ(shown(menus[2]), (std::vector<Shown>{{"К сегодняшнему дню", "Ctrl+T", true},
                                                    {"Предыдущий день", "Ctrl+[", true},
                                                    {"Следующий день", "Ctrl+]", true},
                                                    {"—", "", true},
@@ -87,7 +95,7 @@ TEST(AppCommandsTest, TabShortcutsFollowTheStoredOrder) {
     SCOPED_TRACE(c.name);
     const auto menus = AppCommands::build({true, c.tabOrder, false});
     std::vector<AppTab> tabs;
-    for (const auto& item : menus[1].items) {
+    for (const auto& item : menus[2].items) {
       if (item.separator || item.command != Command::selectTab) continue;
       ASSERT_TRUE(item.tab);
       EXPECT_EQ(item.shortcut, "Ctrl+" + std::to_string(tabs.size() + 1));
@@ -100,7 +108,7 @@ TEST(AppCommandsTest, TabShortcutsFollowTheStoredOrder) {
     InMemorySettings settings;
     AppRouter router(settings);
     router.setTab(c.byDigit[1]);
-    AppCommands::perform(menus[1].items[4], &router);
+    AppCommands::perform(menus[2].items[4], &router);
     EXPECT_EQ(router.tab(), c.byDigit[0]);
   }
 }
@@ -150,15 +158,15 @@ TEST(AppCommandsTest, TextsAreLookedUpInTheInterfaceLanguageWhenBuilt) {
            "Проверить обновления…": "Check for Updates…"})"}});
   const test::ScopedLanguageEnvironment environment("ru_RU", {"ru-RU"});
   reloadLanguageBundle();
-  EXPECT_EQ(AppCommands::build({true, "", false})[1].title, "Переход");
+  EXPECT_EQ(AppCommands::build({true, "", false})[2].title, "Переход");
   setAppLanguage("en");
   const auto menus = AppCommands::build({true, "stats", false});
   EXPECT_EQ(menus[0].items[0].text, "Check for Updates…");
-  EXPECT_EQ(menus[1].title, "Go");
-  EXPECT_EQ(menus[1].items[1].text, "Previous Day");
-  EXPECT_EQ(menus[1].items[4].text, "Statistics");
+  EXPECT_EQ(menus[2].title, "Go");
+  EXPECT_EQ(menus[2].items[1].text, "Previous Day");
+  EXPECT_EQ(menus[2].items[4].text, "Statistics");
   // A text without a translation keeps its source.
-  EXPECT_EQ(menus[1].items[2].text, "Следующий день");
+  EXPECT_EQ(menus[2].items[2].text, "Следующий день");
 }
 
 }  // namespace

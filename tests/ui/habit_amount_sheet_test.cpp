@@ -21,6 +21,8 @@ TEST(AmountTextTest, ReadsCommaAndPointAndRefusesTheRest) {
       {"decimal point", "2.5", 2500, true},
       {"spaces and a line break around", " 3 \n", 3000, true},
       {"empty is zero", "   ", 0, true},
+      {"a no-break space is empty", "\u00A0", 0, true},
+      {"no-break and ideographic spaces around", "\u202F2,5\u3000", 2500, true},
       {"three decimals", "0.125", 125, true},
       {"four decimals", "1,2345", std::nullopt, false},
       {"negative", "-1", -1000, false},
@@ -43,6 +45,23 @@ class HabitAmountSheetTest : public TodayTest {
     return habit;
   }
 };
+
+// The footer is a sentence: the norm or limit that opens it is capitalised.
+TEST_F(HabitAmountSheetTest, TheFooterStartsWithACapital) {
+  const struct {
+    const char* name;
+    HabitMeasure measure;
+    const char* footer;
+  } kCases[] = {
+      {"limit", HabitMeasure::atMost, "Не больше 2 раз в день. Пустое поле или ноль снимают запись за этот день."},
+      {"norm", HabitMeasure::atLeast, "2 раза в день. Пустое поле или ноль снимают запись за этот день."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto habit = addHabit("Кофе", c.measure, Cadence::daily, {}, 2000);
+    EXPECT_EQ(HabitAmountSheetModel(habit, today, today).footer(), c.footer);
+  }
+}
 
 TEST_F(HabitAmountSheetTest, LoadsTheRecordedAmountAsTheFieldShowsIt) {
   const struct {

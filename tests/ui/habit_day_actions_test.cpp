@@ -35,6 +35,35 @@ TEST_F(HabitDayActionsTest, ATickChangesRowAndSummaryAndUndoRestoresThem) {
   EXPECT_FALSE(undo.entry());
 }
 
+// A week of a limit habit is worded by what its toggle stores: an empty week
+// becomes a kept one, a kept week loses its mark, a relapse is taken back.
+TEST_F(HabitDayActionsTest, APeriodToggleOfALimitHabitSaysWhatItStores) {
+  const DayRange week(day(20250310), day(20250316));
+  const struct {
+    const char* name;
+    std::optional<bool> markDone;  // none: no mark in the week
+    DayCellState state;
+    const char* message;
+  } kCases[] = {
+      {"empty week", std::nullopt, DayCellState::pending, "Выполнено: Кофе"},
+      {"kept week", true, DayCellState::done, "Отметка снята: Кофе"},
+      {"relapse", false, DayCellState::skipped, "Срыв снят: Кофе"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto habit = addHabit("Кофе", HabitMeasure::atMost, Cadence::weekly, {}, 2000, 1);
+    if (c.markDone) addMark(*habit, day(20250311), *c.markDone, *c.markDone ? 1000 : 3000);
+    actionsFor(today).toggleMark(*habit, c.state, week);
+    ASSERT_TRUE(undo.entry());
+    EXPECT_EQ(undo.entry()->message, c.message);
+    if (!c.markDone) {
+      const auto rows = fetchCompletions(habit->id(), week, *context);
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_TRUE(rows.front()->isDone());
+    }
+  }
+}
+
 TEST_F(HabitDayActionsTest, AFailedSaveLeavesTheRowAsItWas) {
   auto habit = addHabit("Зарядка");
   int failures = 0;
@@ -58,6 +87,8 @@ TEST_F(HabitDayActionsTest, QuickAddTrimsTheTitleAndClearsTheFieldOnlyAfterASave
       {"spaces and a trailing line break", "  Спорт 30 минут\n", "Спорт 30 минут"},
       {"tabs inside stay", "\tЧай\tс мёдом ", "Чай\tс мёдом"},
       {"only line breaks", "\n\r\n", std::nullopt},
+      {"only no-break and ideographic spaces", "\u00A0\u3000\u202F", std::nullopt},
+      {"no-break spaces around", "\u00A0Бег\u2003", "Бег"},
       {"empty", "", std::nullopt},
   };
   for (const auto& c : kCases) {
@@ -82,12 +113,13 @@ TEST_F(HabitDayActionsTest, QuickAddTrimsTheTitleAndClearsTheFieldOnlyAfterASave
     EXPECT_EQ(added->sortOrder(), habits[habits.size() - 2]->sortOrder() + 1);
   }
   // A failed save keeps the typed title and adds nothing.
+  const std::size_t before = context->count<Habit>();
   failWrites(true);
   std::string field = "Йога";
   EXPECT_FALSE(actionsFor(today).quickAdd(field));
   EXPECT_EQ(field, "Йога");
   failWrites(false);
-  EXPECT_EQ(context->count<Habit>(), 3u);
+  EXPECT_EQ(context->count<Habit>(), before);
 }
 
 TEST_F(HabitDayActionsTest, StepMessagesAndMenus) {

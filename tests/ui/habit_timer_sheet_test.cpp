@@ -1,14 +1,57 @@
 #include "ui/today/habit_timer_sheet_model.h"
 
+#include <memory>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "operations/habit_day_marking.h"
 #include "operations/habit_timer_center.h"
 #include "store/habit.h"
+#include "ui/components/progress_ring.h"
+#include "ui/qt_app.h"
+#include "ui/today/habit_timer_sheet.h"
 #include "ui/today_fixture.h"
 
 namespace quelto::test {
 namespace {
+
+// While it lives, presses Return, as a person would, on the focused widget
+// of each modal dialog that opens. A dialog that does not answer Return is
+// closed after half a second and counted.
+class ReturnInModals {
+ public:
+  ReturnInModals() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
+    timer_.start();
+  }
+  int unanswered = 0;
+
+ private:
+  void tick() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    if (pressed_ != modal) {
+      pressed_ = modal;
+      since_.start();
+      modal->activateWindow();
+      QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+    } else if (since_.elapsed() > 500) {
+      ++unanswered;
+      modal->close();
+    }
+  }
+
+  QTimer timer_;
+  QPointer<QWidget> pressed_;
+  QElapsedTimer since_;
+};
 
 TEST(TimerRecordDayTest, KeepsTheTimersOwnDayUpToToday) {
   const LocalDate today = *LocalDate::fromDayKey(20250312);
@@ -135,6 +178,49 @@ TEST_F(HabitTimerSheetTest, ARefusedRecordingSaysWhyAndLeavesKeepOrReset) {
   sheet.discard();
   EXPECT_FALSE(timers.state(habit->id()));
   EXPECT_EQ(sheet.view(today, engine(), clock.now()).mainTitle, "Старт");
+}
+
+class HabitTimerSheetViewTest : public HabitTimerSheetTest {
+ protected:
+  HabitTimerSheetViewTest() { ensureQApplication(); }
+  HabitTimerSheet::Inputs inputs() { return {today, engine()}; }
+};
+
+// Return from any button of the sheet, and again in whatever it opens, never
+// throws a running session away: only the main action and "Отмена" answer it.
+TEST_F(HabitTimerSheetViewTest, ReturnTwiceKeepsARunningTimer) {
+  HabitTimerSheet sheet(habit, timers, *context, services, undo, [this] { return inputs(); });
+  sheet.show();
+  sheet.pressMain();
+  ASSERT_TRUE(timers.state(habit->id()));
+  for (QPushButton* button : sheet.findChildren<QPushButton*>()) {
+    if (!button->isVisible()) continue;
+    SCOPED_TRACE(button->text().toStdString());
+    button->setFocus();
+    const ReturnInModals confirmation;
+    for (int press = 0; press < 2; ++press) {
+      QTest::keyClick(sheet.focusWidget() ? sheet.focusWidget() : &sheet, Qt::Key_Return);
+    }
+    EXPECT_TRUE(timers.state(habit->id()));
+  }
+
+  // The confirmation itself answers Return with "Отмена".
+  const ReturnInModals confirmation;
+  sheet.pressReset();
+  EXPECT_TRUE(timers.state(habit->id()));
+  EXPECT_EQ(confirmation.unanswered, 0);
+}
+
+// In its smallest size the sheet still gives the ring its full side.
+TEST_F(HabitTimerSheetViewTest, TheRingTakesItsFullSideInTheSmallestSheet) {
+  HabitTimerSheet sheet(habit, timers, *context, services, undo, [this] { return inputs(); });
+  sheet.resize(420, 520);
+  sheet.show();
+  QApplication::processEvents();
+  auto* ring = sheet.findChild<ProgressRing*>();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->width(), 230);
+  EXPECT_EQ(ring->height(), 230);
 }
 
 }  // namespace

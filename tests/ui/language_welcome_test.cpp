@@ -1,5 +1,8 @@
 #include "ui/settings/language_welcome.h"
 
+#include <string>
+#include <vector>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +74,29 @@ TEST_F(LanguageWelcomeTest, RowShowsOneLineWhenTheEnglishNameIsItsOwn) {
   const auto* english = rowOf(welcome, "de")->findChild<QLabel*>(QStringLiteral("languageEnglish"));
   ASSERT_NE(english, nullptr);
   EXPECT_EQ(english->text(), QStringLiteral("German"));
+}
+
+std::vector<std::string>& fontWarnings() {
+  static std::vector<std::string> warnings;
+  return warnings;
+}
+
+// The first start's list draws every language's own name without a font
+// search that ends in a warning on standard error.
+TEST(LanguageWelcomeFontTest, EveryNativeNameDrawsWithoutAFontWarning) {
+  test::ensureQApplication();
+  fontWarnings().clear();
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.contains(QStringLiteral("OpenType support missing"))) fontWarnings().push_back(text.toStdString());
+  });
+  {
+    LanguageWelcome welcome;
+    welcome.resize(520, 2400);
+    welcome.show();
+    (void)welcome.grab();
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(fontWarnings().empty()) << fontWarnings().front();
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST_F(MarkMessagesTest, PeriodSnapshotCoversTheWholeRangeOfCountedHabitsWithMar
     const auto& marks = std::get<UndoCenter::HabitMarks>(center.entry()->action);
     EXPECT_EQ(marks.range, month);
     EXPECT_EQ(marks.marks.size(), 1u);
-    EXPECT_EQ(center.entry()->message,
-              c.measure == HabitMeasure::atMost ? "Срыв записан: Шаги" : "Отметка снята: Шаги");
+    // A done mark in the period: the toggle takes it off, for a limit habit too.
+    EXPECT_EQ(center.entry()->message, "Отметка снята: Шаги");
   }
 }
 

@@ -1,9 +1,13 @@
 #include "ui/components/keyed_rows.h"
 #include "ui/today/pinned_goals_row.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 
 #include "operations/habit_day_marking.h"
 #include "store/goal.h"
@@ -154,6 +158,35 @@ TEST_F(PinnedGoalsTest, QuickActionsRunOnTodayAndUndoRestores) {
   }
 }
 
+// A linked habit that cannot be ticked today is not offered, and a tick
+// asked for anyway writes nothing and claims nothing.
+TEST_F(PinnedGoalsTest, AnInactiveLinkedHabitOffersNoTick) {
+  const struct {
+    const char* name;
+    std::function<void(Habit&)> setUp;
+  } kCases[] = {
+      {"paused", [&](Habit& habit) { habit.setPauses({DayRange(day(20250310), day(20250320))}); }},
+      {"not started", [](Habit& habit) { habit.setStartKey(20250401); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& goal : context->fetchAll<Goal>()) goal->setPinnedOrder(std::nullopt);
+    auto goal = addGoal("Марафон", "manual", 0);
+    auto habit = addHabit("Зарядка");
+    habit->setGoalID(goal->id());
+    c.setUp(*habit);
+    context->save();
+    const PinnedGoalCard card = onlyCard();
+    EXPECT_FALSE(card.quickAction);
+    EXPECT_EQ(card.quickActionTitle, "");
+
+    undo.clear();
+    PinnedGoalActions(*context, services, undo, engine(), today, {}).quickMark(GoalQuickAction::habit(habit), goal);
+    EXPECT_FALSE(undo.entry());
+    EXPECT_TRUE(fetchCompletions(habit->id(), DayRange(today), *context).empty());
+  }
+}
+
 TEST_F(PinnedGoalsTest, ResultAndNumberEntriesOpenTheirSheetsAndWriteNothing) {
   auto savings = addGoal("Отпуск", "savings", 0);
   addStep(*savings, "Открыть вклад");
@@ -213,6 +246,34 @@ TEST_F(PinnedGoalsTest, TwoCardsShareA700PointStrip) {
   ASSERT_NE(cards, nullptr);
   ASSERT_EQ(cards->size(), 2u);
   for (QWidget* card : cards->widgets()) EXPECT_EQ(card->width(), 344);
+}
+
+// Even a lone card carries its three named actions, and a long title or
+// detail stops at two lines.
+TEST_F(PinnedGoalsTest, ACardCarriesItsNamedActionsAndTwoLineTexts) {
+  ensureQApplication();
+  auto goal = addGoal("Пробежать марафон в Берлине осенью, подготовиться к нему без травм и дойти до финиша", "manual",
+                      0);
+  PinnedGoalsRow row(*context, services, undo, {});
+  row.resize(700, 200);
+  row.show(today, engine(), calendar);
+  row.QWidget::show();
+  QApplication::processEvents();
+  const auto* cards = row.widget()->findChild<KeyedRows*>();
+  ASSERT_NE(cards, nullptr);
+  ASSERT_EQ(cards->size(), 1u);
+  QWidget* card = cards->widgets().front();
+  QStringList names;
+  for (const QAction* action : card->actions()) names << action->text();
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Открепить"), QStringLiteral("Сдвинуть левее"),
+                                QStringLiteral("Сдвинуть правее")}));
+  for (const QLabel* label : card->findChildren<QLabel*>()) {
+    if (!label->wordWrap()) continue;
+    SCOPED_TRACE(label->text().toStdString());
+    EXPECT_LE(label->height(), 2 * label->fontMetrics().lineSpacing());
+  }
+  card->actions().front()->trigger();
+  EXPECT_FALSE(goal->pinnedOrder());
 }
 
 TEST_F(PinnedGoalsTest, NothingPinnedHidesTheStrip) {

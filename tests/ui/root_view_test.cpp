@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "operations/save_path.h"
@@ -19,6 +22,7 @@
 #include "ui/components/save_error_notice.h"
 #include "ui/root/root_model.h"
 #include "ui/root/store_failed_screen.h"
+#include "ui/root/store_failure_text.h"
 #include "ui/root/tab_host.h"
 #include "ui/settings/language_welcome.h"
 
@@ -55,6 +59,63 @@ TEST_F(RootViewTest, FailedMainStoreShowsOnlyTheFailureScreenAndRunsNoWork) {
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->text().toStdString(), failing.failedToOpen().at(false));
   EXPECT_FALSE(context.hasChanges());
+}
+
+// A file that is no database: the title stands whole in its column, which
+// is 460 wide in a wide window, and the failure is described in Russian
+// with the database's own words below as details.
+TEST_F(RootViewTest, TheFailureScreenShowsAWholeTitleAndARussianDescription) {
+  test::TempFolder broken;
+  std::filesystem::create_directories(broken.path() / "Stores");
+  test::writeText(broken.path() / "Stores" / "main.store", std::string(4096, 'x'));
+  StoreProvider failing(broken.path());
+  ModelContext& context = failing.container(false).mainContext();
+  const std::string failure = failing.failedToOpen().at(false);
+  ASSERT_NE(failure.find("file is not a database"), std::string::npos);
+
+  for (const QSize size : {QSize(1100, 760), QSize(StoreFailedScreen::kMinimumWidth, StoreFailedScreen::kMinimumHeight)}) {
+    SCOPED_TRACE(size.width());
+    RootView view(services, failing, context, recorder.hooks());
+    view.resize(size);
+    view.show();
+    QApplication::processEvents();
+    const auto* column = view.findChild<QWidget*>(QStringLiteral("storeFailedColumn"));
+    ASSERT_NE(column, nullptr);
+    // The column is 460 where there is room and nearly the whole page where there is not.
+    EXPECT_LE(column->width(), 460);
+    EXPECT_GE(column->width(), size.width() >= 1100 ? 460 : 400);
+    for (const QLabel* label : column->findChildren<QLabel*>()) {
+      if (!label->text().startsWith(QStringLiteral("Данные не открылись"))) continue;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
+    const auto* description = view.findChild<QLabel*>(QStringLiteral("storeFailureDescription"));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->text().toStdString(), "Файл данных повреждён или не является файлом данных.");
+    const auto* detail = view.findChild<QLabel*>(QStringLiteral("storeFailureDetail"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->text().toStdString(), failure);
+  }
+}
+
+TEST(StoreFailureTextTest, DescribesTheFailureInRussianAndKeepsTheDatabaseText) {
+  const struct {
+    const char* name;
+    const char* failure;
+    StoreFailureText expected;
+  } kCases[] = {
+      {"not a database", "file is not a database",
+       {"Файл данных повреждён или не является файлом данных.", "file is not a database"}},
+      {"malformed", "database disk image is malformed", {"Файл данных повреждён.", "database disk image is malformed"}},
+      {"no access", "unable to open database file",
+       {"Файл данных недоступен: нет доступа к нему или к его папке.", "unable to open database file"}},
+      {"unknown", "something else", {"Файл данных не удалось открыть.", "something else"}},
+      {"the store's own words", "Файл хранилища создан более новой версией программы: main.store",
+       {"Файл хранилища создан более новой версией программы: main.store", ""}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(storeFailureText(c.failure), c.expected);
+  }
 }
 
 TEST_F(RootViewTest, TabsFollowTheStoredOrderAndTheRouter) {
@@ -135,6 +196,40 @@ TEST_F(RootViewTest, UndoBarShowsTheEntryUntilItsHideOrUndo) {
 
 namespace quelto {
 namespace {
+
+// The bar keeps off the window's edges and shows at most two lines of a
+// long message.
+TEST_F(RootViewTest, UndoBarKeepsOffTheEdgesAndToTwoLines) {
+  ModelContext& context = stores->container(false).mainContext();
+  UndoCenter undo(services);
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addStretch(1);
+  auto* bar = new UndoBar(undo, context, &window);
+  column->addWidget(bar);
+  window.resize(420, 400);
+  window.show();
+  undo.show(UndoCenter::HabitMarks{Uuid::generate(), DayRange(LocalDate(2024, 3, 10), LocalDate(2024, 3, 10)), {}},
+            "Выполнено: " + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z') + " " +
+                std::string(40, 'w'));
+  QApplication::processEvents();
+  const QRectF capsule = bar->capsule().translated(bar->pos());
+  EXPECT_GE(capsule.left(), 16);
+  EXPECT_LE(capsule.right(), window.width() - 16);
+  EXPECT_LE(capsule.bottom(), window.height() - 6);
+  const auto* message = bar->findChild<QLabel*>();
+  ASSERT_NE(message, nullptr);
+  EXPECT_LE(message->height(), 2 * message->fontMetrics().lineSpacing());
+  EXPECT_GT(message->heightForWidth(message->width()), 2 * message->fontMetrics().lineSpacing());
+
+  // When the entry ends the bar fades out, then hides.
+  undo.clear();
+  EXPECT_TRUE(bar->message().isEmpty());
+  EXPECT_TRUE(bar->isVisible());
+  QTest::qWait(400);
+  EXPECT_TRUE(bar->isHidden());
+}
 
 TEST_F(RootViewTest, FirstLaunchShowsTheLanguageWelcomeUntilALanguageIsChosen) {
   // The choice is stored in the language settings: keep it out of other tests.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QVBoxLayout>
 
 #include "operations/habit_timer_center.h"
 #include "store/completion.h"
@@ -17,11 +19,49 @@
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
 #include "ui/today/day_content.h"
+#include "ui/today/day_header.h"
+#include "ui/today/day_row_frame.h"
 #include "ui/qt_app.h"
 #include "ui/today_fixture.h"
 
 namespace quelto::test {
 namespace {
+
+// A day row (with its drag handle) and a week or month task row (without)
+// share one frame: same height, and the row content ends at the same place,
+// so their badges line up.
+TEST(DayRowFrameTest, RowsWithAndWithoutAHandleLineUp) {
+  ensureQApplication();
+  QWidget list;
+  auto* column = new QVBoxLayout(&list);
+  auto* dayRow = new QWidget;
+  auto* taskRow = new QWidget;
+  column->addWidget(new DayRowFrame(dayRow, {}, {}, 0));
+  column->addWidget(new DayRowFrame(taskRow, {}, {}, -1));
+  list.resize(420, 200);
+  list.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dayRow->width(), taskRow->width());
+  EXPECT_EQ(dayRow->parentWidget()->sizeHint().height(), taskRow->parentWidget()->sizeHint().height());
+}
+
+// The date stays on one line while it fits, so the header keeps its height
+// from one day to the next.
+TEST(DayHeaderTest, TheDateStaysOnOneLineWhileItFits) {
+  ensureQApplication();
+  const LocalDate today = *LocalDate::fromDayKey(20261216);
+  for (const std::int64_t key : {20261214, 20260930, 20261216}) {
+    SCOPED_TRACE(key);
+    DayHeader header(*LocalDate::fromDayKey(key), today, [](LocalDate) {});
+    header.resize(420, header.sizeHint().height());
+    header.show();
+    QApplication::processEvents();
+    const auto* title = header.findChild<QLabel*>(QStringLiteral("dayTitle"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+    EXPECT_LT(title->height(), 2 * title->fontMetrics().lineSpacing());
+  }
+}
 
 class TodayScreenTest : public TodayTest {
  protected:

@@ -1,5 +1,7 @@
 #include "ui/components/fonts.h"
 
+#include <map>
+
 #include <QApplication>
 #include <QFontDatabase>
 
@@ -45,6 +47,27 @@ bool installApplicationFonts() {
   const bool hasText = QFontDatabase::families().contains(QString::fromLatin1(kTextFontFamily));
   QApplication::setFont(textFont(TextStyle::body));
   return loadSymbolFont() && hasText;
+}
+
+QFont textFontFor(const QString& text, TextStyle style, QFont::Weight weight) {
+  // The scripts Qt shapes only with a font's own tables, and their Noto fonts.
+  static const std::map<QChar::Script, const char*> kScriptFonts = {
+      {QChar::Script_Syriac, "Noto Sans Syriac"},       {QChar::Script_Thaana, "Noto Sans Thaana"},
+      {QChar::Script_Devanagari, "Noto Sans Devanagari"}, {QChar::Script_Bengali, "Noto Sans Bengali"},
+      {QChar::Script_Gurmukhi, "Noto Sans Gurmukhi"},   {QChar::Script_Gujarati, "Noto Sans Gujarati"},
+      {QChar::Script_Oriya, "Noto Sans Oriya"},         {QChar::Script_Tamil, "Noto Sans Tamil"},
+      {QChar::Script_Telugu, "Noto Sans Telugu"},       {QChar::Script_Kannada, "Noto Sans Kannada"},
+      {QChar::Script_Malayalam, "Noto Sans Malayalam"}, {QChar::Script_Sinhala, "Noto Sans Sinhala"},
+      {QChar::Script_Khmer, "Noto Sans Khmer"},         {QChar::Script_Nko, "Noto Sans NKo"},
+  };
+  QFont font = textFont(style, weight);
+  for (const char32_t code : text.toUcs4()) {
+    const auto found = kScriptFonts.find(QChar::script(code));
+    if (found == kScriptFonts.end()) continue;
+    font.setFamilies({QString::fromLatin1(found->second), QString::fromLatin1(kTextFontFamily)});
+    break;
+  }
+  return font;
 }
 
 }  // namespace quelto

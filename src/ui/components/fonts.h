@@ -35,4 +35,10 @@ int textPixelSize(TextStyle style);
 // otherwise).
 QFont textFont(TextStyle style, QFont::Weight weight = QFont::Normal);
 
+// The font of a style for `text`: when the text holds a script that Noto Sans
+// lacks and that needs its own shaping tables (Devanagari, Bengali, Tamil,
+// Khmer…), that script's Noto font leads and Noto Sans follows, so the text
+// is set in a font that can shape it without a fallback search.
+QFont textFontFor(const QString& text, TextStyle style, QFont::Weight weight = QFont::Normal);
+
 }  // namespace quelto

@@ -1,9 +1,11 @@
 #include "ui/components/undo_bar.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPropertyAnimation>
 #include <QPushButton>
 
 #include "domain/localization.h"
@@ -22,11 +24,15 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
       message_(new QLabel(this)),
       button_(new QPushButton(this)) {
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(16, 6, 16, 6);
+  // The row's own insets inside the capsule, plus the capsule's distance
+  // from the window's sides and bottom.
+  row->setContentsMargins(kOuterInset + 16, 6, kOuterInset + 16, kBottomInset + 6);
   row->setSpacing(12);
   row->addWidget(icon_);
   message_->setWordWrap(true);
   message_->setFont(textFont(TextStyle::subheadline));
+  // At most two lines; a longer message is cut there.
+  message_->setMaximumHeight(2 * message_->fontMetrics().lineSpacing());
   row->addWidget(message_, 1);
   row->addSpacing(8);
   button_->setFlat(true);
@@ -34,11 +40,18 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
   button_->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   row->addWidget(button_);
   connect(button_, &QPushButton::clicked, this, &UndoBar::performUndo);
+  opacity_ = new QGraphicsOpacityEffect(this);
+  opacity_->setOpacity(1.0);
+  setGraphicsEffect(opacity_);
   changes_ = undo_.observe([this] { refresh(); });
   refresh();
 }
 
-QString UndoBar::message() const { return isHidden() ? QString() : message_->text(); }
+QRectF UndoBar::capsule() const {
+  return QRectF(rect()).adjusted(kOuterInset + 0.5, 0.5, -kOuterInset - 0.5, -kBottomInset - 0.5);
+}
+
+QString UndoBar::message() const { return isHidden() || !undo_.entry() ? QString() : message_->text(); }
 
 void UndoBar::performUndo() { undo_.perform(context_); }
 
@@ -46,7 +59,7 @@ void UndoBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
-  shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 18, 18);
+  shape.addRoundedRect(capsule(), 18, 18);
   painter.fillPath(shape, Color::cardFill());
   painter.setPen(Color::cardStroke());
   painter.drawPath(shape);
@@ -56,12 +69,38 @@ void UndoBar::refresh() {
   const auto& entry = undo_.entry();
   button_->setText(QString::fromStdString(localized("Отменить")));
   if (!entry) {
-    message_->clear();
-    hide();
+    if (isHidden() || leaving_) return;
+    // The bar fades out over 0.2 s, then hides.
+    leaving_ = fade(0.0);
+    connect(leaving_, &QAbstractAnimation::finished, this, [this] {
+      message_->clear();
+      hide();
+    });
     return;
   }
-  message_->setText(QString::fromStdString(entry->message));
+  const QString text = QString::fromStdString(entry->message);
+  bool fresh = isHidden() || message_->text() != text;
+  if (leaving_) {
+    // A new entry while the old one leaves: the bar stays.
+    delete leaving_.data();
+    fresh = true;
+  }
+  message_->setText(text);
   show();
+  // A new entry fades in over 0.2 s.
+  if (fresh) {
+    opacity_->setOpacity(0.0);
+    fade(1.0);
+  }
+}
+
+QPropertyAnimation* UndoBar::fade(double to) {
+  auto* animation = new QPropertyAnimation(opacity_, "opacity", this);
+  animation->setDuration(200);
+  animation->setEndValue(to);
+  animation->setEasingCurve(QEasingCurve::OutCubic);
+  animation->start(QAbstractAnimation::DeleteWhenStopped);
+  return animation;
 }
 
 }  // namespace quelto

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "domain/white_space.h"
 #include "domain/localization.h"
 #include "domain/zoned_time.h"
 #include "store/goal.h"
@@ -10,12 +11,7 @@ namespace quelto {
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\n\r\v\f";
-  const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
-}
+std::string trimmed(std::string_view text) { return trimmedWhiteSpace(text); }
 
 }  // namespace
 

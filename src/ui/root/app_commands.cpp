@@ -33,6 +33,12 @@ std::vector<AppCommands::Menu> AppCommands::build(const Inputs& inputs) {
   application.items.push_back(separator());
   application.items.push_back(item(Command::newHabit, localized("Новая привычка"), "Ctrl+N", inputs.hasRouter));
   application.items.push_back(item(Command::settings, localized("Настройки…"), "Ctrl+,", inputs.hasRouter));
+  application.items.push_back(separator());
+  application.items.push_back(item(Command::closeWindow, localized("Закрыть окно"), "Ctrl+W", true));
+  application.items.push_back(item(Command::quit, localized("Выйти"), "Ctrl+Q", true));
+
+  Menu edit{localized("Правка"), {}};
+  edit.items.push_back(item(Command::undo, localized("Отменить"), "Ctrl+Z", inputs.canUndo));
 
   // The navigation items stay enabled without a router and then do nothing.
   Menu go{localized("Переход"), {}};
@@ -47,13 +53,16 @@ std::vector<AppCommands::Menu> AppCommands::build(const Inputs& inputs) {
     select.tab = tab;
     go.items.push_back(std::move(select));
   }
-  return {std::move(application), std::move(go)};
+  return {std::move(application), std::move(edit), std::move(go)};
 }
 
 void AppCommands::perform(const Item& item, AppRouter* router) {
   if (router == nullptr || item.separator) return;
   switch (item.command) {
     case Command::checkForUpdates:
+    case Command::closeWindow:
+    case Command::quit:
+    case Command::undo:
       return;
     case Command::newHabit:
       router->setTab(AppTab::today);

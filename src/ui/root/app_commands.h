@@ -32,6 +32,9 @@ class AppCommands {
     previousDay,
     nextDay,
     selectTab,
+    closeWindow,
+    quit,
+    undo,
   };
 
   // One menu item, or a separator between items.
@@ -59,17 +62,23 @@ class AppCommands {
     std::string tabOrder;
     // Whether the updater reports that a check can start now.
     bool canCheckForUpdates = false;
+    // Whether the focused window's undo bar offers an undo.
+    bool canUndo = false;
   };
 
   // The menus in order: the application menu ("Квелто": "Проверить
   // обновления…", a separator, "Новая привычка" Ctrl+N, "Настройки…"
-  // Ctrl+,) and "Переход" ("К сегодняшнему дню" Ctrl+T, "Предыдущий день"
-  // Ctrl+[, "Следующий день" Ctrl+], a separator, then one item per tab in
-  // the stored order with Ctrl+1…Ctrl+4 by position).
+  // Ctrl+,, a separator, "Закрыть окно" Ctrl+W, "Выйти" Ctrl+Q), "Правка"
+  // ("Отменить" Ctrl+Z, enabled while the undo bar shows) and "Переход"
+  // ("К сегодняшнему дню" Ctrl+T, "Предыдущий день" Ctrl+[, "Следующий
+  // день" Ctrl+], a separator, then one item per tab in the stored order
+  // with Ctrl+1…Ctrl+4 by position). Closing, quitting and undoing are the
+  // desktop's conventions, which the window carries out itself.
   static std::vector<Menu> build(const Inputs& inputs);
 
   // Carries out `item` on the focused window's router; nothing without a
-  // router, and nothing for the update check or a separator.
+  // router, and nothing for the update check, closing, quitting, undoing
+  // (the window's own) or a separator.
   static void perform(const Item& item, AppRouter* router);
 };
 

@@ -49,8 +49,8 @@ RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& 
     : QWidget(parent), services_(services), hooks_(hooks) {
   setObjectName(QStringLiteral("rootView"));
   setMinimumSize(StoreFailedScreen::kMinimumWidth, StoreFailedScreen::kMinimumHeight);
-  setLocale(QLocale(QString::fromStdString(appLocale())));
-  setLayoutDirection(isRightToLeftLanguage(interfaceLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
+  applyLanguage();
+  languageWatch_ = services.settings().observe(std::string(kAppLanguageKey), [this] { applyLanguage(); });
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -83,6 +83,11 @@ RootView::~RootView() {
   delete missingGoalAlert_.data();
   delete languageChooser_.data();
   delete tabs_;
+}
+
+void RootView::applyLanguage() {
+  setLocale(QLocale(QString::fromStdString(appLocale())));
+  setLayoutDirection(isRightToLeftLanguage(interfaceLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 AppRouter* RootView::router() const { return model_ ? &model_->router() : nullptr; }

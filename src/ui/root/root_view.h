@@ -58,6 +58,8 @@ class RootView : public QWidget {
 
  private:
   void buildApplication(StoreProvider& stores, bool demo);
+  // Takes the interface language's locale and layout direction.
+  void applyLanguage();
   void presentLanguageChooser();
   void syncSettingsSheet();
   void syncMissingGoalAlert();
@@ -88,6 +90,7 @@ class RootView : public QWidget {
   Subscription timeZoneWatch_;
   Subscription firstWeekdayWatch_;
   Subscription timersWatch_;
+  Subscription languageWatch_;
 };
 
 }  // namespace quelto

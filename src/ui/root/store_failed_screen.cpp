@@ -1,5 +1,6 @@
 #include "ui/root/store_failed_screen.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -8,17 +9,19 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/symbol_label.h"
+#include "ui/root/store_failure_text.h"
 
 namespace quelto {
 namespace {
 
 constexpr int kColumnWidth = 460;
 
+// A line that takes the whole width of the column and wraps inside it.
 QLabel* centredText(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignHCenter);
-  label->setMaximumWidth(kColumnWidth);
+  label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   return label;
 }
 
@@ -33,37 +36,56 @@ StoreFailedScreen::StoreFailedScreen(const QString& detail, QWidget* parent) : Q
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+  // The texts share one column, up to 460 wide and centred on the page, so
+  // a title wraps at the column's width and never at its own first guess.
   auto* page = new QWidget(this);
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(24, 24, 24, 24);
+  auto* row = new QHBoxLayout(page);
+  row->setContentsMargins(24, 24, 24, 24);
+  row->setSpacing(0);
+  auto* content = new QWidget(page);
+  content->setObjectName(QStringLiteral("storeFailedColumn"));
+  content->setMaximumWidth(kColumnWidth);
+  content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  row->addStretch(1);
+  row->addWidget(content, 100);
+  row->addStretch(1);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
-  column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   column->addSpacing(24);
   column->addWidget(new SymbolLabel("externaldrive.badge.exclamationmark", Color::accent, 48,
-                                    SymbolWeight::regular, page),
+                                    SymbolWeight::regular, content),
                     0, Qt::AlignHCenter);
 
-  auto* title = centredText(text("Данные не открылись"), page);
+  auto* title = centredText(text("Данные не открылись"), content);
   title->setFont(textFont(TextStyle::title2, QFont::Bold));
-  column->addWidget(title, 0, Qt::AlignHCenter);
+  column->addWidget(title);
 
   column->addWidget(centredText(text("Ваши записи на устройстве не тронуты: файл с ними не изменён. Пока данные не "
                                      "открыты, записывать ничего нельзя — новые записи пропали бы после выхода."),
-                                page),
-                    0, Qt::AlignHCenter);
+                                content));
   auto* advice = centredText(
-      text("Закройте приложение полностью и откройте снова. Если это повторится, обновите приложение."), page);
+      text("Закройте приложение полностью и откройте снова. Если это повторится, обновите приложение."), content);
   advice->setForegroundRole(QPalette::PlaceholderText);
-  column->addWidget(advice, 0, Qt::AlignHCenter);
+  column->addWidget(advice);
 
   if (!detail.isEmpty()) {
-    auto* failure = centredText(detail, page);
-    failure->setObjectName(QStringLiteral("storeFailureDetail"));
+    const StoreFailureText failureText = storeFailureText(detail.toStdString());
+    auto* failure = centredText(QString::fromStdString(failureText.description), content);
+    failure->setObjectName(QStringLiteral("storeFailureDescription"));
     failure->setFont(textFont(TextStyle::footnote));
     failure->setForegroundRole(QPalette::PlaceholderText);
     failure->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    column->addWidget(failure, 0, Qt::AlignHCenter);
+    column->addWidget(failure);
+    if (!failureText.details.empty()) {
+      auto* details = centredText(QString::fromStdString(failureText.details), content);
+      details->setObjectName(QStringLiteral("storeFailureDetail"));
+      details->setFont(textFont(TextStyle::caption));
+      details->setForegroundRole(QPalette::PlaceholderText);
+      details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      column->addWidget(details);
+    }
   }
   column->addStretch(1);
   setWidget(page);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domain/white_space.h"
 #include "domain/interface_language.h"
 #include "domain/locale_text.h"
 
@@ -19,12 +20,6 @@ std::vector<LanguageList::Item> buildCatalog() {
   return items;
 }
 
-std::string_view trimmed(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\n\r\f\v";
-  const auto first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
 
 }  // namespace
 
@@ -35,7 +30,7 @@ const std::vector<LanguageList::Item>& LanguageList::all() {
 }
 
 std::vector<LanguageList::Item> LanguageList::filtered(std::string_view query) {
-  const std::string_view text = trimmed(query);
+  const std::string text = trimmedWhiteSpace(query);
   if (text.empty()) return all();
   std::vector<Item> found;
   for (const Item& item : all()) {

@@ -28,7 +28,7 @@ LanguageRow::LanguageRow(const LanguageList::Item& item, bool selected, QWidget*
   names->setSpacing(2);
   auto* nativeLabel = new InkLabel(native, primaryTextColor, this);
   nativeLabel->setObjectName(QStringLiteral("languageNative"));
-  nativeLabel->setFont(textFont(TextStyle::body, selected ? QFont::DemiBold : QFont::Normal));
+  nativeLabel->setFont(textFontFor(native, TextStyle::body, selected ? QFont::DemiBold : QFont::Normal));
   names->addWidget(nativeLabel);
   if (item.english != item.native) {
     auto* english = new InkLabel(QString::fromStdString(item.english), secondaryTextColor, this);

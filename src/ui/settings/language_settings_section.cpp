@@ -31,8 +31,8 @@ LanguageSettingsSection::LanguageSettingsSection(ApplicationRelauncher relaunche
     : CardSection(parent), relauncher_(std::move(relauncher)) {
   setObjectName(QStringLiteral("languageSettingsSection"));
   setHeader(new BlockTitle(text("Язык")));
-  auto* footer = new QLabel(text("Язык меняется сразу. Данные не затрагиваются, демо-данные пересоздаются на новом "
-                                 "языке. Меню Mac переходят на новый язык после перезапуска."));
+  auto* footer = new QLabel(text("Язык меняется сразу, вместе с меню окна. Данные не затрагиваются, демо-данные "
+                                 "пересоздаются на новом языке."));
   footer->setWordWrap(true);
   setFooter(footer);
 

@@ -46,6 +46,9 @@
 namespace quelto {
 namespace {
 
+// A Russian source text in the interface language.
+QString text(const char* source) { return QString::fromStdString(localized(source)); }
+
 template <class Records>
 Records sortedByOrder(Records records) {
   std::stable_sort(records.begin(), records.end(),
@@ -218,14 +221,14 @@ QWidget* DayContent::buildQuickAddRow() {
   layout->setSpacing(10);
   layout->addWidget(new SymbolLabel("plus.circle.fill", [] { return Color::accent(); }, 24));
   quickField_ = new QLineEdit(row);
-  quickField_->setPlaceholderText(QStringLiteral("Новая привычка"));
+  quickField_->setPlaceholderText(text("Новая привычка"));
   quickField_->setFrame(false);
   quickField_->setFont(textFont(TextStyle::body));
   quickField_->installEventFilter(this);
   connect(quickField_, &QLineEdit::textChanged, this, [this] { updateQuickAddButton(); });
   connect(quickField_, &QLineEdit::returnPressed, this, [this] { submitQuickAdd(); });
   layout->addWidget(quickField_, 1);
-  auto* add = new QPushButton(QStringLiteral("Добавить"), row);
+  auto* add = new QPushButton(text("Добавить"), row);
   add->setFlat(true);
   add->setFont(textFont(TextStyle::body, QFont::DemiBold));
   add->setCursor(Qt::PointingHandCursor);
@@ -236,8 +239,8 @@ QWidget* DayContent::buildQuickAddRow() {
   auto* settings = new QToolButton(row);
   settings->setAutoRaise(true);
   settings->setIcon(symbolIcon("slider.horizontal.3", Color::accent));
-  settings->setAccessibleName(QStringLiteral("Добавить с настройками"));
-  settings->setToolTip(QStringLiteral("Добавить с настройками"));
+  settings->setAccessibleName(text("Добавить с настройками"));
+  settings->setToolTip(text("Добавить с настройками"));
   settings->setCursor(Qt::PointingHandCursor);
   connect(settings, &QToolButton::clicked, this, [this] {
     if (callbacks_.onAdd) callbacks_.onAdd();

@@ -26,7 +26,8 @@ std::optional<std::string> dayHabitsFooter(const HabitList& allHabits, LocalDate
   }
   if (date < today) {
     return localized(
-        "Прошлые дни можно исправить: нажмите на чекбокс. Удерживайте строку, чтобы отметить «Не выполнено».");
+        "Прошлые дни можно исправить: нажмите на чекбокс. Чтобы отметить «Не выполнено», нажмите на строку правой "
+        "кнопкой мыши.");
   }
   return std::nullopt;
 }

@@ -11,19 +11,25 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "domain/localization.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
 namespace {
 
+constexpr int kHandleWidth = 24;
+
+// A Russian source text in the interface language.
+QString text(const char* source) { return QString::fromStdString(localized(source)); }
+
 // Three short lines: the row can be dragged by it.
 class DragHandle : public QWidget {
  public:
   DragHandle(const int& index, QWidget* parent) : QWidget(parent), index_(index) {
-    setFixedSize(24, 44);
+    setFixedSize(kHandleWidth, 44);
     setCursor(Qt::OpenHandCursor);
-    setToolTip(QStringLiteral("Перетащите, чтобы изменить порядок"));
+    setToolTip(text("Перетащите, чтобы изменить порядок"));
   }
 
  protected:
@@ -83,6 +89,10 @@ DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
     auto* handle = new DragHandle(dragIndex_, this);
     layout->addWidget(handle);
     quickButtons_.push_back(handle);
+  } else {
+    // A row that cannot be dragged keeps the handle's place, so the badges
+    // of every list on the day line up in one column.
+    layout->addSpacing(kHandleWidth + layout->spacing());
   }
   // The buttons keep their place while the pointer is elsewhere and only
   // fade: showing or hiding a widget would lay the whole list out again.

@@ -10,6 +10,7 @@
 
 #include "domain/localization.h"
 #include "ui/components/colors.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/fonts.h"
 #include "ui/components/habit_badge.h"
 #include "ui/components/habit_color.h"
@@ -40,9 +41,10 @@ class PlusButton : public QAbstractButton {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF capsule(0, 5, width(), 34);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withOpacity(Color::accent(), isDown() ? 0.28 : 0.16));
+    const double fill = isDown() ? 0.28 : 0.16;
+    painter.setBrush(withOpacity(Color::accent(), fill));
     painter.drawRoundedRect(capsule, 17, 17);
-    painter.setPen(Color::accent());
+    painter.setPen(accentPillInk(fill));
     painter.setFont(font());
     painter.drawText(capsule, Qt::AlignCenter, text());
   }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QLocale>
+#include <QString>
+
 #include "domain/date_texts.h"
 #include "domain/habit_plan.h"
 #include "domain/localization.h"
@@ -83,7 +86,11 @@ std::string HabitAmountSheetModel::footer() const {
   std::string rule = localized("Пустое поле или ноль снимают запись за этот день.");
   const std::string target = quantity_.targetText();
   if (target.empty()) return rule;
-  return std::string(target).append(". ").append(rule);
+  // The norm ("не больше 2 чашек в день") opens the sentence here.
+  QString sentence = QString::fromStdString(target);
+  const qsizetype first = sentence.front().isHighSurrogate() ? 2 : 1;
+  sentence = QLocale(QString::fromStdString(appLocale())).toUpper(sentence.left(first)) + sentence.mid(first);
+  return sentence.toStdString().append(". ").append(rule);
 }
 
 std::string HabitAmountSheetModel::refusalFor(std::int64_t amount) const {

@@ -5,6 +5,7 @@
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/schedule_rule.h"
+#include "domain/white_space.h"
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
 #include "operations/habit_lifecycle.h"
@@ -13,22 +14,12 @@
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "ui/today/habit_row_model.h"
+#include "ui/calendar/habit_grid_model.h"
 #include "ui/today/mark_messages.h"
 
 namespace quelto {
-namespace {
 
-bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-}  // namespace
-
-std::string trimmedTitle(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && isWhite(text[begin])) ++begin;
-  while (end > begin && isWhite(text[end - 1])) --end;
-  return std::string(text.substr(begin, end - begin));
-}
+std::string trimmedTitle(std::string_view text) { return trimmedWhiteSpace(text); }
 
 HabitDayActions::HabitDayActions(ModelContext& context, DataServices& services, UndoCenter& undo,
                                  const TodayHooks& hooks, StatsEngine engine, LocalDate date, LocalDate today)
@@ -42,12 +33,13 @@ void HabitDayActions::toggleDay(const Habit& habit, DayCellState state) {
 }
 
 void HabitDayActions::toggleMark(const Habit& habit, DayCellState state, const std::optional<DayRange>& periodRange) {
-  std::string message = dayToggleMessage(state, habit);
   if (periodRange) {
-    undo_.showHabitMarks(habit, *periodRange, std::move(message), context_);
+    // A period toggle is worded by what it stores, not by the day's state.
+    undo_.showHabitMarks(habit, *periodRange, HabitGridModel::periodToggleMessage(habit, *periodRange, context_),
+                         context_);
     togglePeriodMark(habit, *periodRange, date_, today_, context_, services_);
   } else {
-    undo_.showHabitMarks(habit, DayRange(date_), std::move(message), context_);
+    undo_.showHabitMarks(habit, DayRange(date_), dayToggleMessage(state, habit), context_);
     toggleHabitDay(habit, date_, today_, context_, services_);
   }
 }

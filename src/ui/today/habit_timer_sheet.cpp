@@ -102,6 +102,9 @@ HabitTimerSheet::HabitTimerSheet(std::shared_ptr<Habit> habit, HabitTimerCenter&
   buttons->addStretch(1);
   reset_ = rowButton(content);
   reset_->setText(qt(localized("Сбросить")));
+  // Only the main action answers Return: a focused button other than the
+  // default would take the key, and resetting must never be the answer.
+  reset_->setAutoDefault(false);
   reset_->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(Color::negative().name()));
   connect(reset_, &QPushButton::clicked, this, [this] { pressReset(); });
   buttons->addWidget(reset_);
@@ -112,12 +115,14 @@ HabitTimerSheet::HabitTimerSheet(std::shared_ptr<Habit> habit, HabitTimerCenter&
   buttons->addWidget(main_);
   record_ = rowButton(content);
   record_->setText(qt(localized("Записать")));
+  record_->setAutoDefault(false);
   connect(record_, &QPushButton::clicked, this, [this] { pressRecord(); });
   buttons->addWidget(record_);
   buttons->addStretch(1);
   column->addLayout(buttons);
   column->addStretch(1);
   scroll_->setWidget(content);
+  scroll_->viewport()->installEventFilter(this);
   layout->addWidget(scroll_, 1);
 
   new SaveErrorNotice(this, services_.notifications());
@@ -165,7 +170,10 @@ void HabitTimerSheet::pressReset(bool confirmed) {
                     QMessageBox::NoButton, this);
     box.setInformativeText(qt(localized("Набранное время не запишется.")));
     QPushButton* discard = box.addButton(qt(localized("Сбросить")), QMessageBox::DestructiveRole);
-    box.addButton(qt(localized("Отмена")), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(qt(localized("Отмена")), QMessageBox::RejectRole);
+    discard->setAutoDefault(false);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() != discard) return;
   }
@@ -173,14 +181,17 @@ void HabitTimerSheet::pressReset(bool confirmed) {
   refresh();
 }
 
-void HabitTimerSheet::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  const QSize area = scroll_->viewport()->size();
+bool HabitTimerSheet::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != scroll_->viewport() || event->type() != QEvent::Resize) return QDialog::eventFilter(watched, event);
+  // The dialog's own resize comes before its layout sizes the viewport, so
+  // the ring follows the viewport itself.
+  const QSize area = static_cast<QResizeEvent*>(event)->size();
   const int side = ringSide(area.width(), area.height());
   ring_->setFixedSize(side, side);
   // The label keeps 0.11 of the side free on each side inside the ring.
   const int inset = static_cast<int>(0.11 * side);
   ring_->setContentsMargins(inset, 0, inset, 0);
+  return false;
 }
 
 }  // namespace quelto

@@ -54,7 +54,8 @@ class HabitTimerSheet : public QDialog {
   const HabitTimerView& shown() const { return view_; }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // Fits the ring to the scroll area's viewport whenever that is laid out.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   HabitTimerSheetModel model_;

@@ -4,6 +4,7 @@
 #include "operations/habit_day_marking.h"
 #include "operations/undo_center.h"
 #include "store/habit.h"
+#include "ui/calendar/habit_grid_model.h"
 
 namespace quelto {
 namespace {
@@ -42,7 +43,8 @@ void snapshotPeriodForUndo(const Habit& habit, const Obligation& obligation, con
   if (measure != "atLeast" && measure != "atMost") return;
   if (habit.isHealthFed()) return;
   if (fetchCompletions(habit.id(), obligation.range, context).empty()) return;
-  undo.showHabitMarks(habit, obligation.range, dayToggleMessage(obligation.status, habit), context);
+  undo.showHabitMarks(habit, obligation.range, HabitGridModel::periodToggleMessage(habit, obligation.range, context),
+                      context);
 }
 
 }  // namespace quelto

@@ -11,7 +11,7 @@ class Habit;
 class ModelContext;
 class UndoCenter;
 
-// The undo bar's message for toggling a day or period of `habit`, worded by
+// The undo bar's message for toggling a day of `habit`, worded by
 // its measure and the state before the toggle, in the interface language:
 // a limit habit reads "Срыв снят: " after a lapse (skipped) and "Срыв
 // записан: " otherwise; every other measure (unknown texts included) reads
@@ -22,7 +22,8 @@ std::string dayToggleMessage(DayCellState state, const Habit& habit);
 
 // Before a week or month of a counted or limit habit is toggled: records
 // the habit's marks over the obligation's whole range as the undo entry,
-// with `dayToggleMessage` of the obligation's status. Records nothing for a
+// worded by what the period toggle stores (the calendar's
+// `HabitGridModel::periodToggleMessage`). Records nothing for a
 // tick habit, an unknown measure, a health-fed habit, or a range without
 // marks. Call it before the toggle.
 void snapshotPeriodForUndo(const Habit& habit, const Obligation& obligation, const ModelContext& context,

@@ -58,6 +58,13 @@ std::string trackerStatusLine(const GoalTracker& tracker, const std::vector<std:
   return localizedFormat("%@: %@", {tracker.title(), result.statusText(spec)});
 }
 
+// Whether ticking the habit today writes: removing a mark always does, a
+// new mark needs a day on which the habit is active (started, not paused,
+// not archived).
+bool quickMarkWrites(const Habit& habit, const StatsEngine& engine, LocalDate today) {
+  return engine.isDone(habit.id(), today) || habit.plan().isActive(today);
+}
+
 }  // namespace
 
 int pinnedCardWidth(double rowWidth, int count, bool accessibilitySize) {
@@ -82,6 +89,13 @@ std::vector<PinnedGoalMenuItem> pinnedGoalMenu(int index, int count, bool rightT
   }
   items.push_back({Action::unpin, localized("Открепить"), "pin.slash"});
   return items;
+}
+
+std::vector<PinnedGoalMenuItem> pinnedGoalAccessibilityActions(bool rightToLeft) {
+  using Action = PinnedGoalMenuItem::Action;
+  return {{Action::unpin, localized("Открепить"), "pin.slash"},
+          {Action::moveEarlier, localized(rightToLeft ? "Сдвинуть правее" : "Сдвинуть левее"), "arrow.backward"},
+          {Action::moveLater, localized(rightToLeft ? "Сдвинуть левее" : "Сдвинуть правее"), "arrow.forward"}};
 }
 
 std::vector<PinnedGoalCard> pinnedGoalCards(const ModelContext& context, LocalDate today, PeriodCalendar calendar,
@@ -113,6 +127,11 @@ std::vector<PinnedGoalCard> pinnedGoalCards(const ModelContext& context, LocalDa
     card.title = goal->title();
     card.fraction = summary.fraction;
     card.quickAction = resolveGoalQuickAction(*goal, trackers, habits);
+    // A tick the write would refuse is not offered.
+    if (card.quickAction && card.quickAction->kind() == GoalQuickAction::Kind::habit &&
+        !quickMarkWrites(*card.quickAction->habitRecord(), engine, today)) {
+      card.quickAction.reset();
+    }
     if (summary.value) {
       card.detail = *summary.value;
     } else if (card.quickAction && card.quickAction->kind() == GoalQuickAction::Kind::tracker) {
@@ -163,7 +182,7 @@ void PinnedGoalActions::quickMark(const GoalQuickAction& action, const std::shar
     }
     case GoalQuickAction::Kind::habit: {
       const Habit& habit = *action.habitRecord();
-      if (!habitAllowsQuickMark(habit)) return;
+      if (!habitAllowsQuickMark(habit) || !quickMarkWrites(habit, engine_, today_)) return;
       const char* source = engine_.isDone(habit.id(), today_) ? "Отметка снята: %@" : "Отмечено: %@";
       undo_.showHabitMarks(habit, DayRange(today_), localizedFormat(source, {habit.title()}), context_);
       toggleHabitDay(habit, today_, today_, context_, services_);

@@ -43,6 +43,11 @@ struct PinnedGoalMenuItem {
 // always moves earlier) and "Открепить".
 std::vector<PinnedGoalMenuItem> pinnedGoalMenu(int index, int count, bool rightToLeft);
 
+// The three named accessibility actions every card carries whatever its
+// place: "Открепить", then the moves earlier and later (worded for the
+// layout direction); a move at an end of the list changes nothing.
+std::vector<PinnedGoalMenuItem> pinnedGoalAccessibilityActions(bool rightToLeft);
+
 // What one pinned card shows.
 struct PinnedGoalCard {
   std::shared_ptr<Goal> goal;

@@ -1,5 +1,6 @@
 #include "ui/today/pinned_goals_row.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "store/goal.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/colors.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/palette.h"
@@ -96,9 +98,10 @@ class QuickButton : public QPushButton {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withOpacity(Color::accent(), isDown() ? 0.3 : 0.2));
+    const double fill = isDown() ? 0.3 : 0.2;
+    painter.setBrush(withOpacity(Color::accent(), fill));
     painter.drawRoundedRect(QRectF(rect()), 17, 17);
-    painter.setPen(Color::accent());
+    painter.setPen(accentPillInk(fill));
     painter.setFont(font());
     const QRect inner = rect().adjusted(8, 0, -8, 0);
     painter.drawText(inner, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()));
@@ -214,6 +217,13 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
     menu.exec(at);
   });
   frame->setObjectName(qt(card.goal->id().toString()));
+  // The named actions assistive technology and the keyboard reach the card by.
+  for (const PinnedGoalMenuItem& item : pinnedGoalAccessibilityActions(layoutDirection() == Qt::RightToLeft)) {
+    auto* named = new QAction(qt(item.title), frame);
+    const auto action = item.action;
+    connect(named, &QAction::triggered, this, [this, index, action] { runMenuAction(index, action); });
+    frame->addAction(named);
+  }
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(8);
@@ -238,11 +248,14 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   auto* title = new InkLabel(qt(card.title));
   title->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   title->setWordWrap(true);
+  // Title and detail take at most two lines each.
+  title->setMaximumHeight(2 * title->fontMetrics().lineSpacing());
   content->addWidget(title);
   if (!card.detail.empty()) {
     auto* detail = new InkLabel(qt(card.detail), secondaryTextColor);
     detail->setFont(textFont(TextStyle::caption));
     detail->setWordWrap(true);
+    detail->setMaximumHeight(2 * detail->fontMetrics().lineSpacing());
     content->addWidget(detail);
   }
   content->addSpacing(2);

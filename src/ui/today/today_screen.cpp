@@ -48,20 +48,23 @@
 namespace quelto {
 namespace {
 
+// A Russian source text in the interface language.
+QString text(const char* source) { return QString::fromStdString(localized(source)); }
+
 constexpr int kReadableWidth = 760;
 
 QString placeholderTitle(TodayPresentation::Kind kind) {
   switch (kind) {
-    case TodayPresentation::Kind::newHabit: return QStringLiteral("Новая привычка");
-    case TodayPresentation::Kind::editHabit: return QStringLiteral("Изменить");
-    case TodayPresentation::Kind::ideas: return QStringLiteral("Идеи привычек");
-    case TodayPresentation::Kind::allHabits: return QStringLiteral("Все привычки и архив");
-    case TodayPresentation::Kind::history: return QStringLiteral("История");
-    case TodayPresentation::Kind::timer: return QStringLiteral("Таймер");
-    case TodayPresentation::Kind::amount: return QStringLiteral("Ввести количество…");
-    case TodayPresentation::Kind::goal: return QStringLiteral("Цель");
-    case TodayPresentation::Kind::resultEntry: return QStringLiteral("Новая запись");
-    case TodayPresentation::Kind::trackerEntry: return QStringLiteral("Новая запись");
+    case TodayPresentation::Kind::newHabit: return text("Новая привычка");
+    case TodayPresentation::Kind::editHabit: return text("Изменить");
+    case TodayPresentation::Kind::ideas: return text("Идеи привычек");
+    case TodayPresentation::Kind::allHabits: return text("Все привычки и архив");
+    case TodayPresentation::Kind::history: return text("История");
+    case TodayPresentation::Kind::timer: return text("Таймер");
+    case TodayPresentation::Kind::amount: return text("Ввести количество…");
+    case TodayPresentation::Kind::goal: return text("Цель");
+    case TodayPresentation::Kind::resultEntry: return text("Новая запись");
+    case TodayPresentation::Kind::trackerEntry: return text("Новая запись");
   }
   return {};
 }
@@ -89,13 +92,13 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   more->setAutoRaise(true);
   more->setIcon(symbolIcon("ellipsis.circle", Color::accent));
   more->setIconSize(QSize(22, 22));
-  more->setAccessibleName(QStringLiteral("Ещё"));
-  more->setToolTip(QStringLiteral("Ещё"));
+  more->setAccessibleName(text("Ещё"));
+  more->setToolTip(text("Ещё"));
   more->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(more);
-  menu->addAction(symbolIcon("lightbulb", primaryTextColor), QStringLiteral("Идеи привычек"), this,
+  menu->addAction(symbolIcon("lightbulb", primaryTextColor), text("Идеи привычек"), this,
                   [this] { model_.openIdeas(); });
-  menu->addAction(symbolIcon("list.bullet", primaryTextColor), QStringLiteral("Все привычки и архив"), this,
+  menu->addAction(symbolIcon("list.bullet", primaryTextColor), text("Все привычки и архив"), this,
                   [this] { model_.openAllHabits(); });
   more->setMenu(menu);
   bar->addWidget(more);
@@ -103,7 +106,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   add->setAutoRaise(true);
   add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   add->setIcon(symbolIcon("plus", Color::accent, SymbolWeight::semibold));
-  add->setText(QStringLiteral("Добавить"));
+  add->setText(text("Добавить"));
   add->setFont(textFont(TextStyle::body, QFont::DemiBold));
   connect(add, &QToolButton::clicked, this, [this] { model_.openNewHabit(); });
   bar->addWidget(add);
@@ -396,7 +399,7 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   if (presentation.habit) layout->addWidget(new InkLabel(QString::fromStdString(presentation.habit->title())));
   if (presentation.goal) layout->addWidget(new InkLabel(QString::fromStdString(presentation.goal->title())));
   if (presentation.tracker) layout->addWidget(new InkLabel(QString::fromStdString(presentation.tracker->title())));
-  auto* close = new QPushButton(QStringLiteral("Готово"), dialog);
+  auto* close = new QPushButton(text("Готово"), dialog);
   connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
   layout->addWidget(close, 0, Qt::AlignRight);
   dialog->open();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+
+namespace quelto {
+
+// The WCAG contrast ratio of two colours, alpha ignored: 1 (same luminance)
+// to 21 (black on white).
+double contrastBetween(const QColor& a, const QColor& b);
+
+// The opaque colour of `top`, with its alpha, laid over opaque `bottom`.
+QColor composited(const QColor& top, const QColor& bottom);
+
+// `ink` when it stands out from `fill` by at least `minimum`; otherwise `ink`
+// moved step by step toward white (on a dark fill) or black (on a light one)
+// until it does, so it keeps its hue as far as it can.
+QColor readableInk(const QColor& ink, const QColor& fill, double minimum = 4.5);
+
+// The text colour of an accent pill (the accent at `fillOpacity` over the
+// card fill): the accent, made readable at 4.5:1 for small text. Resolved
+// now, for the current scheme and accent tone.
+QColor accentPillInk(double fillOpacity);
+
+}  // namespace quelto

@@ -1,0 +1,40 @@
+#include "ui/root/store_failure_text.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "domain/localization.h"
+
+namespace quelto {
+namespace {
+
+// SQLite's messages, which are English and stable, by what they mean here.
+constexpr std::array<std::pair<std::string_view, const char*>, 5> kKnownFailures{{
+    {"file is not a database", "Файл данных повреждён или не является файлом данных."},
+    {"database disk image is malformed", "Файл данных повреждён."},
+    {"unable to open database file", "Файл данных недоступен: нет доступа к нему или к его папке."},
+    {"database is locked", "Файл данных занят другой программой."},
+    {"disk I/O error", "Файл данных не удалось прочитать с диска."},
+}};
+
+bool hasCyrillic(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == 0xD0 || byte == 0xD1;
+  });
+}
+
+}  // namespace
+
+StoreFailureText storeFailureText(std::string_view failure) {
+  // The store words its own refusals (read-only file, newer version) in
+  // Russian, with the file's name: shown as they are.
+  if (hasCyrillic(failure)) return {std::string(failure), {}};
+  for (const auto& [message, description] : kKnownFailures) {
+    if (failure.find(message) != std::string_view::npos) return {localized(description), std::string(failure)};
+  }
+  return {localized("Файл данных не удалось открыть."), std::string(failure)};
+}
+
+}  // namespace quelto

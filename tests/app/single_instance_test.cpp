@@ -1,0 +1,174 @@
+#include "app/single_instance.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <gtest/gtest.h>
+
+#include "support/files.h"
+
+namespace quelto {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+void ensureApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "app_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+// Sets an environment variable (or unsets it) and puts the old value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (previous_) {
+      setenv(name_, previous_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+// A listener at `path` in a child process running as `user`, that answers
+// every line with the confirmation an instance gives. Ends with the object.
+class ForeignListener {
+ public:
+  ForeignListener(const std::filesystem::path& path, uid_t user) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      if (::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(2);
+      const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+      if (::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) ::_exit(3);
+      ::chmod(path.c_str(), 0777);
+      ::listen(server, 4);
+      for (;;) {
+        const int client = ::accept(server, nullptr, nullptr);
+        if (client < 0) continue;
+        char buffer[256];
+        for (ssize_t got = 0; (got = ::read(client, buffer, sizeof(buffer))) > 0;) {
+          if (std::memchr(buffer, '\n', static_cast<std::size_t>(got)) != nullptr && ::write(client, "\n", 1) != 1) {
+            break;
+          }
+        }
+        ::close(client);
+      }
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!std::filesystem::exists(path) && waited.elapsed() < 5000) ::usleep(10'000);
+  }
+  ~ForeignListener() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  ForeignListener(const ForeignListener&) = delete;
+  ForeignListener& operator=(const ForeignListener&) = delete;
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// A listener of another user, or one that never confirms, takes no link:
+// the start that asked goes on to open its own window.
+TEST(SingleInstanceTest, AForeignOrSilentListenerTakesNothing) {
+  ensureApplication();
+  test::TempFolder folder;
+  {
+    SCOPED_TRACE("silent listener of this user");
+    const QString name = QString::fromStdString((folder.path() / "silent.socket").string());
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(name));
+    EXPECT_FALSE(SingleInstance(name).handOff(QStringLiteral("quelto://today")));
+  }
+  if (::getuid() != 0) GTEST_SKIP() << "a listener of another user needs root to start";
+  {
+    SCOPED_TRACE("listener of another user");
+    ::chmod(folder.path().c_str(), 0777);
+    const std::filesystem::path path = folder.path() / "foreign.socket";
+    const ForeignListener foreign(path, kNobody);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const QString name = QString::fromStdString(path.string());
+    EXPECT_FALSE(SingleInstance(name).handOff(QStringLiteral("quelto://today")));
+    EXPECT_EQ(SingleInstance(name).sendCommand("{}").status, SingleInstance::CommandAnswer::Status::noInstance);
+  }
+}
+
+// The socket lives only in a folder no one else can reach.
+TEST(SingleInstanceTest, TheSocketLivesInAFolderOnlyTheUserReaches) {
+  test::TempFolder folder;
+  const std::filesystem::path home = folder.path() / "home";
+  const std::filesystem::path runtime = folder.path() / "runtime";
+  std::filesystem::create_directories(runtime);
+  const ScopedVariable quelto("QUELTO_HOME", home.string());
+  const std::string fallback = (home / "run" / "quelto.socket").string();
+  const struct {
+    const char* name;
+    mode_t mode;
+    bool foreignOwner;
+    std::string expected;
+  } kCases[] = {
+      {"private runtime folder", 0700, false, (runtime / "quelto.socket").string()},
+      {"runtime folder open to all", 0777, false, fallback},
+      {"runtime folder open to the group", 0770, false, fallback},
+      {"runtime folder of another user", 0700, true, fallback},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (c.foreignOwner && ::getuid() != 0) continue;
+    ASSERT_EQ(::chown(runtime.c_str(), c.foreignOwner ? kNobody : ::getuid(), static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::chmod(runtime.c_str(), c.mode), 0);
+    const ScopedVariable variable("XDG_RUNTIME_DIR", runtime.string());
+    EXPECT_EQ(SingleInstance::defaultServerName().toStdString(), c.expected);
+  }
+  ASSERT_EQ(::chown(runtime.c_str(), ::getuid(), static_cast<gid_t>(-1)), 0);
+  struct stat facts {};
+  ASSERT_EQ(::lstat((home / "run").c_str(), &facts), 0);
+  EXPECT_EQ(facts.st_mode & 0777, 0700u);
+
+  // A fallback folder made open by someone is closed again before use; one
+  // that belongs to another user is never used.
+  ::chmod((home / "run").c_str(), 0777);
+  const ScopedVariable none("XDG_RUNTIME_DIR", std::nullopt);
+  EXPECT_EQ(SingleInstance::defaultServerName().toStdString(), fallback);
+  if (::getuid() == 0) {
+    ASSERT_EQ(::chown((home / "run").c_str(), kNobody, static_cast<gid_t>(-1)), 0);
+    EXPECT_EQ(SingleInstance::defaultServerName(), QString());
+    EXPECT_FALSE(SingleInstance(SingleInstance::defaultServerName()).listen());
+  }
+}
+
+}  // namespace
+}  // namespace quelto

@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "domain/local_date.h"
+#include "support/files.h"
+#include "ui/qt_app.h"
+#include "ui/settings/language_settings_section.h"
+#include "ui/today/day_content_model.h"
+
+namespace quelto {
+namespace {
+
+// The source with comments blanked out; string and character literals kept.
+std::string withoutComments(const std::string& source) {
+  std::string out = source;
+  std::size_t i = 0;
+  while (i < out.size()) {
+    if (out.compare(i, 2, "//") == 0) {
+      const std::size_t end = std::min(out.find('\n', i), out.size());
+      std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+      i = end;
+    } else if (out.compare(i, 2, "/*") == 0) {
+      const std::size_t close = out.find("*/", i + 2);
+      const std::size_t end = close == std::string::npos ? out.size() : close + 2;
+      for (std::size_t k = i; k < end; ++k) {
+        if (out[k] != '\n') out[k] = ' ';
+      }
+      i = end;
+    } else if (out[i] == '"' || out[i] == '\'') {
+      const char quote = out[i];
+      std::size_t k = i + 1;
+      while (k < out.size() && out[k] != quote) k += out[k] == '\\' ? 2 : 1;
+      i = k + 1;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Whether the literal's bytes hold a Cyrillic letter (UTF-8 lead bytes D0, D1).
+bool hasCyrillic(std::string_view literal) {
+  return std::any_of(literal.begin(), literal.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == 0xD0 || byte == 0xD1;
+  });
+}
+
+// The name of the innermost call whose parentheses hold `position`; empty
+// when the text is not inside a call (a table, an initialiser).
+std::string enclosingCall(const std::string& source, std::size_t position) {
+  int depth = 0;
+  for (std::size_t k = position; k-- > 0;) {
+    const char c = source[k];
+    if (c == ')') ++depth;
+    if (c == '(' && depth-- == 0) {
+      std::size_t end = k;
+      while (end > 0 && source[end - 1] == ' ') --end;
+      std::size_t begin = end;
+      while (begin > 0 && (std::isalnum(static_cast<unsigned char>(source[begin - 1])) || source[begin - 1] == '_')) {
+        --begin;
+      }
+      return source.substr(begin, end - begin);
+    }
+    if (depth == 0 && (c == ';' || c == '{' || c == '}')) return {};
+  }
+  return {};
+}
+
+struct Finding {
+  std::string where;
+  std::string literal;
+};
+
+// Every Cyrillic literal that becomes a Qt text directly, without the lookup.
+std::vector<Finding> unlookedTexts(const std::filesystem::path& folder) {
+  static const std::set<std::string> kDirect = {"QStringLiteral", "fromUtf8", "fromStdString", "fromLocal8Bit",
+                                                "QString", "QLatin1String", "QByteArray", "qt"};
+  std::vector<Finding> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".cpp" && extension != ".h") continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string source = withoutComments({std::istreambuf_iterator<char>(file), {}});
+    for (std::size_t i = source.find('"'); i != std::string::npos; i = source.find('"', i)) {
+      std::size_t end = i + 1;
+      while (end < source.size() && source[end] != '"') end += source[end] == '\\' ? 2 : 1;
+      const std::string literal = source.substr(i + 1, end - i - 1);
+      if (hasCyrillic(literal) && kDirect.contains(enclosingCall(source, i))) {
+        const auto line = std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(i), '\n') + 1;
+        found.push_back({entry.path().lexically_relative(QUELTO_SOURCE_DIR).string() + ":" + std::to_string(line),
+                         literal});
+      }
+      i = end + 1;
+    }
+  }
+  return found;
+}
+
+// Every visible Russian text goes through the language lookup; a Russian
+// literal turned straight into a Qt text would stay Russian in every
+// language. Only the program's name is the same in all of them.
+TEST(InterfaceTextsTest, NoRussianLiteralReachesAWidgetWithoutTheLookup) {
+  static const std::set<std::string> kAllowed = {"Квелто"};
+  for (const char* folder : {"src/ui", "src/app"}) {
+    SCOPED_TRACE(folder);
+    for (const Finding& finding : unlookedTexts(std::filesystem::path(QUELTO_SOURCE_DIR) / folder)) {
+      EXPECT_TRUE(kAllowed.contains(finding.literal)) << finding.where << ": \"" << finding.literal << "\"";
+    }
+  }
+}
+
+// The scan itself finds what it is meant to find.
+TEST(InterfaceTextsTest, TheScanTellsLookedUpTextsFromDirectOnes) {
+  const struct {
+    const char* name;
+    const char* source;
+    bool found;
+  } kCases[] = {
+      {"Qt literal", R"(label->setText(QStringLiteral("Сегодня"));)", true},
+      {"from UTF-8", R"(new QLabel(QString::fromUtf8("Цели"), this);)", true},
+      {"looked up", R"(label->setText(text("Сегодня"));)", false},
+      {"looked up and formatted", R"(x(QString::fromStdString(localizedFormat("Выполнено: %@", {t}))));)", false},
+      {"in a comment", "// QStringLiteral(\"Сегодня\")\nint x;", false},
+      {"Latin text", R"(setObjectName(QStringLiteral("todayScreen"));)", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const test::TempFolder folder;
+    std::ofstream(folder.path() / "sample.cpp") << c.source;
+    EXPECT_EQ(!unlookedTexts(folder.path()).empty(), c.found);
+  }
+}
+
+// Texts that would be untrue here say the same thing truly: a right click
+// opens a row's menu, and the window's menus follow a new language at once.
+TEST(InterfaceTextsTest, HintsSayWhatIsTrueOnTheDesktop) {
+  test::ensureQApplication();
+  const LocalDate today = *LocalDate::fromDayKey(20250312);
+  const LanguageSettingsSection section(ApplicationRelauncher([] { return false; }, [] {}));
+  QStringList sectionTexts;
+  for (const QLabel* label : section.findChildren<QLabel*>()) sectionTexts << label->text();
+  const struct {
+    const char* name;
+    std::string shown;
+    const char* expected;
+  } kCases[] = {
+      {"past day", dayHabitsFooter({}, *LocalDate::fromDayKey(20250311), today).value_or(""),
+       "Прошлые дни можно исправить: нажмите на чекбокс. Чтобы отметить «Не выполнено», нажмите на строку правой "
+       "кнопкой мыши."},
+      {"language",
+       sectionTexts.filter(QStringLiteral("Язык меняется")).value(0).toStdString(),
+       "Язык меняется сразу, вместе с меню окна. Данные не затрагиваются, демо-данные пересоздаются на новом языке."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.shown, c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace quelto
