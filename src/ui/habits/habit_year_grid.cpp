@@ -184,10 +184,12 @@ HabitYearGrid::HabitYearGrid(QWidget* parent) : QWidget(parent) {
   legend_ = new YearLegend(this);
   below->addWidget(legend_);
   layout->addLayout(below);
-  // The strip keeps the current week in view as its width settles.
+  // The strip keeps the current week in view as its width settles, until
+  // the person scrolls it.
   connect(scroll_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
     if (pendingScroll_) scrollToEnd();
   });
+  connect(scroll_->horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { pendingScroll_ = false; });
 }
 
 void HabitYearGrid::showYear(const HistoryYear& year, HabitColor color) {
@@ -211,7 +213,6 @@ void HabitYearGrid::showEvent(QShowEvent* event) {
 void HabitYearGrid::scrollToEnd() {
   QScrollBar* bar = scroll_->horizontalScrollBar();
   bar->setValue(layoutDirection() == Qt::RightToLeft ? bar->minimum() : bar->maximum());
-  if (isVisible() && bar->maximum() > 0) pendingScroll_ = false;
 }
 
 }  // namespace quelto
