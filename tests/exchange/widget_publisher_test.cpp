@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "store/goal_step.h"
 #include "store/mark_clock.h"
 #include "store/store_provider.h"
+#include "support/random_mark_changes.h"
 
 namespace quelto::test {
 namespace {
@@ -121,6 +123,41 @@ TEST_F(WidgetPublisherTest, PythonReadsARichPayload) {
   const std::string command = "python3 " QUELTO_SOURCE_DIR "/tests/exchange/check_widget_payload.py '" +
                               (shared() / kWidgetPayloadFileName).string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// A run takes the engine its services keep in step with the saves; what it
+// writes equals a run that reads every mark afresh, after every change, save
+// and rolled-back save.
+TEST_F(WidgetPublisherTest, FollowingTheSavesWritesWhatAFreshRunWrites) {
+  auto habitGoal = addGoal("steps");
+  auto manualGoal = addGoal("manual");
+  auto tick = addHabit(HabitMeasure::check);
+  auto counted = addHabit(HabitMeasure::atLeast, 2000);
+  auto weekly = addHabit(HabitMeasure::check, std::nullopt, Cadence::weekly, 3);
+  tick->setGoalID(habitGoal->id());
+  counted->setGoalID(manualGoal->id());
+  const LocalDate today = day(20250310);
+  // Nine days in a row: a tenth makes the hat trick today.
+  for (std::int64_t n = 1; n <= 9; ++n) addRow(*tick, LocalDate::fromDayNumber(today.dayNumber() - n), true, 0);
+  context->save();
+  const std::vector<Uuid> ids{tick->id(), counted->id(), weekly->id(), Uuid::generate()};
+
+  const auto freshFolder = folder.path() / "fresh";
+  std::filesystem::create_directories(freshFolder);
+  std::mt19937 random(30);
+  bool habitAction = false;
+  for (int step = 0; step < 120; ++step) {
+    SCOPED_TRACE(step);
+    randomMarkChange(*context, ids, today, random);
+    ASSERT_TRUE(publisher.publish(*context, shared(), today, false));
+    DataServices freshServices(notifications, settings, clock, scheduler);
+    WidgetPublisher fresh(freshServices, stores, [freshFolder] { return std::optional(freshFolder); });
+    ASSERT_TRUE(fresh.publish(*context, freshFolder, today, false));
+    const std::string followed = readText(shared() / kWidgetPayloadFileName);
+    ASSERT_EQ(followed, readText(freshFolder / kWidgetPayloadFileName));
+    habitAction = habitAction || followed.find(R"("kind":"habit")") != std::string::npos;
+  }
+  EXPECT_TRUE(habitAction) << "the flipped state of a habit action was compared";
 }
 
 TEST_F(WidgetPublisherTest, BurstOfRequestsPublishesOnceAndStalePhotosGo) {
