@@ -178,11 +178,12 @@ TEST_F(WidgetPublisherTest, MascotFieldsInTheMascotsForms) {
     EXPECT_EQ(payload.contains("toviRating"), c.withCentre && std::string(c.sleepMode) != "off");
     if (payload.contains("toviRating")) {
       EXPECT_EQ(payload["toviRating"]["tired"], true);
-      EXPECT_TRUE(payload["toviRating"]["wake"].is_number());
+      EXPECT_TRUE(payload["toviRating"]["wake"].is_number_integer()) << "a whole date without a fraction";
     }
     ASSERT_TRUE(payload.contains("toviLooks"));
     for (const char* key : {"auto", "pinned", "segments"}) EXPECT_TRUE(payload["toviLooks"].contains(key)) << key;
     EXPECT_EQ(payload["toviLooks"]["segments"].empty(), !c.withCentre) << "periods only from the look centre";
+    for (const auto& segment : payload["toviLooks"]["segments"]) EXPECT_TRUE(segment["start"].is_number_integer());
   }
 }
 
