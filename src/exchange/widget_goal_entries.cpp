@@ -125,7 +125,10 @@ std::pair<WidgetGoalState, std::optional<WidgetAction>> goalStateAndAction(const
   const bool stepDoneToday = std::any_of(steps.begin(), steps.end(),
                                          [&](const auto& step) { return step->doneDayKey() == todayKey; });
   const bool trackersMet = planTrackersMet(goal, inputs);
-  const bool hatTrick = hasHatTrick(engine, linked, today);
+  const bool hatTrick =
+      inputs.hatTricks ? std::any_of(linked.begin(), linked.end(),
+                                     [&](const auto& habit) { return inputs.hatTricks->contains(habit->id()); })
+                       : hasHatTrick(engine, linked, today);
   const bool milestone = crossedMilestone(earlier, summary.fraction);
   const bool nextStepCondition = nextStep != nullptr || target.has_value();
 

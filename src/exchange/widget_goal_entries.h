@@ -34,6 +34,9 @@ struct WidgetGoalInputs {
   std::unordered_map<Uuid, std::vector<std::shared_ptr<GoalLog>>> goalLogs;
   LocalDate today;
   PeriodCalendar calendar;
+  // The habits that reached a ten-day streak exactly today, when the run
+  // knows them; otherwise each goal asks the engine.
+  std::optional<std::unordered_set<Uuid>> hatTricks;
 
   // The logs of the goal `goalID` (none: empty).
   const std::vector<std::shared_ptr<GoalLog>>& logsOf(const Uuid& goalID) const;

@@ -9,6 +9,7 @@
 #include "domain/localization.h"
 #include "domain/stats_engine.h"
 #include "platform/deep_link.h"
+#include "store/completion.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
 #include "store/jpeg_thumbnail.h"
@@ -192,6 +193,7 @@ bool WidgetPublisher::publish(ModelContext& context, const std::optional<std::fi
   } catch (const std::exception&) {
     inputs.engine = StatsEngine({}, {}, inputs.calendar, inputs.today);
   }
+  inputs.hatTricks = hatTricks(context, inputs);
 
   WidgetPayload payload = makePayload(goals, inputs, photoGoals, now, todayStamps(inputs.today, context));
   payload.demo = isDemo;
@@ -209,6 +211,35 @@ bool WidgetPublisher::publish(ModelContext& context, const std::optional<std::fi
   if (!text) return false;
   // The widgets' timelines would be reloaded here; no widget host exists on this desktop.
   return writeFileAtomically(*sharedFolder / kWidgetPayloadFileName, *text).ok();
+}
+
+std::unordered_set<Uuid> WidgetPublisher::hatTricks(const ModelContext& context, const WidgetGoalInputs& inputs) {
+  std::optional<std::vector<HabitDayKey>> changed;
+  if (hatTrickMemo_ && hatTrickMemo_->store == context.serial() && hatTrickMemo_->today == inputs.today &&
+      hatTrickMemo_->calendar == inputs.calendar) {
+    changed = context.keysChangedSince<Completion>(hatTrickMemo_->journal);
+  }
+  if (changed) {
+    for (const HabitDayKey& key : *changed) hatTrickMemo_->habits.erase(key.habitID);
+  } else {
+    hatTrickMemo_ = HatTrickMemo{context.serial(), 0, inputs.today, inputs.calendar, {}};
+  }
+  hatTrickMemo_->journal = context.journalPosition<Completion>();
+
+  std::unordered_map<Uuid, std::pair<HabitPlan, bool>> kept;
+  std::unordered_set<Uuid> result;
+  for (const auto& habit : inputs.habits) {
+    if (!habit->goalID() || habit->archivedFromKey()) continue;
+    HabitPlan plan = habit->plan();
+    const auto found = hatTrickMemo_->habits.find(habit->id());
+    const bool reached = found != hatTrickMemo_->habits.end() && found->second.first == plan
+                             ? found->second.second
+                             : hasHatTrick(inputs.engine, {habit}, inputs.today);
+    if (reached) result.insert(habit->id());
+    kept.insert_or_assign(habit->id(), std::pair(std::move(plan), reached));
+  }
+  hatTrickMemo_->habits = std::move(kept);
+  return result;
 }
 
 std::int64_t WidgetPublisher::applyQueue(ModelContext& context,

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "domain/habit_plan.h"
 #include "domain/instant.h"
 #include "domain/local_date.h"
 #include "domain/uuid.h"
@@ -113,12 +114,24 @@ class WidgetPublisher : public WidgetDataPublisher {
 
  private:
   bool isDemoStore(const ModelContext& context) const;
+  // The linked habits that reach a ten-day streak today: a streak report
+  // reads a habit's whole history, so each habit's answer is kept until its
+  // marks or plan, the day or the week rule change.
+  std::unordered_set<Uuid> hatTricks(const ModelContext& context, const WidgetGoalInputs& inputs);
 
   DataServices& services_;
   StoreProvider& stores_;
   SharedFolder sharedFolder_;
   WidgetMascotSource defaultMascot_;
   const WidgetMascotSource* mascot_;
+  struct HatTrickMemo {
+    std::uint64_t store = 0;
+    std::uint64_t journal = 0;
+    LocalDate today;
+    PeriodCalendar calendar;
+    std::unordered_map<Uuid, std::pair<HabitPlan, bool>> habits;
+  };
+  std::optional<HatTrickMemo> hatTrickMemo_;
 };
 
 }  // namespace quelto
