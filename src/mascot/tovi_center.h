@@ -213,11 +213,12 @@ class ToviCenter : public MascotActionListener {
     }
   };
   std::map<Uuid, HabitEvents> habitEvents_;
-  // What one habit's marks (of real days) count.
+  // What one habit's marks (of real days) count; value-initialized (no
+  // member initializers, which a nested type cannot use before its class ends).
   struct HabitMarks {
-    std::int64_t done = 0;
-    std::int64_t notDoneWithoutAmount = 0;
-    std::int64_t notDoneWithAmount = 0;
+    std::int64_t done;
+    std::int64_t notDoneWithoutAmount;
+    std::int64_t notDoneWithAmount;
     // The days of the done marks, only while a scan rebuilds the habit.
     std::vector<LocalDate> doneDays;
 
@@ -225,14 +226,14 @@ class ToviCenter : public MascotActionListener {
   };
   // The marks' counts of the last scanned store, following its change journal.
   struct ScanMarks {
-    std::uint64_t store = 0;
-    std::uint64_t journal = 0;
+    std::uint64_t store;
+    std::uint64_t journal;
     // Every habit identifier with marks, also of deleted habits.
     std::unordered_map<Uuid, HabitMarks> habits;
     // Done marks whose key names no real day: they count for the first step only.
     std::unordered_map<HabitDayKey, std::int64_t> doneWithoutDay;
     // Whether the last count read every mark.
-    bool everything = true;
+    bool everything;
   };
   static HabitMarks countHabitMarks(const ModelContext& context, const StatsEngine& engine, const Uuid& habitID);
   // Brings the counts up to the context's marks; returns the habits whose

@@ -40,7 +40,7 @@ bool isStreakKind(const std::string& raw) {
 
 ToviCenter::HabitMarks ToviCenter::countHabitMarks(const ModelContext& context, const StatsEngine& engine,
                                                    const Uuid& habitID) {
-  HabitMarks counted;
+  HabitMarks counted{};
   for (const LocalDate day : engine.markedDays(habitID)) {
     for (const auto& row : context.fetchByKey<Completion>(HabitDayKey{habitID, day.dayKey()})) {
       counted.add(row->isDone(), row->amountMilli(), day);
@@ -69,7 +69,7 @@ std::set<Uuid> ToviCenter::followMarks(const ModelContext& context, const StatsE
   if (!changed) {
     // The first scan of a store, or the journal no longer reaches back (a
     // rollback): every mark is counted and every habit is new.
-    scanMarks_.emplace();
+    scanMarks_ = ScanMarks{};
     scanMarks_->store = context.serial();
     for (const auto& row : context.fetchAll<Completion>()) {
       if (const auto day = LocalDate::fromDayKey(row->dateKey())) {
