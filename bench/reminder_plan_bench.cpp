@@ -1,13 +1,13 @@
 // One reminder refresh's plan, as it runs on the main thread 0.3 s after
-// every save: 200 habits with reminders and ten years of marks each, 50
-// goals with maintenance checks and 20,000 goal logs.
+// every save, here after one saved mark: 200 habits with reminders and ten
+// years of marks saved day by day across the habits, 50 goals with
+// maintenance checks and 20,000 goal logs. The engine the save updated is
+// followed as the window does, and counted in.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "domain/local_date.h"
 #include "domain/schedule_rule.h"
@@ -35,28 +35,29 @@ constexpr std::int64_t kGoals = 50;
 constexpr std::int64_t kGoalLogs = 20000;
 const LocalDate kToday(2025, 1, 15);
 
-// The records live in memory only: fetches see unsaved inserts.
 std::unique_ptr<ModelContext> makeStore() {
-  const auto path = std::filesystem::temp_directory_path() / ("quelto-reminder-bench-" + std::to_string(::getpid()));
-  auto context = ModelContext::open({{path, StoreProvider::allModels()}});
-  std::filesystem::remove(path);
+  auto context = ModelContext::inMemory(StoreProvider::allModels());
   const LocalDate first = LocalDate::fromDayNumber(kToday.dayNumber() - kDaysPerHabit + 1);
+  std::vector<Uuid> ids;
   for (std::int64_t h = 0; h < kHabits; ++h) {
-    const Uuid id = Uuid::generate();
     ScheduleRule rule;
     rule.effectiveFrom = first;
     if (h % 4 == 1) {
       rule.cadence = Cadence::weekly;
       rule.weeklyTarget = 3;
     }
-    auto habit = std::make_shared<Habit>(id, "Привычка " + std::to_string(h), first, rule, h, Instant(1e8));
+    auto habit = std::make_shared<Habit>(Uuid::generate(), "Привычка " + std::to_string(h), first, rule, h, Instant(1e8));
     habit->setReminderEnabled(true);
     habit->setReminderTimes({480 + h % 10 * 60, 1200});
     context->insert(habit);
-    for (std::int64_t d = 0; d < kDaysPerHabit - 1; ++d) {
-      if (d % 3 == 2) continue;
-      context->insert(
-          std::make_shared<Completion>(Uuid::generate(), id, LocalDate::fromDayNumber(first.dayNumber() + d), Instant(1e8)));
+    ids.push_back(habit->id());
+  }
+  // Day by day across the habits, as a person saves them; today stays open.
+  for (std::int64_t d = 0; d < kDaysPerHabit - 1; ++d) {
+    for (std::int64_t h = 0; h < kHabits; ++h) {
+      if ((d + h) % 3 == 2) continue;
+      context->insert(std::make_shared<Completion>(Uuid::generate(), ids[static_cast<std::size_t>(h)],
+                                                   LocalDate::fromDayNumber(first.dayNumber() + d), Instant(1e8)));
     }
   }
   for (std::int64_t g = 0; g < kGoals; ++g) {
@@ -71,6 +72,7 @@ std::unique_ptr<ModelContext> makeStore() {
                                                 Instant(1e8 + l)));
     }
   }
+  context->save();
   return context;
 }
 
@@ -84,8 +86,21 @@ void BM_ReminderPlan(benchmark::State& state) {
   ManualScheduler scheduler(&clock);
   DataServices services(notifications, settings, clock, scheduler);
   ReminderService reminders(services, *context);
-  std::size_t planned = 0;
+  std::size_t planned = reminders.plan(clock.now()).size();  // the engine's first build
+  const Uuid ticked = context->fetchAll<Habit>().front()->id();
+  std::shared_ptr<Completion> mark;
   for (auto _ : state) {
+    state.PauseTiming();
+    // Alternately add and remove today's mark of one habit, saved.
+    if (mark) {
+      context->remove(mark);
+      mark.reset();
+    } else {
+      mark = std::make_shared<Completion>(Uuid::generate(), ticked, kToday, clock.now());
+      context->insert(mark);
+    }
+    context->save();
+    state.ResumeTiming();
     planned = reminders.plan(clock.now()).size();
     benchmark::DoNotOptimize(planned);
   }

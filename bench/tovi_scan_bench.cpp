@@ -1,5 +1,7 @@
-// One mascot event scan after one new done mark, on 200 habits with ten
-// years of marks (about two days in three done) and 50 goals, in memory.
+// One mascot event scan after one new done mark, as it runs after every
+// save: 200 habits with ten years of marks saved day by day across the
+// habits (about two days in three done), 50 goals with 20,000 goal logs. The
+// engine the save updated is followed as the window does, and counted in.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,10 +10,12 @@
 #include "domain/local_date.h"
 #include "domain/schedule_rule.h"
 #include "mascot/tovi_center.h"
+#include "operations/stats_engine_cache.h"
 #include "platform/in_memory_settings.h"
 #include "platform/manual_clock.h"
 #include "store/completion.h"
 #include "store/goal.h"
+#include "store/goal_log.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
@@ -19,46 +23,58 @@
 namespace quelto {
 namespace {
 
+constexpr std::int64_t kDays = 3650;
+constexpr std::int64_t kGoals = 50;
+constexpr std::int64_t kGoalLogs = 20000;
+
 void BM_ToviScanAfterOneMark(benchmark::State& state) {
   const auto habits = state.range(0);
   const LocalDate today(2025, 1, 1);
-  const LocalDate first = LocalDate::fromDayNumber(today.dayNumber() - 3650);
+  const LocalDate first = LocalDate::fromDayNumber(today.dayNumber() - kDays);
   auto context = ModelContext::inMemory(StoreProvider::allModels());
+  std::vector<std::shared_ptr<Goal>> goals;
+  for (std::int64_t g = 0; g < kGoals; ++g) {
+    auto goal = std::make_shared<Goal>(Uuid::generate(), "Цель " + std::to_string(g), Instant(1e8));
+    goal->setKindRaw("savings");
+    goal->setTargetMinor(100000);
+    context->insert(goal);
+    goals.push_back(goal);
+  }
   std::shared_ptr<Habit> ticked;
-  // Day by day across the habits, as a person saves them.
   std::vector<Uuid> ids;
   for (std::int64_t h = 0; h < habits; ++h) {
     ScheduleRule rule;
     rule.effectiveFrom = first;
     auto habit = std::make_shared<Habit>(Uuid::generate(), "Привычка " + std::to_string(h), first, rule, h, Instant(1e8));
+    if (h % 4 == 0) habit->setGoalID(goals[static_cast<std::size_t>(h / 4 % kGoals)]->id());
     context->insert(habit);
     ids.push_back(habit->id());
     if (h == 0) ticked = habit;
   }
-  for (std::int64_t d = 0; d < 3650; ++d) {
+  // Day by day across the habits, as a person saves them.
+  for (std::int64_t d = 0; d < kDays; ++d) {
     const LocalDate day = LocalDate::fromDayNumber(first.dayNumber() + d);
     for (std::int64_t h = 0; h < habits; ++h) {
-      if ((d + h) % 3 == 0) continue;
       auto mark = std::make_shared<Completion>(Uuid::generate(), ids[static_cast<std::size_t>(h)], day, Instant(1e8 + d));
-      mark->setIsDone(true);
+      mark->setIsDone((d + h) % 3 != 0);
       context->insert(mark);
     }
+    for (std::int64_t l = d * kGoalLogs / kDays; l < (d + 1) * kGoalLogs / kDays; ++l) {
+      context->insert(std::make_shared<GoalLog>(Uuid::generate(), goals[static_cast<std::size_t>(l % kGoals)]->id(), day,
+                                                1000 + l, "", Instant(1e8 + d)));
+    }
   }
-  for (int g = 0; g < 50; ++g) {
-    auto goal = std::make_shared<Goal>(Uuid::generate(), "Цель " + std::to_string(g), Instant(1e8));
-    goal->setKindRaw("savings");
-    goal->setTargetMinor(100000);
-    context->insert(goal);
-  }
+  context->save();
   InMemorySettings settings;
   ManualClock clock(today.date("UTC") + 12 * 3600);
   ToviCenter center(settings, clock);
-  center.collectEvents(*context, today, PeriodCalendar(1), false);  // the silent first scan
+  StatsEngineCache engines;
+  center.collectEvents(*context, engines.engine(*context, today, PeriodCalendar(1)), false);  // the silent first scan
   bool done = false;
   std::shared_ptr<Completion> todayMark;
   for (auto _ : state) {
     state.PauseTiming();
-    // Alternately add and remove today's mark of one habit.
+    // Alternately add and remove today's mark of one habit, saved.
     if (!done) {
       todayMark = std::make_shared<Completion>(Uuid::generate(), ticked->id(), today, clock.now());
       todayMark->setIsDone(true);
@@ -66,9 +82,10 @@ void BM_ToviScanAfterOneMark(benchmark::State& state) {
     } else {
       context->remove(todayMark);
     }
+    context->save();
     done = !done;
     state.ResumeTiming();
-    center.collectEvents(*context, today, PeriodCalendar(1), false);
+    center.collectEvents(*context, engines.engine(*context, today, PeriodCalendar(1)), false);
   }
 }
 BENCHMARK(BM_ToviScanAfterOneMark)->Arg(30)->Arg(200)->Unit(benchmark::kMillisecond);

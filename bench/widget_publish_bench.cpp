@@ -1,7 +1,9 @@
 // One widget publish run (activity, seven day lists, goal entries with their
 // streak checks and flipped states, encoding and writing), as it runs on the
-// main thread 0.4 s after every change: 200 habits with ten years of marks,
-// 50 goals linked to them with steps, and 20,000 goal logs.
+// main thread 0.4 s after every change, here after one saved mark: 200
+// habits with ten years of marks saved day by day across the habits, 50
+// goals linked to them with steps, and 20,000 goal logs. The engine the
+// save updated is followed as the window does, and counted in.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -41,11 +43,9 @@ const std::filesystem::path& benchFolder() {
   return folder;
 }
 
-// The records live in memory only: fetches see unsaved inserts.
 std::unique_ptr<ModelContext> makeStore() {
   std::filesystem::create_directories(benchFolder());
-  const auto path = benchFolder() / "main.store";
-  auto context = ModelContext::open({{path, StoreProvider::allModels()}});
+  auto context = ModelContext::inMemory(StoreProvider::allModels());
   const LocalDate first = LocalDate::fromDayNumber(kToday.dayNumber() - kDaysPerHabit + 1);
   std::vector<std::shared_ptr<Goal>> goals;
   for (std::int64_t g = 0; g < kGoals; ++g) {
@@ -64,19 +64,24 @@ std::unique_ptr<ModelContext> makeStore() {
     }
     goals.push_back(goal);
   }
+  std::vector<Uuid> ids;
   for (std::int64_t h = 0; h < kHabits; ++h) {
-    const Uuid id = Uuid::generate();
     ScheduleRule rule;
     rule.effectiveFrom = first;
-    auto habit = std::make_shared<Habit>(id, "Привычка " + std::to_string(h), first, rule, h, Instant(1e8));
+    auto habit = std::make_shared<Habit>(Uuid::generate(), "Привычка " + std::to_string(h), first, rule, h, Instant(1e8));
     if (h % 4 == 0) habit->setGoalID(goals[static_cast<std::size_t>(h / 4 % kGoals)]->id());
     context->insert(habit);
-    for (std::int64_t d = 0; d < kDaysPerHabit; ++d) {
-      if (d % 5 == 4) continue;
-      context->insert(std::make_shared<Completion>(Uuid::generate(), id, LocalDate::fromDayNumber(first.dayNumber() + d),
-                                                   Instant(1e8)));
+    ids.push_back(habit->id());
+  }
+  // Day by day across the habits, as a person saves them; today stays open.
+  for (std::int64_t d = 0; d < kDaysPerHabit - 1; ++d) {
+    for (std::int64_t h = 0; h < kHabits; ++h) {
+      if ((d + h) % 5 == 4) continue;
+      context->insert(std::make_shared<Completion>(Uuid::generate(), ids[static_cast<std::size_t>(h)],
+                                                   LocalDate::fromDayNumber(first.dayNumber() + d), Instant(1e8)));
     }
   }
+  context->save();
   return context;
 }
 
@@ -91,7 +96,21 @@ void BM_WidgetPublish(benchmark::State& state) {
   StoreProvider stores(benchFolder() / "provider");
   const auto shared = benchFolder() / "shared";
   WidgetPublisher publisher(services, stores, [shared] { return std::optional(shared); });
+  (void)publisher.publish(*context, shared, kToday, false);  // the engine's first build
+  const Uuid ticked = context->fetchAll<Habit>().front()->id();
+  std::shared_ptr<Completion> mark;
   for (auto _ : state) {
+    state.PauseTiming();
+    // Alternately add and remove today's mark of one habit, saved.
+    if (mark) {
+      context->remove(mark);
+      mark.reset();
+    } else {
+      mark = std::make_shared<Completion>(Uuid::generate(), ticked, kToday, clock.now());
+      context->insert(mark);
+    }
+    context->save();
+    state.ResumeTiming();
     benchmark::DoNotOptimize(publisher.publish(*context, shared, kToday, false));
   }
   std::error_code ignored;

@@ -20,9 +20,9 @@ AppMascot::~AppMascot() {
 
 void AppMascot::refreshLooks(Instant now) { looks_.refresh(now); }
 
-void AppMascot::collectEvents(ModelContext& context, LocalDate today, std::int64_t firstWeekday) {
+void AppMascot::collectEvents(ModelContext& context, const StatsEngine& engine) {
   const bool demo = stores_ && stores_->storeKind(context) == StoreProvider::StoreKind::demo;
-  center_.collectEvents(context, today, PeriodCalendar(effectiveFirstWeekday(firstWeekday)), demo);
+  center_.collectEvents(context, engine, demo);
 }
 
 void AppMascot::checkComeback(ModelContext& context, LocalDate today, bool demo) {

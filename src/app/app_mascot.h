@@ -31,7 +31,7 @@ class AppMascot final : public RootMascot {
   void setStores(const StoreProvider& stores) { stores_ = &stores; }
 
   void refreshLooks(Instant now) override;
-  void collectEvents(ModelContext& context, LocalDate today, std::int64_t firstWeekday) override;
+  void collectEvents(ModelContext& context, const StatsEngine& engine) override;
   void checkComeback(ModelContext& context, LocalDate today, bool demo) override;
 
  private:

@@ -62,6 +62,8 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   reminders_ = std::make_unique<ReminderService>(*services_, mainContext, stores_.get());
   services_->setReminderRefresher(*reminders_);
   widgetPublisher_ = std::make_unique<WidgetPublisher>(*services_, *stores_);
+  widgetMascot_ = std::make_unique<WidgetMascotSource>(settings_, &mascot_->center(), &mascot_->looks());
+  widgetPublisher_->setMascot(*widgetMascot_);
   services_->setWidgetDataPublisher(*widgetPublisher_);
   if (hooks_.widgets == RootHooks().widgets) {
     // Nothing on this desktop keeps a list of the habits a command may name,

@@ -21,6 +21,7 @@ class ReviewPrompter;
 class HabitTimerCenter;
 class DesktopNotificationCenter;
 class ReminderService;
+class WidgetMascotSource;
 class WidgetPublisher;
 class ExchangeRootWidgets;
 class ShortcutParameterRefresher;
@@ -84,6 +85,7 @@ class QueltoApp {
   std::unique_ptr<DesktopNotificationCenter> localNotifications_;
   std::unique_ptr<ReminderService> reminders_;
   std::unique_ptr<HabitTimerCenter> timers_;
+  std::unique_ptr<WidgetMascotSource> widgetMascot_;
   std::unique_ptr<WidgetPublisher> widgetPublisher_;
   std::unique_ptr<ShortcutParameterRefresher> shortcutParameters_;
   std::unique_ptr<ExchangeRootWidgets> rootWidgets_;

@@ -201,6 +201,15 @@ StatsEngine StatsEngine::withInputs(std::vector<HabitPlan> plans, PeriodCalendar
   return engine;
 }
 
+std::vector<LocalDate> StatsEngine::markedDays(const Uuid& habitID) const {
+  std::vector<LocalDate> days;
+  if (const HabitFacts* habit = habitFacts(habitID)) {
+    days.reserve(habit->days.size());
+    for (const auto& entry : habit->days) days.push_back(LocalDate::fromDayNumber(entry.first));
+  }
+  return days;
+}
+
 const StatsEngine::DayFacts* StatsEngine::facts(const Uuid& habitID, std::int64_t dayNumber) const {
   const HabitFacts* habit = habitFacts(habitID);
   return habit ? habit->day(dayNumber) : nullptr;

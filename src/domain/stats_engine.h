@@ -121,6 +121,8 @@ class StatsEngine {
   // period is over); none when the period begins today or later.
   std::optional<WindowReport> elapsedWindowReport(
       const Period& period, const std::optional<std::unordered_set<Uuid>>& habitIDs = std::nullopt) const;
+  // The days on which the habit has any mark, in no order (none without marks).
+  std::vector<LocalDate> markedDays(const Uuid& habitID) const;
   // Done days of the plan: its done marks for check and atLeast habits,
   // whatever their dates; for limit habits the done days from the start
   // through today.

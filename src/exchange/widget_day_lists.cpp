@@ -99,18 +99,12 @@ std::vector<WidgetDayList> makeDayLists(const WidgetHabitActivity& activity) {
   for (const auto& habit : habits) plans.push_back(habit->plan());
 
   const std::int64_t todayNumber = activity.today.dayNumber();
-  const std::int64_t recentKey = LocalDate::fromDayNumber(todayNumber - kDayListLookBackDays).dayKey();
-  std::vector<CompletionMark> recent;
-  for (const auto& mark : activity.marks) {
-    if (mark.date.dayKey() >= recentKey) recent.push_back(mark);
-  }
-
   std::vector<WidgetDayList> lists;
-  lists.push_back(makeDayList(activity.today, habits, StatsEngine(plans, activity.marks, activity.calendar, activity.today),
+  lists.push_back(makeDayList(activity.today, habits, activity.engine.withInputs(plans, activity.calendar, activity.today),
                               activity.stamps));
   for (std::int64_t i = 1; i <= 6; ++i) {
     const LocalDate day = LocalDate::fromDayNumber(todayNumber + i);
-    lists.push_back(makeDayList(day, habits, StatsEngine(plans, recent, activity.calendar, day), {}));
+    lists.push_back(makeDayList(day, habits, activity.engine.withInputs(plans, activity.calendar, day), {}));
   }
   return lists;
 }

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "domain/completion_mark.h"
 #include "domain/local_date.h"
 #include "domain/mark_version.h"
 #include "domain/period_calendar.h"
+#include "domain/stats_engine.h"
 #include "domain/uuid.h"
 #include "exchange/widget_payload.h"
 
@@ -18,25 +18,22 @@ class Goal;
 class GoalStep;
 class Habit;
 class ModelContext;
-class StatsEngine;
 
 // The habit side of one publish run, gathered once and read by the day
 // lists and the goal entries.
 struct WidgetHabitActivity {
   std::vector<std::shared_ptr<Habit>> habits;
-  std::vector<CompletionMark> marks;
+  // The engine of every habit and mark, for `today` and `calendar`.
+  StatsEngine engine;
   LocalDate today;
   PeriodCalendar calendar;
   // Today's newest change stamp per habit (todayStamps).
   std::unordered_map<Uuid, MarkVersion> stamps;
 };
 
-// How many days the following days' engines look back.
-inline constexpr std::int64_t kDayListLookBackDays = 45;
-
-// Seven lists: today's, then the six following days'. Today's engine takes
-// every mark; each following day's engine, which takes that day as its
-// today, only the marks of the last 45 days, enough for its week and month.
+// Seven lists: today's, then the six following days'. Each following day's
+// engine is the activity's engine with that day as its today: it shares the
+// marks instead of indexing them again.
 std::vector<WidgetDayList> makeDayLists(const WidgetHabitActivity& activity);
 
 // One day's list: the habits due that day, then those counted by that

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "domain/completion_mark.h"
 #include "domain/goal_kind.h"
 #include "domain/goal_progress_summary.h"
 #include "domain/goal_status.h"
@@ -62,6 +61,12 @@ GoalStatus statusOf(const Goal& goal) {
 
 }  // namespace
 
+const std::vector<std::shared_ptr<GoalLog>>& WidgetGoalInputs::logsOf(const Uuid& goalID) const {
+  static const std::vector<std::shared_ptr<GoalLog>> kNone;
+  const auto found = goalLogs.find(goalID);
+  return found == goalLogs.end() ? kNone : found->second;
+}
+
 std::optional<double> earlierFraction(const Goal& goal, const std::vector<std::shared_ptr<GoalLog>>& logs,
                                       LocalDate day) {
   GoalSpec spec = goal.spec();
@@ -115,12 +120,15 @@ std::pair<WidgetGoalState, std::optional<WidgetAction>> goalStateAndAction(const
   const auto linked = linkedHabits(goal, inputs);
   const std::shared_ptr<GoalStep> nextStep = findNextOpenStep(goal);
   const std::optional<GoalQuickAction> target = resolveGoalQuickAction(goal, inputs.trackers, inputs.habits);
-  const std::optional<double> earlier = earlierFraction(goal, inputs.goalLogs, today);
+  const std::optional<double> earlier = earlierFraction(goal, inputs.logsOf(goal.id()), today);
   const auto steps = goal.steps();
   const bool stepDoneToday = std::any_of(steps.begin(), steps.end(),
                                          [&](const auto& step) { return step->doneDayKey() == todayKey; });
   const bool trackersMet = planTrackersMet(goal, inputs);
-  const bool hatTrick = hasHatTrick(engine, linked, today);
+  const bool hatTrick =
+      inputs.hatTricks ? std::any_of(linked.begin(), linked.end(),
+                                     [&](const auto& habit) { return inputs.hatTricks->contains(habit->id()); })
+                       : hasHatTrick(engine, linked, today);
   const bool milestone = crossedMilestone(earlier, summary.fraction);
   const bool nextStepCondition = nextStep != nullptr || target.has_value();
 
@@ -178,21 +186,11 @@ std::pair<WidgetGoalState, std::optional<WidgetAction>> goalStateAndAction(const
     const bool flippedPlanDone = !action->doneNow || stepDoneToday || trackersMet;
     if (action->kind == WidgetAction::Kind::habit) {
       // The hat trick looks only at the linked habits' streaks, and a streak
-      // only at its own habit's marks: an engine of those gives the same
-      // answer as one of every habit, at a fraction of the cost.
-      std::vector<HabitPlan> plans;
-      std::unordered_set<Uuid> linkedIDs;
-      for (const auto& habit : linked) {
-        plans.push_back(habit->plan());
-        linkedIDs.insert(habit->id());
-      }
-      std::vector<CompletionMark> marks;
-      for (const auto& mark : inputs.marks) {
-        if (!linkedIDs.contains(mark.habitID)) continue;
-        if (!(mark.habitID == *action->targetID && mark.date == today)) marks.push_back(mark);
-      }
-      if (!action->doneNow) marks.push_back({*action->targetID, today, true, 0});
-      const StatsEngine flippedEngine(std::move(plans), marks, inputs.calendar, today);
+      // only at its own habit's marks: the run's engine with today's marks of
+      // the tapped habit flipped answers as a fresh build would.
+      HabitDayMarks tapped{*action->targetID, today, {}};
+      if (!action->doneNow) tapped.marks.push_back({*action->targetID, today, true, 0});
+      const StatsEngine flippedEngine = engine.withChangedDays({tapped});
       const bool flippedHatTrick = hasHatTrick(flippedEngine, linked, today);
       WidgetGoalState flipped = current;
       flipped.pose = pickWidgetToviPose(paused, achieved, flippedHatTrick, milestone, flippedPlanDone, nextStepCondition);
@@ -206,7 +204,7 @@ std::pair<WidgetGoalState, std::optional<WidgetAction>> goalStateAndAction(const
       const auto& tapped = target->stepRecord();
       GoalSpec spec = goal.spec();
       if (tapped->isRequired()) ++spec.stepsDone;
-      const GoalProgressSummary after = GoalProgressSummary::make(spec, itemsOf(goal, inputs.goalLogs));
+      const GoalProgressSummary after = GoalProgressSummary::make(spec, itemsOf(goal, inputs.logsOf(goal.id())));
       std::optional<std::string> afterNext;
       for (const auto& step : stepsInOrder(goal)) {
         if (!step->isDone() && step->id() != tapped->id()) {
@@ -230,7 +228,7 @@ std::pair<WidgetGoalState, std::optional<WidgetAction>> goalStateAndAction(const
 
 WidgetGoal makeWidgetGoal(const Goal& goal, const std::unordered_set<Uuid>& photoGoals, const StatsEngine& engine,
                           const WidgetGoalInputs& inputs) {
-  const GoalProgressSummary summary = goal.progressSummary(inputs.goalLogs);
+  const GoalProgressSummary summary = goal.progressSummary(inputs.logsOf(goal.id()));
   auto [current, action] = goalStateAndAction(goal, summary, engine, inputs);
   WidgetGoal entry;
   entry.id = goal.id();

@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "domain/local_date.h"
 #include "domain/period_calendar.h"
+#include "domain/stats_engine.h"
+#include "domain/uuid.h"
 #include "exchange/widget_payload.h"
 
 namespace quelto {
@@ -16,20 +19,27 @@ class Goal;
 class GoalLog;
 class GoalTracker;
 class Habit;
-class StatsEngine;
 class TrackerLog;
-struct CompletionMark;
 struct GoalProgressSummary;
 
 // What the goal entries read of one publish run besides the goals.
 struct WidgetGoalInputs {
   std::vector<std::shared_ptr<Habit>> habits;
-  std::vector<CompletionMark> marks;
+  // The engine of every habit and mark for `today` and `calendar`: the one
+  // the last save updated, never one built for the run.
+  StatsEngine engine;
   std::vector<std::shared_ptr<GoalTracker>> trackers;
   std::vector<std::shared_ptr<TrackerLog>> trackerLogs;
-  std::vector<std::shared_ptr<GoalLog>> goalLogs;
+  // Each goal's logs, in store order.
+  std::unordered_map<Uuid, std::vector<std::shared_ptr<GoalLog>>> goalLogs;
   LocalDate today;
   PeriodCalendar calendar;
+  // The habits that reached a ten-day streak exactly today, when the run
+  // knows them; otherwise each goal asks the engine.
+  std::optional<std::unordered_set<Uuid>> hatTricks;
+
+  // The logs of the goal `goalID` (none: empty).
+  const std::vector<std::shared_ptr<GoalLog>>& logsOf(const Uuid& goalID) const;
 };
 
 // One goal's widget entry: its summary, flags, state now with the mascot's

@@ -24,6 +24,14 @@ nlohmann::json number(double value) {
 
 nlohmann::json date(Instant instant) { return number(instant.seconds); }
 
+// The mascot's forms write their dates as any number; here a whole date is
+// an integer like every other date of the file.
+void wholeDate(nlohmann::json& object, const char* key) {
+  if (!object.is_object()) return;
+  const auto found = object.find(key);
+  if (found != object.end() && found->is_number()) *found = number(found->get<double>());
+}
+
 nlohmann::json stateToJson(const WidgetGoalState& state) {
   nlohmann::json json{{"headline", state.headline}, {"pose", std::string(rawValue(state.pose))}, {"hatTrick", state.hatTrick}};
   if (state.fraction) json["fraction"] = number(*state.fraction);
@@ -134,8 +142,18 @@ std::optional<std::string> encodeWidgetPayload(const WidgetPayload& payload) {
                         {"days", std::move(days)}};
     if (payload.toviSleep) json["toviSleep"] = *payload.toviSleep;
     if (payload.toviLastAction) json["toviLastAction"] = date(*payload.toviLastAction);
-    if (payload.toviRating) json["toviRating"] = *payload.toviRating;
-    if (payload.toviLooks) json["toviLooks"] = *payload.toviLooks;
+    if (payload.toviRating) {
+      nlohmann::json rating = *payload.toviRating;
+      wholeDate(rating, "wake");
+      json["toviRating"] = std::move(rating);
+    }
+    if (payload.toviLooks) {
+      nlohmann::json looks = *payload.toviLooks;
+      if (looks.is_object() && looks.contains("segments") && looks["segments"].is_array()) {
+        for (auto& segment : looks["segments"]) wholeDate(segment, "start");
+      }
+      json["toviLooks"] = std::move(looks);
+    }
     if (payload.demo) json["demo"] = true;
     // Texts that are no UTF-8 (a damaged title) are written with the
     // replacement character rather than failing the whole file.

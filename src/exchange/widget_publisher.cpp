@@ -14,6 +14,10 @@
 #include "store/goal_log.h"
 #include "store/jpeg_thumbnail.h"
 #include "exchange/processed_widget_entries.h"
+#include "mascot/sleep_window.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_look_center.h"
+#include "mascot/tovi_look_schedule.h"
 #include "exchange/widget_queue.h"
 #include "operations/data_services.h"
 #include "operations/queued_goal_commands.h"
@@ -33,7 +37,6 @@ namespace {
 
 const SettingKey<std::string> kTimeZoneSetting{"timeZoneID", ""};
 const SettingKey<std::int64_t> kFirstWeekdaySetting{"firstWeekday", 1};
-const SettingKey<bool> kToviEnabled{"toviEnabled", true};
 constexpr std::string_view kPhotoPrefix = "widget-photo-";
 constexpr std::int64_t kPhotoSide = 400;
 
@@ -70,15 +73,40 @@ bool findsItsRecord(const WatchCommand& command, const ModelContext& context) {
 
 }  // namespace
 
-WidgetMascotSource::~WidgetMascotSource() = default;
-bool WidgetMascotSource::toviEnabled(const DataServices& services) const { return services.settings().get(kToviEnabled); }
-std::optional<nlohmann::json> WidgetMascotSource::sleepWindow() const { return std::nullopt; }
-std::optional<Instant> WidgetMascotSource::lastAction() const { return std::nullopt; }
-std::optional<nlohmann::json> WidgetMascotSource::sleepRating(Instant) const { return std::nullopt; }
-std::optional<nlohmann::json> WidgetMascotSource::lookSchedule(Instant) const { return std::nullopt; }
+WidgetMascotSource::WidgetMascotSource(const Settings& settings, const ToviCenter* center, const ToviLookCenter* looks)
+    : settings_(settings), center_(center), looks_(looks) {}
+
+bool WidgetMascotSource::toviEnabled() const { return ToviCenter::isEnabled(settings_); }
+
+std::optional<nlohmann::json> WidgetMascotSource::sleepWindow(Instant now) const {
+  const std::optional<ToviSleepSettings> sleep = readSleepSettings(settings_, now);
+  if (!sleep) return std::nullopt;
+  return toJson(sleep->window);
+}
+
+std::optional<Instant> WidgetMascotSource::lastAction() const {
+  return center_ ? center_->lastAction() : std::nullopt;
+}
+
+std::optional<nlohmann::json> WidgetMascotSource::sleepRating(Instant now) const {
+  if (!center_) return std::nullopt;
+  const std::optional<SleepRating> rating = center_->currentSleepRating(now);
+  if (!rating) return std::nullopt;
+  return toJson(*rating);
+}
+
+nlohmann::json WidgetMascotSource::lookSchedule() const {
+  if (looks_) return toJson(looks_->schedule());
+  return toJson(ToviLookSchedule::make({}, ToviLookCenter::loadToviLookAuto(settings_),
+                                       ToviLookCenter::loadToviLookPinned(settings_)));
+}
 
 WidgetPublisher::WidgetPublisher(DataServices& services, StoreProvider& stores, SharedFolder sharedFolder)
-    : services_(services), stores_(stores), sharedFolder_(std::move(sharedFolder)) {
+    : services_(services),
+      stores_(stores),
+      sharedFolder_(std::move(sharedFolder)),
+      defaultMascot_(services.settings()),
+      mascot_(&defaultMascot_) {
   if (!sharedFolder_) sharedFolder_ = [] { return appGroupContainerURL(); };
 }
 
@@ -100,9 +128,7 @@ void WidgetPublisher::publishWidgets() {
 WidgetPayload WidgetPublisher::makePayload(std::vector<std::shared_ptr<Goal>> goals, const WidgetGoalInputs& inputs,
                                            const std::unordered_set<Uuid>& photoGoals, Instant now,
                                            const std::unordered_map<Uuid, MarkVersion>& stamps) const {
-  std::vector<HabitPlan> plans;
-  for (const auto& habit : inputs.habits) plans.push_back(habit->plan());
-  const StatsEngine engine(std::move(plans), inputs.marks, inputs.calendar, inputs.today);
+  const StatsEngine& engine = inputs.engine;
   sortGoalsForWidgets(goals);
 
   WidgetPayload payload;
@@ -110,14 +136,14 @@ WidgetPayload WidgetPublisher::makePayload(std::vector<std::shared_ptr<Goal>> go
   for (const auto& goal : goals) payload.goals.push_back(makeWidgetGoal(*goal, photoGoals, engine, inputs));
   payload.dayKey = inputs.today.dayKey();
   payload.timeZoneID = services_.settings().get(kTimeZoneSetting);
-  payload.toviEnabled = mascot_->toviEnabled(services_);
+  payload.toviEnabled = mascot_->toviEnabled();
   payload.processed = loadProcessedIDs(services_.settings());
-  payload.toviSleep = mascot_->sleepWindow();
+  payload.toviSleep = mascot_->sleepWindow(now);
   payload.toviLastAction = mascot_->lastAction();
   payload.toviRating = mascot_->sleepRating(now);
-  payload.toviLooks = mascot_->lookSchedule(now);
+  payload.toviLooks = mascot_->lookSchedule();
   payload.language = interfaceLocaleIdentifier();
-  payload.days = makeDayLists(WidgetHabitActivity{inputs.habits, inputs.marks, inputs.today, inputs.calendar, stamps});
+  payload.days = makeDayLists(WidgetHabitActivity{inputs.habits, engine, inputs.today, inputs.calendar, stamps});
   return payload;
 }
 
@@ -129,7 +155,7 @@ bool WidgetPublisher::publish(ModelContext& context, const std::optional<std::fi
   WidgetGoalInputs inputs;
   try {
     goals = context.fetchAll<Goal>();
-    inputs.goalLogs = context.fetchAll<GoalLog>();
+    for (auto& log : context.fetchAll<GoalLog>()) inputs.goalLogs[log->goalID()].push_back(std::move(log));
   } catch (const std::exception&) {
     return false;
   }
@@ -155,18 +181,19 @@ bool WidgetPublisher::publish(ModelContext& context, const std::optional<std::fi
   const Instant now = services_.now();
   inputs.today = today.value_or(LocalDate::fromDate(now, zone));
   inputs.habits = fetchOrNone<Habit>(context);
-  const auto completions = fetchOrNone<Completion>(context);
-  inputs.marks.reserve(completions.size());
-  for (const auto& row : completions) {
-    if (const auto day = LocalDate::fromDayKey(row->dateKey())) {
-      inputs.marks.push_back({row->habitID(), *day, row->isDone(), row->amountMilli()});
-    }
-  }
   inputs.trackers = fetchOrNone<GoalTracker>(context);
   inputs.trackerLogs = fetchOrNone<TrackerLog>(context);
   const auto storedWeekday = settings.find(kFirstWeekdaySetting);
   inputs.calendar =
       PeriodCalendar(effectiveFirstWeekday(storedWeekday ? *storedWeekday : localeFirstWeekday(appLocale())));
+  // The engine the last save updated: a run after every change cannot afford
+  // to read every mark again.
+  try {
+    inputs.engine = services_.engines().engine(context, inputs.today, inputs.calendar);
+  } catch (const std::exception&) {
+    inputs.engine = StatsEngine({}, {}, inputs.calendar, inputs.today);
+  }
+  inputs.hatTricks = hatTricks(context, inputs);
 
   WidgetPayload payload = makePayload(goals, inputs, photoGoals, now, todayStamps(inputs.today, context));
   payload.demo = isDemo;
@@ -184,6 +211,35 @@ bool WidgetPublisher::publish(ModelContext& context, const std::optional<std::fi
   if (!text) return false;
   // The widgets' timelines would be reloaded here; no widget host exists on this desktop.
   return writeFileAtomically(*sharedFolder / kWidgetPayloadFileName, *text).ok();
+}
+
+std::unordered_set<Uuid> WidgetPublisher::hatTricks(const ModelContext& context, const WidgetGoalInputs& inputs) {
+  std::optional<std::vector<HabitDayKey>> changed;
+  if (hatTrickMemo_ && hatTrickMemo_->store == context.serial() && hatTrickMemo_->today == inputs.today &&
+      hatTrickMemo_->calendar == inputs.calendar) {
+    changed = context.keysChangedSince<Completion>(hatTrickMemo_->journal);
+  }
+  if (changed) {
+    for (const HabitDayKey& key : *changed) hatTrickMemo_->habits.erase(key.habitID);
+  } else {
+    hatTrickMemo_ = HatTrickMemo{context.serial(), 0, inputs.today, inputs.calendar, {}};
+  }
+  hatTrickMemo_->journal = context.journalPosition<Completion>();
+
+  std::unordered_map<Uuid, std::pair<HabitPlan, bool>> kept;
+  std::unordered_set<Uuid> result;
+  for (const auto& habit : inputs.habits) {
+    if (!habit->goalID() || habit->archivedFromKey()) continue;
+    HabitPlan plan = habit->plan();
+    const auto found = hatTrickMemo_->habits.find(habit->id());
+    const bool reached = found != hatTrickMemo_->habits.end() && found->second.first == plan
+                             ? found->second.second
+                             : hasHatTrick(inputs.engine, {habit}, inputs.today);
+    if (reached) result.insert(habit->id());
+    kept.insert_or_assign(habit->id(), std::pair(std::move(plan), reached));
+  }
+  hatTrickMemo_->habits = std::move(kept);
+  return result;
 }
 
 std::int64_t WidgetPublisher::applyQueue(ModelContext& context,

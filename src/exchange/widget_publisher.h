@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "domain/habit_plan.h"
 #include "domain/instant.h"
 #include "domain/local_date.h"
 #include "domain/uuid.h"
@@ -25,25 +26,40 @@ class DataServices;
 class Goal;
 class GoalLog;
 class ModelContext;
+class Settings;
 class StoreProvider;
+class ToviCenter;
+class ToviLookCenter;
 struct WidgetPayload;
 struct WidgetHabitActivity;
 struct WidgetGoalInputs;
 
 // What the payload carries of the mascot, in the JSON forms the mascot
-// writes. This default, standing until the mascot's records exist, gives
-// the "toviEnabled" setting and none of the rest.
+// writes: "toviEnabled" and the sleep window from the settings, the latest
+// action and the sleep rating from the mascot centre, the look schedule from
+// the look centre's periods and the two look settings. Without a centre its
+// fields are left out; without a look centre the schedule has no segments.
 class WidgetMascotSource {
  public:
-  virtual ~WidgetMascotSource();
-  virtual bool toviEnabled(const DataServices& services) const;
-  // The sleep window ({"start","end"}), unless sleep is off.
-  virtual std::optional<nlohmann::json> sleepWindow() const;
-  virtual std::optional<Instant> lastAction() const;
+  // The settings, `center` and `looks` (none: not there) must outlive the source.
+  explicit WidgetMascotSource(const Settings& settings, const ToviCenter* center = nullptr,
+                              const ToviLookCenter* looks = nullptr);
+
+  // "toviEnabled" (true when absent).
+  bool toviEnabled() const;
+  // The sleep window ({"start","end"}) in force at `now`, unless sleep is off.
+  std::optional<nlohmann::json> sleepWindow(Instant now) const;
+  // The person's latest action, as the centre holds it.
+  std::optional<Instant> lastAction() const;
   // The sleep rating ({"tired","wake"}) that applies at `now`.
-  virtual std::optional<nlohmann::json> sleepRating(Instant now) const;
-  // The look schedule ({"auto","pinned","segments"}), refreshed for `now`.
-  virtual std::optional<nlohmann::json> lookSchedule(Instant now) const;
+  std::optional<nlohmann::json> sleepRating(Instant now) const;
+  // The look schedule ({"auto","pinned","segments"}); always present.
+  nlohmann::json lookSchedule() const;
+
+ private:
+  const Settings& settings_;
+  const ToviCenter* center_;
+  const ToviLookCenter* looks_;
 };
 
 // The application's side of the widget exchange in the shared container:
@@ -98,12 +114,24 @@ class WidgetPublisher : public WidgetDataPublisher {
 
  private:
   bool isDemoStore(const ModelContext& context) const;
+  // The linked habits that reach a ten-day streak today: a streak report
+  // reads a habit's whole history, so each habit's answer is kept until its
+  // marks or plan, the day or the week rule change.
+  std::unordered_set<Uuid> hatTricks(const ModelContext& context, const WidgetGoalInputs& inputs);
 
   DataServices& services_;
   StoreProvider& stores_;
   SharedFolder sharedFolder_;
   WidgetMascotSource defaultMascot_;
-  const WidgetMascotSource* mascot_ = &defaultMascot_;
+  const WidgetMascotSource* mascot_;
+  struct HatTrickMemo {
+    std::uint64_t store = 0;
+    std::uint64_t journal = 0;
+    LocalDate today;
+    PeriodCalendar calendar;
+    std::unordered_map<Uuid, std::pair<HabitPlan, bool>> habits;
+  };
+  std::optional<HatTrickMemo> hatTrickMemo_;
 };
 
 }  // namespace quelto

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "domain/goal_status.h"
 #include "domain/localization.h"
@@ -20,17 +21,20 @@ namespace quelto {
 std::vector<CelebrationEvent> CelebrationService::checkCelebrations(ModelContext& context, LocalDate today,
                                                                     const PeriodCalendar& calendar, bool save) {
   std::vector<std::shared_ptr<Goal>> goals;
-  std::vector<std::shared_ptr<GoalLog>> goalLogs;
   std::vector<std::shared_ptr<GoalTracker>> trackers;
   std::vector<std::shared_ptr<TrackerLog>> trackerLogs;
   try {
     goals = context.fetchAll<Goal>();
-    goalLogs = context.fetchAll<GoalLog>();
     trackers = context.fetchAll<GoalTracker>();
     trackerLogs = context.fetchAll<TrackerLog>();
   } catch (const std::exception&) {
     return {};
   }
+
+  // A scan runs after every save: each goal reads only its own logs, by the
+  // store's index, and the tracker logs are grouped once.
+  std::unordered_map<Uuid, std::vector<std::shared_ptr<TrackerLog>>> logsByTracker;
+  for (const auto& log : trackerLogs) logsByTracker[log->trackerID()].push_back(log);
 
   std::vector<CelebrationEvent> result;
   bool mustSave = false;
@@ -39,7 +43,7 @@ std::vector<CelebrationEvent> CelebrationService::checkCelebrations(ModelContext
     std::set<std::string> celebrated = goal->celebrated();
     std::vector<CelebrationEvent> found;
 
-    const auto milestones = CelebrationEvent::make(goal->title(), goal->progressSummary(goalLogs).fraction, celebrated);
+    const auto milestones = CelebrationEvent::make(goal->title(), goal->progressSummary(context.fetchByKey<GoalLog>(goal->id())).fraction, celebrated);
     found.insert(found.end(), milestones.celebrations.begin(), milestones.celebrations.end());
     celebrated.insert(milestones.newKeys.begin(), milestones.newKeys.end());
 
@@ -53,8 +57,7 @@ std::vector<CelebrationEvent> CelebrationService::checkCelebrations(ModelContext
       const TrackerSpec spec = tracker->spec();
       if (spec.threshold == TrackerThreshold::none) continue;
       std::vector<TrackerEntry> entries;
-      for (const auto& log : trackerLogs) {
-        if (log->trackerID() != tracker->id()) continue;
+      for (const auto& log : logsByTracker[tracker->id()]) {
         entries.push_back({log->id(), LocalDate::fromDayKey(log->dateKey()).value_or(LocalDate()), log->valueMilli(),
                            log->createdAt()});
       }

@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "domain/instant.h"
 #include "domain/habit_plan.h"
@@ -21,6 +23,7 @@
 #include "operations/mascot_action_listener.h"
 #include "platform/keyed_signal.h"
 #include "platform/subscription.h"
+#include "store/completion.h"
 
 namespace quelto {
 
@@ -31,6 +34,7 @@ class Scheduler;
 class Settings;
 class ToviLookCenter;
 class ModelContext;
+class StatsEngine;
 
 // The reaction the mascot shows: the event, its scene, when it began and
 // what the mascot wears. Two reactions to one event share an identity.
@@ -139,7 +143,13 @@ class ToviCenter : public MascotActionListener {
   // the best new presentable one, or nods when the done marks grew. A
   // store's first scan records silently. Makes one save of the context and
   // ignores its failure (the rows go with the next save); posts nothing.
-  void collectEvents(ModelContext& context, LocalDate today, const PeriodCalendar& calendar, bool demo);
+  //
+  // `engine` is the context's engine as it is now (the one its last save
+  // updated, never a build for the scan); its today and calendar are the
+  // scan's. Only the habits whose marks changed since the last scan are
+  // counted and reported again (every habit at a store's first scan, after
+  // a rollback and when the day, the calendar or the language changed).
+  void collectEvents(ModelContext& context, const StatsEngine& engine, bool demo);
   // Greets, once a day and store, a person back after more than two days.
   void checkComeback(ModelContext& context, LocalDate today, bool demo);
   const std::optional<MarkTally>& lastTally() const { return lastTally_; }
@@ -198,13 +208,46 @@ class ToviCenter : public MascotActionListener {
     PeriodCalendar calendar;
     bool notDemo = true;
     std::string zone;
+    std::string language;
     std::string title;
     Instant createdAt;
     std::optional<HabitPlan> plan;
-    std::size_t marksHash = 0;
     std::vector<ToviEvent> events;
+
+    bool sameInputs(const HabitEvents& other) const {
+      return store == other.store && today == other.today && calendar == other.calendar &&
+             notDemo == other.notDemo && zone == other.zone && language == other.language && title == other.title &&
+             createdAt == other.createdAt && plan == other.plan;
+    }
   };
   std::map<Uuid, HabitEvents> habitEvents_;
+  // What one habit's marks (of real days) count; value-initialized (no
+  // member initializers, which a nested type cannot use before its class ends).
+  struct HabitMarks {
+    std::int64_t done;
+    std::int64_t notDoneWithoutAmount;
+    std::int64_t notDoneWithAmount;
+    // The days of the done marks, only while a scan rebuilds the habit.
+    std::vector<LocalDate> doneDays;
+
+    void add(bool isDone, std::int64_t amount, LocalDate day);
+  };
+  // The marks' counts of the last scanned store, following its change journal.
+  struct ScanMarks {
+    std::uint64_t store;
+    std::uint64_t journal;
+    // Every habit identifier with marks, also of deleted habits.
+    std::unordered_map<Uuid, HabitMarks> habits;
+    // Done marks whose key names no real day: they count for the first step only.
+    std::unordered_map<HabitDayKey, std::int64_t> doneWithoutDay;
+    // Whether the last count read every mark.
+    bool everything;
+  };
+  static HabitMarks countHabitMarks(const ModelContext& context, const StatsEngine& engine, const Uuid& habitID);
+  // Brings the counts up to the context's marks; returns the habits whose
+  // marks were counted again (every habit with marks after a full count).
+  std::set<Uuid> followMarks(const ModelContext& context, const StatsEngine& engine);
+  std::optional<ScanMarks> scanMarks_;
   std::optional<MarkTally> lastTally_;
   std::optional<std::int64_t> lastMarkTotal_;
   std::optional<Instant> lastAction_;

@@ -149,10 +149,7 @@ std::vector<ToviEvent> planEvents(const StatsEngine& engine, LocalDate day, cons
   return events;
 }
 
-std::vector<ToviEvent> firstEvents(const std::vector<std::shared_ptr<Goal>>& goals,
-                                   const std::vector<std::shared_ptr<Completion>>& completions,
-                                   const std::vector<std::shared_ptr<GoalLog>>& goalLogs,
-                                   const std::vector<std::shared_ptr<TrackerLog>>& trackerLogs, LocalDate day) {
+std::vector<ToviEvent> firstEvents(const std::vector<std::shared_ptr<Goal>>& goals, bool anyRecord, LocalDate day) {
   std::vector<ToviEvent> events;
   if (!goals.empty()) {
     const Goal* first = goals.front().get();
@@ -164,8 +161,7 @@ std::vector<ToviEvent> firstEvents(const std::vector<std::shared_ptr<Goal>>& goa
     event.ownerID = first->id();
     events.push_back(std::move(event));
   }
-  const bool anyDone = std::any_of(completions.begin(), completions.end(), [](const auto& c) { return c->isDone(); });
-  if (anyDone || !goalLogs.empty() || !trackerLogs.empty()) {
+  if (anyRecord) {
     events.push_back(makeEvent("first-step", ToviEventKind::firstStep, localized("Первый шаг сделан"),
                                localized("Первая запись в Tovi"), day));
   }

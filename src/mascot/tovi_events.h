@@ -66,11 +66,9 @@ std::vector<ToviEvent> habitStreakAndTotalEvents(const Habit& habit, const Stats
 // The day plan done and the week plan done, when they hold on `day`.
 std::vector<ToviEvent> planEvents(const StatsEngine& engine, LocalDate day, const PeriodCalendar& calendar);
 
-// The first goal and the first record, when they exist.
-std::vector<ToviEvent> firstEvents(const std::vector<std::shared_ptr<Goal>>& goals,
-                                   const std::vector<std::shared_ptr<Completion>>& completions,
-                                   const std::vector<std::shared_ptr<GoalLog>>& goalLogs,
-                                   const std::vector<std::shared_ptr<TrackerLog>>& trackerLogs, LocalDate day);
+// The first goal and the first record, when they exist. `anyRecord`:
+// whether any completion is done or any goal or tracker log exists.
+std::vector<ToviEvent> firstEvents(const std::vector<std::shared_ptr<Goal>>& goals, bool anyRecord, LocalDate day);
 
 // A goal celebration as an event ("goal|<goal>|<key>"); none for a
 // celebration without a known goal or with a key of no known form.

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "domain/hash_combine.h"
+#include "domain/date_texts.h"
 #include "domain/localization.h"
 #include "domain/stats_engine.h"
 #include "mascot/celebration_service.h"
@@ -38,21 +38,96 @@ bool isStreakKind(const std::string& raw) {
 
 }  // namespace
 
-void ToviCenter::collectEvents(ModelContext& context, LocalDate today, const PeriodCalendar& calendar, bool demo) {
+ToviCenter::HabitMarks ToviCenter::countHabitMarks(const ModelContext& context, const StatsEngine& engine,
+                                                   const Uuid& habitID) {
+  HabitMarks counted{};
+  for (const LocalDate day : engine.markedDays(habitID)) {
+    for (const auto& row : context.fetchByKey<Completion>(HabitDayKey{habitID, day.dayKey()})) {
+      counted.add(row->isDone(), row->amountMilli(), day);
+    }
+  }
+  return counted;
+}
+
+void ToviCenter::HabitMarks::add(bool isDone, std::int64_t amount, LocalDate day) {
+  if (isDone) {
+    ++done;
+    doneDays.push_back(day);
+  } else if (amount == 0) {
+    ++notDoneWithoutAmount;
+  } else {
+    ++notDoneWithAmount;
+  }
+}
+
+std::set<Uuid> ToviCenter::followMarks(const ModelContext& context, const StatsEngine& engine) {
+  std::optional<std::vector<HabitDayKey>> changed;
+  if (scanMarks_ && scanMarks_->store == context.serial()) {
+    changed = context.keysChangedSince<Completion>(scanMarks_->journal);
+  }
+  std::set<Uuid> habits;
+  if (!changed) {
+    // The first scan of a store, or the journal no longer reaches back (a
+    // rollback): every mark is counted and every habit is new.
+    scanMarks_ = ScanMarks{};
+    scanMarks_->store = context.serial();
+    for (const auto& row : context.fetchAll<Completion>()) {
+      if (const auto day = LocalDate::fromDayKey(row->dateKey())) {
+        scanMarks_->habits[row->habitID()].add(row->isDone(), row->amountMilli(), *day);
+        habits.insert(row->habitID());
+      } else if (row->isDone()) {
+        ++scanMarks_->doneWithoutDay[HabitDayKey{row->habitID(), row->dateKey()}];
+      }
+    }
+    scanMarks_->everything = true;
+  } else {
+    scanMarks_->everything = false;
+    for (const HabitDayKey& key : *changed) {
+      if (!LocalDate::fromDayKey(key.dateKey)) {
+        std::int64_t done = 0;
+        for (const auto& row : context.fetchByKey<Completion>(key)) done += row->isDone() ? 1 : 0;
+        if (done > 0) {
+          scanMarks_->doneWithoutDay[key] = done;
+        } else {
+          scanMarks_->doneWithoutDay.erase(key);
+        }
+      }
+      habits.insert(key.habitID);
+    }
+    for (const Uuid& id : habits) {
+      HabitMarks counted = countHabitMarks(context, engine, id);
+      if (counted.done + counted.notDoneWithoutAmount + counted.notDoneWithAmount == 0) {
+        scanMarks_->habits.erase(id);
+      } else {
+        scanMarks_->habits[id] = std::move(counted);
+      }
+    }
+  }
+  scanMarks_->journal = context.journalPosition<Completion>();
+  return habits;
+}
+
+void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine, bool demo) {
+  const LocalDate today = engine.today();
+  const PeriodCalendar calendar = engine.calendar();
   std::vector<std::shared_ptr<Habit>> habits;
-  std::vector<std::shared_ptr<Completion>> completions;
   std::vector<std::shared_ptr<Goal>> goals;
-  std::vector<std::shared_ptr<GoalLog>> goalLogs;
-  std::vector<std::shared_ptr<TrackerLog>> trackerLogs;
+  bool anyGoalLog = false;
+  bool anyTrackerLog = false;
   std::vector<std::shared_ptr<TrophyRecord>> trophyRows;
+  std::set<Uuid> changedHabits;
   try {
     habits = context.fetchAll<Habit>();
-    completions = context.fetchAll<Completion>();
     goals = context.fetchAll<Goal>();
-    goalLogs = context.fetchAll<GoalLog>();
-    trackerLogs = context.fetchAll<TrackerLog>();
+    // Only whether logs exist: a celebration reads its own goal's by the index.
+    anyGoalLog = context.count<GoalLog>() > 0;
+    anyTrackerLog = context.count<TrackerLog>() > 0;
     trophyRows = context.fetchAll<TrophyRecord>();
+    // The marks are not fetched whole: their counts follow the change
+    // journal, so a scan after one save counts only the habits it touched.
+    changedHabits = followMarks(context, engine);
   } catch (const std::exception&) {
+    scanMarks_.reset();
     return;
   }
   // After the fetches, so a scan that stops early never swallows a
@@ -60,58 +135,63 @@ void ToviCenter::collectEvents(ModelContext& context, LocalDate today, const Per
   const std::vector<CelebrationEvent> celebrations =
       CelebrationService::checkCelebrations(context, today, calendar, /*save=*/false);
 
-  std::vector<CompletionMark> marks;
-  for (const auto& row : completions) {
-    if (auto date = LocalDate::fromDayKey(row->dateKey())) {
-      marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
-    }
+  std::set<Uuid> limitHabits;
+  for (const auto& habit : habits) {
+    if (habit->measureRaw() == "atMost") limitHabits.insert(habit->id());
   }
-  const MarkTally tally = ToviEvents::markTally(context.serial(), marks, habits);
+  MarkTally tally;
+  tally.store = context.serial();
+  std::int64_t doneCount = 0;
+  for (const auto& [id, counted] : scanMarks_->habits) {
+    doneCount += counted.done;
+    if (counted.done > 0) tally.done[id] = counted.done;
+    const std::int64_t refusals =
+        counted.notDoneWithoutAmount + (limitHabits.contains(id) ? counted.notDoneWithAmount : 0);
+    if (refusals > 0) tally.refusals[id] = refusals;
+  }
   const std::set<Uuid> setbackOwners = lastTally_ ? lastTally_->setbacks(tally) : std::set<Uuid>{};
   lastTally_ = tally;
 
-  std::vector<HabitPlan> plans;
-  for (const auto& habit : habits) plans.push_back(habit->plan());
-  const StatsEngine engine(std::move(plans), marks, calendar, today, {});
-
   std::vector<ToviEvent> events;
   for (const auto& celebration : celebrations) {
-    if (auto event = ToviEvents::celebrationEvent(celebration, goals, goalLogs, today)) events.push_back(*event);
+    const auto logs = celebration.goalID ? context.fetchByKey<GoalLog>(*celebration.goalID)
+                                         : std::vector<std::shared_ptr<GoalLog>>{};
+    if (auto event = ToviEvents::celebrationEvent(celebration, goals, logs, today)) events.push_back(*event);
   }
   // Streak reports are the costly part: a habit's events are rebuilt only
-  // when its marks, plan, title or the day changed since the last scan.
-  std::map<Uuid, std::vector<LocalDate>> doneDays;
-  std::map<Uuid, std::size_t> marksHash;
-  for (const auto& mark : marks) {
-    if (mark.isDone) doneDays[mark.habitID].push_back(mark.date);
-    std::size_t& seed = marksHash[mark.habitID];
-    hashCombine(seed, mark.date.dayKey());
-    hashCombine(seed, mark.isDone);
-    hashCombine(seed, mark.amount);
-  }
+  // when its marks, plan, title, the day or the interface language changed
+  // since the last scan.
   const std::string zone = toviTimeZone(settings_);
+  const std::string language = interfaceLocaleIdentifier();
   std::vector<ToviEvent> streaks;
   std::map<Uuid, HabitEvents> kept;
   for (const auto& habit : habits) {
-    HabitEvents fresh{context.serial(), today, calendar, !demo, zone, habit->title(), habit->createdAt(),
-                      habit->plan(), marksHash[habit->id()], {}};
+    HabitEvents fresh{context.serial(), today, calendar, !demo, zone, language, habit->title(), habit->createdAt(),
+                      habit->plan(), {}};
     const auto cached = habitEvents_.find(habit->id());
-    if (cached != habitEvents_.end() && cached->second.store == fresh.store && cached->second.today == fresh.today &&
-        cached->second.calendar == fresh.calendar && cached->second.notDemo == fresh.notDemo &&
-        cached->second.zone == fresh.zone && cached->second.title == fresh.title &&
-        cached->second.createdAt == fresh.createdAt && cached->second.plan == fresh.plan &&
-        cached->second.marksHash == fresh.marksHash) {
+    if (cached != habitEvents_.end() && !scanMarks_->everything && !changedHabits.contains(habit->id()) &&
+        cached->second.sameInputs(fresh)) {
       fresh.events = cached->second.events;
     } else {
-      fresh.events = ToviEvents::habitStreakAndTotalEvents(*habit, engine, doneDays[habit->id()], !demo, zone);
+      std::vector<LocalDate> doneDays;
+      const auto counted = scanMarks_->habits.find(habit->id());
+      if (counted != scanMarks_->habits.end()) {
+        doneDays = scanMarks_->everything || changedHabits.contains(habit->id())
+                       ? counted->second.doneDays
+                       : countHabitMarks(context, engine, habit->id()).doneDays;
+      }
+      fresh.events = ToviEvents::habitStreakAndTotalEvents(*habit, engine, std::move(doneDays), !demo, zone);
     }
     streaks.insert(streaks.end(), fresh.events.begin(), fresh.events.end());
     kept.emplace(habit->id(), std::move(fresh));
   }
   habitEvents_ = std::move(kept);
+  // The done days served this scan's rebuilds; a later one counts them again.
+  for (auto& entry : scanMarks_->habits) entry.second.doneDays = {};
   events.insert(events.end(), streaks.begin(), streaks.end());
   for (auto& event : ToviEvents::planEvents(engine, today, calendar)) events.push_back(std::move(event));
-  for (auto& event : ToviEvents::firstEvents(goals, completions, goalLogs, trackerLogs, today)) {
+  const bool anyDone = doneCount > 0 || !scanMarks_->doneWithoutDay.empty();
+  for (auto& event : ToviEvents::firstEvents(goals, anyDone || anyGoalLog || anyTrackerLog, today)) {
     events.push_back(std::move(event));
   }
   for (const auto& goal : goals) {
@@ -163,8 +243,6 @@ void ToviCenter::collectEvents(ModelContext& context, LocalDate today, const Per
     context.insert(std::make_shared<TrophyRecord>(event, now));
     if (ToviEvents::isPresentable(event, trophies, setbackOwners, awards)) presentable.push_back(event);
   }
-  const auto doneCount = static_cast<std::int64_t>(
-      std::count_if(marks.begin(), marks.end(), [](const CompletionMark& mark) { return mark.isDone; }));
 
   if (firstRun) {
     const ToviEvent seeded{"_seeded", ToviEventKind::regularMark, "", "", today, std::nullopt, std::nullopt,

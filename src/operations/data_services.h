@@ -8,6 +8,7 @@
 #include "operations/mascot_action_listener.h"
 #include "operations/reminder_refresher.h"
 #include "operations/save_path.h"
+#include "operations/stats_engine_cache.h"
 #include "operations/widget_data_publisher.h"
 #include "platform/debouncer.h"
 #include "platform/scheduler.h"
@@ -48,6 +49,9 @@ class DataServices {
   const Clock& clock() const { return clock_; }
   Scheduler& scheduler() const { return scheduler_; }
   SavePath& savePath() { return savePath_; }
+  // The statistics engines that follow each store's saves; every reader of
+  // the engine after a save asks here.
+  StatsEngineCache& engines() { return engines_; }
 
   Instant now() const;
 
@@ -85,6 +89,7 @@ class DataServices {
   const Clock& clock_;
   Scheduler& scheduler_;
   SavePath savePath_;
+  StatsEngineCache engines_;
 
   MascotActionListener defaultMascot_;
   ReminderRefresher defaultReminders_;

@@ -7,7 +7,6 @@
 #include <unordered_set>
 
 #include "domain/calendar_settings.h"
-#include "domain/completion_mark.h"
 #include "domain/localization.h"
 #include "domain/stats_engine.h"
 #include "domain/zoned_time.h"
@@ -15,7 +14,6 @@
 #include "platform/clock.h"
 #include "reminders/reminder_day_plan.h"
 #include "reminders/reminder_preferences.h"
-#include "store/completion.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
 #include "store/habit.h"
@@ -114,18 +112,7 @@ std::vector<PendingNotification> ReminderService::plan(Instant now) const {
   const LocalDate today = LocalDate::fromDate(now, zone);
   const std::int64_t nowMinutes = minuteOfDay(now, zone);
 
-  // The plan looks at today's week and month and the days after: marks
-  // before the earlier of their starts cannot change it, and leaving them
-  // out keeps a refresh of years of marks within a frame.
   const PeriodCalendar calendar(firstWeekday);
-  const std::int64_t firstKey =
-      std::min(calendar.weekStart(today), LocalDate::firstOfMonth(today.year(), today.month())).dayKey();
-  std::vector<CompletionMark> marks;
-  for (const auto& row : context_.fetch<Completion>([firstKey](const Completion& c) { return c.dateKey() >= firstKey; })) {
-    if (const auto date = LocalDate::fromDayKey(row->dateKey())) {
-      marks.push_back({row->habitID(), *date, row->isDone(), row->amountMilli()});
-    }
-  }
   std::vector<std::shared_ptr<Habit>> active;
   std::vector<HabitPlan> plans;
   for (const auto& habit : habits) {
@@ -133,7 +120,9 @@ std::vector<PendingNotification> ReminderService::plan(Instant now) const {
     active.push_back(habit);
     plans.push_back(habit->plan());
   }
-  const StatsEngine engine(std::move(plans), marks, calendar, today);
+  // The engine the last save updated, narrowed to the active habits: a
+  // refresh after every save must not read every mark again.
+  const StatsEngine engine = services_.engines().engine(context_, today, calendar).withInputs(std::move(plans), calendar, today);
   const ReminderPreferences preferences = reminderPreferences(settings);
 
   std::vector<std::shared_ptr<Goal>> goals;

@@ -13,11 +13,14 @@ namespace {
 class WidgetDayListsTest : public OperationsTest {
  protected:
   WidgetHabitActivity activity(LocalDate today) const {
-    WidgetHabitActivity made{context->fetchAll<Habit>(), {}, today, PeriodCalendar(1), todayStamps(today, *context)};
+    std::vector<HabitPlan> plans;
+    for (const auto& habit : context->fetchAll<Habit>()) plans.push_back(habit->plan());
+    std::vector<CompletionMark> marks;
     for (const auto& row : context->fetchAll<Completion>()) {
-      made.marks.push_back({row->habitID(), *LocalDate::fromDayKey(row->dateKey()), row->isDone(), row->amountMilli()});
+      marks.push_back({row->habitID(), *LocalDate::fromDayKey(row->dateKey()), row->isDone(), row->amountMilli()});
     }
-    return made;
+    return {context->fetchAll<Habit>(), StatsEngine(std::move(plans), marks, PeriodCalendar(1), today), today,
+            PeriodCalendar(1), todayStamps(today, *context)};
   }
 
   static const WidgetDayHabit* entry(const WidgetDayList& list, const Habit& habit) {

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "exchange/widget_queue.h"
+#include "mascot/mascot_test_support.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_look_center.h"
+#include "mascot/tovi_settings.h"
+#include "platform/in_memory_settings.h"
 #include "operations/operations_fixture.h"
 #include "store/goal.h"
 #include "store/goal_step.h"
 #include "store/mark_clock.h"
 #include "store/store_provider.h"
+#include "support/random_mark_changes.h"
 
 namespace quelto::test {
 namespace {
@@ -121,6 +128,98 @@ TEST_F(WidgetPublisherTest, PythonReadsARichPayload) {
   const std::string command = "python3 " QUELTO_SOURCE_DIR "/tests/exchange/check_widget_payload.py '" +
                               (shared() / kWidgetPayloadFileName).string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// The mascot's fields come in the mascot's own JSON forms: the sleep window
+// unless sleep is off, the latest action and the rating the centre holds,
+// and the look schedule, which is always there.
+TEST_F(WidgetPublisherTest, MascotFieldsInTheMascotsForms) {
+  const struct {
+    const char* name;
+    const char* sleepMode;
+    bool withCentre;
+    bool enabled;
+  } kCases[] = {
+      {"manual sleep with the centres", "manual", true, true},
+      {"sleep off, mascot off, no centres", "off", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    InMemorySettings own;
+    own.set(SettingKey<std::string>{"timeZoneID", ""}, "UTC");
+    own.set(kToviSleepModeKey, std::string(c.sleepMode));
+    own.set(kToviSleepStartKey, 1380);
+    own.set(kToviSleepEndKey, 420);
+    own.set(kToviEnabledKey, c.enabled);
+    const Instant morning = utc(2025, 3, 10, 9);
+    clock.set(morning);
+    DataServices ownServices(notifications, own, clock, scheduler);
+    WidgetPublisher ownPublisher(ownServices, stores, [this] { return std::optional(shared()); });
+    ToviCenter center(own, clock);
+    SequenceRandomSource random({1, 2, 3});
+    ToviLookCenter looks(own, random);
+    looks.refresh(morning);
+    center.noteAction(morning - 60);
+    center.rateSleep(true, morning);
+    const WidgetMascotSource mascot(own, c.withCentre ? &center : nullptr, c.withCentre ? &looks : nullptr);
+    ownPublisher.setMascot(mascot);
+    ASSERT_TRUE(ownPublisher.publish(*context, shared(), day(20250310), false));
+    const auto payload = nlohmann::json::parse(readText(shared() / kWidgetPayloadFileName));
+
+    EXPECT_EQ(payload["toviEnabled"], c.enabled);
+    EXPECT_EQ(payload.contains("toviSleep"), std::string(c.sleepMode) != "off");
+    if (payload.contains("toviSleep")) {
+      EXPECT_EQ(payload["toviSleep"], (nlohmann::json{{"start", 1380}, {"end", 420}}));
+    }
+    EXPECT_EQ(payload.contains("toviLastAction"), c.withCentre);
+    if (c.withCentre) {
+      EXPECT_EQ(payload["toviLastAction"], (morning - 60).seconds);
+    }
+    EXPECT_EQ(payload.contains("toviRating"), c.withCentre && std::string(c.sleepMode) != "off");
+    if (payload.contains("toviRating")) {
+      EXPECT_EQ(payload["toviRating"]["tired"], true);
+      EXPECT_TRUE(payload["toviRating"]["wake"].is_number_integer()) << "a whole date without a fraction";
+    }
+    ASSERT_TRUE(payload.contains("toviLooks"));
+    for (const char* key : {"auto", "pinned", "segments"}) EXPECT_TRUE(payload["toviLooks"].contains(key)) << key;
+    EXPECT_EQ(payload["toviLooks"]["segments"].empty(), !c.withCentre) << "periods only from the look centre";
+    for (const auto& segment : payload["toviLooks"]["segments"]) EXPECT_TRUE(segment["start"].is_number_integer());
+  }
+}
+
+// A run takes the engine its services keep in step with the saves; what it
+// writes equals a run that reads every mark afresh, after every change, save
+// and rolled-back save.
+TEST_F(WidgetPublisherTest, FollowingTheSavesWritesWhatAFreshRunWrites) {
+  auto habitGoal = addGoal("steps");
+  auto manualGoal = addGoal("manual");
+  auto tick = addHabit(HabitMeasure::check);
+  auto counted = addHabit(HabitMeasure::atLeast, 2000);
+  auto weekly = addHabit(HabitMeasure::check, std::nullopt, Cadence::weekly, 3);
+  tick->setGoalID(habitGoal->id());
+  counted->setGoalID(manualGoal->id());
+  const LocalDate today = day(20250310);
+  // Nine days in a row: a tenth makes the hat trick today.
+  for (std::int64_t n = 1; n <= 9; ++n) addRow(*tick, LocalDate::fromDayNumber(today.dayNumber() - n), true, 0);
+  context->save();
+  const std::vector<Uuid> ids{tick->id(), counted->id(), weekly->id(), Uuid::generate()};
+
+  const auto freshFolder = folder.path() / "fresh";
+  std::filesystem::create_directories(freshFolder);
+  std::mt19937 random(30);
+  bool habitAction = false;
+  for (int step = 0; step < 120; ++step) {
+    SCOPED_TRACE(step);
+    randomMarkChange(*context, ids, today, random);
+    ASSERT_TRUE(publisher.publish(*context, shared(), today, false));
+    DataServices freshServices(notifications, settings, clock, scheduler);
+    WidgetPublisher fresh(freshServices, stores, [freshFolder] { return std::optional(freshFolder); });
+    ASSERT_TRUE(fresh.publish(*context, freshFolder, today, false));
+    const std::string followed = readText(shared() / kWidgetPayloadFileName);
+    ASSERT_EQ(followed, readText(freshFolder / kWidgetPayloadFileName));
+    habitAction = habitAction || followed.find(R"("kind":"habit")") != std::string::npos;
+  }
+  EXPECT_TRUE(habitAction) << "the flipped state of a habit action was compared";
 }
 
 TEST_F(WidgetPublisherTest, BurstOfRequestsPublishesOnceAndStalePhotosGo) {

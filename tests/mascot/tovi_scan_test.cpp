@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include "domain/interface_language.h"
+#include "domain/stats_engine.h"
 #include "mascot/mascot_test_support.h"
 #include "mascot/tovi_center.h"
 #include "mascot/tovi_look_center.h"
@@ -10,6 +17,8 @@
 #include "store/habit.h"
 #include "store/store_provider.h"
 #include "store/trophy_record.h"
+#include "support/language_test_environment.h"
+#include "support/random_mark_changes.h"
 
 namespace quelto::test {
 namespace {
@@ -18,7 +27,7 @@ class ToviScanTest : public OperationsTest {
  protected:
   ToviScanTest() { center.connectReactions(scheduler, looks, sound, random); }
 
-  void scan() { center.collectEvents(*context, today, PeriodCalendar{}, false); }
+  void scan() { center.collectEvents(*context, services.engines().engine(*context, today, PeriodCalendar{}), false); }
   bool hasTrophy(const std::string& key) const {
     return !reopen()->fetch<TrophyRecord>([&](const TrophyRecord& row) { return row.key() == key; }).empty();
   }
@@ -157,9 +166,91 @@ TEST_F(ToviScanTest, RebuildingChangedHabitsOnlyMatchesAFullPass) {
     mark(habit, key);
     scan();
     ToviCenter fresh(settings, clock);
-    fresh.collectEvents(*mirror, today, PeriodCalendar{}, false);
+    fresh.collectEvents(*mirror, StatsEngineCache().engine(*mirror, today, PeriodCalendar{}), false);
     EXPECT_EQ(keys(*context), keys(*mirror)) << "after marking habit " << habit << " on " << key;
   }
+}
+
+}  // namespace
+}  // namespace quelto::test
+
+namespace quelto::test {
+namespace {
+
+// The scan counts only the habits whose marks changed since the last scan;
+// after every change, save and rollback its tally and its streak and total
+// trophies equal what a full pass over every mark gives.
+TEST_F(ToviScanTest, FollowingTheMarksAnswersAsAFullPass) {
+  auto tick = addHabit(HabitMeasure::check);
+  auto limit = addHabit(HabitMeasure::atMost, 2000);
+  auto counted = addHabit(HabitMeasure::atLeast, 2000);
+  for (std::int64_t n = 1; n <= 12; ++n) addRow(*tick, LocalDate::fromDayNumber(today.dayNumber() - n), true, 0);
+  const std::vector<Uuid> ids{tick->id(), limit->id(), counted->id(), Uuid::generate()};
+  scan();
+
+  std::mt19937 random(20251216);
+  for (int step = 0; step < 400; ++step) {
+    SCOPED_TRACE(step);
+    if (step % 97 == 50) {
+      // A limit habit becomes a counted one and back: its refusals change.
+      counted->setMeasureRaw(counted->measureRaw() == "atMost" ? "atLeast" : "atMost");
+    } else {
+      randomMarkChange(*context, ids, today, random);
+    }
+    scan();
+
+    const auto habits = context->fetchAll<Habit>();
+    std::vector<CompletionMark> marks;
+    for (const auto& row : context->fetchAll<Completion>()) {
+      if (const auto date = LocalDate::fromDayKey(row->dateKey())) {
+        marks.push_back({row->habitID(), *date, row->isDone(), row->amountMilli()});
+      }
+    }
+    ASSERT_EQ(center.lastTally(), ToviEvents::markTally(context->serial(), marks, habits));
+    ASSERT_EQ(center.lastMarkTotal(), std::count_if(marks.begin(), marks.end(), [](const auto& m) { return m.isDone; }));
+
+    std::vector<HabitPlan> plans;
+    for (const auto& habit : habits) plans.push_back(habit->plan());
+    const StatsEngine fresh(std::move(plans), marks, PeriodCalendar{}, today);
+    std::set<std::string> expected;
+    for (const auto& event : ToviEvents::streakAndTotalEvents(habits, fresh, marks, true, ToviCenter::timeZone(settings))) {
+      expected.insert(event.key);
+    }
+    std::set<std::string> stored;
+    for (const auto& row : context->fetchAll<TrophyRecord>()) {
+      const std::string& kind = row->kindRaw();
+      if ((kind == "streak" || kind == "streakRare" || kind == "total") && !row->key().starts_with("_")) {
+        stored.insert(row->key());
+      }
+    }
+    ASSERT_EQ(stored, expected);
+  }
+}
+
+// The events kept from the last scan are in the language of that scan: a
+// change of the interface language makes them anew.
+TEST_F(ToviScanTest, AnotherInterfaceLanguageRebuildsTheKeptEvents) {
+  const ScopedLanguageEnvironment environment{"ru_RU", {"ru-RU"}};
+  const ScopedLprojFolder tables(std::map<std::string, std::string>{
+      {"en.lproj/tovi.json", R"({"Накоплено %lld отметок": "%lld marks collected"})"}});
+  setAppLanguage("ru");
+  auto habit = addHabit(HabitMeasure::check);
+  for (std::int64_t n = 1; n <= 10; ++n) addRow(*habit, LocalDate::fromDayNumber(today.dayNumber() - n), true, 0);
+  scan();
+  const std::string key = "total|" + habit->id().toString() + "|10";
+  const auto titleOf = [&] {
+    const auto rows = context->fetch<TrophyRecord>([&](const TrophyRecord& row) { return row.key() == key; });
+    return rows.empty() ? std::string() : rows.front()->title();
+  };
+  EXPECT_EQ(titleOf(), "Накоплено 10 отметок");
+
+  setAppLanguage("en");
+  for (const auto& row : context->fetch<TrophyRecord>([&](const TrophyRecord& r) { return r.key() == key; })) {
+    context->remove(row);
+  }
+  context->save();
+  scan();
+  EXPECT_EQ(titleOf(), "10 marks collected");
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "domain/zoned_time.h"
 #include "operations/operations_fixture.h"
+#include "reminders/reminder_preferences.h"
 #include "store/goal.h"
+#include "support/random_mark_changes.h"
 
 namespace quelto::test {
 namespace {
@@ -90,6 +93,38 @@ class ReminderServiceTest : public OperationsTest {
   const LocalDate kToday = day(20250310);
   ReminderService service{services, *context};
 };
+
+// The plan takes the engine its services keep in step with the saves; it
+// equals a plan that reads every mark afresh, after every change, save and
+// rolled-back save, also with an archived habit left out.
+TEST_F(ReminderServiceTest, FollowingTheSavesPlansWhatAFreshPlanPlans) {
+  settings.set(kEveningEnabled, true);
+  auto tick = addHabit(HabitMeasure::check);
+  auto counted = addHabit(HabitMeasure::atLeast, 2000);
+  auto weekly = addHabit(HabitMeasure::check, std::nullopt, Cadence::weekly, 3);
+  auto archived = addHabit(HabitMeasure::check);
+  for (const auto& habit : {tick, counted, weekly, archived}) {
+    habit->setReminderEnabled(true);
+    habit->setReminderTimes({700, 1200});
+  }
+  archived->setArchivedFromKey(kToday.dayKey());
+  context->save();
+  const std::vector<Uuid> ids{tick->id(), counted->id(), weekly->id(), archived->id(), Uuid::generate()};
+  const auto texts = [](const std::vector<PendingNotification>& requests) {
+    std::vector<std::string> out;
+    for (const auto& r : requests) out.push_back(r.identifier + " " + std::to_string(r.fireTime.seconds) + " " + r.body);
+    return out;
+  };
+  std::mt19937 random(29);
+  for (int step = 0; step < 300; ++step) {
+    SCOPED_TRACE(step);
+    randomMarkChange(*context, ids, kToday, random);
+    DataServices freshServices(notifications, settings, clock, scheduler);
+    freshServices.setLocalNotifications(localNotifications);
+    const ReminderService fresh(freshServices, *context);
+    ASSERT_EQ(texts(service.plan(clock.now())), texts(fresh.plan(clock.now())));
+  }
+}
 
 TEST_F(ReminderServiceTest, MaintenanceChecksWindowAndBudget) {
   const struct {

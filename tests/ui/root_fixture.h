@@ -16,7 +16,7 @@ class RecordingRootHooks final : public RootMascot, public RootWidgets, public R
                                  public RootReviewDays {
  public:
   void refreshLooks(Instant) override { log.push_back("looks"); }
-  void collectEvents(ModelContext&, LocalDate, std::int64_t) override { log.push_back("collectEvents"); }
+  void collectEvents(ModelContext&, const StatsEngine&) override { log.push_back("collectEvents"); }
   void checkComeback(ModelContext&, LocalDate, bool) override { log.push_back("comeback"); }
   std::int64_t applyQueue(ModelContext&, const std::optional<std::filesystem::path>&) override {
     log.push_back("queue");

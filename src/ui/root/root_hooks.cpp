@@ -6,7 +6,7 @@ namespace quelto {
 
 RootMascot::~RootMascot() = default;
 void RootMascot::refreshLooks(Instant) {}
-void RootMascot::collectEvents(ModelContext&, LocalDate, std::int64_t) {}
+void RootMascot::collectEvents(ModelContext&, const StatsEngine&) {}
 void RootMascot::checkComeback(ModelContext&, LocalDate, bool) {}
 
 RootWidgets::~RootWidgets() = default;

@@ -12,6 +12,7 @@ namespace quelto {
 class DataServices;
 class HabitTimerCenter;
 class ModelContext;
+class StatsEngine;
 
 // What a window's root asks of the mascot: outfit periods, event scans and
 // the comeback check. The defaults do nothing until the mascot exists.
@@ -20,8 +21,10 @@ class RootMascot {
   virtual ~RootMascot();
   // Rebuilds the outfit periods for `now` when the sleep settings changed them.
   virtual void refreshLooks(Instant now);
-  // Scans the store for new mascot events and presents the best one.
-  virtual void collectEvents(ModelContext& context, LocalDate today, std::int64_t firstWeekday);
+  // Scans the store for new mascot events and presents the best one;
+  // `engine` is the context's engine as the last save left it, with the
+  // window's today and week rule.
+  virtual void collectEvents(ModelContext& context, const StatsEngine& engine);
   // Records a comeback when more than 2 days passed since the last open day.
   virtual void checkComeback(ModelContext& context, LocalDate today, bool demo);
 };

@@ -70,58 +70,7 @@ std::int64_t RootModel::firstWeekday() const {
 }
 
 StatsEngine RootModel::makeEngine() const {
-  const LocalDate day = today();
-  const std::int64_t weekStart = firstWeekday();
-  if (engineCache_ && engineCache_->revision == context_.revision() && engineCache_->today == day &&
-      engineCache_->firstWeekday == weekStart) {
-    return engineCache_->engine;
-  }
-
-  auto habits = context_.fetchAll<Habit>();
-  std::stable_sort(habits.begin(), habits.end(),
-                   [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
-  std::vector<HabitPlan> plans;
-  plans.reserve(habits.size());
-  std::unordered_set<Uuid> healthFed;
-  for (const auto& habit : habits) {
-    plans.push_back(habit->plan());
-    if (habit->isHealthFed()) healthFed.insert(habit->id());
-  }
-
-  // A save changes a few habit-days: the engine follows them instead of
-  // reading every mark again.
-  const PeriodCalendar calendar(weekStart);
-  std::optional<std::vector<HabitDayKey>> changed;
-  if (engineCache_) changed = context_.keysChangedSince<Completion>(engineCache_->journal);
-  std::optional<StatsEngine> engine;
-  if (changed) {
-    std::vector<HabitDayMarks> days;
-    days.reserve(changed->size());
-    for (const HabitDayKey& key : *changed) {
-      const auto date = LocalDate::fromDayKey(key.dateKey);
-      if (!date) continue;
-      HabitDayMarks marks{key.habitID, *date, {}};
-      for (const auto& row : context_.fetchByKey<Completion>(key)) {
-        marks.marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
-      }
-      days.push_back(std::move(marks));
-    }
-    engine = engineCache_->engine.withChangedDays(days).withInputs(std::move(plans), calendar, day, healthFed);
-  } else {
-    // Marks of habits that no longer exist still count; rows whose key names
-    // no real day cannot be placed on any day and are left out.
-    const auto rows = context_.fetchAll<Completion>();
-    std::vector<CompletionMark> marks;
-    marks.reserve(rows.size());
-    for (const auto& row : rows) {
-      const auto date = LocalDate::fromDayKey(row->dateKey());
-      if (!date) continue;
-      marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
-    }
-    engine.emplace(std::move(plans), marks, calendar, day, healthFed);
-  }
-  engineCache_ = EngineCache{context_.revision(), day, weekStart, context_.journalPosition<Completion>(), *engine};
-  return *engine;
+  return services_.engines().engine(context_, today(), periodCalendar());
 }
 
 bool RootModel::isDemo() const {
@@ -141,7 +90,7 @@ void RootModel::appearWork() {
   hooks_.mascot->refreshLooks(services_.clock().now());
   applyWidgetQueue();
   services_.requestWidgetPublish();
-  hooks_.mascot->collectEvents(context_, today(), firstWeekday());
+  hooks_.mascot->collectEvents(context_, makeEngine());
   hooks_.mascot->checkComeback(context_, today(), isDemo());
   startHealthTask();
   if (services_.settings().get(kDemoMode)) {
@@ -194,7 +143,7 @@ void RootModel::dataSaved() {
 }
 
 void RootModel::afterSave() {
-  hooks_.mascot->collectEvents(context_, today(), firstWeekday());
+  hooks_.mascot->collectEvents(context_, makeEngine());
   hooks_.reviewDays->noteActiveDay(today(), isDemo());
 }
 

@@ -85,8 +85,8 @@ class RootModel {
   PeriodCalendar periodCalendar() const { return PeriodCalendar(firstWeekday()); }
   // The statistics engine of every habit's plan and every completion with a
   // valid day key (also of habits that no longer exist), for today and the
-  // week rule above. Made again only when the store, today or the week rule
-  // changed since the last call, and then only from the changed marks.
+  // week rule above: the data services' engine of this context, which
+  // follows each save from the changed marks only.
   StatsEngine makeEngine() const;
 
   // True for the demo store's window, false for the main store's; the
@@ -144,14 +144,6 @@ class RootModel {
   bool active_ = true;
   bool toviPending_ = false;
 
-  struct EngineCache {
-    std::uint64_t revision;
-    LocalDate today;
-    std::int64_t firstWeekday;
-    std::uint64_t journal;  // the marks' change journal when it was made
-    StatsEngine engine;
-  };
-  mutable std::optional<EngineCache> engineCache_;
 
   KeyedSignal<> nowChanged_;
   ScheduledTask ticker_;
