@@ -18,6 +18,7 @@
 #include "store/model_context.h"
 #include "store/sql_error.h"
 #include "support/language_test_environment.h"
+#include "support/random_mark_changes.h"
 
 namespace quelto {
 namespace {
@@ -305,9 +306,6 @@ TEST_F(RootModelTest, TheEngineFollowsRandomChangesExactlyAsAFreshBuild) {
   context.save();
 
   std::mt19937 random(20250312);
-  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
-  const auto someDay = [&] { return LocalDate::fromDayNumber(today.dayNumber() - 20 + static_cast<std::int64_t>(pick(24))); };
-  const std::int64_t amounts[] = {0, 500, 1000, 3000};
   const auto fresh = [&] {
     std::vector<HabitPlan> plans;
     for (const auto& habit : context.fetchAll<Habit>()) plans.push_back(habit->plan());
@@ -321,41 +319,7 @@ TEST_F(RootModelTest, TheEngineFollowsRandomChangesExactlyAsAFreshBuild) {
   };
 
   for (int step = 0; step < 3000; ++step) {
-    const auto rows = context.fetchAll<Completion>();
-    switch (pick(10)) {
-      case 0: case 1: case 2: case 3: {
-        auto row = std::make_shared<Completion>(Uuid::generate(), ids[pick(ids.size())], someDay(), Instant());
-        row->setIsDone(pick(2) == 0);
-        row->setAmountMilli(amounts[pick(4)]);
-        context.insert(row);
-        break;
-      }
-      case 4: case 5: {
-        if (rows.empty()) break;
-        const auto& row = rows[pick(rows.size())];
-        switch (pick(4)) {
-          case 0: row->setDateKey(someDay().dayKey()); break;
-          case 1: row->setIsDone(!row->isDone()); break;
-          case 2: row->setAmountMilli(amounts[pick(4)]); break;
-          default: row->setHabitID(ids[pick(ids.size())]); break;
-        }
-        break;
-      }
-      case 6:
-        if (!rows.empty()) context.remove(rows[pick(rows.size())]);
-        break;
-      case 7: case 8: context.save(); break;
-      default:
-        // A save that fails is rolled back.
-        context.setStatementHook([](std::string_view sql) { return sql.rfind("SELECT", 0) == 0; });
-        try {
-          context.save();
-        } catch (const SqlError&) {
-          context.rollback();
-        }
-        context.setStatementHook({});
-        break;
-    }
+    test::randomMarkChange(context, ids, today, random);
     SCOPED_TRACE(step);
     const StatsEngine followed = root->makeEngine();
     const StatsEngine built = fresh();
