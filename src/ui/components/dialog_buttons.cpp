@@ -1,8 +1,12 @@
 #include "ui/components/dialog_buttons.h"
 
+#include <QDialog>
+
 #include "domain/localization.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -32,6 +36,17 @@ CancelButton::CancelButton(std::function<void()> action, QWidget* parent)
 ConfirmButton::ConfirmButton(const QString& title, std::function<void()> action, QWidget* parent)
     : QPushButton(symbolIcon("checkmark", Color::accent, SymbolWeight::semibold), title, parent) {
   onClick(this, std::move(action));
+}
+
+QHBoxLayout* sheetToolbar(QDialog* sheet, const QString& title) {
+  auto* toolbar = new QHBoxLayout;
+  toolbar->addWidget(new CancelButton([sheet] { sheet->reject(); }, sheet));
+  toolbar->addStretch(1);
+  auto* heading = new InkLabel(title);
+  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  toolbar->addWidget(heading);
+  toolbar->addStretch(1);
+  return toolbar;
 }
 
 }  // namespace quelto

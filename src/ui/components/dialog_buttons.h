@@ -2,8 +2,11 @@
 
 #include <functional>
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
+
+class QDialog;
 
 namespace quelto {
 
@@ -39,5 +42,9 @@ class ConfirmButton : public QPushButton {
  public:
   ConfirmButton(const QString& title, std::function<void()> action, QWidget* parent = nullptr);
 };
+
+// A sheet's top bar: "Отмена" rejecting `sheet`, then `title` centred in
+// headline type. The sheet adds its confirming button after it, if any.
+QHBoxLayout* sheetToolbar(QDialog* sheet, const QString& title);
 
 }  // namespace quelto

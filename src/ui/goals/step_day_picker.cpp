@@ -46,13 +46,7 @@ StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, Mo
   setWindowTitle(qs(step_->title()));
   setMinimumSize(420, 520);
   auto* column = new QVBoxLayout(this);
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addWidget(new CancelButton([this] { reject(); }));
-  toolbar->addStretch(1);
-  auto* title = new InkLabel(qs(step_->title()));
-  title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(title);
-  toolbar->addStretch(1);
+  auto* toolbar = sheetToolbar(this, qs(step_->title()));
   auto* done = new ConfirmButton(qs(localized("Готово")), [this] { save(); });
   done->setDefault(true);
   toolbar->addWidget(done);

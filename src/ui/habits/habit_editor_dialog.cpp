@@ -102,14 +102,8 @@ HabitEditorDialog::HabitEditorDialog(HabitEditorInputs inputs, ModelContext& con
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto* toolbar = new QHBoxLayout;
+  auto* toolbar = sheetToolbar(this, qt(model_.windowTitle()));
   toolbar->setContentsMargins(16, 12, 16, 4);
-  toolbar->addWidget(new CancelButton([this] { reject(); }, this));
-  toolbar->addStretch(1);
-  auto* heading = new InkLabel(qt(model_.windowTitle()));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(heading);
-  toolbar->addStretch(1);
   saveButton_ = new ConfirmButton(qt(localized("Сохранить")), [this] { save(); }, this);
   saveButton_->setObjectName(QStringLiteral("saveHabit"));
   toolbar->addWidget(saveButton_);

@@ -53,13 +53,7 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   column->setContentsMargins(16, 12, 16, 12);
   column->setSpacing(10);
 
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addWidget(new CancelButton([this] { reject(); }, this));
-  toolbar->addStretch(1);
-  auto* heading = new InkLabel(qt(localized("Идеи привычек")));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(heading);
-  toolbar->addStretch(1);
+  auto* toolbar = sheetToolbar(this, qt(localized("Идеи привычек")));
   column->addLayout(toolbar);
 
   search_ = new QLineEdit;

@@ -38,14 +38,8 @@ HabitShareSheet::HabitShareSheet(std::shared_ptr<Habit> habit, StatsEngine engin
   setMinimumSize(440, 620);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QHBoxLayout;
+  auto* bar = sheetToolbar(this, qs(localized("Поделиться")));
   bar->setContentsMargins(12, 10, 12, 0);
-  bar->addWidget(new CancelButton([this] { reject(); }, this));
-  bar->addStretch(1);
-  auto* title = new InkLabel(qs(localized("Поделиться")));
-  title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  bar->addWidget(title);
-  bar->addStretch(1);
   bar->addSpacing(80);
   layout->addLayout(bar);
 

@@ -64,13 +64,7 @@ GoalBlocksSheet::GoalBlocksSheet(GoalBlocksSheetModel model, QWidget* parent)
   setWindowTitle(qs(localized("Порядок блоков")));
   setMinimumSize(460, 620);
   auto* column = new QVBoxLayout(this);
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addWidget(new CancelButton([this] { reject(); }));
-  toolbar->addStretch(1);
-  auto* heading = new InkLabel(qs(localized("Порядок блоков")));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(heading);
-  toolbar->addStretch(1);
+  auto* toolbar = sheetToolbar(this, qs(localized("Порядок блоков")));
   toolbar->addWidget(new ConfirmButton(qs(localized("Готово")), [this] { saveAndClose(); }));
   column->addLayout(toolbar);
 

@@ -57,13 +57,7 @@ GoalTemplatePicker::GoalTemplatePicker(std::vector<GoalTemplate> templates,
   setWindowTitle(qs(localized("Новая цель")));
   setMinimumSize(480, 520);
   auto* column = new QVBoxLayout(this);
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addWidget(new CancelButton([this] { reject(); }));
-  toolbar->addStretch(1);
-  auto* heading = new InkLabel(qs(localized("Новая цель")));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(heading);
-  toolbar->addStretch(1);
+  auto* toolbar = sheetToolbar(this, qs(localized("Новая цель")));
   column->addLayout(toolbar);
 
   auto* section = new CardSection;

@@ -37,13 +37,7 @@ HealthLinkEditor::HealthLinkEditor(std::unique_ptr<HealthLinkEditorModel> model,
   setWindowTitle(qs(model_->title()));
   setMinimumSize(520, 560);
   auto* outer = new QVBoxLayout(this);
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addWidget(new CancelButton([this] { reject(); }));
-  toolbar->addStretch(1);
-  auto* heading = new InkLabel(qs(model_->title()));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(heading);
-  toolbar->addStretch(1);
+  auto* toolbar = sheetToolbar(this, qs(model_->title()));
   save_ = new ConfirmButton(qs(localized("Сохранить")), [this] {
     if (!model_->canSave()) return;
     model_->save();

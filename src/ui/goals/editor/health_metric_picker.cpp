@@ -37,13 +37,7 @@ HealthMetricPicker::HealthMetricPicker(std::unique_ptr<HealthMetricPickerModel> 
   setWindowTitle(qs(model_->title()));
   setMinimumSize(520, 640);
   auto* outer = new QVBoxLayout(this);
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addWidget(new CancelButton([this] { reject(); }));
-  toolbar->addStretch(1);
-  auto* heading = new InkLabel(qs(model_->title()));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(heading);
-  toolbar->addStretch(1);
+  auto* toolbar = sheetToolbar(this, qs(model_->title()));
   connect_ = new ConfirmButton(qs(localized("Подключить")), [this] {
     if (!model_->canConnect()) return;
     model_->connect();

@@ -38,13 +38,7 @@ GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addWidget(new CancelButton([this] { reject(); }, this));
-  toolbar->addStretch(1);
-  auto* title = new InkLabel(qs(form_.title()));
-  title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(title);
-  toolbar->addStretch(1);
+  auto* toolbar = sheetToolbar(this, qs(form_.title()));
   save_ = new ConfirmButton(qs(localized("Сохранить")), [this] { save(); }, this);
   save_->setDefault(true);
   toolbar->addWidget(save_);

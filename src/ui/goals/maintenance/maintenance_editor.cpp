@@ -48,13 +48,7 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addWidget(new CancelButton([this] { reject(); }, this));
-  toolbar->addStretch(1);
-  auto* title = new InkLabel(qs(localized("Поддержание")));
-  title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(title);
-  toolbar->addStretch(1);
+  auto* toolbar = sheetToolbar(this, qs(localized("Поддержание")));
   auto* confirm = new ConfirmButton(qs(localized("Сохранить")), [this] { save(); }, this);
   confirm->setDefault(true);
   toolbar->addWidget(confirm);

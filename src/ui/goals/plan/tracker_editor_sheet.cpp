@@ -68,14 +68,8 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 12, 0, 0);
-  auto* toolbar = new QHBoxLayout;
+  auto* toolbar = sheetToolbar(this, qs(model_.title()));
   toolbar->setContentsMargins(16, 0, 16, 0);
-  toolbar->addWidget(new CancelButton([this] { reject(); }, this));
-  toolbar->addStretch(1);
-  auto* title = new InkLabel(qs(model_.title()));
-  title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(title);
-  toolbar->addStretch(1);
   save_ = new ConfirmButton(qs(localized("Сохранить")), [this] { save(); }, this);
   save_->setDefault(true);
   toolbar->addWidget(save_);
