@@ -77,10 +77,7 @@ GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> 
   date_ = logDateEdit(form_.date, form_.today(), dateRow);
   dateLayout->addWidget(date_);
   section->addRow(dateRow);
-  note_ = new QLineEdit(this);
-  note_->setObjectName(QStringLiteral("noteField"));
-  note_->setPlaceholderText(qs(localized("Заметка (необязательно)")));
-  note_->setText(qs(form_.note));
+  note_ = logNoteField(form_.note, this);
   section->addRow(note_);
   footer_ = new InkLabel({}, secondaryTextColor);
   footer_->setFont(textFont(TextStyle::footnote));
@@ -88,17 +85,7 @@ GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> 
   section->setFooter(footer_);
   layout->addWidget(section);
 
-  if (form_.log()) {
-    auto* removal = new CardSection;
-    delete_ = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }), qs(localized("Удалить запись")));
-    delete_->setFlat(true);
-    delete_->setAutoDefault(false);
-    delete_->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
-                               .arg(Color::negative().name()));
-    connect(delete_, &QPushButton::clicked, this, [this] { confirmDelete(); });
-    removal->addRow(delete_);
-    layout->addWidget(removal);
-  }
+  if (form_.log()) delete_ = addLogDeleteSection(layout, [this] { confirmDelete(); });
   layout->addStretch(1);
   new SaveErrorNotice(this, services_.notifications());
 

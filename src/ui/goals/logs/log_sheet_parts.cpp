@@ -4,11 +4,15 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
 
 namespace quelto {
 
@@ -52,6 +56,28 @@ QWidget* logAmountRow(const QString& label, QLineEdit* field, const QString& uni
   unitLabel->setFont(textFont(TextStyle::body));
   layout->addWidget(unitLabel);
   return row;
+}
+
+QLineEdit* logNoteField(const std::string& note, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QStringLiteral("noteField"));
+  field->setPlaceholderText(QString::fromStdString(localized("Заметка (необязательно)")));
+  field->setText(QString::fromStdString(note));
+  return field;
+}
+
+QPushButton* addLogDeleteSection(QVBoxLayout* layout, std::function<void()> action) {
+  auto* removal = new CardSection;
+  auto* button = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }),
+                                 QString::fromStdString(localized("Удалить запись")));
+  button->setFlat(true);
+  button->setAutoDefault(false);
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }").arg(Color::negative().name()));
+  QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });
+  removal->addRow(button);
+  layout->addWidget(removal);
+  return button;
 }
 
 }  // namespace quelto

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <QString>
 
 #include "domain/local_date.h"
@@ -7,6 +10,8 @@
 class QDate;
 class QDateEdit;
 class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace quelto {
@@ -21,5 +26,10 @@ LocalDate logDateOf(const QDateEdit& edit);
 QLineEdit* logAmountField(QWidget* parent);
 // A row of `label`, `field` and the secondary `unit`.
 QWidget* logAmountRow(const QString& label, QLineEdit* field, const QString& unit);
+// The optional note field, showing `note`.
+QLineEdit* logNoteField(const std::string& note, QWidget* parent);
+// A card of its own under the form holding "Удалить запись", which calls
+// `action`; never a default button.
+QPushButton* addLogDeleteSection(QVBoxLayout* layout, std::function<void()> action);
 
 }  // namespace quelto

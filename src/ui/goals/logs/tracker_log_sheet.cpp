@@ -59,10 +59,7 @@ TrackerLogSheet::TrackerLogSheet(std::shared_ptr<GoalTracker> tracker, std::shar
   date_ = logDateEdit(form_.date, form_.today(), dateRow);
   dateLayout->addWidget(date_);
   section->addRow(dateRow);
-  note_ = new QLineEdit(this);
-  note_->setObjectName(QStringLiteral("noteField"));
-  note_->setPlaceholderText(qs(localized("Заметка (необязательно)")));
-  note_->setText(qs(form_.note));
+  note_ = logNoteField(form_.note, this);
   section->addRow(note_);
   auto* footer = new InkLabel(qs(TrackerLogForm::footer()), secondaryTextColor);
   footer->setFont(textFont(TextStyle::footnote));
@@ -70,17 +67,7 @@ TrackerLogSheet::TrackerLogSheet(std::shared_ptr<GoalTracker> tracker, std::shar
   section->setFooter(footer);
   layout->addWidget(section);
 
-  if (form_.log()) {
-    auto* removal = new CardSection;
-    delete_ = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }), qs(localized("Удалить запись")));
-    delete_->setFlat(true);
-    delete_->setAutoDefault(false);
-    delete_->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
-                               .arg(Color::negative().name()));
-    connect(delete_, &QPushButton::clicked, this, [this] { remove(); });
-    removal->addRow(delete_);
-    layout->addWidget(removal);
-  }
+  if (form_.log()) delete_ = addLogDeleteSection(layout, [this] { remove(); });
   layout->addStretch(1);
   new SaveErrorNotice(this, services_.notifications());
 
