@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "domain/localization.h"
 #include "domain/money.h"
 
 namespace quelto {
@@ -18,6 +19,12 @@ void BM_MilliValueText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(milliValueText(value++, "кг"));
 }
 BENCHMARK(BM_MilliValueText);
+
+// Every formatted date and amount asks for the app's locale.
+void BM_AppLocale(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(appLocale());
+}
+BENCHMARK(BM_AppLocale);
 
 void BM_ParseMinor(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Money::parseMinor("1 250,50", 2));

@@ -296,9 +296,10 @@ std::string applySystemHourCycle(std::string_view localeIdentifier) {
   return applyHourCycleOf(localeIdentifier, current);
 }
 
-std::string appLocale() {
-  const LanguageEnvironment environment = languageEnvironment();
-  const std::string identifier = environment.systemLocale->currentLocaleIdentifier();
+namespace {
+
+std::string composeAppLocale(const LanguageEnvironment& environment, const std::string& identifier,
+                             const std::optional<std::string>& chosen) {
   const LocaleFacts current = localeFacts(identifier);
   const bool posixDefault = isPosixDefaultLocale(identifier);
   // Under "C" the language's own likely region decides (Russian → RU, so
@@ -308,13 +309,35 @@ std::string appLocale() {
     if (current.region.empty()) return std::nullopt;
     return current.region;
   };
-  if (const auto chosen = chosenLanguageIn(environment)) {
+  if (chosen) {
     if (*chosen != "ar" && languageMatchesLocale(*chosen, current.name) && current.gregorian) return current.name;
     return applyHourCycleOf(composeLocale(*chosen, regionFor(*chosen)), current);
   }
   const std::string system = systemLanguageIn(environment);
   if (languageMatchesLocale(system, current.name)) return current.name;
   return applyHourCycleOf(composeLocale(system, regionFor(system)), current);
+}
+
+}  // namespace
+
+std::string appLocale() {
+  // Every formatted date and amount asks for the locale; composing it parses
+  // language tags through ICU, so the answer is kept for the inputs it was
+  // composed from: the system's locale, the chosen language and, without a
+  // choice, the system's languages.
+  const LanguageEnvironment environment = languageEnvironment();
+  std::string identifier = environment.systemLocale->currentLocaleIdentifier();
+  const std::optional<std::string> chosen = chosenLanguageIn(environment);
+  std::string key = chosen ? "c:" + *chosen : "s:" + systemLanguageIn(environment);
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, std::string>, std::string> cache;
+  {
+    std::lock_guard lock(mutex);
+    if (const auto it = cache.find({identifier, key}); it != cache.end()) return it->second;
+  }
+  std::string result = composeAppLocale(environment, identifier, chosen);
+  std::lock_guard lock(mutex);
+  return cache.emplace(std::pair{std::move(identifier), std::move(key)}, std::move(result)).first->second;
 }
 
 void adoptSystemAppLanguage() {
