@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
+#include <QTest>
 #include <QStackedWidget>
 
 #include "ui/calendar/day_sheet.h"
@@ -95,6 +97,35 @@ TEST_F(CalendarScreenTest, APeriodCellClickThatRedrawsTheGridLeavesNoDanglingCel
   monthly->click();
   QApplication::processEvents();
   EXPECT_EQ(screen->grid()->model().periodSections().back().rows[0].cells[0].glyph, DayCellState::done);
+}
+
+// A new first weekday moves the week separators of the month grid in
+// place: what the window shows afterwards is what a fresh paint shows, the
+// "Итог дня" row included, with no line left where the old week began.
+TEST_F(CalendarScreenTest, ANewWeekStartRepaintsEverySeparatorInPlace) {
+  seed();
+  auto screen = makeScreen();
+  ASSERT_NE(screen->grid(), nullptr);
+  ASSERT_EQ(screen->grid()->model().span(), PeriodKind::month);
+  // Wide enough for the month's columns to share the width: nothing moves
+  // or resizes, so only what asks for a repaint is painted again.
+  screen->resize(2400, 1100);
+  screen->show();
+  QTest::qWait(50);
+  for (const std::int64_t first : {7, 1, 3}) {
+    SCOPED_TRACE(first);
+    screen->setInputs(today, engine(), PeriodCalendar(first));
+    QTest::qWait(50);
+    // The window's own pixels, as last painted, against a paint from scratch.
+    const QImage shown = screen->screen()->grabWindow(screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size());
+    QLabel* total = screen->grid()->dayTotal(day(20250312));
+    ASSERT_NE(total, nullptr);
+    const QRect row(0, total->mapTo(screen.get(), QPoint(0, 0)).y(), screen->width(), total->height());
+    EXPECT_TRUE(shown.copy(row.intersected(shown.rect())) == fresh.copy(row.intersected(fresh.rect())))
+        << "the totals row keeps separators of the old week start";
+  }
 }
 
 TEST_F(CalendarScreenTest, CalendarModeStepsMonthsPicksAMonthAndOpensADay) {
