@@ -19,6 +19,7 @@
 #include "ui/calendar/month_year_picker.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
+#include "ui/habits/habit_editor_dialog.h"
 #include "ui/qt_app.h"
 #include "ui/today/day_content.h"
 #include "operations/save_path.h"
@@ -155,6 +156,13 @@ TEST_F(CalendarScreenTest, CalendarModeStepsMonthsPicksAMonthAndOpensADay) {
   ASSERT_NE(screen->daySheet(), nullptr);
   EXPECT_EQ(screen->daySheet()->date(), day(20250310));
   EXPECT_GE(screen->daySheet()->minimumWidth(), 520);
+  // A row's "Изменить" opens the habit's real editor over the sheet.
+  screen->daySheet()->editHabit(workout);
+  auto* editor = screen->daySheet()->findChild<HabitEditorDialog*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->model().habit(), workout);
+  EXPECT_TRUE(editor->isVisible());
+  editor->reject();
 
   screen->setMode(CalendarScreenModel::Mode::grid);
   ASSERT_NE(screen->grid(), nullptr);
