@@ -111,7 +111,7 @@ const char* targetWord(EventExport::Target target) {
 std::string EventExport::title(Target target) {
   switch (target) {
     case Target::reminders:
-      return localized("Напоминания");
+      return localized("Задачи");
     case Target::calendar:
       return localized("Календарь");
     case Target::both:
@@ -120,16 +120,18 @@ std::string EventExport::title(Target target) {
   return localized("Оба");
 }
 
+// Said once the desktop has opened the file: the calendar application may
+// still ask before it keeps the entry.
 std::string EventExport::successText(Target target) {
   switch (target) {
     case Target::reminders:
-      return localized("Добавлено в Напоминания.");
+      return localized("Задача открыта в приложении календаря.");
     case Target::calendar:
-      return localized("Добавлено в Календарь.");
+      return localized("Событие открыто в приложении календаря.");
     case Target::both:
       break;
   }
-  return localized("Добавлено в Напоминания и Календарь.");
+  return localized("Задача и событие открыты в приложении календаря.");
 }
 
 std::string EventExport::title(Repeat repeat) {

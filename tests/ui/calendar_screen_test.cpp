@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
+#include <QTest>
 #include <QStackedWidget>
 
 #include "ui/calendar/day_sheet.h"
@@ -17,6 +19,7 @@
 #include "ui/calendar/month_year_picker.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
+#include "ui/habits/habit_editor_dialog.h"
 #include "ui/qt_app.h"
 #include "ui/today/day_content.h"
 #include "operations/save_path.h"
@@ -97,6 +100,35 @@ TEST_F(CalendarScreenTest, APeriodCellClickThatRedrawsTheGridLeavesNoDanglingCel
   EXPECT_EQ(screen->grid()->model().periodSections().back().rows[0].cells[0].glyph, DayCellState::done);
 }
 
+// A new first weekday moves the week separators of the month grid in
+// place: what the window shows afterwards is what a fresh paint shows, the
+// "Итог дня" row included, with no line left where the old week began.
+TEST_F(CalendarScreenTest, ANewWeekStartRepaintsEverySeparatorInPlace) {
+  seed();
+  auto screen = makeScreen();
+  ASSERT_NE(screen->grid(), nullptr);
+  ASSERT_EQ(screen->grid()->model().span(), PeriodKind::month);
+  // Wide enough for the month's columns to share the width: nothing moves
+  // or resizes, so only what asks for a repaint is painted again.
+  screen->resize(2400, 1100);
+  screen->show();
+  QTest::qWait(50);
+  for (const std::int64_t first : {7, 1, 3}) {
+    SCOPED_TRACE(first);
+    screen->setInputs(today, engine(), PeriodCalendar(first));
+    QTest::qWait(50);
+    // The window's own pixels, as last painted, against a paint from scratch.
+    const QImage shown = screen->screen()->grabWindow(screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size());
+    QLabel* total = screen->grid()->dayTotal(day(20250312));
+    ASSERT_NE(total, nullptr);
+    const QRect row(0, total->mapTo(screen.get(), QPoint(0, 0)).y(), screen->width(), total->height());
+    EXPECT_TRUE(shown.copy(row.intersected(shown.rect())) == fresh.copy(row.intersected(fresh.rect())))
+        << "the totals row keeps separators of the old week start";
+  }
+}
+
 TEST_F(CalendarScreenTest, CalendarModeStepsMonthsPicksAMonthAndOpensADay) {
   seed();
   auto screen = makeScreen();
@@ -124,6 +156,13 @@ TEST_F(CalendarScreenTest, CalendarModeStepsMonthsPicksAMonthAndOpensADay) {
   ASSERT_NE(screen->daySheet(), nullptr);
   EXPECT_EQ(screen->daySheet()->date(), day(20250310));
   EXPECT_GE(screen->daySheet()->minimumWidth(), 520);
+  // A row's "Изменить" opens the habit's real editor over the sheet.
+  screen->daySheet()->editHabit(workout);
+  auto* editor = screen->daySheet()->findChild<HabitEditorDialog*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->model().habit(), workout);
+  EXPECT_TRUE(editor->isVisible());
+  editor->reject();
 
   screen->setMode(CalendarScreenModel::Mode::grid);
   ASSERT_NE(screen->grid(), nullptr);

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string_view>
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "ui/components/app_theme.h"
 #include "ui/components/colors.h"
 #include "ui/components/demo_notice.h"
+#include "ui/components/keyed_rows.h"
 #include "ui/components/readable_content_width.h"
 #include "ui/components/row_scroller.h"
 
@@ -37,6 +39,40 @@ TEST_F(ComponentsTest, DemoNoticeFollowsTheSettingAndLeavesDemoMode) {
   notice->leaveButton()->click();
   EXPECT_FALSE(settings.get(kDemoMode));
   EXPECT_TRUE(notice->isHidden());
+}
+
+// A row's widget may hide itself (a notice that is off, an empty strip):
+// placing it, moving it or remaking it keeps it hidden, while a plain row
+// shows at once.
+TEST_F(ComponentsTest, KeyedRowsKeepARowThatHidItselfHidden) {
+  QWidget host;
+  auto* rows = new KeyedRows(QBoxLayout::TopToBottom, &host);
+  host.show();
+  // "quiet" hides itself as it is made; "plain" does not.
+  const auto row = [](const char* key, int model) {
+    const bool hides = std::string_view(key) == "quiet";
+    return keyedRow<int>(key, model, [hides](const int&) {
+      auto* widget = new QWidget;
+      if (hides) widget->hide();
+      return widget;
+    });
+  };
+  const struct {
+    const char* name;
+    const char* first;
+    const char* second;
+    int model;
+  } kSteps[] = {
+      {"placed", "quiet", "plain", 0},
+      {"moved", "plain", "quiet", 0},
+      {"remade", "plain", "quiet", 1},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    rows->reconcile({row(step.first, step.model), row(step.second, step.model)});
+    EXPECT_TRUE(rows->find("quiet")->isHidden());
+    EXPECT_TRUE(rows->find("plain")->isVisible());
+  }
 }
 
 TEST_F(ComponentsTest, ReadableContentWidthCentresWideContent) {

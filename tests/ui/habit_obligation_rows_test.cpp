@@ -78,5 +78,28 @@ TEST_F(ObligationRowsTest, AMonthlyHabitStartedMidMonthIsMarkedOnItsFirstDay) {
   EXPECT_TRUE(marks[0]->isDone());
 }
 
+// The hint says how this program enters a day's amount: the day's context
+// menu, opened with a right click (or the keyboard's menu key), since a
+// mouse has no press-and-hold gesture.
+TEST_F(ObligationRowsTest, MarkHintsNameTheGesturesThisProgramHas) {
+  const struct {
+    HabitMeasure measure;
+    const char* hint;
+  } kCases[] = {
+      {HabitMeasure::check, "Нажмите на прошедший день, чтобы исправить отметку. Будущие дни отметить нельзя."},
+      {HabitMeasure::atLeast,
+       "Нажмите на прошедший день, чтобы закрыть его целиком или снять запись. Щёлкните день правой кнопкой, чтобы "
+       "ввести количество."},
+      {HabitMeasure::atMost,
+       "Нажмите на день, чтобы записать срыв или снять его. Щёлкните день правой кнопкой, чтобы ввести количество."},
+  };
+  std::int64_t order = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.hint);
+    const auto habit = saveHabit("Привычка", order++, c.measure, Cadence::daily, {}, 1000, std::nullopt);
+    EXPECT_EQ(markHint(*habit), c.hint);
+  }
+}
+
 }  // namespace
 }  // namespace quelto

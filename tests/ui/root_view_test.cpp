@@ -197,6 +197,26 @@ TEST_F(RootViewTest, UndoBarShowsTheEntryUntilItsHideOrUndo) {
 namespace quelto {
 namespace {
 
+// A screen may be made while the window already shows (a tab opened for
+// the first time): its bar stays hidden until there is something to undo.
+TEST_F(RootViewTest, UndoBarMadeInAShownWindowStaysHiddenWithoutAnEntry) {
+  ModelContext& context = stores->container(false).mainContext();
+  UndoCenter undo(services);
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  window.resize(420, 400);
+  window.show();
+  auto* bar = new UndoBar(undo, context);
+  column->addWidget(bar);
+  QApplication::processEvents();
+  EXPECT_FALSE(bar->isVisible());
+
+  undo.show(UndoCenter::HabitMarks{Uuid::generate(), DayRange(LocalDate(2024, 3, 10), LocalDate(2024, 3, 10)), {}},
+            "Выполнено: Зарядка");
+  QApplication::processEvents();
+  EXPECT_TRUE(bar->isVisible());
+}
+
 // The bar keeps off the window's edges and shows at most two lines of a
 // long message.
 TEST_F(RootViewTest, UndoBarKeepsOffTheEdgesAndToTwoLines) {

@@ -18,6 +18,7 @@
 #include "ui/today/habit_timer_sheet.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
+#include "ui/components/demo_notice.h"
 #include "ui/today/day_content.h"
 #include "ui/today/day_header.h"
 #include "ui/today/day_row_frame.h"
@@ -164,6 +165,29 @@ TEST_F(TodayScreenTest, RendersTheAmountAndTimerSheets) {
   seed();
   renderSheets(ColorScheme::light, "light");
   renderSheets(ColorScheme::dark, "dark");
+}
+
+// The demo banner stands on Today only in demo mode, and follows the
+// setting while the screen is open.
+TEST_F(TodayScreenTest, TheDemoNoticeShowsOnlyInDemoMode) {
+  for (const bool demo : {false, true}) {
+    SCOPED_TRACE(demo ? "demo mode" : "own records");
+    (void)settings.set(kDemoMode, demo);
+    AppRouter router(settings);
+    TodayScreen screen(*context, services, undo, router, settings);
+    screen.setInputs(today, engine(), calendar);
+    screen.resize(900, 700);
+    screen.show();
+    QApplication::processEvents();
+    auto* notice = screen.findChild<DemoNotice*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->isVisible(), demo);
+
+    (void)settings.set(kDemoMode, !demo);
+    screen.setInputs(today, engine(), calendar);
+    QApplication::processEvents();
+    EXPECT_EQ(notice->isVisible(), !demo);
+  }
 }
 
 TEST_F(TodayScreenTest, QuickAddThroughTheFieldAddsAHabitAndClearsIt) {

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
@@ -17,7 +16,6 @@
 #include "store/habit.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
-#include "ui/components/ink_label.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/colors.h"
@@ -62,7 +60,7 @@ DaySheet::DaySheet(LocalDate date, ModelContext& context, DataServices& services
   column->addLayout(bar);
 
   DayContent::Callbacks callbacks;
-  callbacks.onEdit = [this](const std::shared_ptr<Habit>& habit) { present(looked("Изменить"), habit); };
+  callbacks.onEdit = [this](const std::shared_ptr<Habit>& habit) { editHabit(habit); };
   callbacks.onHistory = [this](const std::shared_ptr<Habit>& habit) { showHistory(habit); };
   callbacks.onEnterAmount = [this](const std::shared_ptr<Habit>& habit, LocalDate day) {
     auto* sheet = new HabitAmountSheet(habit, day, inputs_().today, context_, services_, undo_, this);
@@ -109,15 +107,7 @@ void DaySheet::showHistory(const std::shared_ptr<Habit>& habit) {
       stack_->setCurrentIndex(0);
     });
   };
-  callbacks.onEdit = [this](const std::shared_ptr<Habit>& edited) {
-    HabitEditorInputs inputs;
-    inputs.habit = edited;
-    const Inputs at = inputs_();
-    auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, at.today,
-                                         at.calendar.firstWeekday(), this);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->open();
-  };
+  callbacks.onEdit = [this](const std::shared_ptr<Habit>& edited) { editHabit(edited); };
   auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
   const Inputs now = inputs_();
   historyPages_.add(page, now.today, now.engine);
@@ -125,20 +115,14 @@ void DaySheet::showHistory(const std::shared_ptr<Habit>& habit) {
   stack_->setCurrentWidget(page);
 }
 
-void DaySheet::present(const QString& title, const std::shared_ptr<Habit>& habit) {
-  // Until the habit editor exists: a dialog that names it.
-  auto* dialog = new QDialog(this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(title);
-  auto* layout = new QVBoxLayout(dialog);
-  auto* heading = new InkLabel(title);
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  layout->addWidget(heading);
-  if (habit) layout->addWidget(new InkLabel(QString::fromStdString(habit->title())));
-  auto* close = new QPushButton(looked("Готово"), dialog);
-  connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
-  layout->addWidget(close, 0, Qt::AlignRight);
-  dialog->open();
+void DaySheet::editHabit(const std::shared_ptr<Habit>& habit) {
+  HabitEditorInputs inputs;
+  inputs.habit = habit;
+  const Inputs at = inputs_();
+  auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, at.today,
+                                       at.calendar.firstWeekday(), this);
+  editor->setAttribute(Qt::WA_DeleteOnClose);
+  editor->open();
 }
 
 }  // namespace quelto

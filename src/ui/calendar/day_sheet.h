@@ -43,10 +43,12 @@ class DaySheet : public QDialog {
   DayContent* content() const { return content_; }
   // Redraws the day from fresh inputs.
   void refresh();
+  // Opens the habit's editor over the sheet (a row's "Изменить", or the
+  // edit button of its history page).
+  void editHabit(const std::shared_ptr<Habit>& habit);
 
  private:
   void showHistory(const std::shared_ptr<Habit>& habit);
-  void present(const QString& title, const std::shared_ptr<Habit>& habit);
 
   LocalDate date_;
   ModelContext& context_;

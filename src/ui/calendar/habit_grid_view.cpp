@@ -82,7 +82,14 @@ class DayTotalCell : public QLabel {
     setAlignment(Qt::AlignCenter);
     setFont(textFont(TextStyle::caption2, QFont::DemiBold));
   }
-  bool startsWeek = false;
+  // The separator is painted here, not by the label: a new week start with
+  // the same percent asks for its own repaint.
+  void showTotal(const QString& total, bool weekStart) {
+    setText(total);
+    if (startsWeek_ == weekStart) return;
+    startsWeek_ = weekStart;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -90,8 +97,11 @@ class DayTotalCell : public QLabel {
     painter.setPen(Color::highlight());
     painter.setFont(font());
     painter.drawText(QRectF(rect()).adjusted(2, 0, -2, 0), Qt::AlignCenter, text());
-    if (startsWeek) painter.fillRect(QRectF(0, 0, 1, height()), separatorColor());
+    if (startsWeek_) painter.fillRect(QRectF(0, 0, 1, height()), separatorColor());
   }
+
+ private:
+  bool startsWeek_ = false;
 };
 
 // One habit-day: the state glyph; today tinted; taps toggle the day.
@@ -594,8 +604,7 @@ void HabitGridView::layoutColumns() {
     auto* total = static_cast<DayTotalCell*>(totals_[i]);
     total->setFixedSize(static_cast<int>(columnWidth_), static_cast<int>(metrics_.rowHeight));
     const auto figure = model_.dayTotal(day);
-    total->setText(q(figure.text));
-    total->startsWeek = model_.startsWeek(day);
+    total->showTotal(q(figure.text), model_.startsWeek(day));
     total->setAccessibleName(q(figure.accessibilityLabel));
     total->setAccessibleDescription(q(figure.accessibilityValue));
   }

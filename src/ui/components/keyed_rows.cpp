@@ -14,6 +14,14 @@ void retire(QWidget* widget) {
   widget->deleteLater();
 }
 
+// A row's widget may hide itself (a notice that is off, an empty strip):
+// placing it must not undo that. Only a widget that was never hidden on
+// purpose is shown at once, rather than when the event loop gets to it.
+void showUnlessHidden(QWidget* widget) {
+  if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) return;
+  widget->show();
+}
+
 bool holdsFocus(const QWidget* widget) {
   const QWidget* focus = QApplication::focusWidget();
   return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
@@ -65,7 +73,7 @@ void KeyedRows::reconcile(std::vector<Row> rows) {
         const QString focusName = focused ? QApplication::focusWidget()->objectName() : QString();
         entry.widget = row.make();
         delete layout_->replaceWidget(widget, entry.widget);  // the old item is ours to free
-        entry.widget->show();
+        showUnlessHidden(entry.widget);
         if (focused) {
           QWidget* target = focusName.isEmpty() ? nullptr : entry.widget->findChild<QWidget*>(focusName);
           (target != nullptr ? target : entry.widget)->setFocus(Qt::OtherFocusReason);
@@ -91,7 +99,7 @@ void KeyedRows::reconcile(std::vector<Row> rows) {
     if (layout_->indexOf(widget) == index) continue;
     if (layout_->indexOf(widget) >= 0) layout_->removeWidget(widget);
     layout_->insertWidget(index, widget);
-    widget->show();
+    showUnlessHidden(widget);
   }
 }
 

@@ -44,7 +44,13 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
   opacity_->setOpacity(1.0);
   setGraphicsEffect(opacity_);
   changes_ = undo_.observe([this] { refresh(); });
-  refresh();
+  // Without an entry the bar starts hidden on purpose: a screen made while
+  // its window is already showing would otherwise show an empty bar.
+  if (undo_.entry()) {
+    refresh();
+  } else {
+    hide();
+  }
 }
 
 QRectF UndoBar::capsule() const {

@@ -19,9 +19,11 @@ GoalExportSectionTexts goalExportSectionTexts() {
   return {localized("Не забыть"),
           localized("Создаёт напоминание или событие с названием цели. Дату, время и повтор выберете сами — например, "
                     "платёж по кредитке каждый месяц."),
-          {{EventExport::Target::reminders, localized("Добавить в Напоминания"), "checklist"},
-           {EventExport::Target::calendar, localized("Добавить в Календарь"), "calendar.badge.plus"},
-           {EventExport::Target::both, localized("В Напоминания и Календарь"), "plus.circle"}}};
+          // The file goes to whatever calendar application the desktop opens it
+          // with: a to-do lands among its tasks, an event in its calendar.
+          {{EventExport::Target::reminders, localized("Добавить в задачи"), "checklist"},
+           {EventExport::Target::calendar, localized("Добавить в календарь"), "calendar.badge.plus"},
+           {EventExport::Target::both, localized("В задачи и календарь"), "plus.circle"}}};
 }
 
 GoalExportSheetModel::Moment GoalExportSheetModel::defaultMoment(const std::optional<std::int64_t>& deadlineKey,

@@ -19,6 +19,7 @@
 #include "domain/localization.h"
 #include "platform/clock.h"
 #include "store/goal.h"
+#include "ui/components/app_locale_date.h"
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -73,6 +74,7 @@ GoalExportSheet::GoalExportSheet(const Goal& goal, LocalDate today, EventExport:
   form->addRow(text("Название"), title_);
   date_ = new QDateEdit(toQDate(model_.moment.day), this);
   date_->setCalendarPopup(true);
+  useAppLocale(*date_);
   connect(date_, &QDateEdit::dateChanged, this, [this](QDate value) {
     model_.moment.day = LocalDate(value.year(), value.month(), value.day());
   });

@@ -37,6 +37,31 @@ TEST(GoalExportSheetModelTest, DefaultMoment) {
   }
 }
 
+// The file is opened by the desktop's calendar application, which keeps a
+// to-do among its tasks and an event in its calendar: no text names an
+// application this computer does not have.
+TEST(GoalExportSheetModelTest, TextsSayWhereTheFileGoesOnThisComputer) {
+  const struct {
+    EventExport::Target target;
+    const char* choice;
+    const char* picker;
+    const char* success;
+  } kCases[] = {
+      {EventExport::Target::reminders, "Добавить в задачи", "Задачи", "Задача открыта в приложении календаря."},
+      {EventExport::Target::calendar, "Добавить в календарь", "Календарь", "Событие открыто в приложении календаря."},
+      {EventExport::Target::both, "В задачи и календарь", "Оба", "Задача и событие открыты в приложении календаря."},
+  };
+  const GoalExportSectionTexts texts = goalExportSectionTexts();
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& c = kCases[i];
+    SCOPED_TRACE(c.choice);
+    EXPECT_EQ(texts.choices[i].target, c.target);
+    EXPECT_EQ(texts.choices[i].title, c.choice);
+    EXPECT_EQ(EventExport::title(c.target), c.picker);
+    EXPECT_EQ(EventExport::successText(c.target), c.success);
+  }
+}
+
 class CountingOpener final : public CalendarFileOpener {
  public:
   bool open(const std::filesystem::path&) override { return ++opened > 0 && answer; }
@@ -64,7 +89,7 @@ TEST(GoalExportSheetModelTest, TitleTrimAndAlerts) {
   model.hasTime = false;
   const auto done = model.add(exporter, "UTC", Instant(0));
   ASSERT_TRUE(done);
-  EXPECT_EQ(done->text, "Добавлено в Напоминания и Календарь.");
+  EXPECT_EQ(done->text, "Задача и событие открыты в приложении календаря.");
   EXPECT_TRUE(done->closesSheet);
 
   opener.answer = false;

@@ -1,7 +1,11 @@
 #include <memory>
 #include <optional>
 
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +18,7 @@
 #include "store/goal.h"
 #include "store/goal_step.h"
 #include "support/files.h"
+#include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/qt_app.h"
@@ -56,6 +61,40 @@ TEST_F(GoalEditorDialogTest, ReturnSavesOnlyOnceTheInputIsValid) {
   ASSERT_EQ(context->fetchAll<Goal>().size(), 1U);
   EXPECT_EQ(context->fetchAll<Goal>()[0]->title(), "Bike !");
   EXPECT_EQ(editor->result(), QDialog::Accepted);
+}
+
+// The deadline's row comes and goes with "Есть срок", its label with it,
+// and its day reads in the program's locale even where the system's is
+// another.
+TEST_F(GoalEditorDialogTest, TheDeadlineRowFollowsItsSwitchAndReadsInTheAppLocale) {
+  const test::ScopedLanguageEnvironment language("ru_RU", {"ru-RU"});
+  const QLocale system;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  auto editor = dialog(nullptr, purchaseTemplate());
+  QLocale::setDefault(system);
+  editor->show();
+  auto* deadline = editor->findChild<QDateEdit*>();
+  ASSERT_NE(deadline, nullptr);
+  QLabel* label = nullptr;
+  QCheckBox* hasDeadline = nullptr;
+  for (auto* each : editor->findChildren<QLabel*>()) {
+    if (each->text() == QStringLiteral("Срок")) label = each;
+  }
+  for (auto* each : editor->findChildren<QCheckBox*>()) {
+    if (each->text() == QStringLiteral("Есть срок")) hasDeadline = each;
+  }
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(hasDeadline, nullptr);
+
+  EXPECT_FALSE(deadline->isVisible());
+  EXPECT_FALSE(label->isVisible()) << "no label without its field";
+  hasDeadline->click();
+  EXPECT_TRUE(deadline->isVisible());
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(deadline->text(), QStringLiteral("12.03.2025"));
+  EXPECT_EQ(deadline->calendarWidget()->locale().language(), QLocale::Russian) << "the popup's month names";
+  hasDeadline->click();
+  EXPECT_FALSE(label->isVisible());
 }
 
 TEST_F(GoalEditorDialogTest, StepsListFollowsTicksDeletionsAndTemplateOffers) {

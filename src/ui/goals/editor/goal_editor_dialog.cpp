@@ -23,6 +23,7 @@
 
 #include "domain/localization.h"
 #include "domain/money.h"
+#include "ui/components/app_locale_date.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -190,10 +191,12 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   deadline_ = new QDateEdit(QDate(static_cast<int>(m.deadline.year()), static_cast<int>(m.deadline.month()),
                                   static_cast<int>(m.deadline.day())));
   deadline_->setCalendarPopup(true);
+  useAppLocale(*deadline_);
   connect(deadline_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
     if (d.isValid()) model_->deadline = LocalDate(d.year(), d.month(), d.day());
   });
   optional->addRow(qs(localized("Срок")), deadline_);
+  deadlineRows_ = optional;
   auto* priority = new QComboBox;
   for (const GoalPriority p : {GoalPriority::low, GoalPriority::medium, GoalPriority::high}) {
     priority->addItem(qs(p.title()), static_cast<int>(p));
@@ -454,7 +457,8 @@ void GoalEditorDialog::refresh() {
   quickAction_->setCurrentIndex(quickAction_->findData(qs(m.quickActionRaw)));
   customSphere_->setVisible(m.sphere == LifeSphere::custom);
   deadline_->setEnabled(m.hasDeadline);
-  deadline_->setVisible(m.hasDeadline);
+  // The whole row goes, its label "Срок" with it.
+  deadlineRows_->setRowVisible(deadline_, m.hasDeadline);
   stepsHeader_->setText(qs(m.stepsHeader()));
   stepsFooter_->setText(qs(m.stepsFooter()));
   newStep_->setPlaceholderText(qs(m.newStepPlaceholder()));

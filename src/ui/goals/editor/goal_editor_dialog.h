@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -73,6 +74,7 @@ class GoalEditorDialog : public QDialog {
   QPushButton* removePhoto_ = nullptr;
   QPushButton* pickPhoto_ = nullptr;
   QDateEdit* deadline_ = nullptr;
+  QFormLayout* deadlineRows_ = nullptr;
   QLabel* stepsHeader_ = nullptr;
   QLabel* stepsFooter_ = nullptr;
   QListWidget* stepList_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/app_locale_date.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -20,7 +21,7 @@ QDateEdit* logDateEdit(LocalDate day, LocalDate today, QWidget* parent) {
   auto* edit = new QDateEdit(parent);
   edit->setObjectName(QStringLiteral("logDate"));
   edit->setCalendarPopup(true);
-  edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  useAppLocale(*edit);
   edit->setMinimumDate(QDate(1900, 1, 1));
   const QDate last(static_cast<int>(today.year()), static_cast<int>(today.month()), static_cast<int>(today.day()));
   edit->setMaximumDate(last);
