@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     if (!section.grab().save(folder + QStringLiteral("/mascot-settings") + suffix)) return 1;
     section.hide();
 
-    TrophiesView trophies(context, [today] { return today; }, [] { return PeriodCalendar(1); });
+    TrophiesView trophies(context, [root] { return root->model()->makeEngine(); });
     trophies.resize(520, 700);
     trophies.show();
     settle();

@@ -7,7 +7,6 @@
 #include "domain/stats_engine.h"
 #include "domain/streaks.h"
 #include "domain/tovi_event_kind.h"
-#include "store/completion.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "store/trophy_record.h"
@@ -52,8 +51,7 @@ TrophyRecordRow recordRow(const TrophyRecord& record, std::size_t position, bool
 }  // namespace
 
 TrophiesModel trophiesModel(const std::vector<std::shared_ptr<TrophyRecord>>& records,
-                            const std::vector<TrophyHabit>& habits, const std::vector<CompletionMark>& marks,
-                            LocalDate today, PeriodCalendar calendar) {
+                            const std::vector<TrophyHabit>& habits, const StatsEngine& engine) {
   TrophiesModel model;
 
   std::vector<std::shared_ptr<TrophyRecord>> sorted = records;
@@ -72,10 +70,6 @@ TrophiesModel trophiesModel(const std::vector<std::shared_ptr<TrophyRecord>>& re
     }
   }
 
-  std::vector<HabitPlan> plans;
-  plans.reserve(habits.size());
-  for (const TrophyHabit& habit : habits) plans.push_back(habit.plan);
-  const StatsEngine engine(std::move(plans), marks, calendar, today);
   for (const TrophyHabit& habit : habits) {
     const StreakReport report = Streaks::report(habit.plan, engine);
     const bool any = std::any_of(report.byUnit.begin(), report.byUnit.end(),
@@ -93,22 +87,14 @@ TrophiesModel trophiesModel(const std::vector<std::shared_ptr<TrophyRecord>>& re
   return model;
 }
 
-TrophiesModel trophiesModel(ModelContext& context, LocalDate today, PeriodCalendar calendar) {
+TrophiesModel trophiesModel(ModelContext& context, const StatsEngine& engine) {
   auto habitRows = context.fetchAll<Habit>();
   std::stable_sort(habitRows.begin(), habitRows.end(),
                    [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
   std::vector<TrophyHabit> habits;
   habits.reserve(habitRows.size());
   for (const auto& habit : habitRows) habits.push_back({habit->id(), habit->title(), habit->plan()});
-  const auto rows = context.fetchAll<Completion>();
-  std::vector<CompletionMark> marks;
-  marks.reserve(rows.size());
-  for (const auto& row : rows) {
-    const auto date = LocalDate::fromDayKey(row->dateKey());
-    if (!date) continue;
-    marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
-  }
-  return trophiesModel(context.fetchAll<TrophyRecord>(), habits, marks, today, calendar);
+  return trophiesModel(context.fetchAll<TrophyRecord>(), habits, engine);
 }
 
 }  // namespace quelto

@@ -5,16 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "domain/completion_mark.h"
 #include "domain/habit_plan.h"
-#include "domain/local_date.h"
-#include "domain/period_calendar.h"
 #include "domain/uuid.h"
 #include "mascot/tovi_figure.h"
 
 namespace quelto {
 
 class ModelContext;
+class StatsEngine;
 class TrophyRecord;
 
 // One habit's streaks on the trophies page.
@@ -67,14 +65,14 @@ struct TrophyHabit {
 };
 
 // The page's model from the stored events (any order; shown latest day
-// first, ties in the given order), the habits in their order and every
-// mark. Builds its own engine and every habit's streak report.
+// first, ties in the given order), the habits in their order and `engine`,
+// the engine of every mark that the window's last save updated (its today
+// and calendar are the page's). Reads each habit's streak report from it;
+// never reads the marks again.
 TrophiesModel trophiesModel(const std::vector<std::shared_ptr<TrophyRecord>>& records,
-                            const std::vector<TrophyHabit>& habits, const std::vector<CompletionMark>& marks,
-                            LocalDate today, PeriodCalendar calendar);
-// The same from the store: every event, habit (archived ones too) and mark.
-// A mark whose day key names no real day is left out.
-TrophiesModel trophiesModel(ModelContext& context, LocalDate today, PeriodCalendar calendar);
+                            const std::vector<TrophyHabit>& habits, const StatsEngine& engine);
+// The same from the store's events and habits (archived ones too).
+TrophiesModel trophiesModel(ModelContext& context, const StatsEngine& engine);
 
 // How many history events the page lists at most.
 inline constexpr std::size_t kTrophyHistoryLimit = 40;

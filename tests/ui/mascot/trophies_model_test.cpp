@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/schedule_rule.h"
+#include "operations/stats_engine_cache.h"
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/model_context.h"
@@ -51,12 +52,14 @@ class TrophiesModelTest : public testing::Test {
     record->setTitle(std::move(title));
     context_->insert(record);
   }
-  TrophiesModel model() { return trophiesModel(*context_, today_, PeriodCalendar(1)); }
+  // As the page evaluates: over the engine the window's engines hold.
+  TrophiesModel model() { return trophiesModel(*context_, engines_.engine(*context_, today_, PeriodCalendar(1))); }
 
   ScopedLprojFolder tables_{{{"ru.lproj/tovi_views.json", shipped("tovi_views.json")},
                              {"ru.lproj/goals.json", shipped("goals.json")}}};
   ScopedLanguageEnvironment language_{"ru_RU", {"ru"}};
   std::unique_ptr<ModelContext> context_ = ModelContext::inMemory(StoreProvider::allModels());
+  StatsEngineCache engines_;
   const LocalDate today_{2025, 6, 11};
 };
 
