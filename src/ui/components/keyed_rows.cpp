@@ -41,6 +41,17 @@ std::vector<QWidget*> KeyedRows::widgets() const {
   return all;
 }
 
+namespace {
+
+// A row may hide itself (a notice with nothing to say); placing it must not
+// show it again.
+void showUnlessHiddenOnPurpose(QWidget* widget) {
+  if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) return;
+  widget->show();
+}
+
+}  // namespace
+
 void KeyedRows::reconcile(std::vector<Row> rows) {
   std::unordered_map<std::string, Entry> old;
   old.reserve(entries_.size());
@@ -65,7 +76,7 @@ void KeyedRows::reconcile(std::vector<Row> rows) {
         const QString focusName = focused ? QApplication::focusWidget()->objectName() : QString();
         entry.widget = row.make();
         delete layout_->replaceWidget(widget, entry.widget);  // the old item is ours to free
-        entry.widget->show();
+        showUnlessHiddenOnPurpose(entry.widget);
         if (focused) {
           QWidget* target = focusName.isEmpty() ? nullptr : entry.widget->findChild<QWidget*>(focusName);
           (target != nullptr ? target : entry.widget)->setFocus(Qt::OtherFocusReason);
@@ -91,7 +102,7 @@ void KeyedRows::reconcile(std::vector<Row> rows) {
     if (layout_->indexOf(widget) == index) continue;
     if (layout_->indexOf(widget) >= 0) layout_->removeWidget(widget);
     layout_->insertWidget(index, widget);
-    widget->show();
+    showUnlessHiddenOnPurpose(widget);
   }
 }
 
