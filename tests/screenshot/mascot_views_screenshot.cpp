@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
     const QString suffix = QStringLiteral("-") + QString::fromLatin1(appearance) + QStringLiteral(".png");
     tovi->setReaction(std::nullopt);
     settle();
+    tovi->nod();  // the badge answers a mark
+    QCoreApplication::processEvents();
     if (!quelto.window().grab().save(folder + QStringLiteral("/mascot-today") + suffix)) return 1;
 
     ToviEvent streak{"shot|" + std::string(appearance), ToviEventKind::streak, "7 дней подряд", "Зарядка", today,
