@@ -207,5 +207,46 @@ TEST_F(MascotInWindowTest, AFailedScanSavePostsNothingAndTheNextSaveWritesTheRow
   EXPECT_FALSE(context->hasChanges());
 }
 
+// Ticks made while another window is active wait for the window's return:
+// one scan then, one nod for two marks, and a reaction shows on return.
+TEST_F(MascotInWindowTest, TicksWhileAnotherWindowIsActiveMeetOneScanOnReturn) {
+  seedTwoHabits();
+  addHabit("Вода");
+  open();
+  const std::int64_t tokenBefore = center.nodToken();
+  QWidget other;
+  const auto away = [&] {
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(view->model()->isActive());
+  };
+  const auto back = [&] {
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QApplication::processEvents();
+  };
+
+  away();
+  tick("Зарядка");
+  tick("Чтение");
+  EXPECT_EQ(saves, 2);
+  EXPECT_EQ(mascot.scans, 1) << "no scan while another window is active";
+  back();
+  EXPECT_EQ(mascot.scans, 2);
+  EXPECT_EQ(center.nodToken(), tokenBefore + 1) << "two marks, one nod";
+
+  away();
+  tick("Вода");
+  EXPECT_FALSE(center.reaction());
+  back();
+  ASSERT_TRUE(center.reaction());
+  EXPECT_EQ(center.reaction()->event.title, "План дня выполнен");
+  auto* overlay = view->findChild<ToviReactionOverlay*>();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->cardShown());
+  EXPECT_EQ(mascot.scans, 3);
+}
+
 }  // namespace
 }  // namespace quelto::test
