@@ -130,12 +130,25 @@ TrophiesView::TrophiesView(ModelContext& context, std::function<StatsEngine()> e
   column->addStretch(1);
 
   if (notifications) {
-    savedWatch_ = notifications->subscribe(std::string(kProgressDataSaved), [this](const Notification&) { refresh(); });
+    savedWatch_ = notifications->subscribe(std::string(kProgressDataSaved), [this](const Notification&) {
+      // Off screen (another tab, the sheet closed over it) the page waits.
+      if (isVisible()) {
+        refresh();
+      } else {
+        stale_ = true;
+      }
+    });
   }
   refresh();
 }
 
+void TrophiesView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) refresh();
+}
+
 void TrophiesView::refresh() {
+  stale_ = false;
   TrophiesModel model = trophiesModel(context_, engine_());
   const bool iconChanged = model_.headerEmotion != model.headerEmotion ||
                            model_.headerGlowing != model.headerGlowing || headerIcon_->layout()->count() == 0;

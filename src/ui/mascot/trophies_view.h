@@ -21,7 +21,8 @@ class NotificationCenter;
 // The page "Трофеи": a header with the mascot and the trophy count, the
 // habits' streaks, the trophies and the reaction history. It only reads;
 // it evaluates its model when shown and after every save (with
-// `notifications`), keeping the rows that stay. `engine` answers the
+// `notifications`; a save while it is off screen waits until it shows),
+// keeping the rows that stay. `engine` answers the
 // window's engine as the last save left it (the shared engines of the data
 // services), so a refresh never reads every mark again.
 class TrophiesView : public QWidget {
@@ -34,6 +35,9 @@ class TrophiesView : public QWidget {
   void refresh();
   const TrophiesModel& model() const { return model_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   ModelContext& context_;
   std::function<StatsEngine()> engine_;
@@ -45,6 +49,7 @@ class TrophiesView : public QWidget {
   QLabel* firstTrophyNote_;
   CardSection* history_;
   Subscription savedWatch_;
+  bool stale_ = false;  // a save came while the page was off screen
 };
 
 }  // namespace quelto

@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "domain/schedule_rule.h"
+#include "operations/save_path.h"
 #include "operations/stats_engine_cache.h"
+#include "platform/notification_center.h"
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
 #include "store/trophy_record.h"
 #include "support/language_test_environment.h"
+#include "ui/mascot/trophies_view.h"
+#include "ui/qt_app.h"
 
 namespace quelto::test {
 namespace {
@@ -160,6 +164,34 @@ TEST_F(TrophiesModelTest, TrophyCountPlurals) {
     EXPECT_EQ(m.headerEmotion, ToviEmotion::proud);
     EXPECT_TRUE(m.headerGlowing);
   }
+}
+
+// The page reads the window's engine, and only while it is on screen: a
+// save while it is hidden waits until it shows.
+TEST_F(TrophiesModelTest, ThePageAsksForTheEngineOnlyWhileShown) {
+  ensureQApplication();
+  NotificationCenter notifications;
+  int asked = 0;
+  TrophiesView page(
+      *context_,
+      [&] {
+        ++asked;
+        return engines_.engine(*context_, today_, PeriodCalendar(1));
+      },
+      &notifications);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(page.model().streaks.empty());
+
+  markDays(*addHabit("Вода", 0), 20250609, 3);
+  context_->save();
+  notifications.post(std::string(kProgressDataSaved));
+  EXPECT_EQ(asked, 1) << "hidden: nothing evaluated";
+  page.show();
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(page.model().streaks.size(), 1u);
+  EXPECT_EQ(page.model().streaks[0].currentText, "Сейчас: 3 дня подряд");
+  notifications.post(std::string(kProgressDataSaved));
+  EXPECT_EQ(asked, 3);
 }
 
 }  // namespace
