@@ -4,8 +4,9 @@
 // with 300 trophies and 300 history events.
 //
 // `AfterOneMark` is what the page does: it asks the window's engines, which
-// follow the one saved mark. `EveryMark` reads every mark into a fresh
-// engine at each evaluation, for comparison.
+// follow the one saved mark, and reports again only the habit whose marks
+// changed. `EveryMark` reads every mark into a fresh engine and reports
+// every habit at each evaluation, for comparison.
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,11 +90,14 @@ void flipTodayMark(benchmark::State& state, Store& store, std::shared_ptr<Comple
 void BM_TrophiesPageAfterOneMark(benchmark::State& state) {
   Store store = makeStore(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   StatsEngineCache engines;
-  (void)engines.engine(*store.context, kToday, kCalendar);  // the window's engine before the save
+  TrophyStreakReports kept;
+  // The page as it was shown before the save.
+  (void)trophiesModel(*store.context, engines.engine(*store.context, kToday, kCalendar), &kept);
   std::shared_ptr<Completion> mark;
   for (auto _ : state) {
     flipTodayMark(state, store, mark);
-    const TrophiesModel model = trophiesModel(*store.context, engines.engine(*store.context, kToday, kCalendar));
+    const TrophiesModel model =
+        trophiesModel(*store.context, engines.engine(*store.context, kToday, kCalendar), &kept);
     benchmark::DoNotOptimize(model.streaks.size());
   }
   countMarks(state, store.marks);

@@ -149,7 +149,7 @@ void TrophiesView::showEvent(QShowEvent* event) {
 
 void TrophiesView::refresh() {
   stale_ = false;
-  TrophiesModel model = trophiesModel(context_, engine_());
+  TrophiesModel model = trophiesModel(context_, engine_(), &reports_);
   const bool iconChanged = model_.headerEmotion != model.headerEmotion ||
                            model_.headerGlowing != model.headerGlowing || headerIcon_->layout()->count() == 0;
   model_ = std::move(model);

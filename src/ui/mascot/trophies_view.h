@@ -41,6 +41,7 @@ class TrophiesView : public QWidget {
  private:
   ModelContext& context_;
   std::function<StatsEngine()> engine_;
+  TrophyStreakReports reports_;
   TrophiesModel model_;
   QWidget* headerIcon_ = nullptr;
   QLabel* headerTitle_;
