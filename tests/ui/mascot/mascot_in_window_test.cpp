@@ -172,6 +172,7 @@ TEST_F(MascotInWindowTest, TheFirstTickNodsAndTheLastStoresTheDayPlan) {
   ASSERT_TRUE(overlay->cardShown());
   EXPECT_EQ(overlay->model()->title, "План дня выполнен");
   EXPECT_EQ(overlay->model()->picture.scene, ToviScene::stampDiary);
+  EXPECT_TRUE(overlay->model()->picture.animated);
   EXPECT_FALSE(overlay->model()->trophyLine);
   scheduler.advance(5);
   EXPECT_FALSE(center.reaction());
@@ -246,6 +247,11 @@ TEST_F(MascotInWindowTest, TicksWhileAnotherWindowIsActiveMeetOneScanOnReturn) {
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(overlay->cardShown());
   EXPECT_EQ(mascot.scans, 3);
+
+  // A click anywhere on the card closes it at once.
+  QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, overlay->rect().center());
+  EXPECT_FALSE(overlay->cardShown());
+  EXPECT_FALSE(center.reaction());
 }
 
 }  // namespace
