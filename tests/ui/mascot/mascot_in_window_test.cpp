@@ -17,6 +17,8 @@
 #include "platform/time_setting_keys.h"
 #include "store/store_provider.h"
 #include "store/trophy_record.h"
+#include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
 #include "ui/mascot/tovi_icon.h"
 #include "ui/mascot/tovi_nod_badge.h"
 #include "ui/mascot/tovi_reaction_overlay.h"
@@ -252,6 +254,29 @@ TEST_F(MascotInWindowTest, TicksWhileAnotherWindowIsActiveMeetOneScanOnReturn) {
   QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, overlay->rect().center());
   EXPECT_FALSE(overlay->cardShown());
   EXPECT_FALSE(center.reaction());
+}
+
+// A widget shown before it has a parent opens as a window of its own and
+// takes the activation, which holds back the mascot's scans: no tab does so
+// when it is first built or after a tick.
+TEST_F(MascotInWindowTest, EveryTabKeepsTheWindowActive) {
+  seedTwoHabits();
+  open();
+  for (const AppTab tab : kAllAppTabs) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    view->router()->setTab(tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->isActiveWindow());
+  }
+  view->router()->setTab(AppTab::today);
+  QApplication::processEvents();
+  tick("Зарядка");
+  for (const AppTab tab : kAllAppTabs) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    view->router()->setTab(tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->isActiveWindow());
+  }
 }
 
 }  // namespace
