@@ -100,6 +100,52 @@ TEST_F(ToviScanTest, RemovedMarkIsASetbackAndKeepsAShownMarker) {
   EXPECT_FALSE(center.reaction()) << "the same run is not presented again";
 }
 
+// Marks saved while the window is inactive meet one scan on its return.
+TEST_F(ToviScanTest, TwoMarksBeforeOneScanNodOnceAndImportantOnlyNodsForTheDayPlan) {
+  auto a = addHabit(HabitMeasure::check);
+  auto b = addHabit(HabitMeasure::check);
+  auto c = addHabit(HabitMeasure::check);
+  addRow(*a, day(20250601), true, 0);
+  scan();
+  addRow(*a, today, true, 0);
+  addRow(*b, today, true, 0);
+  scan();
+  EXPECT_EQ(center.nodToken(), 1);
+  EXPECT_FALSE(center.reaction());
+
+  // The day plan is recorded, but with important reactions only it is no
+  // reaction: the grown done count nods instead.
+  settings.set(kToviReactionLevelKey, std::string("important"));
+  addRow(*c, today, true, 0);
+  scan();
+  EXPECT_TRUE(hasTrophy("dayplan|20250611"));
+  EXPECT_FALSE(center.reaction());
+  EXPECT_EQ(center.nodToken(), 2);
+}
+
+// A habit's streak and total trophies stay when the habit is deleted: only
+// a habit that still exists can make its trophies stale.
+TEST_F(ToviScanTest, TrophiesOfADeletedHabitAreNeverStale) {
+  auto habit = addHabit(HabitMeasure::check);
+  for (std::int64_t n = 1; n <= 10; ++n) addRow(*habit, LocalDate::fromDayNumber(today.dayNumber() - n), true, 0);
+  scan();
+  const std::string id = habit->id().toString();
+  ASSERT_TRUE(hasTrophy("total|" + id + "|10"));
+  std::set<std::string> kept;
+  for (const auto& row : context->fetchAll<TrophyRecord>()) {
+    if (row->ownerID() == habit->id()) kept.insert(row->key());
+  }
+  ASSERT_GE(kept.size(), 2u) << "a streak and a total";
+
+  for (const auto& row : context->fetch<Completion>([&](const Completion& m) { return m.habitID() == habit->id(); })) {
+    context->remove(row);
+  }
+  context->remove(habit);
+  context->save();
+  scan();
+  for (const std::string& key : kept) EXPECT_TRUE(hasTrophy(key)) << key;
+}
+
 TEST_F(ToviScanTest, ComebackOnceAfterMoreThanTwoDays) {
   const struct {
     const char* name;

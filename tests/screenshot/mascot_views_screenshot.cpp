@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
     const QString suffix = QStringLiteral("-") + QString::fromLatin1(appearance) + QStringLiteral(".png");
     tovi->setReaction(std::nullopt);
     settle();
+    tovi->nod();  // the badge answers a mark
+    QCoreApplication::processEvents();
     if (!quelto.window().grab().save(folder + QStringLiteral("/mascot-today") + suffix)) return 1;
 
     ToviEvent streak{"shot|" + std::string(appearance), ToviEventKind::streak, "7 дней подряд", "Зарядка", today,
@@ -133,7 +135,7 @@ int main(int argc, char** argv) {
     if (!section.grab().save(folder + QStringLiteral("/mascot-settings") + suffix)) return 1;
     section.hide();
 
-    TrophiesView trophies(context, [today] { return today; }, [] { return PeriodCalendar(1); });
+    TrophiesView trophies(context, [root] { return root->model()->makeEngine(); });
     trophies.resize(520, 700);
     trophies.show();
     settle();

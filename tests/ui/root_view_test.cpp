@@ -230,6 +230,8 @@ TEST_F(RootViewTest, UndoBarKeepsOffTheEdgesAndToTwoLines) {
   column->addWidget(bar);
   window.resize(420, 400);
   window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(bar->isVisible()) << "no entry: the bar stays hidden when its window shows";
   undo.show(UndoCenter::HabitMarks{Uuid::generate(), DayRange(LocalDate(2024, 3, 10), LocalDate(2024, 3, 10)), {}},
             "Выполнено: " + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z') + " " +
                 std::string(40, 'w'));

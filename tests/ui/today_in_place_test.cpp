@@ -1,5 +1,7 @@
 // The Today screen inside the real window wiring, where every save publishes
 // a new engine: keyboard work must carry on across those saves.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "operations/data_services.h"
 #include "operations/day_notes.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
@@ -18,6 +21,7 @@
 #include "store/habit.h"
 #include "store/store_provider.h"
 #include "ui/components/app_router.h"
+#include "ui/components/demo_notice.h"
 #include "ui/qt_app.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
@@ -144,6 +148,21 @@ TEST_F(TodayInPlaceTest, SpaceTwiceOnAControlActsTwiceAndNeverOpensTheSettings) 
       EXPECT_FALSE(screen->model().engine().isDone(water->id(), today));
     }
   }
+}
+
+// A row hidden on purpose stays hidden when the header places it: the demo
+// notice shows only in demo mode.
+TEST_F(TodayInPlaceTest, TheDemoNoticeShowsOnlyInDemoMode) {
+  addHabit("Зарядка");
+  open();
+  view->openLink(QStringLiteral("quelto://today"));  // the header reconciles again
+  QApplication::processEvents();
+  const auto notices = screen->findChildren<DemoNotice*>();
+  ASSERT_FALSE(notices.empty());
+  for (const DemoNotice* notice : notices) EXPECT_FALSE(notice->isVisible());
+  (void)settings.set(kDemoMode, true);
+  QApplication::processEvents();
+  EXPECT_TRUE(std::any_of(notices.begin(), notices.end(), [](const DemoNotice* n) { return n->isVisible(); }));
 }
 
 TEST_F(TodayInPlaceTest, ThePinnedStripKeepsItsScrollPositionAfterAQuickAction) {

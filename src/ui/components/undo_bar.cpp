@@ -75,7 +75,13 @@ void UndoBar::refresh() {
   const auto& entry = undo_.entry();
   button_->setText(QString::fromStdString(localized("Отменить")));
   if (!entry) {
-    if (isHidden() || leaving_) return;
+    if (leaving_) return;
+    if (!isVisible()) {
+      // Off screen (also before its window first shows): hidden at once and
+      // on purpose, so it does not show empty with its window.
+      hide();
+      return;
+    }
     // The bar fades out over 0.2 s, then hides.
     leaving_ = fade(0.0);
     connect(leaving_, &QAbstractAnimation::finished, this, [this] {

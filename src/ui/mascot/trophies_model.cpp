@@ -1,6 +1,7 @@
 #include "ui/mascot/trophies_model.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
@@ -49,11 +50,8 @@ TrophyRecordRow recordRow(const TrophyRecord& record, std::size_t position, bool
   return row;
 }
 
-}  // namespace
-
-TrophiesModel trophiesModel(const std::vector<std::shared_ptr<TrophyRecord>>& records,
-                            const std::vector<TrophyHabit>& habits, const std::vector<CompletionMark>& marks,
-                            LocalDate today, PeriodCalendar calendar) {
+TrophiesModel modelOf(const std::vector<std::shared_ptr<TrophyRecord>>& records, const std::vector<TrophyHabit>& habits,
+                      const std::vector<StreakReport>& reports) {
   TrophiesModel model;
 
   std::vector<std::shared_ptr<TrophyRecord>> sorted = records;
@@ -72,12 +70,9 @@ TrophiesModel trophiesModel(const std::vector<std::shared_ptr<TrophyRecord>>& re
     }
   }
 
-  std::vector<HabitPlan> plans;
-  plans.reserve(habits.size());
-  for (const TrophyHabit& habit : habits) plans.push_back(habit.plan);
-  const StatsEngine engine(std::move(plans), marks, calendar, today);
-  for (const TrophyHabit& habit : habits) {
-    const StreakReport report = Streaks::report(habit.plan, engine);
+  for (std::size_t i = 0; i < habits.size(); ++i) {
+    const TrophyHabit& habit = habits[i];
+    const StreakReport& report = reports[i];
     const bool any = std::any_of(report.byUnit.begin(), report.byUnit.end(),
                                  [](const StreakSummary& summary) { return summary.best > 0; });
     if (any) model.streaks.push_back(streakRow(habit, report));
@@ -93,22 +88,58 @@ TrophiesModel trophiesModel(const std::vector<std::shared_ptr<TrophyRecord>>& re
   return model;
 }
 
-TrophiesModel trophiesModel(ModelContext& context, LocalDate today, PeriodCalendar calendar) {
+}  // namespace
+
+TrophiesModel trophiesModel(const std::vector<std::shared_ptr<TrophyRecord>>& records,
+                            const std::vector<TrophyHabit>& habits, const StatsEngine& engine) {
+  std::vector<StreakReport> reports;
+  reports.reserve(habits.size());
+  for (const TrophyHabit& habit : habits) reports.push_back(Streaks::report(habit.plan, engine));
+  return modelOf(records, habits, reports);
+}
+
+std::vector<StreakReport> TrophyStreakReports::reports(const ModelContext& context,
+                                                       const std::vector<TrophyHabit>& habits,
+                                                       const StatsEngine& engine) {
+  std::optional<std::unordered_set<Uuid>> changed;
+  if (serial_ == context.serial() && today_ == engine.today() && calendar_ == engine.calendar()) {
+    if (const auto keys = context.keysChangedSince<Completion>(journal_)) {
+      changed.emplace();
+      for (const HabitDayKey& key : *keys) changed->insert(key.habitID);
+    }
+  }
+  if (!changed) kept_.clear();
+  serial_ = context.serial();
+  journal_ = context.journalPosition<Completion>();
+  today_ = engine.today();
+  calendar_ = engine.calendar();
+
+  std::unordered_map<Uuid, Kept> next;
+  next.reserve(habits.size());
+  std::vector<StreakReport> out;
+  out.reserve(habits.size());
+  for (const TrophyHabit& habit : habits) {
+    const auto found = kept_.find(habit.id);
+    if (found != kept_.end() && found->second.plan == habit.plan && !changed->contains(habit.id)) {
+      out.push_back(found->second.report);
+    } else {
+      out.push_back(Streaks::report(habit.plan, engine));
+    }
+    next.insert_or_assign(habit.id, Kept{habit.plan, out.back()});
+  }
+  kept_ = std::move(next);
+  return out;
+}
+
+TrophiesModel trophiesModel(ModelContext& context, const StatsEngine& engine, TrophyStreakReports* kept) {
   auto habitRows = context.fetchAll<Habit>();
   std::stable_sort(habitRows.begin(), habitRows.end(),
                    [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
   std::vector<TrophyHabit> habits;
   habits.reserve(habitRows.size());
   for (const auto& habit : habitRows) habits.push_back({habit->id(), habit->title(), habit->plan()});
-  const auto rows = context.fetchAll<Completion>();
-  std::vector<CompletionMark> marks;
-  marks.reserve(rows.size());
-  for (const auto& row : rows) {
-    const auto date = LocalDate::fromDayKey(row->dateKey());
-    if (!date) continue;
-    marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
-  }
-  return trophiesModel(context.fetchAll<TrophyRecord>(), habits, marks, today, calendar);
+  if (kept == nullptr) return trophiesModel(context.fetchAll<TrophyRecord>(), habits, engine);
+  return modelOf(context.fetchAll<TrophyRecord>(), habits, kept->reports(context, habits, engine));
 }
 
 }  // namespace quelto

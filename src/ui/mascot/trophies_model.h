@@ -2,19 +2,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "domain/completion_mark.h"
 #include "domain/habit_plan.h"
 #include "domain/local_date.h"
 #include "domain/period_calendar.h"
+#include "domain/streaks.h"
 #include "domain/uuid.h"
 #include "mascot/tovi_figure.h"
 
 namespace quelto {
 
 class ModelContext;
+class StatsEngine;
 class TrophyRecord;
 
 // One habit's streaks on the trophies page.
@@ -66,15 +69,39 @@ struct TrophyHabit {
   HabitPlan plan;
 };
 
+// Each habit's streak report from the page's last evaluation, so that after
+// a save only the habits whose marks (by the store's change journal) or plan
+// changed are reported again; every habit in another store, on another day
+// or week rule, and when the journal no longer reaches back. Main thread.
+class TrophyStreakReports {
+ public:
+  // The report of each of `habits`, in order, over `engine`, the engine of
+  // every mark of `context` as it is now. Equal to a fresh report of each.
+  std::vector<StreakReport> reports(const ModelContext& context, const std::vector<TrophyHabit>& habits,
+                                    const StatsEngine& engine);
+
+ private:
+  struct Kept {
+    HabitPlan plan;
+    StreakReport report;
+  };
+  std::optional<std::uint64_t> serial_;
+  std::uint64_t journal_ = 0;
+  std::optional<LocalDate> today_;
+  PeriodCalendar calendar_{1};
+  std::unordered_map<Uuid, Kept> kept_;
+};
+
 // The page's model from the stored events (any order; shown latest day
-// first, ties in the given order), the habits in their order and every
-// mark. Builds its own engine and every habit's streak report.
+// first, ties in the given order), the habits in their order and `engine`,
+// the engine of every mark that the window's last save updated (its today
+// and calendar are the page's). Reads each habit's streak report from it;
+// never reads the marks again.
 TrophiesModel trophiesModel(const std::vector<std::shared_ptr<TrophyRecord>>& records,
-                            const std::vector<TrophyHabit>& habits, const std::vector<CompletionMark>& marks,
-                            LocalDate today, PeriodCalendar calendar);
-// The same from the store: every event, habit (archived ones too) and mark.
-// A mark whose day key names no real day is left out.
-TrophiesModel trophiesModel(ModelContext& context, LocalDate today, PeriodCalendar calendar);
+                            const std::vector<TrophyHabit>& habits, const StatsEngine& engine);
+// The same from the store's events and habits (archived ones too); with
+// `kept`, the habits' streak reports come through it.
+TrophiesModel trophiesModel(ModelContext& context, const StatsEngine& engine, TrophyStreakReports* kept = nullptr);
 
 // How many history events the page lists at most.
 inline constexpr std::size_t kTrophyHistoryLimit = 40;

@@ -4,11 +4,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "domain/calendar_settings.h"
 #include "domain/localization.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
-#include "platform/settings.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -70,10 +68,9 @@ QWidget* recordRow(const TrophyRecordRow& row) {
 
 }  // namespace
 
-TrophiesView::TrophiesView(ModelContext& context, std::function<LocalDate()> today,
-                           std::function<PeriodCalendar()> calendar, NotificationCenter* notifications,
-                           QWidget* parent)
-    : QWidget(parent), context_(context), today_(std::move(today)), calendar_(std::move(calendar)) {
+TrophiesView::TrophiesView(ModelContext& context, std::function<StatsEngine()> engine,
+                           NotificationCenter* notifications, QWidget* parent)
+    : QWidget(parent), context_(context), engine_(std::move(engine)) {
   setObjectName(QStringLiteral("trophiesPage"));
   setAccessibleName(qs(localized("Трофеи")));
   auto* outer = new QVBoxLayout(this);
@@ -133,13 +130,26 @@ TrophiesView::TrophiesView(ModelContext& context, std::function<LocalDate()> tod
   column->addStretch(1);
 
   if (notifications) {
-    savedWatch_ = notifications->subscribe(std::string(kProgressDataSaved), [this](const Notification&) { refresh(); });
+    savedWatch_ = notifications->subscribe(std::string(kProgressDataSaved), [this](const Notification&) {
+      // Off screen (another tab, the sheet closed over it) the page waits.
+      if (isVisible()) {
+        refresh();
+      } else {
+        stale_ = true;
+      }
+    });
   }
   refresh();
 }
 
+void TrophiesView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) refresh();
+}
+
 void TrophiesView::refresh() {
-  TrophiesModel model = trophiesModel(context_, today_(), calendar_ ? calendar_() : PeriodCalendar(1));
+  stale_ = false;
+  TrophiesModel model = trophiesModel(context_, engine_(), &reports_);
   const bool iconChanged = model_.headerEmotion != model.headerEmotion ||
                            model_.headerGlowing != model.headerGlowing || headerIcon_->layout()->count() == 0;
   model_ = std::move(model);
@@ -173,11 +183,6 @@ void TrophiesView::refresh() {
   }
   history_->reconcileRows(std::move(historyRows));
   history_->setVisible(!model_.history.empty());
-}
-
-PeriodCalendar windowPeriodCalendar(const Settings& settings) {
-  const auto stored = settings.find(SettingKey<std::int64_t>{"firstWeekday", 1});
-  return PeriodCalendar(effectiveFirstWeekday(stored ? *stored : localeFirstWeekday(appLocale())));
 }
 
 }  // namespace quelto

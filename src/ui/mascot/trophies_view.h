@@ -5,8 +5,7 @@
 
 #include <QWidget>
 
-#include "domain/local_date.h"
-#include "domain/period_calendar.h"
+#include "domain/stats_engine.h"
 #include "platform/subscription.h"
 #include "ui/mascot/trophies_model.h"
 
@@ -18,26 +17,31 @@ namespace quelto {
 class CardSection;
 class ModelContext;
 class NotificationCenter;
-class Settings;
 
 // The page "Трофеи": a header with the mascot and the trophy count, the
 // habits' streaks, the trophies and the reaction history. It only reads;
 // it evaluates its model when shown and after every save (with
-// `notifications`), keeping the rows that stay.
+// `notifications`; a save while it is off screen waits until it shows),
+// keeping the rows that stay. `engine` answers the
+// window's engine as the last save left it (the shared engines of the data
+// services), so a refresh never reads every mark again.
 class TrophiesView : public QWidget {
   Q_OBJECT
 
  public:
-  TrophiesView(ModelContext& context, std::function<LocalDate()> today, std::function<PeriodCalendar()> calendar,
-               NotificationCenter* notifications = nullptr, QWidget* parent = nullptr);
+  TrophiesView(ModelContext& context, std::function<StatsEngine()> engine, NotificationCenter* notifications = nullptr,
+               QWidget* parent = nullptr);
 
   void refresh();
   const TrophiesModel& model() const { return model_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   ModelContext& context_;
-  std::function<LocalDate()> today_;
-  std::function<PeriodCalendar()> calendar_;
+  std::function<StatsEngine()> engine_;
+  TrophyStreakReports reports_;
   TrophiesModel model_;
   QWidget* headerIcon_ = nullptr;
   QLabel* headerTitle_;
@@ -46,11 +50,7 @@ class TrophiesView : public QWidget {
   QLabel* firstTrophyNote_;
   CardSection* history_;
   Subscription savedWatch_;
+  bool stale_ = false;  // a save came while the page was off screen
 };
-
-// The calendar the window counts weeks in: the stored first weekday, else
-// the interface locale's; for a page opened where the window's own
-// calendar is not at hand.
-PeriodCalendar windowPeriodCalendar(const Settings& settings);
 
 }  // namespace quelto

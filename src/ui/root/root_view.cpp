@@ -137,9 +137,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
   if (tab == AppTab::stats) {
     stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings());
     stats_->setTrophiesPage([this] {
-      return new TrophiesView(
-          model_->context(), [this] { return model_->today(); }, [this] { return model_->periodCalendar(); },
-          &services_.notifications());
+      return new TrophiesView(model_->context(), [this] { return model_->makeEngine(); }, &services_.notifications());
     });
     stats_->setReduceMotion([] { return ReducedMotion::shared().reduced(); });
     publishTodayInputs();

@@ -149,10 +149,7 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
     column_->addWidget(new ToviSettingsSection(
         *tovi, ToviLookCenter::shared(), [this] { env_.services.requestWidgetPublish(); },
         [this] {
-          const Settings* settings = &env_.services.settings();
-          pushPage(new TrophiesView(env_.context, env_.today, [settings] { return windowPeriodCalendar(*settings); },
-                                    &env_.services.notifications()),
-                   text("Трофеи"));
+          pushPage(new TrophiesView(env_.context, env_.engine, &env_.services.notifications()), text("Трофеи"));
         },
         content));
   }

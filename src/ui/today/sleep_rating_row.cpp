@@ -48,7 +48,14 @@ SleepRatingRow::SleepRatingRow(ToviCenter& center, std::function<void()> onAnswe
 
 void SleepRatingRow::reevaluate() {
   model_ = sleepRatingRowModel(center_, center_.now());
-  setVisible(model_.visible);
+  // A row that has no parent yet would open as a window of its own when
+  // shown, taking the activation from the main window: it only stops being
+  // hidden on purpose, and shows with the parent it is placed in.
+  if (isWindow() && model_.visible) {
+    setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+  } else {
+    setVisible(model_.visible);
+  }
   style(rested_, model_.restedSelected());
   style(tired_, model_.tiredSelected());
 }

@@ -1,15 +1,19 @@
+#include <QComboBox>
 #include <QPushButton>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
 #include "domain/stats_engine.h"
 #include "mascot/tovi_center.h"
 #include "mascot/tovi_look_center.h"
+#include "mascot/tovi_settings.h"
 #include "operations/data_services.h"
 #include "platform/random_source.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/language_test_environment.h"
+#include "support/recording_services.h"
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/mascot/tovi_settings_section.h"
@@ -26,6 +30,7 @@ class SettingsMascotSectionTest : public ::testing::Test, public ServicesFixture
  protected:
   SettingsMascotSectionTest() : ServicesFixture(Instant(790'000'000)) {
     ensureQApplication();
+    services.setWidgetDataPublisher(refreshes);
     ToviCenter::installShared(&center);
     ToviLookCenter::installShared(&looks);
   }
@@ -41,6 +46,7 @@ class SettingsMascotSectionTest : public ::testing::Test, public ServicesFixture
   SystemRandomSource random;
   ToviCenter center{settings, clock};
   ToviLookCenter looks{settings, random};
+  RecordingRefreshes refreshes;
 };
 
 TEST_F(SettingsMascotSectionTest, TrophiesRowPushesThePage) {
@@ -54,6 +60,29 @@ TEST_F(SettingsMascotSectionTest, TrophiesRowPushesThePage) {
   EXPECT_NE(qobject_cast<TrophiesView*>(sheet.currentPage()), nullptr);
   sheet.goBack();
   EXPECT_EQ(qobject_cast<TrophiesView*>(sheet.currentPage()), nullptr);
+}
+
+// The section asks for widget publishes through the services' debounced
+// request: opening the sheet asks for none, a new wake time for one.
+TEST_F(SettingsMascotSectionTest, OnlyANewSleepWindowPublishesTheWidgets) {
+  SettingsScreen sheet(SettingsScreen::Environment{
+      services, stores, stores.container(false).mainContext(), router, notifications_,
+      [] { return StatsEngine(); }, [] { return LocalDate(2025, 3, 12); }, [] {}});
+  scheduler.advance(5);
+  EXPECT_EQ(refreshes.widgetPublishes, 0) << "opening the sheet publishes nothing";
+
+  auto* mode = sheet.findChild<QComboBox*>(QStringLiteral("toviSleepMode"));
+  ASSERT_NE(mode, nullptr);
+  mode->setCurrentIndex(1);
+  emit mode->activated(1);
+  scheduler.advance(5);
+  ASSERT_EQ(refreshes.widgetPublishes, 1);
+  auto* wake = sheet.findChild<QTimeEdit*>(QStringLiteral("toviSleepEnd"));
+  ASSERT_NE(wake, nullptr);
+  wake->setTime(QTime(6, 30));
+  scheduler.advance(5);
+  EXPECT_EQ(settings.get(kToviSleepEndKey), 390);
+  EXPECT_EQ(refreshes.widgetPublishes, 2);
 }
 
 }  // namespace

@@ -2,17 +2,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "domain/schedule_rule.h"
+#include "domain/stats_engine.h"
+#include "domain/streaks.h"
+#include "operations/save_path.h"
+#include "operations/stats_engine_cache.h"
+#include "platform/notification_center.h"
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
 #include "store/trophy_record.h"
+#include "support/files.h"
 #include "support/language_test_environment.h"
+#include "support/random_mark_changes.h"
+#include "ui/mascot/trophies_view.h"
+#include "ui/qt_app.h"
 
 namespace quelto::test {
 namespace {
@@ -51,12 +61,14 @@ class TrophiesModelTest : public testing::Test {
     record->setTitle(std::move(title));
     context_->insert(record);
   }
-  TrophiesModel model() { return trophiesModel(*context_, today_, PeriodCalendar(1)); }
+  // As the page evaluates: over the engine the window's engines hold.
+  TrophiesModel model() { return trophiesModel(*context_, engines_.engine(*context_, today_, PeriodCalendar(1))); }
 
   ScopedLprojFolder tables_{{{"ru.lproj/tovi_views.json", shipped("tovi_views.json")},
                              {"ru.lproj/goals.json", shipped("goals.json")}}};
   ScopedLanguageEnvironment language_{"ru_RU", {"ru"}};
   std::unique_ptr<ModelContext> context_ = ModelContext::inMemory(StoreProvider::allModels());
+  StatsEngineCache engines_;
   const LocalDate today_{2025, 6, 11};
 };
 
@@ -156,6 +168,91 @@ TEST_F(TrophiesModelTest, TrophyCountPlurals) {
     EXPECT_EQ(m.headerTitle, c.title);
     EXPECT_EQ(m.headerEmotion, ToviEmotion::proud);
     EXPECT_TRUE(m.headerGlowing);
+  }
+}
+
+// The page reads the window's engine, and only while it is on screen: a
+// save while it is hidden waits until it shows.
+TEST_F(TrophiesModelTest, ThePageAsksForTheEngineOnlyWhileShown) {
+  ensureQApplication();
+  NotificationCenter notifications;
+  int asked = 0;
+  TrophiesView page(
+      *context_,
+      [&] {
+        ++asked;
+        return engines_.engine(*context_, today_, PeriodCalendar(1));
+      },
+      &notifications);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(page.model().streaks.empty());
+
+  markDays(*addHabit("Вода", 0), 20250609, 3);
+  context_->save();
+  notifications.post(std::string(kProgressDataSaved));
+  EXPECT_EQ(asked, 1) << "hidden: nothing evaluated";
+  page.show();
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(page.model().streaks.size(), 1u);
+  EXPECT_EQ(page.model().streaks[0].currentText, "Сейчас: 3 дня подряд");
+  notifications.post(std::string(kProgressDataSaved));
+  EXPECT_EQ(asked, 3);
+}
+
+// The page reports again only the habits whose marks or plan changed; after
+// every change, save, rollback, plan change and new day its reports equal
+// fresh ones over every mark.
+TEST(TrophyStreakReportsTest, KeptReportsAnswerAsFreshOnes) {
+  TempFolder folder;
+  auto context = ModelContext::open({{folder.path() / "main.store", StoreProvider::allModels()}});
+  LocalDate today(2025, 6, 11);
+  std::vector<Uuid> ids;
+  for (int i = 0; i < 3; ++i) {
+    ScheduleRule rule;
+    rule.effectiveFrom = LocalDate(2025, 5, 1);
+    if (i == 2) {
+      rule.cadence = Cadence::weekly;
+      rule.weeklyTarget = 2;
+    }
+    auto habit = std::make_shared<Habit>(Uuid::generate(), "Привычка", LocalDate(2025, 5, 1), rule, i, Instant(1e8));
+    if (i == 1) habit->setMeasureRaw("atMost");
+    context->insert(habit);
+    ids.push_back(habit->id());
+  }
+  context->save();
+  ids.push_back(Uuid::generate());  // marks of a habit that does not exist
+
+  StatsEngineCache engines;
+  TrophyStreakReports kept;
+  std::mt19937 random(20251216);
+  for (int step = 0; step < 300; ++step) {
+    SCOPED_TRACE(step);
+    if (step % 61 == 30) {
+      today = LocalDate::fromDayNumber(today.dayNumber() + 1);
+    } else if (step % 47 == 20) {
+      const auto habit = context->fetchAll<Habit>()[1];
+      habit->setMeasureRaw(habit->measureRaw() == "atMost" ? "atLeast" : "atMost");
+    } else {
+      randomMarkChange(*context, ids, today, random);
+    }
+    auto rows = context->fetchAll<Habit>();
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
+    std::vector<TrophyHabit> habits;
+    std::vector<HabitPlan> plans;
+    for (const auto& row : rows) {
+      habits.push_back({row->id(), row->title(), row->plan()});
+      plans.push_back(row->plan());
+    }
+    std::vector<CompletionMark> marks;
+    for (const auto& row : context->fetchAll<Completion>()) {
+      if (const auto date = LocalDate::fromDayKey(row->dateKey())) {
+        marks.push_back({row->habitID(), *date, row->isDone(), row->amountMilli()});
+      }
+    }
+    const StatsEngine fresh(std::move(plans), marks, PeriodCalendar(1), today);
+    const auto reports = kept.reports(*context, habits, engines.engine(*context, today, PeriodCalendar(1)));
+    ASSERT_EQ(reports.size(), habits.size());
+    for (std::size_t i = 0; i < habits.size(); ++i) ASSERT_EQ(reports[i], Streaks::report(habits[i].plan, fresh)) << i;
   }
 }
 
