@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QScrollArea>
 
+#include "screenshot_app.h"
 #include "app/main_window.h"
 #include "app/quelto_app.h"
 #include "domain/health_metric.h"
@@ -43,12 +44,6 @@
 namespace {
 
 using quelto::LocalDate;
-
-void settle() {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 std::shared_ptr<quelto::Goal> addGoal(quelto::ModelContext& context, const char* title, const char* kind,
                                       const char* sphere, std::int64_t order) {
@@ -90,14 +85,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  quelto::installApplicationFonts();
-  const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
-  if (!locations) return 1;
-  quelto::QueltoApp quelto(*locations);
-  quelto::Settings& settings = quelto.services().settings();
-  quelto::setAppLanguage("ru");
-  (void)settings.set(quelto::RootModel::kLanguageChosen, true);
-  quelto::RootView* root = quelto.window().rootView();
+  const auto quelto = quelto::screenshot::startInRussian();
+  if (!quelto) return 1;
+  quelto::Settings& settings = quelto->services().settings();
+  quelto::RootView* root = quelto->window().rootView();
   if (root == nullptr || root->model() == nullptr) return 1;
   quelto::ModelContext& context = root->model()->context();
   const LocalDate today = root->model()->today();
@@ -128,13 +119,13 @@ int main(int argc, char** argv) {
   link->setThresholdRaw("min");
   link->setLowMilli(7'000'000);
   context.insert(link);
-  quelto.services().savePath().saveOrRollback(context);
+  quelto->services().savePath().saveOrRollback(context);
 
-  quelto.window().resize(1100, 760);
-  quelto.window().show();
+  quelto->window().resize(1100, 760);
+  quelto->window().show();
   quelto::AppRouter& router = *root->router();
   router.setTab(quelto::AppTab::goals);
-  settle();
+  quelto::screenshot::settle();
 
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const char* appearances[] = {"light", "dark"};
@@ -147,32 +138,32 @@ int main(int argc, char** argv) {
     } kEditors[] = {{car, "/goal-editor-savings"}, {run, "/goal-editor-stages"}};
     for (const auto& e : kEditors) {
       auto* editor = new quelto::GoalEditorDialog(
-          std::make_unique<quelto::GoalEditorModel>(e.goal, std::nullopt, context, quelto.services(), today),
-          &quelto.window());
+          std::make_unique<quelto::GoalEditorModel>(e.goal, std::nullopt, context, quelto->services(), today),
+          &quelto->window());
       editor->resize(600, 760);
       editor->show();
-      settle();
+      quelto::screenshot::settle();
       const bool saved = editor->grab().save(folder + QString::fromLatin1(e.name) + suffix);
       editor->close();
       delete editor;
       if (!saved) return 1;
     }
     auto* healthEditor = new quelto::HealthLinkEditor(
-        std::make_unique<quelto::HealthLinkEditorModel>(link, run, context, quelto.services()), &quelto.window());
+        std::make_unique<quelto::HealthLinkEditorModel>(link, run, context, quelto->services()), &quelto->window());
     healthEditor->resize(520, 560);
     healthEditor->show();
-    settle();
+    quelto::screenshot::settle();
     const bool healthSaved = healthEditor->grab().save(folder + QStringLiteral("/health-link-editor") + suffix);
     healthEditor->close();
     delete healthEditor;
     if (!healthSaved) return 1;
     router.openGoal(run->id(), std::nullopt);
-    settle();
-    auto* page = quelto.window().findChild<quelto::GoalDetailView*>();
+    quelto::screenshot::settle();
+    auto* page = quelto->window().findChild<quelto::GoalDetailView*>();
     auto* plan = page != nullptr ? page->findChild<quelto::PlanBlock*>() : nullptr;
     if (plan == nullptr) return 1;
     if (auto* scroll = page->findChild<QScrollArea*>()) scroll->ensureWidgetVisible(plan);
-    settle();
+    quelto::screenshot::settle();
     if (!plan->grab().save(folder + QStringLiteral("/goal-plan-block") + suffix)) return 1;
   }
   return 0;

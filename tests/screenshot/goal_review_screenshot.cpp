@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QScrollArea>
 
+#include "screenshot_app.h"
 #include "app/main_window.h"
 #include "app/quelto_app.h"
 #include "domain/interface_language.h"
@@ -32,12 +33,6 @@
 #include "ui/root/root_view.h"
 
 namespace {
-
-void settle() {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 std::shared_ptr<quelto::GoalTracker> addTracker(quelto::ModelContext& context, const quelto::Goal& goal,
                                                 const char* title, quelto::TrackerSpec spec, std::int64_t order) {
@@ -104,37 +99,33 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  quelto::installApplicationFonts();
-  const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
-  if (!locations) return 1;
-  quelto::QueltoApp quelto(*locations);
-  quelto::Settings& settings = quelto.services().settings();
-  quelto::setAppLanguage("ru");
-  (void)settings.set(quelto::RootModel::kLanguageChosen, true);
-  quelto::RootView* root = quelto.window().rootView();
+  const auto quelto = quelto::screenshot::startInRussian();
+  if (!quelto) return 1;
+  quelto::Settings& settings = quelto->services().settings();
+  quelto::RootView* root = quelto->window().rootView();
   if (root == nullptr || root->model() == nullptr) return 1;
   quelto::ModelContext& context = root->model()->context();
-  auto goal = seed(context, quelto.services(), root->model()->today(), root->model()->periodCalendar());
-  quelto.window().resize(1100, 900);
-  quelto.window().show();
+  auto goal = seed(context, quelto->services(), root->model()->today(), root->model()->periodCalendar());
+  quelto->window().resize(1100, 900);
+  quelto->window().show();
   quelto::AppRouter& router = *root->router();
   router.setTab(quelto::AppTab::goals);
   router.openGoal(goal->id(), std::nullopt);
-  settle();
+  quelto::screenshot::settle();
 
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const char* appearances[] = {"light", "dark"};
   for (const char* appearance : appearances) {
     (void)settings.set(quelto::kAppearanceKey, appearance);
-    settle();
+    quelto::screenshot::settle();
     const QString suffix = QStringLiteral("-") + QString::fromLatin1(appearance) + QStringLiteral(".png");
-    auto* page = quelto.window().findChild<quelto::GoalDetailView*>();
+    auto* page = quelto->window().findChild<quelto::GoalDetailView*>();
     if (page == nullptr) return 1;
     for (const auto& [block, name] : {std::pair{quelto::GoalBlock::plan, "goal-plan-block"},
                                       std::pair{quelto::GoalBlock::review, "goal-weekly-review"}}) {
       QWidget* slot = page->blockSlot(block);
       if (auto* scroll = page->findChild<QScrollArea*>()) scroll->ensureWidgetVisible(slot);
-      settle();
+      quelto::screenshot::settle();
       if (!slot->grab().save(folder + QStringLiteral("/") + QString::fromLatin1(name) + suffix)) return 1;
     }
   }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include "screenshot_app.h"
 #include "app/main_window.h"
 #include "app/quelto_app.h"
 #include "domain/interface_language.h"
@@ -30,12 +31,6 @@
 #include "ui/root/root_view.h"
 
 namespace {
-
-void settle() {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 std::shared_ptr<quelto::Goal> addGoal(quelto::ModelContext& context, const char* title, const char* kind,
                                       const char* sphere, const char* status, std::int64_t order) {
@@ -90,40 +85,36 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  quelto::installApplicationFonts();
-  const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
-  if (!locations) return 1;
-  quelto::QueltoApp quelto(*locations);
-  quelto::Settings& settings = quelto.services().settings();
-  quelto::setAppLanguage("ru");
-  (void)settings.set(quelto::RootModel::kLanguageChosen, true);
-  quelto::RootView* root = quelto.window().rootView();
+  const auto quelto = quelto::screenshot::startInRussian();
+  if (!quelto) return 1;
+  quelto::Settings& settings = quelto->services().settings();
+  quelto::RootView* root = quelto->window().rootView();
   if (root == nullptr || root->model() == nullptr) return 1;
   quelto::ModelContext& context = root->model()->context();
-  if (context.fetchAll<quelto::Goal>().empty()) seed(context, quelto.services());
+  if (context.fetchAll<quelto::Goal>().empty()) seed(context, quelto->services());
   auto goals = context.fetchAll<quelto::Goal>();
-  quelto.window().resize(1100, 760);
-  quelto.window().show();
+  quelto->window().resize(1100, 760);
+  quelto->window().show();
   quelto::AppRouter& router = *root->router();
   router.setTab(quelto::AppTab::goals);
-  settle();
+  quelto::screenshot::settle();
 
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const char* appearances[] = {"light", "dark"};
   for (const char* appearance : appearances) {
     (void)settings.set(quelto::kAppearanceKey, appearance);
     const QString suffix = QStringLiteral("-") + QString::fromLatin1(appearance) + QStringLiteral(".png");
-    quelto.window().resize(1100, 760);
+    quelto->window().resize(1100, 760);
     router.openGoal(goals[1]->id(), std::nullopt);
-    settle();
-    if (!quelto.window().grab().save(folder + QStringLiteral("/goals-split") + suffix)) return 1;
-    quelto.window().resize(600, 760);
-    if (auto* screen = quelto.window().findChild<quelto::GoalsScreen*>()) screen->model().setOpenedGoal(nullptr);
-    settle();
-    if (!quelto.window().grab().save(folder + QStringLiteral("/goals-stacked") + suffix)) return 1;
+    quelto::screenshot::settle();
+    if (!quelto->window().grab().save(folder + QStringLiteral("/goals-split") + suffix)) return 1;
+    quelto->window().resize(600, 760);
+    if (auto* screen = quelto->window().findChild<quelto::GoalsScreen*>()) screen->model().setOpenedGoal(nullptr);
+    quelto::screenshot::settle();
+    if (!quelto->window().grab().save(folder + QStringLiteral("/goals-stacked") + suffix)) return 1;
     router.openGoal(goals[0]->id(), std::nullopt);
-    settle();
-    if (!quelto.window().grab().save(folder + QStringLiteral("/goals-page") + suffix)) return 1;
+    quelto::screenshot::settle();
+    if (!quelto->window().grab().save(folder + QStringLiteral("/goals-page") + suffix)) return 1;
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QScrollArea>
 
+#include "screenshot_app.h"
 #include "app/main_window.h"
 #include "app/quelto_app.h"
 #include "domain/interface_language.h"
@@ -40,12 +41,6 @@
 namespace {
 
 using namespace quelto;
-
-void settle() {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 void seed(ModelContext& context, DataServices& services, LocalDate today) {
   const LocalDate start = LocalDate::fromDayNumber(today.dayNumber() - 20);
@@ -83,25 +78,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  installApplicationFonts();
-  const std::optional<FileLocations> locations = FileLocations::resolve();
-  if (!locations) return 1;
-  QueltoApp quelto(*locations);
-  Settings& settings = quelto.services().settings();
-  setAppLanguage("ru");
-  (void)settings.set(RootModel::kLanguageChosen, true);
-  RootView* root = quelto.window().rootView();
+  const auto quelto = quelto::screenshot::startInRussian();
+  if (!quelto) return 1;
+  Settings& settings = quelto->services().settings();
+  RootView* root = quelto->window().rootView();
   if (root == nullptr || root->model() == nullptr) return 1;
   ModelContext& context = root->model()->context();
   const LocalDate today = root->model()->today();
-  if (context.fetchAll<Goal>().empty()) seed(context, quelto.services(), today);
+  if (context.fetchAll<Goal>().empty()) seed(context, quelto->services(), today);
   ToviCenter* tovi = ToviCenter::shared();
   if (tovi == nullptr) return 1;
-  quelto.window().resize(1100, 760);
-  quelto.window().show();
-  quelto.window().activateWindow();
+  quelto->window().resize(1100, 760);
+  quelto->window().show();
+  quelto->window().activateWindow();
   root->router()->setTab(AppTab::today);
-  settle();
+  quelto::screenshot::settle(600);
 
   // A tired morning with one step of the goal as today's focus.
   tovi->noteAction(tovi->now());
@@ -115,30 +106,30 @@ int main(int argc, char** argv) {
     (void)settings.set(kAppearanceKey, appearance);
     const QString suffix = QStringLiteral("-") + QString::fromLatin1(appearance) + QStringLiteral(".png");
     tovi->setReaction(std::nullopt);
-    settle();
+    quelto::screenshot::settle(600);
     tovi->nod();  // the badge answers a mark
     QCoreApplication::processEvents();
-    if (!quelto.window().grab().save(folder + QStringLiteral("/mascot-today") + suffix)) return 1;
+    if (!quelto->window().grab().save(folder + QStringLiteral("/mascot-today") + suffix)) return 1;
 
     ToviEvent streak{"shot|" + std::string(appearance), ToviEventKind::streak, "7 дней подряд", "Зарядка", today,
                      std::nullopt, PeriodKind::day, 7, std::nullopt};
     tovi->present(streak, false);
-    settle();
-    settle();  // past the card's spring
-    if (!quelto.window().grab().save(folder + QStringLiteral("/mascot-reaction") + suffix)) return 1;
+    quelto::screenshot::settle(600);
+    quelto::screenshot::settle(600);  // past the card's spring
+    if (!quelto->window().grab().save(folder + QStringLiteral("/mascot-reaction") + suffix)) return 1;
     tovi->setReaction(std::nullopt);
 
     ToviSettingsSection section(*tovi, ToviLookCenter::shared(), {}, {});
     section.resize(560, section.sizeHint().height());
     section.show();
-    settle();
+    quelto::screenshot::settle(600);
     if (!section.grab().save(folder + QStringLiteral("/mascot-settings") + suffix)) return 1;
     section.hide();
 
     TrophiesView trophies(context, [root] { return root->model()->makeEngine(); });
     trophies.resize(520, 700);
     trophies.show();
-    settle();
+    quelto::screenshot::settle(600);
     if (!trophies.grab().save(folder + QStringLiteral("/mascot-trophies") + suffix)) return 1;
     trophies.hide();
 
@@ -148,7 +139,7 @@ int main(int argc, char** argv) {
     card.toggleChooser();
     card.move(100, 100);
     card.show();
-    settle();
+    quelto::screenshot::settle(600);
     if (!card.grab().save(folder + QStringLiteral("/mascot-category-card") + suffix)) return 1;
     card.hide();
   }

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QScrollArea>
 
+#include "screenshot_app.h"
 #include "app/main_window.h"
 #include "app/quelto_app.h"
 #include "domain/interface_language.h"
@@ -24,35 +25,21 @@
 #include "ui/root/root_view.h"
 #include "ui/settings/settings_screen.h"
 
-namespace {
-
-void settle() {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fputs("usage: settings_screenshot <folder>\n", stderr);
     return 2;
   }
   QApplication app(argc, argv);
-  quelto::installApplicationFonts();
-  const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
-  if (!locations) return 1;
-  quelto::QueltoApp quelto(*locations);
-  quelto::Settings& settings = quelto.services().settings();
-  quelto::setAppLanguage("ru");
-  (void)settings.set(quelto::RootModel::kLanguageChosen, true);
-  quelto.window().show();
-  quelto::AppRouter* router = quelto.window().rootView()->router();
+  const auto quelto = quelto::screenshot::startInRussian();
+  if (!quelto) return 1;
+  quelto::Settings& settings = quelto->services().settings();
+  quelto->window().show();
+  quelto::AppRouter* router = quelto->window().rootView()->router();
   if (router == nullptr) return 1;
   router->setShowSettings(true);
-  settle();
-  auto* sheet = quelto.window().findChild<quelto::SettingsScreen*>();
+  quelto::screenshot::settle();
+  auto* sheet = quelto->window().findChild<quelto::SettingsScreen*>();
   if (sheet == nullptr) return 1;
 
   const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
@@ -64,11 +51,11 @@ int main(int argc, char** argv) {
     const auto* form = qobject_cast<QScrollArea*>(sheet->currentPage()->parentWidget()->parentWidget());
     const int formHeight = form != nullptr ? form->widget()->sizeHint().height() : 1600;
     sheet->resize(600, formHeight + 120);
-    settle();
+    quelto::screenshot::settle();
     if (!sheet->grab().save(folder + QStringLiteral("settings-%1.png").arg(QLatin1String(appearance)))) return 1;
     sheet->openTabOrder();
     sheet->resize(600, 640);
-    settle();
+    quelto::screenshot::settle();
     if (!sheet->grab().save(folder + QStringLiteral("settings-tab-order-%1.png").arg(QLatin1String(appearance)))) {
       return 1;
     }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include "screenshot_app.h"
 #include "app/main_window.h"
 #include "app/quelto_app.h"
 #include "domain/interface_language.h"
@@ -20,39 +21,25 @@
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
 
-namespace {
-
-void settle() {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fputs("usage: window_screenshot <light.png> <dark.png>\n", stderr);
     return 2;
   }
   QApplication app(argc, argv);
-  quelto::installApplicationFonts();
-  const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
-  if (!locations) return 1;
-  quelto::QueltoApp quelto(*locations);
-  quelto::Settings& settings = quelto.services().settings();
-  quelto::setAppLanguage("ru");
-  (void)settings.set(quelto::RootModel::kLanguageChosen, true);
-  quelto.window().show();
+  const auto quelto = quelto::screenshot::startInRussian();
+  if (!quelto) return 1;
+  quelto::Settings& settings = quelto->services().settings();
+  quelto->window().show();
   // The pictures show the screen a person uses every day.
-  if (quelto::AppRouter* router = quelto.window().rootView()->router()) router->setTab(quelto::AppTab::today);
+  if (quelto::AppRouter* router = quelto->window().rootView()->router()) router->setTab(quelto::AppTab::today);
 
   const char* files[] = {argv[1], argv[2]};
   const char* appearances[] = {"light", "dark"};
   for (int i = 0; i < 2; ++i) {
     (void)settings.set(quelto::kAppearanceKey, appearances[i]);
-    settle();
-    if (!quelto.window().grab().save(QString::fromLocal8Bit(files[i]))) return 1;
+    quelto::screenshot::settle();
+    if (!quelto->window().grab().save(QString::fromLocal8Bit(files[i]))) return 1;
   }
   return 0;
 }
