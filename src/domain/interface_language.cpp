@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -296,9 +297,10 @@ std::string applySystemHourCycle(std::string_view localeIdentifier) {
   return applyHourCycleOf(localeIdentifier, current);
 }
 
-std::string appLocale() {
-  const LanguageEnvironment environment = languageEnvironment();
-  const std::string identifier = environment.systemLocale->currentLocaleIdentifier();
+namespace {
+
+std::string computeAppLocale(const std::string& identifier, const std::optional<std::string>& chosen,
+                             const std::string& system) {
   const LocaleFacts current = localeFacts(identifier);
   const bool posixDefault = isPosixDefaultLocale(identifier);
   // Under "C" the language's own likely region decides (Russian → RU, so
@@ -308,13 +310,33 @@ std::string appLocale() {
     if (current.region.empty()) return std::nullopt;
     return current.region;
   };
-  if (const auto chosen = chosenLanguageIn(environment)) {
+  if (chosen) {
     if (*chosen != "ar" && languageMatchesLocale(*chosen, current.name) && current.gregorian) return current.name;
     return applyHourCycleOf(composeLocale(*chosen, regionFor(*chosen)), current);
   }
-  const std::string system = systemLanguageIn(environment);
   if (languageMatchesLocale(system, current.name)) return current.name;
   return applyHourCycleOf(composeLocale(system, regionFor(system)), current);
+}
+
+}  // namespace
+
+std::string appLocale() {
+  const LanguageEnvironment environment = languageEnvironment();
+  const std::string identifier = environment.systemLocale->currentLocaleIdentifier();
+  const std::optional<std::string> chosen = chosenLanguageIn(environment);
+  const std::string language = chosen ? *chosen : systemLanguageIn(environment);
+  // Every formatted number and date asks: the answer is kept per system
+  // locale and language, as parsing them with ICU takes microseconds.
+  static std::mutex mutex;
+  static std::map<std::tuple<std::string, std::string, bool>, std::string> answers;
+  auto key = std::make_tuple(identifier, language, chosen.has_value());
+  {
+    std::lock_guard lock(mutex);
+    if (const auto found = answers.find(key); found != answers.end()) return found->second;
+  }
+  std::string answer = computeAppLocale(identifier, chosen, language);
+  std::lock_guard lock(mutex);
+  return answers.emplace(std::move(key), std::move(answer)).first->second;
 }
 
 void adoptSystemAppLanguage() {
