@@ -2,6 +2,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
@@ -171,7 +172,7 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
     const auto cached = habitEvents_.find(habit->id());
     if (cached != habitEvents_.end() && !scanMarks_->everything && !changedHabits.contains(habit->id()) &&
         cached->second.sameInputs(fresh)) {
-      fresh.events = cached->second.events;
+      fresh.events = std::move(cached->second.events);  // the old table is replaced below
     } else {
       std::vector<LocalDate> doneDays;
       const auto counted = scanMarks_->habits.find(habit->id());
