@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -186,12 +187,17 @@ void BM_TickInWindow(benchmark::State& state) {
     state.SkipWithError("no mark button");
     return;
   }
+  double untilRepainted = 0;
   for (auto _ : state) {
+    const auto clicked = std::chrono::steady_clock::now();
     mark->click();
     // The relayout and the repaint of what changed, as the event loop runs them.
     QApplication::processEvents();
+    untilRepainted += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clicked).count();
     world.scheduler.advance(RootModel::kAfterSaveDelaySeconds);
   }
+  // From the click to the repaint, without the scan that follows it.
+  state.counters["repaint_ms"] = benchmark::Counter(untilRepainted, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TickInWindow)->Args({30, 3})->Args({200, 10})->Args({1000, 10})->Unit(benchmark::kMillisecond);
 
