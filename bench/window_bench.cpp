@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 
 #include "domain/local_date.h"
 #include "domain/schedule_rule.h"
+#include "mascot/tovi_center.h"
 #include "operations/data_services.h"
 #include "platform/in_memory_settings.h"
 #include "platform/manual_clock.h"
@@ -47,7 +49,8 @@ QApplication& application() {
   static QApplication* app = [] {
     // Another benchmark of this program may have started it already.
     if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return running;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise (under xvfb-run, "xcb" paints to a real X server).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     return new QApplication(argc, argv);
   }();
   return *app;
@@ -95,17 +98,44 @@ std::filesystem::path historyFolder(std::int64_t habits, std::int64_t years) {
   return folder;
 }
 
-// Everything a window needs around it.
+// The mascot as the application runs it: its scan follows every save.
+class ScanningMascot : public RootMascot {
+ public:
+  explicit ScanningMascot(ToviCenter& center) : center_(center) {}
+  void collectEvents(ModelContext& context, const StatsEngine& engine) override {
+    center_.collectEvents(context, engine, false);
+  }
+  void checkComeback(ModelContext& context, LocalDate today, bool demo) override {
+    center_.checkComeback(context, today, demo);
+  }
+
+ private:
+  ToviCenter& center_;
+};
+
+// Everything a window needs around it, with the mascot installed as the
+// application installs it.
 struct World {
   NotificationCenter notifications;
   InMemorySettings settings;
   ManualClock clock{kNow};
   ManualScheduler scheduler{&clock};
   DataServices services{notifications, settings, clock, scheduler};
+  ToviCenter tovi{settings, clock};
+  ScanningMascot mascot{tovi};
 
   World() {
     (void)settings.set(RootModel::kLanguageChosen, true);
     (void)settings.set(RootModel::kTimeZoneId, std::string("UTC"));
+    services.setMascot(tovi);
+    ToviCenter::installShared(&tovi);
+  }
+  ~World() { ToviCenter::installShared(nullptr); }
+
+  RootHooks hooks() {
+    RootHooks all;
+    all.mascot = &mascot;
+    return all;
   }
 };
 
@@ -138,14 +168,16 @@ void BM_StartToPaintedToday(benchmark::State& state) {
 BENCHMARK(BM_StartToPaintedToday)->Args({30, 3})->Args({200, 10})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A tick: the first habit's mark clicked (toggle, save, engine update,
-// every Today model re-evaluated and the rows reconciled), then laid out
-// and repainted by the event loop.
+// every Today model re-evaluated and the rows reconciled), laid out and
+// repainted by the event loop, then the mascot's scan that follows the
+// repaint. The reminder plan and the widget publish wait for a pause in the
+// clicks and are not counted.
 void BM_TickInWindow(benchmark::State& state) {
   application();
   const auto folder = historyFolder(state.range(0), state.range(1));
   World world;
   StoreProvider stores(folder);
-  RootView view(world.services, stores, stores.container(false).mainContext());
+  RootView view(world.services, stores, stores.container(false).mainContext(), world.hooks());
   view.resize(1100, 760);
   view.show();
   view.openLink(QStringLiteral("quelto://today"));
@@ -155,13 +187,19 @@ void BM_TickInWindow(benchmark::State& state) {
     state.SkipWithError("no mark button");
     return;
   }
+  double untilRepainted = 0;
   for (auto _ : state) {
+    const auto clicked = std::chrono::steady_clock::now();
     mark->click();
     // The relayout and the repaint of what changed, as the event loop runs them.
     QApplication::processEvents();
+    untilRepainted += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clicked).count();
+    world.scheduler.advance(RootModel::kAfterSaveDelaySeconds);
   }
+  // From the click to the repaint, without the scan that follows it.
+  state.counters["repaint_ms"] = benchmark::Counter(untilRepainted, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TickInWindow)->Args({30, 3})->Args({200, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickInWindow)->Args({30, 3})->Args({200, 10})->Args({1000, 10})->Unit(benchmark::kMillisecond);
 
 // Opening the store, side by side with a bare SQLite read of the same mark
 // rows into plain structs.

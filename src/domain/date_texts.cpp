@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtitvfmt.h>
@@ -300,12 +301,11 @@ std::string weekdayFullName(std::int64_t weekday) {
   return index < count ? capitalised(toUtf8(wide[index])) : std::string();
 }
 
-std::string weekdayLabel(std::int64_t weekday) {
-  // ICU's weekday symbols start with Sunday at index 1.
-  const int32_t index = static_cast<int32_t>(positiveModulo(weekday, 7)) + 1;
-  const std::string language = localeLanguageCode();
+namespace {
+
+std::string computeWeekdayLabel(int32_t index, const std::string& language, const std::string& locale) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::DateFormatSymbols symbols(formattingLocale(appLocale()), status);
+  const icu::DateFormatSymbols symbols(formattingLocale(locale), status);
   if (U_FAILURE(status)) return std::string();
   int32_t count = 0;
   if (language == "ar" || language == "he") {
@@ -330,6 +330,27 @@ std::string weekdayLabel(std::int64_t weekday) {
     }
   }
   return capitalised(toUtf8(abbreviated[index]));
+}
+
+}  // namespace
+
+std::string weekdayLabel(std::int64_t weekday) {
+  // ICU's weekday symbols start with Sunday at index 1.
+  const int32_t index = static_cast<int32_t>(positiveModulo(weekday, 7)) + 1;
+  const std::string language = localeLanguageCode();
+  const std::string locale = appLocale();
+  // Loading ICU's symbols takes a tenth of a millisecond; the week strip asks
+  // seven times after every save.
+  static std::mutex mutex;
+  static std::map<std::tuple<std::string, std::string, int32_t>, std::string> labels;
+  auto key = std::make_tuple(locale, language, index);
+  {
+    std::lock_guard lock(mutex);
+    if (const auto found = labels.find(key); found != labels.end()) return found->second;
+  }
+  std::string label = computeWeekdayLabel(index, language, locale);
+  std::lock_guard lock(mutex);
+  return labels.emplace(std::move(key), std::move(label)).first->second;
 }
 
 std::string timeOfDayText(std::int64_t minuteOfDay) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -298,8 +299,8 @@ std::string applySystemHourCycle(std::string_view localeIdentifier) {
 
 namespace {
 
-std::string composeAppLocale(const LanguageEnvironment& environment, const std::string& identifier,
-                             const std::optional<std::string>& chosen) {
+std::string computeAppLocale(const std::string& identifier, const std::optional<std::string>& chosen,
+                             const std::string& system) {
   const LocaleFacts current = localeFacts(identifier);
   const bool posixDefault = isPosixDefaultLocale(identifier);
   // Under "C" the language's own likely region decides (Russian → RU, so
@@ -313,7 +314,6 @@ std::string composeAppLocale(const LanguageEnvironment& environment, const std::
     if (*chosen != "ar" && languageMatchesLocale(*chosen, current.name) && current.gregorian) return current.name;
     return applyHourCycleOf(composeLocale(*chosen, regionFor(*chosen)), current);
   }
-  const std::string system = systemLanguageIn(environment);
   if (languageMatchesLocale(system, current.name)) return current.name;
   return applyHourCycleOf(composeLocale(system, regionFor(system)), current);
 }
@@ -321,23 +321,22 @@ std::string composeAppLocale(const LanguageEnvironment& environment, const std::
 }  // namespace
 
 std::string appLocale() {
-  // Every formatted date and amount asks for the locale; composing it parses
-  // language tags through ICU, so the answer is kept for the inputs it was
-  // composed from: the system's locale, the chosen language and, without a
-  // choice, the system's languages.
   const LanguageEnvironment environment = languageEnvironment();
-  std::string identifier = environment.systemLocale->currentLocaleIdentifier();
+  const std::string identifier = environment.systemLocale->currentLocaleIdentifier();
   const std::optional<std::string> chosen = chosenLanguageIn(environment);
-  std::string key = chosen ? "c:" + *chosen : "s:" + systemLanguageIn(environment);
+  const std::string language = chosen ? *chosen : systemLanguageIn(environment);
+  // Every formatted number and date asks: the answer is kept per system
+  // locale and language, as parsing them with ICU takes microseconds.
   static std::mutex mutex;
-  static std::map<std::pair<std::string, std::string>, std::string> cache;
+  static std::map<std::tuple<std::string, std::string, bool>, std::string> answers;
+  auto key = std::make_tuple(identifier, language, chosen.has_value());
   {
     std::lock_guard lock(mutex);
-    if (const auto it = cache.find({identifier, key}); it != cache.end()) return it->second;
+    if (const auto found = answers.find(key); found != answers.end()) return found->second;
   }
-  std::string result = composeAppLocale(environment, identifier, chosen);
+  std::string answer = computeAppLocale(identifier, chosen, language);
   std::lock_guard lock(mutex);
-  return cache.emplace(std::pair{std::move(identifier), std::move(key)}, std::move(result)).first->second;
+  return answers.emplace(std::move(key), std::move(answer)).first->second;
 }
 
 void adoptSystemAppLanguage() {

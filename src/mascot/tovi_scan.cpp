@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
@@ -171,7 +173,7 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
     const auto cached = habitEvents_.find(habit->id());
     if (cached != habitEvents_.end() && !scanMarks_->everything && !changedHabits.contains(habit->id()) &&
         cached->second.sameInputs(fresh)) {
-      fresh.events = cached->second.events;
+      fresh.events = std::move(cached->second.events);  // the old table is replaced below
     } else {
       std::vector<LocalDate> doneDays;
       const auto counted = scanMarks_->habits.find(habit->id());
@@ -188,7 +190,11 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
   habitEvents_ = std::move(kept);
   // The done days served this scan's rebuilds; a later one counts them again.
   for (auto& entry : scanMarks_->habits) entry.second.doneDays = {};
-  events.insert(events.end(), streaks.begin(), streaks.end());
+  // The streak events are moved, not copied; their keys are kept first.
+  std::set<std::string> scannedKeys;
+  for (const auto& event : streaks) scannedKeys.insert(event.key);
+  events.insert(events.end(), std::make_move_iterator(streaks.begin()), std::make_move_iterator(streaks.end()));
+  streaks.clear();
   for (auto& event : ToviEvents::planEvents(engine, today, calendar)) events.push_back(std::move(event));
   const bool anyDone = doneCount > 0 || !scanMarks_->doneWithoutDay.empty();
   for (auto& event : ToviEvents::firstEvents(goals, anyDone || anyGoalLog || anyTrackerLog, today)) {
@@ -211,8 +217,6 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
   std::map<std::string, std::shared_ptr<TrophyRecord>> trophies;
   for (const auto& row : trophyRows) trophies.emplace(row->key(), row);
   const bool firstRun = !trophies.contains("_seeded");
-  std::set<std::string> scannedKeys;
-  for (const auto& event : streaks) scannedKeys.insert(event.key);
   std::set<Uuid> habitIDs;
   for (const auto& habit : habits) habitIDs.insert(habit->id());
 

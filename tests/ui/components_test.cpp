@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "ui/components/demo_notice.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/readable_content_width.h"
+#include "ui/components/refresh_when_shown.h"
 #include "ui/components/row_scroller.h"
 
 namespace quelto {
@@ -148,6 +150,43 @@ TEST_F(ComponentsTest, AppThemeFollowsTheSettingAndTheDesktop) {
   AppTheme withoutDesktop(settings, store);
   settings.set(kAppearanceKey, "system");
   EXPECT_EQ(currentColorScheme(), ColorScheme::light) << "unknown desktop draws light";
+}
+
+TEST_F(ComponentsTest, RefreshWhenShownHoldsTheRedrawOfAHiddenTabUntilItShows) {
+  for (const bool windowShown : {true, false}) {
+    SCOPED_TRACE(windowShown ? "window on screen" : "window not shown yet");
+    QStackedWidget tabs;
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    tabs.addWidget(first);
+    tabs.addWidget(second);
+    if (windowShown) tabs.show();
+    int firstRuns = 0;
+    int secondRuns = 0;
+    auto* firstRedraw = new RefreshWhenShown(first, [&] { ++firstRuns; });
+    auto* secondRedraw = new RefreshWhenShown(second, [&] { ++secondRuns; });
+
+    firstRedraw->request();  // the shown tab redraws at once
+    secondRedraw->request();  // the hidden one waits, and asks once however often asked
+    secondRedraw->request();
+    EXPECT_EQ(firstRuns, 1);
+    EXPECT_EQ(secondRuns, 0);
+    EXPECT_TRUE(secondRedraw->pending());
+
+    tabs.setCurrentWidget(second);
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_FALSE(secondRedraw->pending());
+    tabs.setCurrentWidget(first);
+    tabs.setCurrentWidget(second);  // nothing was asked meanwhile
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_EQ(firstRuns, 1);
+  }
+  // A screen made but never shown (no tabs around it) redraws at once.
+  QWidget alone;
+  int runs = 0;
+  auto* redraw = new RefreshWhenShown(&alone, [&] { ++runs; });
+  redraw->request();
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

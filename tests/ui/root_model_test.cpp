@@ -167,12 +167,18 @@ TEST_F(RootModelTest, SavesWhileInactiveRunTheirAfterSaveWorkOnceOnActivation) {
   EXPECT_EQ((std::vector<std::string>{"looks", "queue", "collectEvents", "activeDay", "comeback", "health", "sleep"}),
             recorder.log);
 
-  // The next activation has nothing pending; saves while active run it each time.
+  // The next activation has nothing pending; a save while active runs it a
+  // moment later (the window repaints first), a burst of saves once.
   root->scenePhaseChanged(false);
   root->scenePhaseChanged(true);
   EXPECT_EQ(recorder.count("collectEvents"), 1);
   services.savePath().saveOrRollback(mainContext());
+  EXPECT_EQ(recorder.count("collectEvents"), 1);
+  scheduler.advance(RootModel::kAfterSaveDelaySeconds);
+  EXPECT_EQ(recorder.count("collectEvents"), 2);
   services.savePath().saveOrRollback(mainContext());
+  services.savePath().saveOrRollback(mainContext());
+  scheduler.advance(RootModel::kAfterSaveDelaySeconds);
   EXPECT_EQ(recorder.count("collectEvents"), 3);
   EXPECT_EQ(recorder.count("activeDay"), 3);
 }

@@ -12,6 +12,7 @@
 
 #include "operations/data_services.h"
 #include "operations/day_notes.h"
+#include "operations/habit_timer_center.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "store/completion.h"
@@ -28,8 +29,12 @@
 #include "ui/root_fixture.h"
 #include "ui/today/day_content.h"
 #include "ui/today/day_note_field.h"
+#include "ui/today/day_row_frame.h"
+#include "ui/today/day_summary_card.h"
 #include "ui/today/pinned_goals_row.h"
+#include "ui/today/row_parts.h"
 #include "ui/today/today_screen.h"
+#include "ui/today/week_strip.h"
 #include "ui/today_fixture.h"
 
 namespace quelto::test {
@@ -43,8 +48,10 @@ class TodayInPlaceTest : public TodayTest {
   }
 
   // Shows the window over the store and gives it the keyboard.
-  void open() {
-    view = std::make_unique<RootView>(services, stores, *context, recorder.hooks());
+  void open(HabitTimerCenter* timers = nullptr) {
+    RootHooks hooks = recorder.hooks();
+    hooks.timers = timers;
+    view = std::make_unique<RootView>(services, stores, *context, hooks);
     view->resize(900, 700);
     view->show();
     view->openLink(QStringLiteral("quelto://today"));
@@ -191,6 +198,98 @@ TEST_F(TodayInPlaceTest, ThePinnedStripKeepsItsScrollPositionAfterAQuickAction) 
   QApplication::processEvents();
   EXPECT_EQ(screen->pinnedGoals(), strip);
   EXPECT_EQ(strip->horizontalScrollBar()->value(), position);
+}
+
+}  // namespace
+}  // namespace quelto::test
+
+namespace quelto::test {
+namespace {
+
+// Counts the layout requests that reach the day's list: its rows' box, any
+// widget above it, or a row's frame.
+class ListLayouts : public QObject {
+ public:
+  explicit ListLayouts(QWidget* rowsBox) : rowsBox_(rowsBox) { qApp->installEventFilter(this); }
+  ~ListLayouts() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget == rowsBox_ || widget->isAncestorOf(rowsBox_) || qobject_cast<DayRowFrame*>(widget) != nullptr) {
+        ++count;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* rowsBox_;
+};
+
+TEST_F(TodayInPlaceTest, HoveringARowAndARunningTimersSecondLayNothingOut) {
+  addHabit("Зарядка");
+  auto timed = addHabit("Медитация", HabitMeasure::atLeast, Cadence::daily, {}, 20000);
+  timed->setTimed(true);
+  context->save();
+  HabitTimerCenter timers(services);
+  open(&timers);
+  timers.start(*timed, view->model()->today(), 0, clock.now(), context.get());
+  QApplication::processEvents();
+  const auto frames = screen->findChildren<DayRowFrame*>();
+  ASSERT_EQ(frames.size(), 2);
+  auto* live = screen->findChild<LiveLine*>();
+  ASSERT_NE(live, nullptr);
+  ASSERT_TRUE(live->isVisible());
+  QTest::qWait(50);  // the start's own relayout settles
+
+  ListLayouts layouts(frames[0]->parentWidget());
+  // The pointer onto one row, then onto the other, then away.
+  for (DayRowFrame* frame : frames) {
+    const QPointF inside(10, 10);
+    QEnterEvent enter(inside, frame->mapTo(view.get(), inside), frame->mapToGlobal(inside));
+    QApplication::sendEvent(frame, &enter);
+    QApplication::processEvents();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(frame, &leave);
+    QApplication::processEvents();
+  }
+  // Two seconds of the running timer.
+  const QString before = live->text();
+  for (int second = 0; second < 2; ++second) {
+    clock.advance(1);
+    QTest::qWait(1100);
+  }
+  EXPECT_NE(live->text(), before);
+  EXPECT_EQ(layouts.count, 0);
+}
+
+TEST_F(TodayInPlaceTest, ATickMovesTheSummaryRingAndTheWeekStripInPlace) {
+  addHabit("Зарядка");
+  addHabit("Чтение");
+  open();
+  auto* summary = named<DaySummaryCard>(QStringLiteral("day-summary"));
+  auto* strip = view->findChild<WeekStrip*>();
+  ASSERT_NE(summary, nullptr);
+  ASSERT_NE(strip, nullptr);
+  const QString spokenBefore = summary->accessibleName();
+  const int place = (view->model()->today().weekday() - static_cast<int>(view->model()->firstWeekday()) + 7) % 7;
+  auto* today = named<QAbstractButton>(QStringLiteral("weekday%1").arg(place));
+  ASSERT_NE(today, nullptr);
+  const QString cellBefore = today->accessibleDescription();
+
+  named<QAbstractButton>(QStringLiteral("mark"))->click();
+  QApplication::processEvents();
+
+  // The same card and strip, still shown (a remade one is hidden and goes), showing the new share.
+  EXPECT_EQ(named<DaySummaryCard>(QStringLiteral("day-summary")), summary);
+  EXPECT_EQ(view->findChild<WeekStrip*>(), strip);
+  EXPECT_TRUE(summary->isVisible());
+  EXPECT_TRUE(strip->isVisible());
+  EXPECT_NE(summary->accessibleName(), spokenBefore);
+  EXPECT_NE(today->accessibleDescription(), cellBefore);
 }
 
 }  // namespace

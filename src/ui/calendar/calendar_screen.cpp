@@ -27,6 +27,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/refresh_when_shown.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
 #include "ui/habits/habit_editor_dialog.h"
@@ -98,6 +99,7 @@ CalendarScreen::CalendarScreen(ModelContext& context, DataServices& services, Un
   column->addWidget(navigation_, 1);
   // The window's pending undo stays at the bottom edge in both views.
   column->addWidget(new UndoBar(undo_, context_, this));
+  redraw_ = new RefreshWhenShown(this, [this] { refresh(); });
   setMode(model_.mode());
 }
 
@@ -166,7 +168,9 @@ void CalendarScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalend
   model_.setToday(today);
   engine_ = std::move(engine);
   calendar_ = calendar;
-  refresh();
+  // The day sheet and the history windows follow at once; the screen itself
+  // only while its tab is shown.
+  redraw_->request();
   if (daySheet_) daySheet_->refresh();
   historyPages_.publish(model_.today(), engine_);
 }

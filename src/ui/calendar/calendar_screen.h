@@ -28,6 +28,7 @@ class ModelContext;
 class MonthCalendarView;
 class MonthHabitListView;
 class MonthSummaryCardView;
+class RefreshWhenShown;
 class UndoCenter;
 
 // The calendar tab: a navigation stack whose root page holds the demo
@@ -46,6 +47,8 @@ class CalendarScreen : public QWidget {
                  TodayHooks hooks = {}, QWidget* parent = nullptr);
   ~CalendarScreen() override;
 
+  // The inputs published by the window; redraws the screen (while its tab
+  // is hidden, once it shows again), the open day sheet and history pages.
   void setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar);
   CalendarScreenModel& model() { return model_; }
   void refresh();
@@ -83,6 +86,7 @@ class CalendarScreen : public QWidget {
   QAbstractButton* calendarButton_ = nullptr;
   QAbstractButton* gridButton_ = nullptr;
   QVBoxLayout* modeSlot_ = nullptr;
+  RefreshWhenShown* redraw_ = nullptr;
   HabitGridView* grid_ = nullptr;
   QWidget* calendarMode_ = nullptr;
   QAbstractButton* previousMonth_ = nullptr;

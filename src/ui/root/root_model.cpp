@@ -45,6 +45,7 @@ RootModel::RootModel(DataServices& services, StoreProvider& stores, ModelContext
 RootModel::~RootModel() {
   ticker_.cancel();
   checkpointTask_.cancel();
+  afterSaveTask_.cancel();
   healthTask_.cancel();
   sleepTask_.cancel();
 }
@@ -120,6 +121,7 @@ void RootModel::sceneBecameActive() {
   applyWidgetQueue();
   if (toviPending_) {
     toviPending_ = false;
+    afterSaveTask_.cancel();
     afterSave();
   }
   hooks_.mascot->checkComeback(context_, today(), isDemo());
@@ -136,7 +138,9 @@ void RootModel::dataSaved() {
   services_.requestWidgetPublish();
   hooks_.widgets->refreshShortcutParameters();
   if (active_) {
-    afterSave();
+    // After the repaint of what the save changed, so the click shows at once.
+    afterSaveTask_.cancel();
+    afterSaveTask_ = services_.scheduler().after(kAfterSaveDelaySeconds, [this] { afterSave(); });
   } else {
     toviPending_ = true;
   }

@@ -48,6 +48,9 @@ class RootModel {
   static constexpr double kTickSeconds = 60;
   // How long after the last save the store's log is folded into its file.
   static constexpr double kCheckpointDelaySeconds = 5;
+  // How long after a save the mascot scans it: long enough for the window
+  // to repaint the click first; a burst of saves is scanned once.
+  static constexpr double kAfterSaveDelaySeconds = 0.05;
 
   inline static const SettingKey<bool> kLanguageChosen{"languageChosen", false};
   inline static const SettingKey<std::string>& kTimeZoneId = kTimeZoneIdKey;
@@ -148,6 +151,7 @@ class RootModel {
   KeyedSignal<> nowChanged_;
   ScheduledTask ticker_;
   ScheduledTask checkpointTask_;
+  ScheduledTask afterSaveTask_;
   ScheduledTask healthTask_;
   ScheduledTask sleepTask_;
   Subscription saved_;

@@ -24,6 +24,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/refresh_when_shown.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
@@ -117,6 +118,7 @@ StatsScreen::StatsScreen(ModelContext& context, AppRouter& router, Settings& set
   rootColumn->addWidget(buildRootPage(), 1);
   navigation_->addWidget(rootPage);
   column->addWidget(navigation_);
+  redraw_ = new RefreshWhenShown(this, [this] { refresh(); });
 
   // Another window, the order sheet and the menu all write these settings.
   orderWatch_ = settings_.observe(kStatsBlockOrder.name, [this] { refresh(); });
@@ -303,7 +305,7 @@ QWidget* StatsScreen::buildHint() {
 
 void StatsScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar) {
   model_.setInputs(today, std::move(engine), calendar);
-  refresh();
+  redraw_->request();
 }
 
 void StatsScreen::refresh() {

@@ -24,6 +24,7 @@ namespace quelto {
 class AppRouter;
 class ComparisonBlockView;
 class ModelContext;
+class RefreshWhenShown;
 class Settings;
 class StatsBlockFrame;
 
@@ -43,7 +44,8 @@ class StatsScreen : public QWidget {
   StatsScreen(ModelContext& context, AppRouter& router, Settings& settings, QWidget* parent = nullptr);
   ~StatsScreen() override;
 
-  // The inputs published by the window; redraws the screen.
+  // The inputs published by the window; redraws the screen (while its tab
+  // is hidden, once it shows again).
   void setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar);
   // Makes the page pushed by "Трофеи"; a titled placeholder until set.
   void setTrophiesPage(std::function<QWidget*()> make) { makeTrophies_ = std::move(make); }
@@ -108,6 +110,7 @@ class StatsScreen : public QWidget {
   std::map<StatsBlock, StatsBlockFrame*> frames_;
   std::vector<StatsBlock> laidOut_;
   bool refreshing_ = false;
+  RefreshWhenShown* redraw_ = nullptr;
   Subscription orderWatch_;
   Subscription hintWatch_;
 };

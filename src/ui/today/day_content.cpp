@@ -197,7 +197,10 @@ void DayContent::show(LocalDate date, LocalDate today, const StatsEngine& engine
   rebuild();
   // A save may have done or removed the focused action; the card itself
   // stays while its summary is unchanged.
-  for (auto* line : findChildren<ToviFocusLineView*>()) line->reevaluate();
+  // Only the summary card holds one: the rows are not searched.
+  if (QWidget* summary = sections_ != nullptr ? sections_->find("summary") : nullptr) {
+    for (auto* line : summary->findChildren<ToviFocusLineView*>()) line->reevaluate();
+  }
 }
 
 FocusStatus DayContent::focusStatus() const {
@@ -385,6 +388,11 @@ void DayContent::rebuild() {
           widget->setObjectName(QStringLiteral("day-summary"));
           card->addRow(widget);
           return card;
+        },
+        [](QWidget* card, const DaySummaryCardModel& summary) {
+          // In place, so the ring moves from the old share to the new one.
+          auto* widget = card->findChild<DaySummaryCard*>(QStringLiteral("day-summary"));
+          return widget != nullptr && widget->setModel(summary);
         }));
   }
   if (model.showsFirstHabitCard) {

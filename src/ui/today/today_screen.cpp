@@ -25,6 +25,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/readable_content_width.h"
+#include "ui/components/refresh_when_shown.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
 #include "ui/habits/habit_editor_dialog.h"
@@ -148,6 +149,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   layout->addLayout(bottomSlot_);
   setBottomBar(new UndoBar(undo_, context_));
 
+  redraw_ = new RefreshWhenShown(this, [this] { refresh(); });
   model_.setPresenter([this](const TodayPresentation& presentation) { present(presentation); });
   model_.setOnShownDayChange([this] { refresh(); });
 
@@ -169,7 +171,9 @@ void TodayScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalendar 
   model_.setToday(today);
   model_.setEngine(std::move(engine));
   calendar_ = calendar;
-  refresh();
+  // Pages opened in windows of their own follow at once; the screen itself
+  // only while its tab is shown.
+  redraw_->request();
   historyPages_.publish(model_.today(), model_.engine());
 }
 
@@ -234,7 +238,10 @@ void TodayScreen::buildHeader() {
                                           }));
   rows.push_back(keyedRow<std::vector<WeekStripCell>>(
       "weekStrip", weekStripCells(shown, today, calendar_, model_.engine()),
-      [select](const std::vector<WeekStripCell>& cells) { return new WeekStrip(cells, select); }));
+      [select](const std::vector<WeekStripCell>& cells) { return new WeekStrip(cells, select); },
+      [select](QWidget* strip, const std::vector<WeekStripCell>& cells) {
+        return static_cast<WeekStrip*>(strip)->setCells(cells, select);
+      }));
   rows.push_back(keyedRow<int>("pinned", 0, [this](const int&) { return pinnedGoals_; }));
   headerRows_->reconcile(std::move(rows));
   // Marks from the cards go on today, whatever day is shown.

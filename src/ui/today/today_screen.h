@@ -27,6 +27,7 @@ class DataServices;
 class DayContent;
 class KeyedRows;
 class PinnedGoalsRow;
+class RefreshWhenShown;
 class ModelContext;
 class Settings;
 class UndoCenter;
@@ -49,7 +50,8 @@ class TodayScreen : public QWidget {
               QWidget* parent = nullptr);
   ~TodayScreen() override;
 
-  // The inputs published by the window; redraws the screen.
+  // The inputs published by the window; redraws the screen (while its tab
+  // is hidden, once it shows again).
   void setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar);
   // The archive, reorder and timer operations, used from the next redraw
   // (the window sets them before its first inputs).
@@ -89,6 +91,7 @@ class TodayScreen : public QWidget {
   std::function<void(const TodayPresentation&)> presenter_;
   HabitHistoryPages historyPages_;
 
+  RefreshWhenShown* redraw_ = nullptr;
   QLabel* title_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QVBoxLayout* headerSlot_ = nullptr;

@@ -1,10 +1,13 @@
 #include "ui/today/week_strip.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "platform/reduced_motion.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -15,38 +18,61 @@ namespace {
 
 class DayCell : public QAbstractButton {
  public:
-  DayCell(const WeekStripCell& cell, QWidget* parent) : QAbstractButton(parent), cell_(cell) {
+  DayCell(const WeekStripCell& cell, QWidget* parent) : QAbstractButton(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 8, 2, 8);
     layout->setSpacing(5);
-    auto* weekday = new InkLabel(QString::fromStdString(cell.weekdayLabel), secondaryTextColor);
-    weekday->setFont(textFont(TextStyle::caption2));
-    weekday->setAlignment(Qt::AlignCenter);
-    layout->addWidget(weekday);
-    auto* number = new InkLabel(QString::fromStdString(cell.dayNumber),
-                                cell.isFuture ? InkProvider(secondaryTextColor) : InkProvider(primaryTextColor));
-    number->setFont(textFont(TextStyle::callout, cell.selected ? QFont::Bold : QFont::Normal));
-    number->setAlignment(Qt::AlignCenter);
-    layout->addWidget(number);
-    auto* ring = new ProgressRing(14, 3, [] { return Color::positive(); }, this);
-    ring->setValue(cell.ringValue, false);
-    ring->setFixedSize(14, 14);
-    // The place stays reserved when the day has nothing scheduled.
-    if (!cell.hasRing) ring->setVisible(false);
+    weekday_ = new InkLabel(QString(), secondaryTextColor);
+    weekday_->setFont(textFont(TextStyle::caption2));
+    weekday_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(weekday_);
+    number_ = new InkLabel;
+    number_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(number_);
+    ring_ = new ProgressRing(14, 3, [] { return Color::positive(); }, this);
+    ring_->setFixedSize(14, 14);
     auto* ringSlot = new QWidget(this);
     ringSlot->setFixedHeight(14);
     auto* slotLayout = new QHBoxLayout(ringSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
-    slotLayout->addWidget(ring, 0, Qt::AlignCenter);
+    slotLayout->addWidget(ring_, 0, Qt::AlignCenter);
     layout->addWidget(ringSlot);
     for (auto* child : findChildren<QWidget*>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QString::fromStdString(cell.accessibilityLabel));
-    setAccessibleDescription(QString::fromStdString(cell.accessibilityValue));
     setCheckable(true);
-    setChecked(cell.selected);
+    setCell(cell, true);
   }
+
+  const WeekStripCell& cell() const { return cell_; }
+
+  // Shows `cell` in place; only what changed is set, so a tick that moves
+  // one ring lays nothing out again.
+  void setCell(const WeekStripCell& cell, bool first = false) {
+    const WeekStripCell old = std::exchange(cell_, cell);
+    if (first || cell.weekdayLabel != old.weekdayLabel) weekday_->setText(QString::fromStdString(cell.weekdayLabel));
+    if (first || cell.dayNumber != old.dayNumber) number_->setText(QString::fromStdString(cell.dayNumber));
+    if (first || cell.isFuture != old.isFuture) {
+      number_->setInk(cell.isFuture ? InkProvider(secondaryTextColor) : InkProvider(primaryTextColor));
+    }
+    if (first || cell.selected != old.selected) {
+      number_->setFont(textFont(TextStyle::callout, cell.selected ? QFont::Bold : QFont::Normal));
+    }
+    if (first || cell.ringValue != old.ringValue) {
+      ring_->setValue(cell.ringValue, !first && !ReducedMotion::shared().reduced());
+    }
+    // The place stays reserved when the day has nothing scheduled.
+    if (first || cell.hasRing != old.hasRing) ring_->setVisible(cell.hasRing);
+    if (first || cell.accessibilityLabel != old.accessibilityLabel) {
+      setAccessibleName(QString::fromStdString(cell.accessibilityLabel));
+    }
+    if (first || cell.accessibilityValue != old.accessibilityValue) {
+      setAccessibleDescription(QString::fromStdString(cell.accessibilityValue));
+    }
+    setChecked(cell.selected);
+    if (cell.selected != old.selected || cell.isToday != old.isToday) update();
+  }
+
   QSize sizeHint() const override { return layout()->sizeHint(); }
   QSize minimumSizeHint() const override { return {32, layout()->minimumSize().height()}; }
 
@@ -69,12 +95,15 @@ class DayCell : public QAbstractButton {
 
  private:
   WeekStripCell cell_;
+  InkLabel* weekday_ = nullptr;
+  InkLabel* number_ = nullptr;
+  ProgressRing* ring_ = nullptr;
 };
 
 }  // namespace
 
 WeekStrip::WeekStrip(std::vector<WeekStripCell> cells, std::function<void(LocalDate)> onSelect, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), onSelect_(std::move(onSelect)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
@@ -82,9 +111,19 @@ WeekStrip::WeekStrip(std::vector<WeekStripCell> cells, std::function<void(LocalD
     auto* button = new DayCell(cell, this);
     // Named by place, so a remade strip gives the focus to the same place.
     button->setObjectName(QStringLiteral("weekday%1").arg(layout->count()));
-    connect(button, &QAbstractButton::clicked, this, [onSelect, day = cell.day] { onSelect(day); });
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+      if (onSelect_) onSelect_(button->cell().day);
+    });
     layout->addWidget(button, 1);
+    cells_.push_back(button);
   }
+}
+
+bool WeekStrip::setCells(const std::vector<WeekStripCell>& cells, std::function<void(LocalDate)> onSelect) {
+  if (cells.size() != cells_.size()) return false;
+  onSelect_ = std::move(onSelect);
+  for (std::size_t i = 0; i < cells.size(); ++i) static_cast<DayCell*>(cells_[i])->setCell(cells[i]);
+  return true;
 }
 
 }  // namespace quelto

@@ -17,6 +17,14 @@ class WeekStrip : public QWidget {
 
  public:
   WeekStrip(std::vector<WeekStripCell> cells, std::function<void(LocalDate)> onSelect, QWidget* parent = nullptr);
+
+  // Shows `cells` in place (a ring that moved animates, a selection moves
+  // within the strip); false when their number differs from the strip's.
+  bool setCells(const std::vector<WeekStripCell>& cells, std::function<void(LocalDate)> onSelect);
+
+ private:
+  std::function<void(LocalDate)> onSelect_;
+  std::vector<QWidget*> cells_;
 };
 
 }  // namespace quelto
