@@ -97,7 +97,8 @@ class MascotInWindowTest : public TodayTest {
     ASSERT_TRUE(storedKey("_seeded"));
   }
 
-  // Clicks the mark of the habit titled `title` on the Today screen.
+  // Clicks the mark of the habit titled `title` on the Today screen and lets
+  // the after-save work run.
   void tick(const std::string& title) {
     auto* screen = view->findChild<TodayScreen*>();
     ASSERT_NE(screen, nullptr);
@@ -107,6 +108,8 @@ class MascotInWindowTest : public TodayTest {
       ASSERT_NE(mark, nullptr);
       mark->click();
       QApplication::processEvents();
+      // The root runs its after-save work once the window has repainted.
+      scheduler.advance(RootModel::kAfterSaveDelaySeconds);
       return;
     }
     FAIL() << "no row " << title;
