@@ -3,6 +3,7 @@
 // a person does it, offscreen.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -153,15 +154,19 @@ void BM_StartToPaintedToday(benchmark::State& state) {
   application();
   const auto folder = historyFolder(state.range(0), state.range(1));
   for (auto _ : state) {
-    World world;
-    StoreProvider stores(folder);
-    RootView view(world.services, stores, stores.container(false).mainContext());
-    view.resize(1100, 760);
-    view.show();
-    benchmark::DoNotOptimize(view.grab());
+    auto world = std::make_unique<World>();
+    auto stores = std::make_unique<StoreProvider>(folder);
+    auto view = std::make_unique<RootView>(world->services, *stores, stores->container(false).mainContext());
+    view->resize(1100, 760);
+    view->show();
+    benchmark::DoNotOptimize(view->grab());
+    // Closing the window and the store is no part of starting.
     state.PauseTiming();
-    view.hide();
+    view->hide();
     QApplication::processEvents();
+    view.reset();
+    stores.reset();
+    world.reset();
     state.ResumeTiming();
   }
 }
@@ -255,9 +260,13 @@ void BM_BareSqliteRead(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSqliteRead)->Args({30, 3})->Args({200, 10})->Unit(benchmark::kMillisecond);
 
-// Resident memory once the store is open and the engine built.
+// Resident memory once the store is open and the engine built. Writing the
+// store leaves freed pages behind in this process; they go back to the
+// system first, and what the process held before opening is reported too.
 void BM_ResidentAfterStart(benchmark::State& state) {
   const auto folder = historyFolder(state.range(0), state.range(1));
+  ::malloc_trim(0);
+  state.counters["VmRSS_before_MB"] = static_cast<double>(residentKilobytes()) / 1024.0;
   for (auto _ : state) {
     World world;
     StoreProvider stores(folder);

@@ -1,6 +1,7 @@
 #include "domain/stats_engine.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "domain/decimal.h"
@@ -17,9 +18,143 @@ struct StatsEngine::DayFacts {
   std::int64_t amount = 0;   // the last non-zero amount recorded, 0 when none
 };
 
+namespace {
+
+// A quick hash of an identifier for the build's own tables, which are never
+// walked (std::hash<Uuid> hashes byte by byte; the build asks once per mark).
+struct QuickIdHash {
+  std::size_t operator()(const Uuid& id) const noexcept {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    std::memcpy(&low, id.bytes().data(), sizeof low);
+    std::memcpy(&high, id.bytes().data() + sizeof low, sizeof high);
+    const std::uint64_t h = (low ^ (high * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+  }
+};
+
+// One habit's days, by day number. Ten years of daily marks are a few
+// thousand days: kept in one array from the first marked day to the last,
+// a look-up is an index and a copy is one block. Marks far apart (a span
+// many times their number) go into a hash table instead.
+template <class Facts>
+class DayTable {
+ public:
+  // Room for `count` days from `first` through `last`.
+  void reserve(std::int64_t first, std::int64_t last, std::size_t count) {
+    if (size_ > 0 || useSparse_) return;
+    if (!fitsDense(first, last, count)) {
+      useSparse_ = true;
+      sparse_.reserve(count);
+      return;
+    }
+    first_ = first;
+    dense_.assign(static_cast<std::size_t>(distance(first, last) + 1), Facts{});
+    present_.assign(dense_.size(), false);
+  }
+
+  // The day's facts, made empty when the day had none.
+  Facts& operator[](std::int64_t n) {
+    if (!useSparse_ && !inDense(n)) {
+      const bool empty = dense_.empty();
+      const std::int64_t first = empty ? n : std::min(first_, n);
+      const std::int64_t last = empty ? n : std::max(first_ + static_cast<std::int64_t>(dense_.size() - 1), n);
+      if (fitsDense(first, last, size_ + 1)) {
+        if (!empty && n < first_) {
+          const auto more = static_cast<std::size_t>(distance(n, first_));
+          dense_.insert(dense_.begin(), more, Facts{});
+          present_.insert(present_.begin(), more, false);
+        }
+        first_ = first;
+        dense_.resize(static_cast<std::size_t>(distance(first, last) + 1));
+        present_.resize(dense_.size(), false);
+      } else {
+        toSparse();
+      }
+    }
+    if (useSparse_) {
+      const auto [it, added] = sparse_.try_emplace(n);
+      if (added) ++size_;
+      return it->second;
+    }
+    const auto i = static_cast<std::size_t>(distance(first_, n));
+    if (!present_[i]) {
+      dense_[i] = Facts{};
+      present_[i] = true;
+      ++size_;
+    }
+    return dense_[i];
+  }
+
+  const Facts* find(std::int64_t n) const {
+    if (useSparse_) {
+      const auto it = sparse_.find(n);
+      return it == sparse_.end() ? nullptr : &it->second;
+    }
+    if (!inDense(n)) return nullptr;
+    const auto i = static_cast<std::size_t>(distance(first_, n));
+    return present_[i] ? &dense_[i] : nullptr;
+  }
+
+  void erase(std::int64_t n) {
+    if (useSparse_) {
+      size_ -= sparse_.erase(n);
+      return;
+    }
+    if (!inDense(n)) return;
+    const auto i = static_cast<std::size_t>(distance(first_, n));
+    if (present_[i]) --size_;
+    present_[i] = false;
+  }
+
+  std::size_t size() const { return size_; }
+
+  // Calls `visit(dayNumber, facts)` for every day with facts, in no order.
+  template <class Visit>
+  void forEach(Visit&& visit) const {
+    if (useSparse_) {
+      for (const auto& [n, facts] : sparse_) visit(n, facts);
+      return;
+    }
+    for (std::size_t i = 0; i < dense_.size(); ++i) {
+      if (present_[i]) visit(first_ + static_cast<std::int64_t>(i), dense_[i]);
+    }
+  }
+
+ private:
+  // Distances are taken without sign: day numbers span the whole 64-bit range.
+  static std::uint64_t distance(std::int64_t from, std::int64_t to) {
+    return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
+  }
+
+  static bool fitsDense(std::int64_t first, std::int64_t last, std::size_t count) {
+    return last >= first && distance(first, last) < 4 * count + 1024;
+  }
+
+  bool inDense(std::int64_t n) const {
+    return !dense_.empty() && n >= first_ && distance(first_, n) < dense_.size();
+  }
+
+  void toSparse() {
+    sparse_.reserve(size_ + 1);
+    forEach([&](std::int64_t n, const Facts& facts) { sparse_.emplace(n, facts); });
+    dense_ = {};
+    present_ = {};
+    useSparse_ = true;
+  }
+
+  std::int64_t first_ = 0;
+  std::vector<Facts> dense_;
+  std::vector<bool> present_;  // which days of `dense_` hold facts
+  std::unordered_map<std::int64_t, Facts> sparse_;
+  std::size_t size_ = 0;
+  bool useSparse_ = false;
+};
+
+}  // namespace
+
 struct StatsEngine::HabitFacts {
-  // By day number: one hash look-up answers every question about a day.
-  std::unordered_map<std::int64_t, DayFacts> days;
+  DayTable<DayFacts> days;
   std::int64_t doneDays = 0;
   std::optional<std::int64_t> latestDone;  // the latest day number marked done
 
@@ -39,10 +174,7 @@ struct StatsEngine::HabitFacts {
   }
 
   // The facts of the day with this number; null when it has no mark.
-  const DayFacts* day(std::int64_t dayNumber) const {
-    const auto it = days.find(dayNumber);
-    return it == days.end() ? nullptr : &it->second;
-  }
+  const DayFacts* day(std::int64_t dayNumber) const { return days.find(dayNumber); }
 };
 
 struct StatsEngine::Snapshot {
@@ -99,7 +231,17 @@ bool stopsAfter(const HabitPlan& plan, LocalDate first, LocalDate end) {
 StatsEngine::StatsEngine() : StatsEngine({}, {}, PeriodCalendar(1), LocalDate(1970, 1, 1)) {}
 
 StatsEngine::StatsEngine(std::vector<HabitPlan> plans, const std::vector<CompletionMark>& marks,
-                         PeriodCalendar calendar, LocalDate today, const std::unordered_set<Uuid>& excludedFromLatestMark) {
+                         PeriodCalendar calendar, LocalDate today, const std::unordered_set<Uuid>& excludedFromLatestMark)
+    : StatsEngine(fromMarkSource(
+          std::move(plans),
+          [&marks](const std::function<void(const CompletionMark&)>& visit) {
+            for (const CompletionMark& mark : marks) visit(mark);
+          },
+          calendar, today, excludedFromLatestMark)) {}
+
+StatsEngine StatsEngine::fromMarkSource(std::vector<HabitPlan> plans, const MarkSource& forEachMark,
+                                        PeriodCalendar calendar, LocalDate today,
+                                        const std::unordered_set<Uuid>& excludedFromLatestMark) {
   auto snapshot = std::make_shared<Snapshot>();
   snapshot->calendar = calendar;
   snapshot->today = today;
@@ -109,28 +251,56 @@ StatsEngine::StatsEngine(std::vector<HabitPlan> plans, const std::vector<Complet
   for (std::size_t i = 0; i < snapshot->habits.size(); ++i) snapshot->planIndex.emplace(snapshot->habits[i].id(), i);
 
   snapshot->excludedFromLatestMark = excludedFromLatestMark;
-  // Sizing each habit's day table for all its marks first spares the
-  // rehashing as it grows (marks come day by day across habits).
-  std::unordered_map<Uuid, std::size_t> counts;
-  counts.reserve(snapshot->habits.size());
-  for (const CompletionMark& mark : marks) ++counts[mark.habitID];
-  snapshot->facts.reserve(counts.size());
-  for (const auto& [id, count] : counts) {
+  // Sizing each habit's day table for all its marks first spares growing
+  // it mark by mark (marks come day by day across habits).
+  struct Extent {
+    std::size_t count = 0;
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+  };
+  std::unordered_map<Uuid, Extent, QuickIdHash> extents;
+  extents.reserve(snapshot->habits.size());
+  {
+    Uuid currentID;
+    Extent* current = nullptr;
+    forEachMark([&](const CompletionMark& mark) {
+      if (!current || !(currentID == mark.habitID)) {
+        currentID = mark.habitID;
+        current = &extents[mark.habitID];
+      }
+      const std::int64_t n = mark.date.dayNumber();
+      if (current->count == 0 || n < current->first) current->first = n;
+      if (current->count == 0 || n > current->last) current->last = n;
+      ++current->count;
+    });
+  }
+  snapshot->facts.reserve(extents.size());
+  std::unordered_map<Uuid, HabitFacts*, QuickIdHash> byID;
+  byID.reserve(extents.size());
+  for (const auto& [id, extent] : extents) {
     auto habit = std::make_shared<HabitFacts>();
-    habit->days.reserve(count);
+    habit->days.reserve(extent.first, extent.last, extent.count);
+    byID.emplace(id, habit.get());
     snapshot->facts.emplace(id, std::move(habit));
   }
-  const Uuid* currentID = nullptr;
+  Uuid currentID;
   HabitFacts* current = nullptr;
-  for (const CompletionMark& mark : marks) {
-    if (!currentID || !(*currentID == mark.habitID)) {
-      currentID = &mark.habitID;
-      current = snapshot->facts[mark.habitID].get();
+  forEachMark([&](const CompletionMark& mark) {
+    if (!current || !(currentID == mark.habitID)) {
+      currentID = mark.habitID;
+      auto found = byID.find(mark.habitID);
+      if (found == byID.end()) {
+        // A source that showed this habit only now: its table grows as it goes.
+        std::shared_ptr<HabitFacts>& slot = snapshot->facts[mark.habitID];
+        if (!slot) slot = std::make_shared<HabitFacts>();
+        found = byID.emplace(mark.habitID, slot.get()).first;
+      }
+      current = found->second;
     }
     current->add(mark);
-  }
+  });
   snapshot->findLatestMark();
-  snapshot_ = std::move(snapshot);
+  return StatsEngine(std::shared_ptr<const Snapshot>(std::move(snapshot)));
 }
 
 const PeriodCalendar& StatsEngine::calendar() const { return snapshot_->calendar; }
@@ -162,27 +332,25 @@ StatsEngine StatsEngine::withChangedDays(const std::vector<HabitDayMarks>& days)
     HabitFacts& habit = *slot;
     bool rescan = false;
     const std::int64_t n = changed.date.dayNumber();
-    if (const auto it = habit.days.find(n); it != habit.days.end()) {
-      if (it->second.done) {
+    if (const DayFacts* old = habit.days.find(n)) {
+      if (old->done) {
         --habit.doneDays;
         if (habit.latestDone == n) {
           habit.latestDone.reset();
           rescan = true;
         }
       }
-      habit.days.erase(it);
+      habit.days.erase(n);
     }
     for (const CompletionMark& mark : changed.marks) habit.add(mark);
     if (!habit.latestDone && rescan) {
-      for (const auto& [dayNumber, f] : habit.days) {
+      habit.days.forEach([&](std::int64_t dayNumber, const DayFacts& f) {
         if (f.done && (!habit.latestDone || *habit.latestDone < dayNumber)) habit.latestDone = dayNumber;
-      }
+      });
     }
   }
   snapshot->findLatestMark();
-  StatsEngine engine;
-  engine.snapshot_ = std::move(snapshot);
-  return engine;
+  return StatsEngine(std::shared_ptr<const Snapshot>(std::move(snapshot)));
 }
 
 StatsEngine StatsEngine::withInputs(std::vector<HabitPlan> plans, PeriodCalendar calendar, LocalDate today,
@@ -196,16 +364,14 @@ StatsEngine StatsEngine::withInputs(std::vector<HabitPlan> plans, PeriodCalendar
   snapshot->facts = snapshot_->facts;
   snapshot->excludedFromLatestMark = excludedFromLatestMark;
   snapshot->findLatestMark();
-  StatsEngine engine;
-  engine.snapshot_ = std::move(snapshot);
-  return engine;
+  return StatsEngine(std::shared_ptr<const Snapshot>(std::move(snapshot)));
 }
 
 std::vector<LocalDate> StatsEngine::markedDays(const Uuid& habitID) const {
   std::vector<LocalDate> days;
   if (const HabitFacts* habit = habitFacts(habitID)) {
     days.reserve(habit->days.size());
-    for (const auto& entry : habit->days) days.push_back(LocalDate::fromDayNumber(entry.first));
+    habit->days.forEach([&](std::int64_t dayNumber, const DayFacts&) { days.push_back(LocalDate::fromDayNumber(dayNumber)); });
   }
   return days;
 }
@@ -271,11 +437,11 @@ AmountTotal StatsEngine::amountTotal(const Uuid& habitID, const std::optional<Da
   // them is exact.
   Int128 sum = 0;
   std::int64_t days = 0;
-  for (const auto& [dayNumber, f] : habit->days) {
-    if (f.amount < 1 || (range && (dayNumber < first || dayNumber > last))) continue;
+  habit->days.forEach([&](std::int64_t dayNumber, const DayFacts& f) {
+    if (f.amount < 1 || (range && (dayNumber < first || dayNumber > last))) return;
     sum += f.amount;
     ++days;
-  }
+  });
   return {clampedInteger(Decimal::fromScaled(sum, 0)), days};
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "domain/completion_mark.h"
@@ -54,6 +56,12 @@ class StatsEngine {
   // for `latestMark` (the health-fed habits).
   StatsEngine(std::vector<HabitPlan> plans, const std::vector<CompletionMark>& marks, PeriodCalendar calendar,
               LocalDate today, const std::unordered_set<Uuid>& excludedFromLatestMark = {});
+  // The same from marks that are not held in one list: `forEachMark(visit)`
+  // calls `visit` for every mark in store order, and is called twice.
+  using MarkSource = std::function<void(const std::function<void(const CompletionMark&)>& visit)>;
+  static StatsEngine fromMarkSource(std::vector<HabitPlan> plans, const MarkSource& forEachMark,
+                                    PeriodCalendar calendar, LocalDate today,
+                                    const std::unordered_set<Uuid>& excludedFromLatestMark = {});
 
   // This engine with the marks of `days` replaced: answers exactly as a
   // fresh build over the changed marks would. Costs the changed habits' day
@@ -132,6 +140,8 @@ class StatsEngine {
   struct Snapshot;
   struct DayFacts;
   struct HabitFacts;
+
+  explicit StatsEngine(std::shared_ptr<const Snapshot> snapshot) : snapshot_(std::move(snapshot)) {}
 
   const DayFacts* facts(const Uuid& habitID, std::int64_t dayNumber) const;
   const HabitFacts* habitFacts(const Uuid& habitID) const;

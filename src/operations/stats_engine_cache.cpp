@@ -1,6 +1,7 @@
 #include "operations/stats_engine_cache.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -58,16 +59,18 @@ StatsEngine StatsEngineCache::engine(const ModelContext& context, LocalDate toda
     }
     engine = kept->engine.withChangedDays(days).withInputs(std::move(plans), calendar, today, healthFed);
   } else {
-    // Rows whose key names no real day cannot be placed on any day and are left out.
-    const auto rows = context.fetchAll<Completion>();
-    std::vector<CompletionMark> marks;
-    marks.reserve(rows.size());
-    for (const auto& row : rows) {
-      const auto date = LocalDate::fromDayKey(row->dateKey());
-      if (!date) continue;
-      marks.push_back(CompletionMark{row->habitID(), *date, row->isDone(), row->amountMilli()});
-    }
-    engine.emplace(std::move(plans), marks, calendar, today, healthFed);
+    // Rows whose key names no real day cannot be placed on any day and are
+    // left out. The marks are read straight from the records, no list made.
+    engine = StatsEngine::fromMarkSource(
+        std::move(plans),
+        [&context](const std::function<void(const CompletionMark&)>& visit) {
+          context.forEach<Completion>([&](const Completion& row) {
+            const auto date = LocalDate::fromDayKey(row.dateKey());
+            if (!date) return;
+            visit(CompletionMark{row.habitID(), *date, row.isDone(), row.amountMilli()});
+          });
+        },
+        calendar, today, healthFed);
   }
   entries_.insert(entries_.begin(), Entry{context.serial(), context.revision(), today, calendar,
                                           context.journalPosition<Completion>(), *engine});

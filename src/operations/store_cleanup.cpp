@@ -28,41 +28,38 @@
 namespace quelto {
 namespace {
 
-struct CompletionKey {
-  Uuid habitID;
-  std::int64_t dayNumber;
-
-  friend bool operator==(const CompletionKey&, const CompletionKey&) = default;
-};
-
-struct CompletionKeyHash {
-  std::size_t operator()(const CompletionKey& key) const noexcept {
-    return std::hash<Uuid>()(key.habitID) * 31 + std::hash<std::int64_t>()(key.dayNumber);
-  }
-};
-
-// Keeps, of each key, the row that `newer` ranks first (of equals the
-// earliest in store order) and deletes the others: one hash pass, no sort.
-// Returns how many were deleted.
-template <class Key, class Hash, class T, class KeyOf, class Newer>
-int removeOlderDuplicates(const std::vector<std::shared_ptr<T>>& rows, KeyOf keyOf, Newer newer,
-                          ModelContext& context) {
-  std::unordered_map<Key, std::size_t, Hash> kept;
-  kept.reserve(rows.size());
-  std::vector<bool> drop(rows.size(), false);
-  int removed = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto [it, first] = kept.try_emplace(keyOf(*rows[i]), i);
-    if (first) continue;
-    std::size_t& keep = it->second;
+// Of `rows` (one key's rows, in store order) keeps the one that `newer`
+// ranks first (of equals the earliest) and adds the others to `losers`.
+template <class T, class Newer>
+void pickOlderDuplicates(const std::vector<std::shared_ptr<T>>& rows, Newer newer,
+                         std::vector<std::shared_ptr<T>>& losers) {
+  std::size_t keep = 0;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
     const std::size_t loser = newer(*rows[i], *rows[keep]) ? std::exchange(keep, i) : i;
-    drop[loser] = true;
-    ++removed;
+    losers.push_back(rows[loser]);
   }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (drop[i]) context.remove(rows[i]);
-  }
-  return removed;
+}
+
+// Keeps, of each key the index groups by, the row that `newer` ranks first
+// and collects the others: a pass over the index's shared keys, no copy of
+// the rows and no table of its own. `sameGroup` says whether a shared key's
+// rows are one group as they stand.
+template <class T, class Newer, class SameGroup>
+void pickIndexedDuplicates(const ModelContext& context, Newer newer, SameGroup sameGroup,
+                           std::vector<std::shared_ptr<T>>& losers) {
+  context.forEachSharedKey<T>([&](const std::vector<std::shared_ptr<T>>& rows) {
+    if (sameGroup(*rows.front())) pickOlderDuplicates(rows, newer, losers);
+  });
+}
+
+bool markIsNewer(const Completion& a, const Completion& b) { return a.createdAt() > b.createdAt(); }
+bool stampIsNewer(const MarkClock& a, const MarkClock& b) { return a.updatedAt() > b.updatedAt(); }
+
+// The day a mark counts for when duplicates are weighed: its own, or for a
+// key that names no day, the day nothing else names (1970-01-01).
+bool onItsOwnDay(const Completion& row) {
+  const auto date = row.date();
+  return date && *date != LocalDate();
 }
 
 template <class T>
@@ -80,19 +77,27 @@ constexpr void (*kRemoveAllInOrder[])(ModelContext&) = {
 }  // namespace
 
 void removeDuplicateRows(ModelContext& context, DataServices& services) {
-  // Of each habit-day (each stamp key) the newest row stays.
-  const auto completions = context.fetchAll<Completion>();
-  const auto stamps = context.fetchAll<MarkClock>();
-  int removed = removeOlderDuplicates<CompletionKey, CompletionKeyHash>(
-      completions,
-      [](const Completion& row) {
-        return CompletionKey{row.habitID(), row.date().value_or(LocalDate()).dayNumber()};
-      },
-      [](const Completion& a, const Completion& b) { return a.createdAt() > b.createdAt(); }, context);
-  removed += removeOlderDuplicates<std::string_view, std::hash<std::string_view>>(
-      stamps, [](const MarkClock& row) { return std::string_view(row.key()); },
-      [](const MarkClock& a, const MarkClock& b) { return a.updatedAt() > b.updatedAt(); }, context);
-  if (removed > 0) services.savePath().saveOrRollback(context);
+  // Of each habit-day (each stamp key) the newest row stays. The habit-day
+  // index already groups marks by habit and day key; the marks whose key
+  // names no day all count for 1970-01-01 with the marks of that day, and
+  // are weighed together per habit, in store order.
+  std::vector<std::shared_ptr<Completion>> marksToRemove;
+  pickIndexedDuplicates<Completion>(context, markIsNewer, onItsOwnDay, marksToRemove);
+  std::unordered_map<Uuid, std::vector<std::shared_ptr<Completion>>> withoutOwnDay;
+  context.forEach<Completion>([&](const Completion& row) {
+    if (!onItsOwnDay(row)) {
+      withoutOwnDay[row.habitID()].push_back(std::static_pointer_cast<Completion>(
+          const_cast<Completion&>(row).shared_from_this()));
+    }
+  });
+  for (const auto& [habit, rows] : withoutOwnDay) pickOlderDuplicates(rows, markIsNewer, marksToRemove);
+
+  std::vector<std::shared_ptr<MarkClock>> stampsToRemove;
+  pickIndexedDuplicates<MarkClock>(context, stampIsNewer, [](const MarkClock&) { return true; }, stampsToRemove);
+
+  for (const auto& row : marksToRemove) context.remove(row);
+  for (const auto& row : stampsToRemove) context.remove(row);
+  if (!marksToRemove.empty() || !stampsToRemove.empty()) services.savePath().saveOrRollback(context);
 }
 
 bool deleteAllData(ModelContext& context, DataServices& services) {

@@ -13,6 +13,7 @@ const char* sqlType(std::int64_t*) { return "INTEGER"; }
 const char* sqlType(bool*) { return "INTEGER"; }
 const char* sqlType(double*) { return "REAL"; }
 const char* sqlType(std::string*) { return "TEXT"; }
+const char* sqlType(InternedText*) { return "TEXT"; }
 const char* sqlType(Bytes*) { return "BLOB"; }
 const char* sqlType(Uuid*) { return "BLOB"; }
 const char* sqlType(Instant*) { return "REAL"; }
@@ -21,6 +22,7 @@ void bind(SqlStatement& statement, int index, std::int64_t value) { statement.bi
 void bind(SqlStatement& statement, int index, bool value) { statement.bindInteger(index, value ? 1 : 0); }
 void bind(SqlStatement& statement, int index, double value) { statement.bindReal(index, value); }
 void bind(SqlStatement& statement, int index, const std::string& value) { statement.bindText(index, value); }
+void bind(SqlStatement& statement, int index, const InternedText& value) { statement.bindText(index, value.str()); }
 void bind(SqlStatement& statement, int index, const Bytes& value) {
   statement.bindBlob(index, value.data(), value.size());
 }
@@ -53,6 +55,13 @@ bool read(const SqlStatement& statement, int column, std::string& out) {
   const Type type = statement.columnType(column);
   if (type != Type::text && type != Type::blob) return false;
   out = statement.columnText(column);
+  return true;
+}
+
+bool read(const SqlStatement& statement, int column, InternedText& out) {
+  const Type type = statement.columnType(column);
+  if (type != Type::text && type != Type::blob) return false;
+  out = InternedText(statement.columnBytes(column));
   return true;
 }
 

@@ -19,7 +19,7 @@ std::int64_t Completion::dateKey() const { return fields().dateKey; }
 bool Completion::isDone() const { return fields().isDone; }
 Instant Completion::createdAt() const { return fields().createdAt; }
 std::int64_t Completion::amountMilli() const { return fields().amountMilli; }
-const std::string& Completion::sourceRaw() const { return fields().sourceRaw; }
+const std::string& Completion::sourceRaw() const { return fields().sourceRaw.str(); }
 
 void Completion::setId(const Uuid& value) { setField(&Fields::id, value); }
 void Completion::setHabitID(const Uuid& value) { setField(&Fields::habitID, value); }
@@ -27,7 +27,7 @@ void Completion::setDateKey(std::int64_t value) { setField(&Fields::dateKey, val
 void Completion::setIsDone(bool value) { setField(&Fields::isDone, value); }
 void Completion::setCreatedAt(Instant value) { setField(&Fields::createdAt, value); }
 void Completion::setAmountMilli(std::int64_t value) { setField(&Fields::amountMilli, value); }
-void Completion::setSourceRaw(std::string value) { setField(&Fields::sourceRaw, std::move(value)); }
+void Completion::setSourceRaw(std::string value) { setField(&Fields::sourceRaw, InternedText(value)); }
 
 std::optional<LocalDate> Completion::date() const { return LocalDate::fromDayKey(dateKey()); }
 

@@ -10,6 +10,8 @@
 #include "domain/instant.h"
 #include "domain/uuid.h"
 #include "store/columns.h"
+#include "store/interned_text.h"
+#include "store/quick_hash.h"
 #include "store/record_of.h"
 
 namespace quelto {
@@ -25,7 +27,7 @@ struct CompletionFields {
   bool isDone = true;
   Instant createdAt;
   std::int64_t amountMilli = 0;
-  std::string sourceRaw;
+  InternedText sourceRaw;
 
   friend bool operator==(const CompletionFields&, const CompletionFields&) = default;
 };
@@ -49,6 +51,14 @@ struct std::hash<quelto::HabitDayKey> {
 
 namespace quelto {
 
+// The index's own hash of a habit-day: the quick identifier hash, since the
+// index shows no order.
+struct HabitDayKeyHash {
+  std::size_t operator()(const HabitDayKey& key) const noexcept {
+    return UuidQuickHash()(key.habitID) ^ (static_cast<std::size_t>(key.dateKey) * 0x9E3779B97F4A7C15ULL);
+  }
+};
+
 // One mark of one habit on one day: done or explicitly not done, with an
 // amount in thousandths of the habit's unit. `sourceRaw` is "" for marks
 // entered in the program and "health" for marks filled from health data.
@@ -68,6 +78,7 @@ class Completion final : public RecordOf<CompletionFields> {
   static constexpr std::string_view kHealthSource = "health";
 
   using IndexKey = HabitDayKey;
+  using IndexHash = HabitDayKeyHash;
   static HabitDayKey indexKey(const CompletionFields& fields) { return {fields.habitID, fields.dateKey}; }
 
   using RecordOf::RecordOf;

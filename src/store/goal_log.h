@@ -10,6 +10,7 @@
 #include "domain/instant.h"
 #include "domain/uuid.h"
 #include "store/columns.h"
+#include "store/quick_hash.h"
 #include "store/record_of.h"
 
 namespace quelto {
@@ -51,6 +52,7 @@ class GoalLog final : public RecordOf<GoalLogFields> {
 
   // Logs are found by their goal.
   using IndexKey = Uuid;
+  using IndexHash = UuidQuickHash;
   static Uuid indexKey(const GoalLogFields& fields) { return fields.goalID; }
 
   using RecordOf::RecordOf;

@@ -8,6 +8,7 @@
 #include "domain/mark_version.h"
 #include "store/columns.h"
 #include "store/distant_past.h"
+#include "store/interned_text.h"
 #include "store/record_of.h"
 
 namespace quelto {
@@ -15,7 +16,7 @@ namespace quelto {
 struct MarkClockFields {
   std::string key;
   Instant updatedAt = kDistantPast;
-  std::string deviceID;
+  InternedText deviceID;  // one of the few devices that ever wrote
 
   friend bool operator==(const MarkClockFields&, const MarkClockFields&) = default;
 };

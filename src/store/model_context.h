@@ -92,6 +92,20 @@ class ModelContext {
   std::vector<std::shared_ptr<T>> fetchAll() const {
     return table<T>().fetch([](const T&) { return true; });
   }
+  // Calls `visit(const T&)` for each record of type T (not deleted), in the
+  // order of `fetch`, without making a list: for reading every record at
+  // once. `visit` must not change the context.
+  template <class T, class Visit>
+  void forEach(Visit&& visit) const {
+    table<T>().forEach(std::forward<Visit>(visit));
+  }
+  // Calls `visit(records)` for each index key of T that several records
+  // share, with those records in the order of `fetch`; in no order of keys.
+  // A hash pass over the index, no scan of the records.
+  template <class T, class Visit>
+  void forEachSharedKey(Visit&& visit) const {
+    table<T>().forEachSharedKey(std::forward<Visit>(visit));
+  }
   // The records of type T whose index key is `key` (T names an index: see
   // Table), in the order of `fetch`; a hash look-up, no scan.
   template <class T>

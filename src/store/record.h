@@ -17,7 +17,7 @@ class Table;
 // shared_ptr's own comparison and hash), never by their fields.
 class Record : public std::enable_shared_from_this<Record> {
  public:
-  enum class State {
+  enum class State : std::uint8_t {
     detached,  // in no context: new, or an insert that was rolled back
     inserted,  // inserted into a context, not yet saved
     saved,     // has a row in its store (possibly with unsaved edits)
@@ -32,7 +32,7 @@ class Record : public std::enable_shared_from_this<Record> {
   bool isDeleted() const { return state_ == State::deleted; }
   bool isDetached() const { return state_ == State::detached; }
   // The store's identity of the record (SQLite's rowid); 0 until first saved.
-  std::int64_t rowId() const { return rowId_; }
+  std::int64_t rowId() const { return state_ == State::inserted ? 0 : rowId_; }
   // Whether the record has edits its context has not saved yet.
   bool hasUnsavedChanges() const { return dirty_; }
 
@@ -44,9 +44,7 @@ class Record : public std::enable_shared_from_this<Record> {
   // The identity another record's link to `record` stores: its rowid, or
   // while the save that first writes it runs, the rowid it is being given;
   // 0 for a record that has none yet.
-  static std::int64_t identityForLinks(const Record& record) {
-    return record.rowId_ != 0 ? record.rowId_ : record.pendingRowId_;
-  }
+  static std::int64_t identityForLinks(const Record& record) { return record.rowId_; }
   // Called once a save that wrote this record has committed.
   virtual void didSave() {}
   // Called when a rollback forgets the record's unsaved insert.
@@ -65,12 +63,15 @@ class Record : public std::enable_shared_from_this<Record> {
   virtual void restoreSavedFields() = 0;
   virtual void dropSavedFields() = 0;
 
-  State state_ = State::detached;
+  // A store holds hundreds of thousands of records: the members are ordered
+  // so that the small ones share the last word.
+  std::weak_ptr<TableBase> table_;
+  // The rowid; while the record is an unsaved insert, the one the running
+  // save is giving it (0 outside a save).
   std::int64_t rowId_ = 0;
-  std::int64_t pendingRowId_ = 0;  // set while the save that inserts it runs
+  State state_ = State::detached;
   bool dirty_ = false;
   bool deletePending_ = false;
-  std::weak_ptr<TableBase> table_;
 };
 
 }  // namespace quelto

@@ -55,6 +55,7 @@ void TableBase::noteRemove(const std::shared_ptr<Record>& record) {
       // Never saved: it simply leaves; a rollback would bring it back as an
       // unsaved insert only to forget it again, so it is just forgotten then.
       std::erase(inserted_, record);
+      record->rowId_ = 0;  // an identity a failed save gave it is void
       break;
     case Record::State::saved:
       if (!record->dirty_) {
@@ -86,13 +87,13 @@ void TableBase::recordWillChange(Record& record) {
 void TableBase::write() {
   writtenRowIds_.clear();
   // Identities handed out by an earlier save that failed are void.
-  for (const std::shared_ptr<Record>& record : inserted_) record->pendingRowId_ = 0;
+  for (const std::shared_ptr<Record>& record : inserted_) record->rowId_ = 0;
   if (database_ == nullptr) {
     // A store kept in memory still gives each saved record an identity.
     memoryRowId_ = memoryRowIdSaved_;
     for (const std::shared_ptr<Record>& record : inserted_) {
       writtenRowIds_.push_back(++memoryRowId_);
-      record->pendingRowId_ = memoryRowId_;
+      record->rowId_ = memoryRowId_;
     }
     return;
   }
@@ -108,7 +109,7 @@ void TableBase::write() {
       bindFields(insert, *record);
       insert.step();
       writtenRowIds_.push_back(database_->lastInsertRowId());
-      record->pendingRowId_ = writtenRowIds_.back();
+      record->rowId_ = writtenRowIds_.back();
     }
   }
   if (!changed_.empty()) {
@@ -138,7 +139,6 @@ void TableBase::commitWritten() {
     Record& record = *inserted_[i];
     record.state_ = Record::State::saved;
     record.rowId_ = i < writtenRowIds_.size() ? writtenRowIds_[i] : 0;
-    record.pendingRowId_ = 0;
   }
   for (const std::shared_ptr<Record>& record : changed_) {
     record->dirty_ = false;
@@ -173,7 +173,7 @@ void TableBase::rollback() {
   const bool anything = hasChanges();
   for (const std::shared_ptr<Record>& record : inserted_) {
     record->state_ = Record::State::detached;
-    record->pendingRowId_ = 0;
+    record->rowId_ = 0;
     record->table_.reset();
     record->didDetach();
   }

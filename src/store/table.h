@@ -16,6 +16,7 @@
 
 #include "store/column_values.h"
 #include "store/record.h"
+#include "store/record_index.h"
 #include "store/sql_database.h"
 
 namespace quelto {
@@ -133,8 +134,21 @@ class Table final : public TableBase {
     using type = typename R::IndexKey;
   };
   using Key = typename KeyOf<T>::type;
-  using Hash = std::conditional_t<IndexedRecord<T>, std::hash<Key>, NoKeyHash>;
-  using Bucket = std::vector<std::pair<std::uint64_t, std::shared_ptr<T>>>;
+  template <class R>
+  struct HashOf {
+    using type = std::conditional_t<IndexedRecord<R>, std::hash<Key>, NoKeyHash>;
+  };
+  template <class R>
+    requires requires { typename R::IndexHash; }
+  struct HashOf<R> {
+    using type = typename R::IndexHash;
+  };
+  // A record type may name a quicker hash of its key (`T::IndexHash`).
+  using Hash = typename HashOf<T>::type;
+  struct KeyOfRecord {
+    Key operator()(const T* record) const { return T::indexKey(record->fields()); }
+  };
+  using Index = RecordIndex<Key, Hash, const T*, KeyOfRecord>;
  public:
   using Fields = typename T::Fields;
 
@@ -143,6 +157,7 @@ class Table final : public TableBase {
   void load() override {
     if (database_ == nullptr) return;
     SqlStatement select = database_->prepare("SELECT rowid, " + columnList() + " FROM " + qualifiedName());
+    reserveForLoad();
     while (select.step()) {
       Fields fields;
       const std::int64_t rowId = select.columnInteger(0);
@@ -176,11 +191,23 @@ class Table final : public TableBase {
   {
     flushPending();
     std::vector<std::shared_ptr<T>> result;
-    const auto found = index_.find(key);
-    if (found == index_.end()) return result;
-    result.reserve(found->second.size());
-    for (const auto& [sequence, record] : found->second) result.push_back(record);
+    index_.forEach(key, [&](const T* record) { result.push_back(shared(*record)); });
     return result;
+  }
+
+  // Calls `visit(records)` for each index key that more than one live
+  // record shares, with its records in the order of `fetch`.
+  template <class Visit>
+  void forEachSharedKey(Visit&& visit) const
+    requires IndexedRecord<T>
+  {
+    flushPending();
+    index_.forEachGroup([&](const std::vector<const T*>& group) {
+      std::vector<std::shared_ptr<T>> records;
+      records.reserve(group.size());
+      for (const T* record : group) records.push_back(shared(*record));
+      visit(records);
+    });
   }
 
   // The keys touched since journal position `position` (each once, in no
@@ -190,7 +217,7 @@ class Table final : public TableBase {
   {
     flushPending();
     if (position < journalBase_ || position > journalEnd()) return std::nullopt;
-    const std::unordered_set<Key, Hash> unique(journal_.begin() + static_cast<std::ptrdiff_t>(position - journalBase_),
+    const std::unordered_set<Key, std::hash<Key>> unique(journal_.begin() + static_cast<std::ptrdiff_t>(position - journalBase_),
                                                journal_.end());
     return std::vector<Key>(unique.begin(), unique.end());
   }
@@ -204,6 +231,13 @@ class Table final : public TableBase {
       if (record->state() != Record::State::deleted && predicate(*record)) result.push_back(record);
     }
     return result;
+  }
+
+  template <class Visit>
+  void forEach(Visit&& visit) const {
+    for (const std::shared_ptr<T>& record : records_) {
+      if (record->state() != Record::State::deleted) visit(static_cast<const T&>(*record));
+    }
   }
 
   std::size_t count() const {
@@ -254,9 +288,9 @@ class Table final : public TableBase {
 
   void indexAdd(const std::shared_ptr<Record>& record) override {
     if constexpr (IndexedRecord<T>) {
-      auto typed = std::static_pointer_cast<T>(record);
+      const T* typed = static_cast<const T*>(record.get());
       const auto key = T::indexKey(typed->fields());
-      index_[key].emplace_back(++sequence_, std::move(typed));
+      index_.add(key, typed, ++sequence_);
       note(key);
     }
   }
@@ -286,9 +320,10 @@ class Table final : public TableBase {
       index_.clear();
       pending_.clear();
       sequence_ = 0;
+      index_.reserve(records_.size());
       for (const std::shared_ptr<T>& record : records_) {
         if (record->state() == Record::State::deleted || record->state() == Record::State::detached) continue;
-        index_[T::indexKey(record->fields())].emplace_back(++sequence_, record);
+        index_.add(T::indexKey(record->fields()), record.get(), ++sequence_);
       }
       journalBase_ += journal_.size() + 1;
       journal_.clear();
@@ -324,18 +359,23 @@ class Table final : public TableBase {
   // sequence (0 when it was not indexed).
   std::uint64_t takeOut(const T& record) {
     const Key key = T::indexKey(record.fields());
-    const auto found = index_.find(key);
-    if (found == index_.end()) return 0;
-    Bucket& bucket = found->second;
-    for (auto it = bucket.begin(); it != bucket.end(); ++it) {
-      if (it->second.get() != &record) continue;
-      const std::uint64_t sequence = it->first;
-      bucket.erase(it);
-      if (bucket.empty()) index_.erase(found);
-      note(key);
-      return sequence;
-    }
-    return 0;
+    const std::uint64_t sequence = index_.remove(key, &record);
+    if (sequence != 0) note(key);
+    return sequence;
+  }
+
+  static std::shared_ptr<T> shared(const T& record) {
+    return std::static_pointer_cast<T>(const_cast<T&>(record).shared_from_this());
+  }
+
+  // Sizes the list and the index for every row about to be read at once.
+  void reserveForLoad() {
+    SqlStatement count = database_->prepare("SELECT count(*) FROM " + qualifiedName());
+    const std::size_t rows = count.step() ? static_cast<std::size_t>(std::max<std::int64_t>(0, count.columnInteger(0))) : 0;
+    // Some room for the inserts of a long session before the list grows.
+    const std::size_t room = rows + rows / 16 + 16;
+    records_.reserve(records_.size() + room);
+    if constexpr (IndexedRecord<T>) index_.reserve(room);
   }
 
   // Edited records return under their new keys, in their old place.
@@ -343,9 +383,7 @@ class Table final : public TableBase {
     if (pending_.empty()) return;
     for (auto& [sequence, record] : pending_) {
       const Key key = T::indexKey(record->fields());
-      Bucket& bucket = index_[key];
-      const auto place = std::find_if(bucket.begin(), bucket.end(), [seq = sequence](const auto& e) { return e.first > seq; });
-      bucket.emplace(place, sequence, std::move(record));
+      index_.add(key, record.get(), sequence);
       note(key);
     }
     pending_.clear();
@@ -354,7 +392,7 @@ class Table final : public TableBase {
   static constexpr std::size_t kJournalLimit = 1 << 16;
 
   std::vector<std::shared_ptr<T>> records_;
-  mutable std::unordered_map<Key, Bucket, Hash> index_;
+  mutable Index index_;
   mutable std::vector<std::pair<std::uint64_t, std::shared_ptr<T>>> pending_;
   mutable std::vector<Key> journal_;
   std::uint64_t sequence_ = 0;

@@ -50,6 +50,7 @@ std::string rulesJson(const std::vector<ScheduleRule>& rules) {
 void put(std::ostringstream& out, const Uuid& value) { out << value.toString() << '|'; }
 void put(std::ostringstream& out, Instant value) { out << static_cast<std::int64_t>(value.seconds) << '|'; }
 void put(std::ostringstream& out, const Bytes& value) { out << std::string(value.begin(), value.end()) << '|'; }
+void put(std::ostringstream& out, const InternedText& value) { out << value.str() << '|'; }
 template <class T>
 void put(std::ostringstream& out, const T& value) {
   out << value << '|';

@@ -1,6 +1,8 @@
 #include "domain/stats_engine.h"
 
+#include <algorithm>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +222,80 @@ TEST(StatsEngineTest, DoneDayCount) {
   EXPECT_EQ(engineFor(limit, {}).doneDayCount(limit), 4);
   EXPECT_EQ(engineFor(limit, {{kYesterday, false, 2000}}).doneDayCount(limit), 3);
   EXPECT_EQ(engineFor(limit, {}, day(2024, 3, 9)).doneDayCount(limit), 0);
+}
+
+// Every answer about one habit's days that the engine keeps per day, with
+// the marked days in order.
+struct DayAnswers {
+  std::vector<LocalDate> markedDays;
+  AmountTotal total;
+  std::int64_t doneDays = 0;
+  std::optional<LocalDate> latestMark;
+  std::vector<std::pair<bool, std::int64_t>> probes;  // done and amount on each probed day
+
+  friend bool operator==(const DayAnswers&, const DayAnswers&) = default;
+};
+
+DayAnswers answers(const StatsEngine& engine, const HabitPlan& plan, const std::vector<LocalDate>& probes) {
+  DayAnswers a;
+  a.markedDays = engine.markedDays(plan.id());
+  std::sort(a.markedDays.begin(), a.markedDays.end());
+  a.total = engine.amountTotal(plan.id(), std::nullopt);
+  a.doneDays = engine.doneDayCount(plan);
+  a.latestMark = engine.latestMark();
+  for (const LocalDate d : probes) a.probes.emplace_back(engine.isDone(plan.id(), d), engine.amount(plan.id(), d));
+  return a;
+}
+
+// A habit's days are kept in one block while they lie close together and
+// in a table when far apart; marks added before the first day, after the
+// last and centuries away move between the two. After every change the
+// engine that followed it answers as one built afresh from all marks.
+TEST(StatsEngineTest, DaysFarApartAndChangesAtEitherEndAnswerAsAFreshBuild) {
+  const HabitPlan plan = makePlan(HabitMeasure::atLeast, {makeRule(Cadence::daily, std::nullopt, {}, 1000)});
+  const std::int64_t base = kToday.dayNumber();
+  const std::vector<std::int64_t> offsets = {0,     -1,    1,     -400,   5,        -3000, 2000,
+                                              -2,    60000, -60000, 3,       -1000000, 7,     1000000};
+  std::vector<LocalDate> probes;
+  for (const std::int64_t offset : offsets) probes.push_back(LocalDate::fromDayNumber(base + offset));
+  std::mt19937 random(7);
+  std::vector<CompletionMark> all;
+  StatsEngine followed({plan}, all, PeriodCalendar(1), kToday);
+  for (int step = 0; step < 300; ++step) {
+    SCOPED_TRACE(step);
+    // Mostly near days, now and then one far away; a day may lose its marks.
+    const std::int64_t offset = offsets[random() % offsets.size()] + static_cast<std::int64_t>(random() % 3);
+    const LocalDate date = LocalDate::fromDayNumber(base + offset);
+    std::erase_if(all, [&](const CompletionMark& m) { return m.date == date; });
+    HabitDayMarks changed{plan.id(), date, {}};
+    const int count = static_cast<int>(random() % 3);
+    for (int i = 0; i < count; ++i) {
+      changed.marks.push_back({plan.id(), date, random() % 2 == 0, static_cast<std::int64_t>(random() % 3) * 700});
+    }
+    all.insert(all.end(), changed.marks.begin(), changed.marks.end());
+    followed = followed.withChangedDays({changed});
+    const StatsEngine fresh({plan}, all, PeriodCalendar(1), kToday);
+    ASSERT_EQ(answers(followed, plan, probes), answers(fresh, plan, probes));
+  }
+}
+
+// A store read in one pass gives the same engine as the list of its marks.
+TEST(StatsEngineTest, MarksReadFromASourceMatchTheList) {
+  const HabitPlan plan = makePlan(HabitMeasure::check, {makeRule(Cadence::daily)});
+  const std::vector<CompletionMark> marks = {{plan.id(), kYesterday, true, 0},
+                                             {plan.id(), day(1990, 5, 1), true, 0},
+                                             {plan.id(), day(2024, 3, 1), false, 0}};
+  int passes = 0;
+  const StatsEngine fromSource = StatsEngine::fromMarkSource(
+      {plan},
+      [&](const std::function<void(const CompletionMark&)>& visit) {
+        ++passes;
+        for (const CompletionMark& mark : marks) visit(mark);
+      },
+      PeriodCalendar(1), kToday);
+  const std::vector<LocalDate> probes = {kYesterday, day(1990, 5, 1), day(2024, 3, 1), kToday};
+  EXPECT_EQ(answers(fromSource, plan, probes), answers(StatsEngine({plan}, marks, PeriodCalendar(1), kToday), plan, probes));
+  EXPECT_LE(passes, 2);
 }
 
 }  // namespace

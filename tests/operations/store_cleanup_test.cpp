@@ -58,6 +58,43 @@ TEST_F(StoreCleanupTest, DuplicatesGoAndTheNewestRowOfEachDayAndKeyStays) {
   EXPECT_EQ(dataSaved(), saves + 1);
 }
 
+// Which row of a group stays, in cases the newest-first rule alone does not
+// settle: equal times keep the earliest row in store order, and a key that
+// names no day shares its group with 1970-01-01 of the same habit only.
+TEST_F(StoreCleanupTest, OfEqualTimesTheEarliestStaysAndDaylessKeysJoinTheFirstDayOf1970) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::int64_t, double>> rows;  // day key and time, in store order
+    std::vector<bool> kept;
+  } kCases[] = {
+      {"equal times", {{20250310, 5}, {20250310, 5}, {20250310, 5}}, {true, false, false}},
+      {"newest later in store order", {{20250310, 5}, {20250310, 7}, {20250310, 7}}, {false, true, false}},
+      {"no day and 1970-01-01", {{19700101, 3}, {0, 4}, {20251340, 2}}, {false, true, false}},
+      {"1970-01-01 newest", {{0, 3}, {19700101, 9}}, {false, true}},
+      {"other days stay apart", {{19700102, 1}, {0, 1}, {20250310, 1}}, {true, true, true}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto habit = addHabit(HabitMeasure::check);
+    const auto other = addHabit(HabitMeasure::check);
+    std::vector<std::shared_ptr<Completion>> rows;
+    for (const auto& [key, seconds] : c.rows) {
+      rows.push_back(addRow(*habit, day(20250310), true, 0, Instant(seconds)));
+      rows.back()->setDateKey(key);
+      // The same days of another habit are never its duplicates.
+      addRow(*other, day(20250310), true, 0, Instant(seconds))->setDateKey(key);
+    }
+    context->save();
+
+    removeDuplicateRows(*context, services);
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(!rows[i]->isDeleted(), c.kept[i]);
+    }
+  }
+}
+
 TEST_F(StoreCleanupTest, DeletingAllDataEmptiesEveryTypeAndWithdrawsWhatBelongedToIt) {
   for (const bool demo : {false, true}) {
     SCOPED_TRACE(demo ? "demo mode" : "main store");

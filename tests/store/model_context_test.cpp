@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -457,6 +459,68 @@ TEST(ModelContextTest, CompletionsAreFoundByHabitAndDayThroughEditsDeletionsAndR
   EXPECT_FALSE(context->keysChangedSince<Completion>(saved));
 }
 
+// The habit-day index against a scan of every record, through a few thousand
+// random inserts, moves to other days and habits, deletions, saves and
+// rollbacks: every key finds exactly its records in store order, and the
+// keys that several records share are exactly those of the scan.
+TEST(ModelContextTest, TheHabitDayIndexAgreesWithAScanThroughRandomChanges) {
+  auto context = ModelContext::inMemory(StoreProvider::allModels());
+  const std::vector<Uuid> habits = {Uuid::generate(), Uuid::generate(), Uuid::generate()};
+  std::mt19937 random(11);
+  const auto someKey = [&] {
+    return HabitDayKey{habits[random() % habits.size()], 20250101 + static_cast<std::int64_t>(random() % 40)};
+  };
+  const auto someRecord = [&]() -> std::shared_ptr<Completion> {
+    const auto all = context->fetchAll<Completion>();
+    return all.empty() ? nullptr : all[random() % all.size()];
+  };
+  for (int step = 0; step < 3000; ++step) {
+    SCOPED_TRACE(step);
+    switch (random() % 8) {
+      case 0:
+      case 1:
+      case 2: {
+        const HabitDayKey key = someKey();
+        context->insert(std::make_shared<Completion>(Uuid::generate(), key.habitID,
+                                                     *LocalDate::fromDayKey(key.dateKey), Instant(step)));
+        break;
+      }
+      case 3:
+        if (auto row = someRecord()) row->setDateKey(someKey().dateKey);
+        break;
+      case 4:
+        if (auto row = someRecord()) row->setHabitID(someKey().habitID);
+        break;
+      case 5:
+        if (auto row = someRecord()) context->remove(row);
+        break;
+      case 6:
+        context->save();
+        break;
+      default:
+        if (random() % 4 == 0) context->rollback();
+        break;
+    }
+    std::map<std::pair<Uuid, std::int64_t>, std::vector<std::shared_ptr<Completion>>> scanned;
+    for (const auto& row : context->fetchAll<Completion>()) scanned[{row->habitID(), row->dateKey()}].push_back(row);
+    for (const Uuid& habit : habits) {
+      for (std::int64_t key = 20250101; key < 20250141; ++key) {
+        const auto found = scanned.find({habit, key});
+        const auto expected = found == scanned.end() ? std::vector<std::shared_ptr<Completion>>{} : found->second;
+        ASSERT_EQ(context->fetchByKey<Completion>(HabitDayKey{habit, key}), expected);
+      }
+    }
+    std::set<std::vector<std::shared_ptr<Completion>>> shared;
+    context->forEachSharedKey<Completion>([&](const std::vector<std::shared_ptr<Completion>>& rows) {
+      EXPECT_TRUE(shared.insert(rows).second);
+    });
+    std::set<std::vector<std::shared_ptr<Completion>>> expectedShared;
+    for (const auto& [key, rows] : scanned) {
+      if (rows.size() > 1) expectedShared.insert(rows);
+    }
+    ASSERT_EQ(shared, expectedShared);
+  }
+}
 
 }  // namespace
 }  // namespace quelto
