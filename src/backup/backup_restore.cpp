@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -46,7 +47,19 @@ struct WorkingValues {
   std::unordered_map<Uuid, std::string> storedMetrics;  // first row of an id counts
   std::vector<Uuid> storedHabitIDs;
   std::unordered_map<Uuid, const BackupFile::HabitRecord*> backupHabits;  // first record of an id counts
-  std::unordered_set<std::string> backupMarkKeys;
+  // The mark keys, as habit and day key; built on the first look-up, which
+  // only a health-fed mark that passes every other test needs.
+  mutable std::optional<std::unordered_set<HabitDayKey>> backupMarkKeys;
+  const BackupFile* file = nullptr;
+
+  bool backupMarks(const Uuid& habitID, LocalDate day) const {
+    if (!backupMarkKeys) {
+      backupMarkKeys.emplace();
+      backupMarkKeys->reserve(file->completions.size());
+      for (const auto& record : file->completions) backupMarkKeys->insert({record.habitID, record.date.dayKey()});
+    }
+    return backupMarkKeys->contains({habitID, day.dayKey()});
+  }
 };
 
 WorkingValues workingValues(const BackupFile& file, const ModelContext& context) {
@@ -63,7 +76,7 @@ WorkingValues workingValues(const BackupFile& file, const ModelContext& context)
     values.storedHabitIDs.clear();
   }
   for (const auto& record : file.habits) values.backupHabits.emplace(record.id, &record);
-  for (const auto& record : file.completions) values.backupMarkKeys.insert(markClockKey(record.habitID, record.date));
+  values.file = &file;
   return values;
 }
 
@@ -78,7 +91,7 @@ bool keepsStoredMark(const Completion& row, const WorkingValues& values) {
   const auto stored = values.storedMetrics.find(row.habitID());
   if (stored == values.storedMetrics.end() || stored->second != *metric) return false;
   if (*day < record->second->startDate) return false;
-  return !values.backupMarkKeys.contains(markClockKey(row.habitID(), *day));
+  return !values.backupMarks(row.habitID(), *day);
 }
 
 // Deletes the stamps of habit marks whose habit the backup does not hold.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "domain/health_metric.h"
 #include "domain/health_role.h"
-#include "domain/mark_rules.h"
 #include "domain/tovi_event_kind.h"
 #include "store/completion.h"
 #include "store/day_note.h"
@@ -115,6 +114,32 @@ std::shared_ptr<Goal> goalRow(const BackupFile::GoalRecord& r) {
   return std::make_shared<Goal>(std::move(f));
 }
 
+// Which records give a habit and day an earlier record already gave. Found
+// by sorting the records' positions, which spares a hash set of a million
+// entries its allocations.
+std::vector<bool> repeatedMarks(const std::vector<BackupFile::CompletionRecord>& records) {
+  struct Entry {
+    Uuid habitID;
+    std::int64_t dayKey;
+    std::size_t position;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) entries.push_back({records[i].habitID, records[i].date.dayKey(), i});
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.habitID != b.habitID) return a.habitID < b.habitID;
+    if (a.dayKey != b.dayKey) return a.dayKey < b.dayKey;
+    return a.position < b.position;
+  });
+  std::vector<bool> repeats(records.size(), false);
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    if (entries[i].habitID == entries[i - 1].habitID && entries[i].dayKey == entries[i - 1].dayKey) {
+      repeats[entries[i].position] = true;
+    }
+  }
+  return repeats;
+}
+
 Bytes integersJson(const std::vector<std::int64_t>& values) {
   const std::string text = nlohmann::json(values).dump();
   return Bytes(text.begin(), text.end());
@@ -139,10 +164,10 @@ std::vector<std::pair<Uuid, LocalDate>> completionDayPairs(const std::vector<Bac
 void insertBackupRows(const BackupFile& file, ModelContext& context) {
   for (const auto& r : file.habits) context.insert(habitRow(r));
 
-  std::unordered_set<std::string> markKeys;
-  markKeys.reserve(file.completions.size());
-  for (const auto& r : file.completions) {
-    if (!markKeys.insert(markClockKey(r.habitID, r.date)).second) continue;
+  const std::vector<bool> repeats = repeatedMarks(file.completions);
+  for (std::size_t i = 0; i < file.completions.size(); ++i) {
+    if (repeats[i]) continue;
+    const auto& r = file.completions[i];
     context.insert(std::make_shared<Completion>(CompletionFields{
         r.id, r.habitID, r.date.dayKey(), r.isDone.value_or(true), r.createdAt, clampAmount(r.amount.value_or(0)), ""}));
   }

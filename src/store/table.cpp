@@ -1,5 +1,7 @@
 #include "store/table.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "store/sql_statement.h"
@@ -124,12 +126,34 @@ void TableBase::write() {
     }
   }
   if (!deleted_.empty()) {
-    SqlStatement remove = database_->prepare("DELETE FROM " + table + " WHERE rowid = ?");
+    // Rows go by runs of consecutive rowids, one statement a run: a run
+    // names exactly the rows of its records, and deleting everything, as a
+    // restore does, takes a handful of statements instead of one a row.
+    std::vector<std::int64_t> rowIds;
+    rowIds.reserve(deleted_.size());
     for (const std::shared_ptr<Record>& record : deleted_) {
-      if (record->rowId_ == 0) continue;
-      remove.reset();
-      remove.bindInteger(1, record->rowId_);
-      remove.step();
+      if (record->rowId_ != 0) rowIds.push_back(record->rowId_);
+    }
+    std::sort(rowIds.begin(), rowIds.end());
+    rowIds.erase(std::unique(rowIds.begin(), rowIds.end()), rowIds.end());
+    std::optional<SqlStatement> one;
+    std::optional<SqlStatement> run;
+    for (std::size_t first = 0; first < rowIds.size();) {
+      std::size_t last = first;
+      while (last + 1 < rowIds.size() && rowIds[last + 1] == rowIds[last] + 1) ++last;
+      if (last == first) {
+        if (!one) one.emplace(database_->prepare("DELETE FROM " + table + " WHERE rowid = ?"));
+        one->reset();
+        one->bindInteger(1, rowIds[first]);
+        one->step();
+      } else {
+        if (!run) run.emplace(database_->prepare("DELETE FROM " + table + " WHERE rowid BETWEEN ? AND ?"));
+        run->reset();
+        run->bindInteger(1, rowIds[first]);
+        run->bindInteger(2, rowIds[last]);
+        run->step();
+      }
+      first = last + 1;
     }
   }
 }
@@ -155,17 +179,22 @@ void TableBase::commitWritten() {
       if (!record->deletePending_ && record->state_ != Record::State::deleted) record->didSave();
     }
   }
+  const std::size_t deletedCount = deleted_.size();
   inserted_.clear();
   changed_.clear();
   deleted_.clear();
   writtenRowIds_.clear();
   if (database_ == nullptr) memoryRowIdSaved_ = memoryRowId_;
   // Deleted records leave every fetch at once; dropping them from the list
-  // walks all records, so it waits until they are a fair share of it.
-  if (needsCompaction_ && ++savesSinceCompaction_ >= kCompactionEvery) {
+  // walks all records, so it waits for a number of saves, or until they are
+  // half of the list (a restore deletes every mark in one save).
+  deletedSinceCompaction_ += deletedCount;
+  if (needsCompaction_ &&
+      (++savesSinceCompaction_ >= kCompactionEvery || deletedSinceCompaction_ * 2 >= listedCount())) {
     compact();
     needsCompaction_ = false;
     savesSinceCompaction_ = 0;
+    deletedSinceCompaction_ = 0;
   }
 }
 
@@ -205,7 +234,10 @@ void TableBase::rollback() {
   changed_.clear();
   deleted_.clear();
   writtenRowIds_.clear();
-  if (hadInserts || needsCompaction_) compact();
+  if (hadInserts || needsCompaction_) {
+    compact();
+    deletedSinceCompaction_ = 0;
+  }
   needsCompaction_ = false;
   if (anything) {
     reindexAll();

@@ -69,6 +69,8 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   virtual void bindFields(SqlStatement& statement, const Record& record) const = 0;
   // Drops deleted and rolled-back records from the live list.
   virtual void compact() = 0;
+  // The length of the live list, deleted records not yet dropped included.
+  virtual std::size_t listedCount() const = 0;
 
   void adopt(Record& record, Record::State state, std::int64_t rowId);
   void noteInsert(const std::shared_ptr<Record>& record);
@@ -97,6 +99,7 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   std::vector<std::int64_t> writtenRowIds_;  // rowids of inserted_, known after write()
   bool needsCompaction_ = false;
   int savesSinceCompaction_ = 0;
+  std::size_t deletedSinceCompaction_ = 0;  // saved deletions still in the live list
   static constexpr int kCompactionEvery = 64;  // saves with deletions
   std::int64_t memoryRowId_ = 0;       // last identity given without a database
   std::int64_t memoryRowIdSaved_ = 0;  // ... as of the last save
@@ -279,6 +282,8 @@ class Table final : public TableBase {
       ++index;
     }
   }
+
+  std::size_t listedCount() const override { return records_.size(); }
 
   void compact() override {
     std::erase_if(records_, [](const std::shared_ptr<T>& record) {

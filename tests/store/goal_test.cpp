@@ -214,7 +214,9 @@ TEST(GoalTest, DeletingAGoalDeletesItsStepsInTheSameSave) {
   EXPECT_EQ(titles(loaded->steps()), (std::vector<std::string>{"a", "b"}));
   context->remove(loaded);
   context->save();
-  EXPECT_EQ(deletes, 3);  // the goal and both its steps, in this one save
+  // The goal and both its steps, in this one save: the steps are
+  // neighbouring rows, which go by one statement.
+  EXPECT_EQ(deletes, 2);
   auto reopened = ModelContext::open(fileOf(folder));
   EXPECT_EQ(reopened->count<Goal>(), 1u);
   EXPECT_EQ(titles(reopened->fetchAll<GoalStep>()), std::vector<std::string>{"kept"});

@@ -270,6 +270,51 @@ TEST(ModelContextTest, InsertThenDeleteBeforeSavingWritesNothing) {
   EXPECT_THROW(context->insert(brief), std::logic_error);
 }
 
+// Deleted rows are written by runs of neighbouring rows: a run must take
+// exactly its own rows, never a kept row between or beside two runs, also
+// when the deletions come in another order than the rows.
+TEST(ModelContextTest, DeletionsByRunsTakeExactlyTheDeletedRows) {
+  const struct {
+    const char* name;
+    std::vector<int> deleted;  // positions among ten saved rows, in deletion order
+    int statements;            // one per run of neighbours
+  } kCases[] = {
+      {"every row", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1},
+      {"runs around kept rows", {8, 1, 2, 3, 5, 6, 0}, 3},
+      {"single rows", {9, 0, 4}, 3},
+      {"all but the ends", {1, 2, 3, 4, 5, 6, 7, 8}, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    auto context = ModelContext::open(fileOf(folder));
+    std::vector<std::shared_ptr<Completion>> rows;
+    for (int i = 0; i < 10; ++i) {
+      rows.push_back(mark(20250101 + i, i));
+      context->insert(rows.back());
+    }
+    context->save();
+    for (const int i : c.deleted) context->remove(rows[static_cast<std::size_t>(i)]);
+    StatementCounter counter;
+    context->setStatementHook(counter.hook());
+    context->save();
+    EXPECT_EQ(counter.deletes, c.statements);
+
+    std::vector<std::int64_t> expected;
+    for (int i = 0; i < 10; ++i) {
+      if (std::find(c.deleted.begin(), c.deleted.end(), i) == c.deleted.end()) expected.push_back(i);
+    }
+    std::vector<std::int64_t> live;
+    for (const auto& row : context->fetchAll<Completion>()) live.push_back(row->amountMilli());
+    EXPECT_EQ(live, expected);
+    std::vector<std::int64_t> onDisk;
+    for (const auto& row : ModelContext::open(fileOf(folder))->fetchAll<Completion>()) {
+      onDisk.push_back(row->amountMilli());
+    }
+    EXPECT_EQ(onDisk, expected);
+  }
+}
+
 TEST(ModelContextTest, RecordsKeepTheirIdentityAcrossSaveAndRollback) {
   TempFolder folder;
   auto context = ModelContext::open(fileOf(folder));
