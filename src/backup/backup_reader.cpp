@@ -531,11 +531,12 @@ void preferLargePages(const void* data, std::size_t bytes) {
   if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-// A list read element by element, each element built in place. A long
-// list grows by what the rest of the text would hold at the size its
-// elements have had so far, and half as much again, rather than by doubling,
-// which would copy the marks of a long-used store several times over and
-// touch twice the memory. Room reserved but never filled costs no memory.
+// A list read element by element, each built in place. Once a list is
+// long and full, it grows to what the rest of the text would hold at the
+// size its elements have had so far, and half as much again: the usual
+// steps would copy the marks of a long-used store several times over and
+// touch twice the memory. Room reserved but never filled costs no memory,
+// and it never exceeds the bytes left in the text.
 template <class T, class ReadInto>
 void readList(Reader& in, std::vector<T>& list, ReadInto readInto) {
   constexpr std::size_t kSample = 1024;
@@ -548,8 +549,12 @@ void readList(Reader& in, std::vector<T>& list, ReadInto readInto) {
     const std::size_t size = list.size();
     if (size == list.capacity() && size >= kSample) {
       const auto used = static_cast<std::size_t>(in.position() - start);
-      const std::size_t more = in.bytesLeft() / (used / size + 1);
-      list.reserve(std::max(size + more + more / 2, size + size / 2));
+      const std::size_t left = in.bytesLeft();
+      const std::size_t more = left / (used / size + 1);
+      // Never more room than the rest of the text has bytes, however small
+      // the elements so far; never less than the usual growth.
+      const std::size_t room = std::min(more + more / 2, left / sizeof(T) + 1);
+      list.reserve(size + std::max(room, size / 2));
       preferLargePages(list.data(), list.capacity() * sizeof(T));
     }
     readInto(in, list.emplace_back());
