@@ -136,6 +136,9 @@ struct Number {
   double decimal = 0;
 };
 
+// A cursor over the bytes of one JSON text. Every step checks the bytes it
+// passes and throws NotJson where they stop being JSON; the readers of
+// values below throw DecodingError for a value of the wrong form.
 class Reader {
  public:
   explicit Reader(std::string_view bytes) : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()) {
