@@ -247,7 +247,10 @@ BackupEncoder makeBackupEncoder();
 // and not null, every value of its form, unknown keys ignored at every level.
 // Throws DecodingError on the first fault (the day reader's "Неверная дата: …"
 // and "Invalid date range" among them); nothing is repaired. Does not check
-// `app`, `version` or repeated identifiers (see loadBackup).
+// `app`, `version` or repeated identifiers (see loadBackup). A key given
+// twice counts with its last value. One pass over the bytes, straight into
+// the records (backup_reader.cpp); time and memory grow linearly with the
+// file.
 BackupFile decodeBackupFile(std::string_view bytes);
 
 // The moment as RFC 3339 UTC text with whole seconds (sub-seconds dropped
