@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "domain/decimal.h"
+#include "domain/uuid_quick_hash.h"
 
 namespace quelto {
 
@@ -19,19 +20,6 @@ struct StatsEngine::DayFacts {
 };
 
 namespace {
-
-// A quick hash of an identifier for the build's own tables, which are never
-// walked (std::hash<Uuid> hashes byte by byte; the build asks once per mark).
-struct QuickIdHash {
-  std::size_t operator()(const Uuid& id) const noexcept {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    std::memcpy(&low, id.bytes().data(), sizeof low);
-    std::memcpy(&high, id.bytes().data() + sizeof low, sizeof high);
-    const std::uint64_t h = (low ^ (high * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::size_t>(h ^ (h >> 31));
-  }
-};
 
 // One habit's days, by day number. Ten years of daily marks are a few
 // thousand days: kept in one array from the first marked day to the last,
@@ -258,7 +246,7 @@ StatsEngine StatsEngine::fromMarkSource(std::vector<HabitPlan> plans, const Mark
     std::int64_t first = 0;
     std::int64_t last = 0;
   };
-  std::unordered_map<Uuid, Extent, QuickIdHash> extents;
+  std::unordered_map<Uuid, Extent, UuidQuickHash> extents;
   extents.reserve(snapshot->habits.size());
   {
     Uuid currentID;
@@ -275,7 +263,7 @@ StatsEngine StatsEngine::fromMarkSource(std::vector<HabitPlan> plans, const Mark
     });
   }
   snapshot->facts.reserve(extents.size());
-  std::unordered_map<Uuid, HabitFacts*, QuickIdHash> byID;
+  std::unordered_map<Uuid, HabitFacts*, UuidQuickHash> byID;
   byID.reserve(extents.size());
   for (const auto& [id, extent] : extents) {
     auto habit = std::make_shared<HabitFacts>();

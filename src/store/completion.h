@@ -9,9 +9,9 @@
 
 #include "domain/instant.h"
 #include "domain/uuid.h"
+#include "domain/uuid_quick_hash.h"
 #include "store/columns.h"
 #include "store/interned_text.h"
-#include "store/quick_hash.h"
 #include "store/record_of.h"
 
 namespace quelto {

@@ -9,8 +9,8 @@
 #include "domain/goal_log_item.h"
 #include "domain/instant.h"
 #include "domain/uuid.h"
+#include "domain/uuid_quick_hash.h"
 #include "store/columns.h"
-#include "store/quick_hash.h"
 #include "store/record_of.h"
 
 namespace quelto {

@@ -8,9 +8,9 @@
 
 namespace quelto {
 
-// A quicker hash of an identifier, for the store's look-up tables, whose
-// order nothing shows (std::hash<Uuid> fixes the order of every unordered
-// container keyed by identifiers elsewhere, so it stays as it is).
+// A quicker hash of an identifier, for look-up tables whose order nothing
+// shows (std::hash<Uuid> fixes the order of every unordered container keyed
+// by identifiers elsewhere, so it stays as it is).
 struct UuidQuickHash {
   std::size_t operator()(const Uuid& id) const noexcept {
     std::uint64_t low = 0;
