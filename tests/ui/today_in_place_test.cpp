@@ -243,7 +243,11 @@ TEST_F(TodayInPlaceTest, HoveringARowAndARunningTimersSecondLayNothingOut) {
   auto* live = screen->findChild<LiveLine*>();
   ASSERT_NE(live, nullptr);
   ASSERT_TRUE(live->isVisible());
-  QTest::qWait(50);  // the start's own relayout settles
+  // The start's own relayout settles first, however slowly the machine runs.
+  for (int round = 0; round < 5; ++round) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QTest::qWait(50);
+  }
 
   ListLayouts layouts(frames[0]->parentWidget());
   // The pointer onto one row, then onto the other, then away.

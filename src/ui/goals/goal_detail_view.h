@@ -100,7 +100,7 @@ class GoalDetailView : public QWidget {
   // Shows the history of `tracker` over the page.
   void pushTrackerHistory(const std::shared_ptr<GoalTracker>& tracker);
   // The open sheet dialog, if any.
-  QDialog* openSheet() const { return sheet_; }
+  QDialog* openSheet() const { return qobject_cast<QDialog*>(sheet_.data()); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -162,8 +162,10 @@ class GoalDetailView : public QWidget {
   QVBoxLayout* blocksLayout_ = nullptr;
   std::map<GoalBlock, QWidget*> slots_;
   std::vector<GoalBlock> placedOrder_;
-  QPointer<QDialog> sheet_;
-  QPointer<QMessageBox> achievedAlert_;
+  // Held as a plain object: a closing sheet's handlers run from QWidget's
+  // destructor, when it is no longer a dialog, and look at this pointer.
+  QPointer<QObject> sheet_;
+  QPointer<QObject> achievedAlert_;
   GoalDetailModel::Sheets shownSheets_;
 
   Subscription savedWatch_;
