@@ -30,8 +30,8 @@ struct ToviPictureSpec {
 };
 
 // The mascot drawing for `spec` as a child of `parent`, following the
-// desktop's reduced-motion preference. Called again whenever the spec
-// changes; the caller deletes the widget it replaces.
+// desktop's reduced-motion preference. Called again whenever what the view
+// asks for changes; the caller deletes the widget it replaces.
 QWidget* makeToviPicture(const ToviPictureSpec& spec, QWidget* parent);
 
 // What a view asks of the small round mascot glyph.
