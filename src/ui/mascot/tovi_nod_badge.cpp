@@ -22,6 +22,7 @@ constexpr int kMargin = 7;
 ToviNodBadge::ToviNodBadge(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("toviNodBadge"));
   reducedMotion_ = ReducedMotion::shared().reduced();
+  watches_.push_back(ReducedMotion::shared().observe([this] { setReducedMotion(ReducedMotion::shared().reduced()); }));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   icon_ = new ToviIcon(this);

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "platform/reduced_motion.h"
 #include "ui/mascot/tovi_icon.h"
 #include "ui/mascot/tovi_view.h"
 
@@ -18,7 +17,6 @@ QWidget* makeToviPicture(const ToviPictureSpec& spec, QWidget* parent) {
   view->setAnimated(spec.animated);
   view->setLook(spec.look);
   view->setShowsBackdrop(spec.showsBackdrop);
-  view->setReducedMotion(ReducedMotion::shared().reduced());
   if (spec.size.isValid()) view->setFixedSize(spec.size);
   return view;
 }

@@ -106,7 +106,6 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
   reactionWatch_ = center_.observe("reaction", [this] { reevaluate(); });
   enabledWatch_ = settings_.observe(kToviEnabledKey.name, [this] { reevaluate(); });
   animationWatch_ = settings_.observe(kToviAnimationKey.name, [this] { reevaluate(); });
-  motionWatch_ = ReducedMotion::shared().observe([this] { reevaluate(); });
   reevaluate();
 }
 
@@ -154,11 +153,7 @@ void ToviReactionOverlay::apply(const ReactionCardModel& card, bool entering) {
 
 void ToviReactionOverlay::placeFigure(const ReactionCardModel& card) {
   std::optional<ToviPictureSpec> wanted;
-  if (card.showsFigure) {
-    wanted = card.picture;
-    // The mascot stands still when the desktop asks for less motion.
-    if (ReducedMotion::shared().reduced()) wanted->animated = false;
-  }
+  if (card.showsFigure) wanted = card.picture;
   const bool symbolShown = figure_ && !shownPicture_;
   if (figure_ && wanted == shownPicture_ &&
       (shownPicture_ || (symbolShown && figure_->property("symbol") == qs(card.symbol)))) {
@@ -171,25 +166,17 @@ void ToviReactionOverlay::placeFigure(const ReactionCardModel& card) {
     figure_->deleteLater();
     figure_ = nullptr;
   }
-  shownPicture_.reset();
+  shownPicture_ = wanted;
   if (wanted) {
     figure_ = makeToviPicture(*wanted, figureFrame_);
-    if (figure_) shownPicture_ = wanted;
-  }
-  if (figure_) {
     figureFrame_->setFixedSize(wanted->size);
   } else {
-    // Without the mascot (or until its drawing is available) the event's
-    // symbol stands in its place.
+    // Without the mascot the event's symbol stands in its place.
     auto* symbol = new SymbolLabel(card.symbol, Color::highlight, textPixelSize(TextStyle::title2),
                                    SymbolWeight::regular, figureFrame_);
     symbol->setProperty("symbol", qs(card.symbol));
     figure_ = symbol;
-    if (card.showsFigure) {
-      figureFrame_->setFixedSize(card.picture.size);
-    } else {
-      figureFrame_->setFixedSize(36, card.picture.size.height() / 2);
-    }
+    figureFrame_->setFixedSize(36, card.picture.size.height() / 2);
   }
   frameLayout->addWidget(figure_);
   frameLayout->setAlignment(figure_, Qt::AlignCenter);

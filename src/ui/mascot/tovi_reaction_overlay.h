@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include <QPointer>
 #include <QWidget>
 
 #include "platform/subscription.h"
@@ -65,7 +64,6 @@ class ToviReactionOverlay : public QWidget {
   Settings& settings_;
   std::function<bool()> presents_;
   std::optional<ReactionCardModel> model_;
-  QPointer<QWidget> watchedWindow_;
   QHBoxLayout* row_;
   QWidget* figureFrame_;
   QWidget* figure_ = nullptr;
@@ -79,7 +77,6 @@ class ToviReactionOverlay : public QWidget {
   Subscription reactionWatch_;
   Subscription enabledWatch_;
   Subscription animationWatch_;
-  Subscription motionWatch_;
 };
 
 }  // namespace quelto

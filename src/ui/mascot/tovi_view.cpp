@@ -39,6 +39,8 @@ void drawToviCanvas(QPainter& painter, const ToviFrame& frame, double width, dou
 ToviView::ToviView(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
   setAttribute(Qt::WA_TranslucentBackground);
   reducedMotion_ = ReducedMotion::shared().reduced();
+  // The desktop's preference can change while a view is shown.
+  motionWatch_ = ReducedMotion::shared().observe([this] { setReducedMotion(ReducedMotion::shared().reduced()); });
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);

@@ -9,6 +9,7 @@
 #include "mascot/tovi_figure.h"
 #include "mascot/tovi_look.h"
 #include "mascot/tovi_motion.h"
+#include "platform/subscription.h"
 
 class QTimer;
 
@@ -86,6 +87,7 @@ class ToviView : public QWidget {
   bool reducedMotion_ = false;
   const Clock* clock_ = nullptr;
   QTimer* timer_;
+  Subscription motionWatch_;
 };
 
 }  // namespace quelto
