@@ -2,21 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
-#include "domain/decoding_error.h"
 #include "platform/base64.h"
-#include "platform/json_integer.h"
 
 namespace quelto {
 namespace {
-
-using nlohmann::json;
 
 // ----- Writing -----
 

@@ -205,14 +205,16 @@ void DayContent::show(LocalDate date, LocalDate today, const StatsEngine& engine
 
 FocusStatus DayContent::focusStatus() const {
   const ToviCenter* tovi = ToviCenter::shared();
-  if (!tovi) return {};
+  const Instant at = tovi ? tovi->now() : Instant();
+  // Most days have no focus: nothing to fetch for the line then.
+  if (!tovi || !tovi->todayFocus(today_.dayKey(), at)) return {};
   const auto goals = context_.fetchAll<Goal>();
   const auto trackers = context_.fetchAll<GoalTracker>();
   const auto habits = context_.fetchAll<Habit>();
   const auto trackerLogs = context_.fetchAll<TrackerLog>();
   const auto goalLogs = context_.fetchAll<GoalLog>();
   const FocusHintSources sources{goals, trackers, habits, trackerLogs, goalLogs, engine_, today_, calendar_};
-  return quelto::focusStatus(*tovi, tovi->now(), sources);
+  return quelto::focusStatus(*tovi, at, sources);
 }
 
 QWidget* DayContent::buildQuickAddRow() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "domain/decimal.h"
 #include "domain/goal_kind.h"
 #include "domain/goal_status.h"
 #include "domain/localization.h"
@@ -67,10 +68,7 @@ bool GoalLogForm::load() {
   if (isSavings()) {
     isWithdrawal = log_->value() < 0;
     // The magnitude of the smallest value does not fit: it stays one unit short.
-    const std::int64_t value = log_->value();
-    const std::int64_t magnitude =
-        value == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : std::llabs(value);
-    amountText = milliNumberText(magnitude, digits());
+    amountText = milliNumberText(saturatingAbs(log_->value()), digits());
   } else {
     amountText = milliNumberText(log_->value(), 3);
   }

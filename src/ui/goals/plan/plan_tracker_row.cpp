@@ -14,7 +14,6 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
-#include "ui/goals/goal_inks.h"
 
 namespace quelto {
 
@@ -58,7 +57,7 @@ PlanTrackerRow::PlanTrackerRow(PlanTrackerRowModel model, Hooks hooks, QWidget* 
   texts->addWidget(title_);
   status_ = new InkLabel({}, [this] {
     switch (model_.statusInk()) {
-      case PlanTrackerRowModel::StatusInk::green: return greenInk();
+      case PlanTrackerRowModel::StatusInk::green: return Color::positive();
       case PlanTrackerRowModel::StatusInk::primary: return primaryTextColor();
       case PlanTrackerRowModel::StatusInk::secondary: break;
     }

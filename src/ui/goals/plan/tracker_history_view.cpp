@@ -23,7 +23,6 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
-#include "ui/goals/goal_inks.h"
 #include "ui/goals/logs/tracker_log_sheet.h"
 #include "ui/goals/plan/tracker_editor_sheet.h"
 
@@ -105,7 +104,7 @@ TrackerHistoryView::TrackerHistoryView(std::shared_ptr<GoalTracker> tracker, Mod
     layout->addWidget(range);
     layout->addStretch(1);
     const std::size_t index = static_cast<std::size_t>(i);
-    auto* status = new InkLabel({}, [this, index] { return met_[index] ? greenInk() : primaryTextColor(); });
+    auto* status = new InkLabel({}, [this, index] { return met_[index] ? Color::positive() : primaryTextColor(); });
     status->setFont(textFont(TextStyle::subheadline));
     status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     status->setWordWrap(true);

@@ -24,7 +24,6 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
-#include "ui/goals/goal_inks.h"
 #include "ui/goals/goals_summary_model.h"
 
 namespace quelto {
@@ -48,8 +47,8 @@ QWidget* reviewRow(const std::string& title, std::string_view symbol, InkLabel**
   column->setSpacing(4);
   auto* label = new QHBoxLayout;
   label->setSpacing(4);
-  label->addWidget(new SymbolLabel(symbol, amberInk, textPixelSize(TextStyle::caption)));
-  label->addWidget(wrapped(TextStyle::caption, amberInk, QFont::DemiBold));
+  label->addWidget(new SymbolLabel(symbol, Color::highlight, textPixelSize(TextStyle::caption)));
+  label->addWidget(wrapped(TextStyle::caption, Color::highlight, QFont::DemiBold));
   static_cast<InkLabel*>(label->itemAt(1)->widget())->setText(qs(localized(title)));
   label->addStretch(1);
   column->addLayout(label);
@@ -115,8 +114,8 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
   auto* noteRow = new QHBoxLayout(mascotNote_);
   noteRow->setContentsMargins(0, 0, 0, 0);
   noteRow->setSpacing(4);
-  noteRow->addWidget(new SymbolLabel("arrow.forward.circle", amberInk, textPixelSize(TextStyle::caption)));
-  mascotNoteText_ = wrapped(TextStyle::caption, amberInk);
+  noteRow->addWidget(new SymbolLabel("arrow.forward.circle", Color::highlight, textPixelSize(TextStyle::caption)));
+  mascotNoteText_ = wrapped(TextStyle::caption, Color::highlight);
   noteRow->addWidget(mascotNoteText_, 1);
   mascotTexts->addWidget(mascotNote_);
   mascotRow->addLayout(mascotTexts, 1);
@@ -134,8 +133,8 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
   nextColumn->setSpacing(6);
   auto* nextLabel = new QHBoxLayout;
   nextLabel->setSpacing(4);
-  nextLabel->addWidget(new SymbolLabel("arrow.forward.circle", amberInk, textPixelSize(TextStyle::caption)));
-  auto* nextTitle = wrapped(TextStyle::caption, amberInk, QFont::DemiBold);
+  nextLabel->addWidget(new SymbolLabel("arrow.forward.circle", Color::highlight, textPixelSize(TextStyle::caption)));
+  auto* nextTitle = wrapped(TextStyle::caption, Color::highlight, QFont::DemiBold);
   nextTitle->setText(qs(localized("Следующий шаг")));
   nextLabel->addWidget(nextTitle, 1);
   nextColumn->addLayout(nextLabel);
