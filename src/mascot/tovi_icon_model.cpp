@@ -63,15 +63,7 @@ ToviIconFace toviIconFace(const ToviIconRequest& request, ToviSleepState state, 
       preferred = request.calm ? ToviBackdrop::green : ToviBackdrop::blue;
       break;
   }
-  if (!schedule.automatic) {
-    face.look = schedule.pinned;
-  } else if (const auto segment = schedule.segmentAt(date)) {
-    face.look.outfit = segment->outfit;
-    face.look.hat = segment->hat;
-    const auto [backdrop, tone] = ToviLook::contrastingLook(preferred, segment->outfit, segment->hat);
-    face.look.backdrop = backdrop;
-    face.look.tone = tone;
-  }
+  face.look = dressedLook(schedule, date, /*sporty=*/false, preferred);
   return face;
 }
 

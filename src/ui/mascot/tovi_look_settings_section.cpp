@@ -26,11 +26,6 @@ namespace {
 
 QString qs(const std::string& value) { return QString::fromStdString(value); }
 
-constexpr ToviOutfit kOutfits[] = {ToviOutfit::traveler, ToviOutfit::sport, ToviOutfit::redDress,
-                                   ToviOutfit::blueCasual, ToviOutfit::rest,  ToviOutfit::pajamas};
-constexpr ToviBackdrop kBackdrops[] = {ToviBackdrop::green, ToviBackdrop::blue, ToviBackdrop::coral,
-                                       ToviBackdrop::lilac, ToviBackdrop::navy};
-
 // Brings a combo to the options (title shown, value as its data) and
 // selects `current`, without telling anyone; the same options stay as they
 // are, so an open list survives a refresh.
@@ -189,9 +184,9 @@ void ToviLookSettingsSection::refresh() {
   pin_->setEnabled(model_.switchEnabled);
   pickers_->setVisible(!model_.automatic);
   // The pickers stay enabled with the mascot off: the look is still kept.
-  fill(outfit_, optionsOf(kOutfits), model_.draft.outfit);
+  fill(outfit_, optionsOf(kAllOutfits), model_.draft.outfit);
   fill(hat_, hatOptions(model_.draft.outfit), model_.draft.hat);
-  fill(backdrop_, optionsOf(kBackdrops), model_.draft.backdrop);
+  fill(backdrop_, optionsOf(kAllBackdrops), model_.draft.backdrop);
   footer_->setText(qs(model_.footer));
 }
 
