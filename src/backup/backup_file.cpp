@@ -1,11 +1,13 @@
 #include "backup/backup_file.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include "backup/large_pages.h"
 #include "platform/base64.h"
 
 namespace quelto {
@@ -92,7 +94,10 @@ void putBackupMoment(char* text, Instant moment) {
 // map would give), which the tests check on a file holding every key.
 class Writer {
  public:
-  explicit Writer(std::size_t expectedSize) { out_.reserve(expectedSize); }
+  explicit Writer(std::size_t expectedSize) {
+    out_.reserve(expectedSize);
+    preferLargePages(out_.data(), out_.capacity());
+  }
   std::string take() { return std::move(out_); }
 
   void beginObject() { open('{'); }
@@ -198,6 +203,15 @@ class Writer {
     beginArray();
     for (const auto value : values) integer(value);
     endArray();
+  }
+
+  // Adds a list element whose text, from its line break on, the caller
+  // wrote whole: one copy instead of one per key and value.
+  int depth() const { return depth_; }
+  void element(std::string_view text) {
+    if (!empty_) out_ += ',';
+    empty_ = false;
+    out_ += text;
   }
 
  private:
@@ -322,6 +336,38 @@ void writeCompletion(Writer& w, const BackupFile::CompletionRecord& r) {
   w.key("id"), w.uuid(r.id);
   optionalMember(w, "isDone", r.isDone, [&](auto v) { w.boolean(v); });
   w.endObject();
+}
+
+char* put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// A mark as an element of the top-level "completions" list (depth 2), built
+// whole in a buffer on the stack: the bulk of a long-used store's backup.
+// Exactly what writeCompletion gives there; that one writes the marks a
+// fixed-size day cannot hold.
+void writeCompletionElement(Writer& w, const BackupFile::CompletionRecord& r) {
+  if (w.depth() != 2 || r.date.year() < 0 || r.date.year() > 9999) return writeCompletion(w, r);
+  char buffer[320];
+  char* out = put(buffer, "\n    {");
+  if (r.amount) {
+    out = put(out, "\n      \"amount\": ");
+    out = std::to_chars(out, out + 24, *r.amount).ptr;
+    *out++ = ',';
+  }
+  out = put(out, "\n      \"createdAt\": \"");
+  putBackupMoment(out, r.createdAt);
+  out = put(out + 20, "\",\n      \"date\": \"");
+  out = putDay(out, r.date);
+  out = put(out, "\",\n      \"habitID\": \"");
+  r.habitID.putText(out);
+  out = put(out + 36, "\",\n      \"id\": \"");
+  r.id.putText(out);
+  out = put(out + 36, "\"");
+  if (r.isDone) out = put(out, *r.isDone ? ",\n      \"isDone\": true" : ",\n      \"isDone\": false");
+  out = put(out, "\n    }");
+  w.element({buffer, static_cast<std::size_t>(out - buffer)});
 }
 
 void writeNote(Writer& w, const BackupFile::NoteRecord& r) {
@@ -519,15 +565,24 @@ std::optional<Instant> backupMomentFromText(std::string_view text) {
 }
 
 std::string BackupEncoder::encode(const BackupFile& file) const {
-  // About what a record takes when pretty-printed, and Base64's four thirds
-  // of each photo, so the buffer grows rarely.
-  std::size_t expected = 4096 + 260 * (file.completions.size() + file.goalLogs.size() + file.trackerLogs.size()) +
+  return encode(file, {file.completions.size(), [&](const BackupMarkVisitor& visit) {
+                         for (const auto& record : file.completions) visit(record);
+                       }});
+}
+
+std::string BackupEncoder::encode(const BackupFile& file, const BackupMarks& marks) const {
+  // What a record takes at most when pretty-printed (a mark 253 bytes, its
+  // amount of full length), and Base64's four thirds of each photo, so the
+  // buffer is sized once. Room never written costs no memory.
+  std::size_t expected = 4096 + 256 * marks.count + 260 * (file.goalLogs.size() + file.trackerLogs.size()) +
                          1200 * (file.habits.size() + file.goals.size()) + 400 * file.trophies.size();
   for (const auto& goal : file.goals) expected += goal.image ? goal.image->size() / 3 * 4 + 8 : 0;
   Writer w(expected);
   w.beginObject();
   w.key("app"), w.text(file.app);
-  writeList(w, "completions", file.completions, &writeCompletion);
+  w.key("completions"), w.beginArray();
+  marks.forEach([&](const BackupFile::CompletionRecord& record) { writeCompletionElement(w, record); });
+  w.endArray();
   w.key("exportedAt"), w.moment(file.exportedAt);
   writeList(w, "goalLogs", file.goalLogs, &writeGoalLog);
   writeList(w, "goals", file.goals, &writeGoal);

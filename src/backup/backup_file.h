@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -229,6 +231,15 @@ struct BackupFile {
   friend bool operator==(const BackupFile&, const BackupFile&) = default;
 };
 
+// The marks of a backup handed to the writer one at a time, so that a
+// writer taking them straight from the store need not copy them into
+// `BackupFile::completions` first.
+using BackupMarkVisitor = std::function<void(const BackupFile::CompletionRecord&)>;
+struct BackupMarks {
+  std::size_t count = 0;  // how many `forEach` gives, for sizing the output
+  std::function<void(const BackupMarkVisitor&)> forEach;
+};
+
 // The one writer of backup documents: UTF-8 JSON, pretty-printed, the
 // members of every object in sorted key order, every "/" inside a string
 // written as "\/", optional fields without a value left out (never null).
@@ -238,6 +249,8 @@ struct BackupEncoder {
   // UTF-8 is written with U+FFFD in place of the bad bytes, so one damaged
   // title cannot make the whole backup impossible.
   std::string encode(const BackupFile& file) const;
+  // `file` with the marks of `marks` in place of `file.completions`.
+  std::string encode(const BackupFile& file, const BackupMarks& marks) const;
 };
 
 // The encoder for backup documents and safety copies.

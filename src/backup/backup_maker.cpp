@@ -138,23 +138,31 @@ BackupFile::TrackerRecord makeTrackerRecord(const GoalTracker& tracker) {
           decodeIntegers(t.quickValuesData)};
 }
 
-BackupFile makeBackupFile(const ModelContext& context, Instant now) {
+namespace {
+
+// Every mark a backup carries, in the store's order, as its record. The one
+// statement of which marks go, for the document and for the writer that
+// takes them straight from the store.
+template <class Visit>
+void forEachBackupMark(const ModelContext& context, Visit&& visit) {
+  context.forEach<Completion>([&](const Completion& row) {
+    const CompletionFields& c = row.fields();
+    if (c.sourceRaw == Completion::kHealthSource) return;
+    const auto day = LocalDate::fromDayKey(c.dateKey);
+    if (!day) return;
+    visit(BackupFile::CompletionRecord{c.isDone, c.id, c.habitID, *day, c.createdAt,
+                                       c.amountMilli != 0 ? std::optional(c.amountMilli) : std::nullopt});
+  });
+}
+
+// The document without its marks.
+BackupFile makeBackupFileWithoutMarks(const ModelContext& context, Instant now) {
   BackupFile file;
   file.app = std::string(BackupFile::kAppName);
   file.version = BackupFile::kVersion;
   file.exportedAt = now;
 
   for (const auto& habit : context.fetchAll<Habit>()) file.habits.push_back(makeHabitRecord(*habit));
-  const auto completions = context.fetchAll<Completion>();
-  file.completions.reserve(completions.size());
-  for (const auto& row : completions) {
-    const CompletionFields& c = row->fields();
-    if (c.sourceRaw == Completion::kHealthSource) continue;
-    const auto day = LocalDate::fromDayKey(c.dateKey);
-    if (!day) continue;
-    file.completions.push_back(
-        {c.isDone, c.id, c.habitID, *day, c.createdAt, c.amountMilli != 0 ? std::optional(c.amountMilli) : std::nullopt});
-  }
   for (const auto& row : context.fetchAll<DayNote>()) {
     const DayNoteFields& n = row->fields();
     if (const auto day = LocalDate::fromDayKey(n.dateKey)) file.notes.push_back({*day, n.text, n.updatedAt});
@@ -183,8 +191,24 @@ BackupFile makeBackupFile(const ModelContext& context, Instant now) {
   return file;
 }
 
+}  // namespace
+
+BackupFile makeBackupFile(const ModelContext& context, Instant now) {
+  BackupFile file = makeBackupFileWithoutMarks(context, now);
+  file.completions.reserve(context.count<Completion>());
+  forEachBackupMark(context, [&](const BackupFile::CompletionRecord& record) { file.completions.push_back(record); });
+  return file;
+}
+
 std::string makeBackupData(const ModelContext& context, Instant now) {
-  return makeBackupEncoder().encode(makeBackupFile(context, now));
+  // The marks go from the store's records straight into the text: copying
+  // the marks of a long-used store into a document first took as long as
+  // writing them.
+  const BackupFile file = makeBackupFileWithoutMarks(context, now);
+  const BackupMarks marks{context.count<Completion>(), [&](const BackupMarkVisitor& visit) {
+                            forEachBackupMark(context, visit);
+                          }};
+  return makeBackupEncoder().encode(file, marks);
 }
 
 }  // namespace quelto

@@ -29,11 +29,10 @@
 #include <vector>
 
 #include <locale.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "backup/large_pages.h"
 #include "domain/decoding_error.h"
 #include "platform/base64.h"
 
@@ -519,19 +518,6 @@ Bytes readBytes(Reader& in) {
   if (in.peek() != '"') fail("Expected a string");
   if (auto bytes = decodeBase64(in.string())) return std::move(*bytes);
   fail("Invalid Base64");
-}
-
-// Asks the system to back a large block with large pages: the marks of a
-// long-used store fill tens of megabytes at once, and taking them a small
-// page at a time costs more than reading them. Only advice; nothing
-// depends on it being followed.
-void preferLargePages(const void* data, std::size_t bytes) {
-  constexpr std::size_t kWorthIt = std::size_t{8} << 20;
-  if (bytes < kWorthIt) return;
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(page - 1);
-  if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 // A list read element by element, each built in place. Once a list is
