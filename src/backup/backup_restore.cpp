@@ -145,10 +145,13 @@ bool restoreBackup(const BackupFile& file, ModelContext& context, const StorePro
                    DataServices& services, const std::filesystem::path& backupsFolder) {
   if (stores.didFailToOpen(context)) return false;
   const bool isMain = stores.storeKind(context) == StoreProvider::StoreKind::main;
-  if (isMain) {
-    const auto copy = writeSafetyCopy(context, backupsFolder, services.now());
-    if (copy.outcome == SafetyCopyResult::Outcome::failed) return false;
-  }
+  // The copy's text is made before anything changes; while the disk takes
+  // it, the records are laid out in memory, and nothing is saved, stamped
+  // or set until the copy is reported written.
+  std::optional<PendingSafetyCopy> copy;
+  if (isMain) copy.emplace(startSafetyCopy(context, backupsFolder, services.now()));
+  const auto copyFailed = [&] { return copy && copy->result().outcome == SafetyCopyResult::Outcome::failed; };
+  if (copy && copy->settled() && copyFailed()) return false;
 
   const WorkingValues values = workingValues(file, context);
   std::vector<std::pair<Uuid, LocalDate>> keptPairs;
@@ -164,7 +167,17 @@ bool restoreBackup(const BackupFile& file, ModelContext& context, const StorePro
     deleteDepartedStamps(file, context);
     insertBackupRows(file, context);
   } catch (const std::exception&) {
+    if (copyFailed()) {
+      context.rollback();
+      return false;
+    }
     services.savePath().failUnsavedChange(context);
+    return false;
+  }
+  if (copyFailed()) {
+    // No copy holds the data: it stays as it was, without a notice of a
+    // failed save, since nothing was saved.
+    context.rollback();
     return false;
   }
   auto pairs = completionDayPairs(file.completions);

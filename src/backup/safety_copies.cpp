@@ -1,8 +1,10 @@
 #include "backup/safety_copies.h"
 
 #include <exception>
+#include <memory>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "backup/backup_file.h"
 #include "backup/backup_maker.h"
@@ -34,18 +36,10 @@ std::string safetyCopyName(Instant moment) {
          ".json";
 }
 
-SafetyCopyResult writeSafetyCopy(const ModelContext& context, const std::filesystem::path& folder, Instant moment) {
-  using Outcome = SafetyCopyResult::Outcome;
-  const std::size_t kept =
-      countOrZero(context, &ModelContext::count<Habit>) + countOrZero(context, &ModelContext::count<Goal>);
-  if (kept == 0) return {Outcome::notDue, {}};
+namespace {
 
-  std::string bytes;
-  try {
-    bytes = makeBackupData(context, moment);
-  } catch (const std::exception&) {
-    return {Outcome::failed, {}};
-  }
+SafetyCopyResult writeAndPrune(const std::string& bytes, const std::filesystem::path& folder, Instant moment) {
+  using Outcome = SafetyCopyResult::Outcome;
   if (!ensureFolder(folder).ok()) return {Outcome::failed, {}};
   const std::filesystem::path file = folder / safetyCopyName(moment);
   if (!writeFileAtomically(file, bytes).ok()) return {Outcome::failed, {}};
@@ -62,6 +56,55 @@ SafetyCopyResult writeSafetyCopy(const ModelContext& context, const std::filesys
     std::filesystem::remove(copy, ignored);
   }
   return {Outcome::written, file};
+}
+
+}  // namespace
+
+PendingSafetyCopy::PendingSafetyCopy(SafetyCopyResult known) : known_(std::move(known)) {}
+
+PendingSafetyCopy::PendingSafetyCopy(std::future<SafetyCopyResult> writing) : writing_(std::move(writing)) {}
+
+PendingSafetyCopy::~PendingSafetyCopy() {
+  if (writing_.valid()) writing_.wait();
+}
+
+SafetyCopyResult PendingSafetyCopy::result() {
+  if (writing_.valid()) {
+    try {
+      known_ = writing_.get();
+    } catch (const std::exception&) {
+      known_ = {SafetyCopyResult::Outcome::failed, {}};
+    }
+  }
+  return known_;
+}
+
+PendingSafetyCopy startSafetyCopy(const ModelContext& context, const std::filesystem::path& folder, Instant moment) {
+  using Outcome = SafetyCopyResult::Outcome;
+  const std::size_t kept =
+      countOrZero(context, &ModelContext::count<Habit>) + countOrZero(context, &ModelContext::count<Goal>);
+  if (kept == 0) return PendingSafetyCopy({Outcome::notDue, {}});
+
+  std::string bytes;
+  try {
+    bytes = makeBackupData(context, moment);
+  } catch (const std::exception&) {
+    return PendingSafetyCopy({Outcome::failed, {}});
+  }
+  // A long-used store's copy is some hundred megabytes, and the disk takes
+  // longer to hold it than a restore takes to lay out its records.
+  const auto text = std::make_shared<const std::string>(std::move(bytes));
+  try {
+    return PendingSafetyCopy(
+        std::async(std::launch::async, [text, folder, moment] { return writeAndPrune(*text, folder, moment); }));
+  } catch (const std::system_error&) {
+    // No thread to be had: written here and now.
+    return PendingSafetyCopy(writeAndPrune(*text, folder, moment));
+  }
+}
+
+SafetyCopyResult writeSafetyCopy(const ModelContext& context, const std::filesystem::path& folder, Instant moment) {
+  return startSafetyCopy(context, folder, moment).result();
 }
 
 std::vector<std::filesystem::path> listSafetyCopies(const std::filesystem::path& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,34 @@ std::string safetyCopyName(Instant moment);
 // Reports the file, or that no copy was due, or that one was due and failed;
 // a failed pruning is not a failure.
 SafetyCopyResult writeSafetyCopy(const ModelContext& context, const std::filesystem::path& folder, Instant moment);
+
+// A safety copy being written: its text was made from the store when it
+// started, and the writing (with the pruning) goes on beside the caller, so
+// that a restore can lay out its records in memory meanwhile. It must not
+// save anything before `result` reports the copy written. Waits for the
+// writing when destroyed.
+class PendingSafetyCopy {
+ public:
+  explicit PendingSafetyCopy(SafetyCopyResult known);
+  explicit PendingSafetyCopy(std::future<SafetyCopyResult> writing);
+  PendingSafetyCopy(PendingSafetyCopy&&) = default;
+  PendingSafetyCopy& operator=(PendingSafetyCopy&&) = default;
+  ~PendingSafetyCopy();
+
+  // What writeSafetyCopy would have reported; waits for the writing.
+  SafetyCopyResult result();
+  // Whether the outcome is known without waiting (no copy due, or its text
+  // could not be made).
+  bool settled() const { return !writing_.valid(); }
+
+ private:
+  SafetyCopyResult known_;
+  std::future<SafetyCopyResult> writing_;
+};
+
+// writeSafetyCopy with the writing left to go on beside the caller; the
+// store is read only before this returns.
+PendingSafetyCopy startSafetyCopy(const ModelContext& context, const std::filesystem::path& folder, Instant moment);
 
 // The safety copies in `folder` (names beginning "Tovi-before-restore-" with
 // the extension exactly ".json"), newest first; empty when the folder cannot
