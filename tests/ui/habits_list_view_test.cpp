@@ -147,6 +147,46 @@ TEST_F(HabitsListViewTest, TheRowButtonArchivesAndRestoresWithoutOpeningTheHisto
   EXPECT_EQ(opened, 1);
 }
 
+// The button acts as buttons do: on a release over it after a press on it,
+// not on a press elsewhere dragged onto it, nor a press on it dragged away.
+TEST_F(HabitsListViewTest, TheRowButtonActsOnlyOnAPressAndReleaseOnIt) {
+  enum class Spot { button, rowMiddle, otherButton };
+  const struct {
+    const char* name;
+    Spot press;
+    Spot release;
+    bool archives;
+  } kCases[] = {
+      {"press and release on it", Spot::button, Spot::button, true},
+      {"press on the row, release on the button", Spot::rowMiddle, Spot::button, false},
+      {"press on another row's button, release on it", Spot::otherButton, Spot::button, false},
+      {"press on the button, release on the row", Spot::button, Spot::rowMiddle, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& habit : context->fetchAll<Habit>()) context->remove(habit);
+    const auto first = addHabit("Прогулка");
+    const auto second = addHabit("Чтение");
+    int opened = 0;
+    HabitsListView::Callbacks callbacks;
+    callbacks.onHistory = [&](const std::shared_ptr<Habit>&) { ++opened; };
+    HabitsListView view(*context, services, hooks, today, std::move(callbacks));
+    view.resize(480, 600);
+    view.show();
+    QListView* list = view.activeList();
+    const auto at = [list](Spot spot) {
+      const QRect row = list->visualRect(list->model()->index(spot == Spot::otherButton ? 1 : 0, 0));
+      return spot == Spot::rowMiddle ? row.center()
+                                     : HabitsListDelegate::actionRect(row, list->layoutDirection()).center();
+    };
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at(c.press));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at(c.release));
+    EXPECT_EQ(first->archivedFromKey().has_value(), c.archives);
+    EXPECT_FALSE(second->archivedFromKey().has_value());
+    EXPECT_EQ(opened, 0);
+  }
+}
+
 TEST_F(HabitsListViewTest, RestoringAfterFiveDaysPausesTheArchivedDays) {
   const auto active = addHabit("Бег");
   const auto archived = addHabit("Чтение");
