@@ -99,7 +99,11 @@ CalendarScreen::CalendarScreen(ModelContext& context, DataServices& services, Un
   column->addWidget(navigation_, 1);
   // The window's pending undo stays at the bottom edge in both views.
   column->addWidget(new UndoBar(undo_, context_, this));
-  redraw_ = new RefreshWhenShown(this, [this] { refresh(); });
+  // The history pages stand in the tab's own stack, so they wait with it.
+  redraw_ = new RefreshWhenShown(this, [this] {
+    refresh();
+    historyPages_.publish(model_.today(), engine_);
+  });
   setMode(model_.mode());
 }
 
@@ -168,11 +172,10 @@ void CalendarScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalend
   model_.setToday(today);
   engine_ = std::move(engine);
   calendar_ = calendar;
-  // The day sheet and the history windows follow at once; the screen itself
-  // only while its tab is shown.
+  // The day sheet, a window of its own, follows at once; the screen and the
+  // history pages in its stack only while its tab is shown.
   redraw_->request();
   if (daySheet_) daySheet_->refresh();
-  historyPages_.publish(model_.today(), engine_);
 }
 
 void CalendarScreen::setMode(CalendarScreenModel::Mode mode) {
@@ -239,6 +242,8 @@ void CalendarScreen::openHistory(const std::shared_ptr<Habit>& habit) {
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->open();
   };
+  // The tab's undo bar stands below the stack.
+  callbacks.hostShowsUndo = true;
   auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
   historyPages_.add(page, model_.today(), engine_);
   navigation_->addWidget(page);

@@ -108,6 +108,8 @@ void DaySheet::showHistory(const std::shared_ptr<Habit>& habit) {
     });
   };
   callbacks.onEdit = [this](const std::shared_ptr<Habit>& edited) { editHabit(edited); };
+  // The sheet's undo bar stands below the stack.
+  callbacks.hostShowsUndo = true;
   auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
   const Inputs now = inputs_();
   historyPages_.add(page, now.today, now.engine);

@@ -261,8 +261,10 @@ void HabitHistoryView::buildPage() {
   scroll->setWidget(new ReadableContentWidth(column, kReadableWidth));
   layout->addWidget(scroll, 1);
 
-  undoBar_ = new UndoBar(undo_, context_, this);
-  layout->addWidget(undoBar_);
+  if (!callbacks_.hostShowsUndo) {
+    undoBar_ = new UndoBar(undo_, context_, this);
+    layout->addWidget(undoBar_);
+  }
 }
 
 void HabitHistoryView::setInputs(LocalDate today, StatsEngine engine) {
