@@ -120,6 +120,8 @@ GoalDetailView::GoalDetailView(std::shared_ptr<Goal> goal, ModelContext& context
   ownOrdersWatch_ = services.settings().observe(std::string(kGoalBlockOwnOrders.name), [this] { refresh(); });
   pendingWatch_ = router.observe(AppRouter::Field::pendingEntry, [this] { model_->openPendingEntry(); });
   refresh();
+  // The first page shows a whole review at once.
+  buildReview();
 }
 
 GoalDetailView::~GoalDetailView() {
@@ -134,14 +136,28 @@ void GoalDetailView::setToday(LocalDate today) { model_->setToday(today); }
 void GoalDetailView::setCalendar(PeriodCalendar calendar) {
   model_->setCalendar(calendar);
   history_->refresh();
-  if (!model_->isGoalGone()) review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+  requestReview();
 }
 
 void GoalDetailView::setEngine(StatsEngine engine) {
   engine_ = engine;
   model_->setEngine(std::move(engine));
   plan_->refresh();
-  if (!model_->isGoalGone()) review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+  requestReview();
+}
+
+void GoalDetailView::requestReview() {
+  if (reviewPending_) return;
+  reviewPending_ = true;
+  QTimer::singleShot(0, this, [this] { buildReview(); });
+}
+
+void GoalDetailView::buildReview() {
+  if (!reviewPending_) return;
+  reviewPending_ = false;
+  if (model_->isGoalGone()) return;
+  review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+  ++reviewBuilds_;
 }
 
 void GoalDetailView::setBackAction(std::function<void()> onBack) {
@@ -426,7 +442,7 @@ void GoalDetailView::refresh() {
   maintenance_->refresh();
   pace_->refresh();
   notes_->refresh();
-  review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+  requestReview();
   // A slot whose block has nothing to show for this goal takes no room.
   slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);
   slots_.at(GoalBlock::history)->setVisible(historyModel_->shown());

@@ -29,20 +29,21 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 
 PlanTrackerRowModel::PlanTrackerRowModel(std::shared_ptr<GoalTracker> tracker, std::vector<TrackerEntry> entries,
                                          LocalDate today, PeriodCalendar calendar)
-    : tracker_(std::move(tracker)), entries_(std::move(entries)), today_(today), calendar_(calendar) {}
+    : tracker_(std::move(tracker)), entries_(std::move(entries)), today_(today), calendar_(calendar) {
+  const TrackerSpec spec = tracker_->spec();
+  const TrackerPeriodResult result = spec.evaluate(entries_, trackerPeriodRange(spec.period, today_, calendar_), today_);
+  statusText_ = result.statusText(spec);
+  status_ = result.status;
+}
 
 TrackerStyle PlanTrackerRowModel::style() const { return tracker_->spec().style; }
 
 std::string PlanTrackerRowModel::title() const { return tracker_->title(); }
 
-std::string PlanTrackerRowModel::statusText() const {
-  const TrackerSpec spec = tracker_->spec();
-  return spec.evaluate(entries_, trackerPeriodRange(spec.period, today_, calendar_), today_).statusText(spec);
-}
+std::string PlanTrackerRowModel::statusText() const { return statusText_; }
 
 PlanTrackerRowModel::StatusInk PlanTrackerRowModel::statusInk() const {
-  const TrackerSpec spec = tracker_->spec();
-  switch (spec.evaluate(entries_, trackerPeriodRange(spec.period, today_, calendar_), today_).status) {
+  switch (status_) {
     case PlanStatus::met: return StatusInk::green;
     case PlanStatus::noData:
     case PlanStatus::notMet: return StatusInk::secondary;
