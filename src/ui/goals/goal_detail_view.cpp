@@ -313,7 +313,6 @@ void GoalDetailView::buildPage() {
       slotLayout->addWidget(pace_);
       slot->show();
     } else if (block == GoalBlock::plan) {
-      plan_ = new PlanBlock(*planModel_);
       PlanTrackerRow::Hooks hooks;
       hooks.context = &context_;
       hooks.services = &model_->services();
@@ -322,7 +321,7 @@ void GoalDetailView::buildPage() {
       hooks.enterValue = [this](const std::shared_ptr<GoalTracker>& tracker) {
         model_->updateSheets([&tracker](auto& s) { s.trackerForEntry = tracker; });
       };
-      plan_->setTrackerHooks(std::move(hooks));
+      plan_ = new PlanBlock(*planModel_, std::move(hooks));
       slotLayout->addWidget(plan_);
       slot->show();
     } else if (block == GoalBlock::history) {
@@ -677,23 +676,6 @@ void GoalDetailView::presentSheet(QDialog* sheet, std::function<void(GoalDetailM
   connect(sheet, &QObject::destroyed, this, [this, clear = std::move(clear)] { model_->updateSheets(clear); });
   sheet_ = sheet;
   sheet->open();
-}
-
-void GoalDetailView::openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear) {
-  auto* dialog = new QDialog(this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(title);
-  dialog->setMinimumWidth(360);
-  auto* layout = new QVBoxLayout(dialog);
-  auto* heading = new InkLabel(title);
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  layout->addWidget(heading);
-  layout->addWidget(new InkLabel(qs(model_->goal()->title()), secondaryTextColor));
-  layout->addWidget(new CancelButton([dialog] { dialog->reject(); }), 0, Qt::AlignRight);
-  // Closing the sheet in any way clears the field that opened it.
-  connect(dialog, &QObject::destroyed, this, [this, clear = std::move(clear)] { model_->updateSheets(clear); });
-  sheet_ = dialog;
-  dialog->open();
 }
 
 }  // namespace quelto

@@ -119,7 +119,6 @@ class GoalDetailView : public QWidget {
   // every log and entry of the goal, is rebuilt once, after all of them.
   void requestReview();
   void buildReview();
-  void openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear);
   // Opens `sheet` as the page's sheet; closing it applies `clear`.
   void presentSheet(QDialog* sheet, std::function<void(GoalDetailModel::Sheets&)> clear);
 
