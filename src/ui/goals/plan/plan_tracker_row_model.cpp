@@ -12,7 +12,7 @@
 #include "store/goal_tracker.h"
 #include "store/model_context.h"
 #include "store/tracker_log.h"
-#include "ui/goals/plan/tracker_history_model.h"
+#include "domain/period.h"
 
 namespace quelto {
 
@@ -31,7 +31,7 @@ PlanTrackerRowModel::PlanTrackerRowModel(std::shared_ptr<GoalTracker> tracker, s
                                          LocalDate today, PeriodCalendar calendar)
     : tracker_(std::move(tracker)), entries_(std::move(entries)), today_(today), calendar_(calendar) {
   const TrackerSpec spec = tracker_->spec();
-  const TrackerPeriodResult result = spec.evaluate(entries_, trackerPeriodRange(spec.period, today_, calendar_), today_);
+  const TrackerPeriodResult result = spec.evaluate(entries_, periodKindRange(spec.period, today_, calendar_), today_);
   statusText_ = result.statusText(spec);
   status_ = result.status;
 }
