@@ -102,11 +102,8 @@ void PlanTrackerRowModel::toggleToday(ModelContext& context, DataServices& servi
 
 bool PlanTrackerRowModel::addValue(std::int64_t value, const std::string& label, ModelContext& context,
                                    DataServices& services, UndoCenter& undo) const {
-  auto log = std::make_shared<TrackerLog>(Uuid::generate(), tracker_->id(), today_, value, std::string(),
-                                          services.now());
-  context.insert(log);
-  if (!services.savePath().saveOrRollback(context)) return false;
-  services.reportAction();
+  const auto log = addTrackerLog(*tracker_, today_, value, std::string(), context, services);
+  if (!log) return false;
   undo.show(UndoCenter::RemoveTrackerLogs{{log->id()}}, localizedFormat("%@: %@", {title(), label}));
   return true;
 }
