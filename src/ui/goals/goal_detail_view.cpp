@@ -616,12 +616,9 @@ void GoalDetailView::syncSheets() {
   } else if (sheets.creatingHabit) {
     // A new habit starts today, linked to this goal.
     HabitEditorInputs inputs{nullptr, model_->today(), model_->goal()->id(), std::nullopt};
-    auto* editor = new HabitEditorDialog(std::move(inputs), context_, model_->services(), nullptr, model_->today(),
-                                         model_->calendar().firstWeekday(), this);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.creatingHabit = false; }); });
-    sheet_ = editor;
-    editor->open();
+    presentSheet(new HabitEditorDialog(std::move(inputs), context_, model_->services(), nullptr, model_->today(),
+                                       model_->calendar().firstWeekday(), this),
+                 [](auto& s) { s.creatingHabit = false; });
   } else if (sheets.editingHealth) {
     auto* editor = new HealthLinkEditor(
         std::make_unique<HealthLinkEditorModel>(sheets.editingHealth, model_->goal(), context_, model_->services()),
