@@ -17,6 +17,7 @@
 #include "domain/icu_text.h"
 #include "domain/language_environment.h"
 #include "domain/localization.h"
+#include "domain/system_locale.h"
 
 namespace quelto {
 
@@ -67,13 +68,6 @@ struct LocaleFacts {
   std::string hourCycle;
   bool gregorian = true;
 };
-
-// "C" and "POSIX" (with any codeset or modifier) name no language and no
-// region; ICU would read "C" as American English.
-bool isPosixDefaultLocale(std::string_view identifier) {
-  const std::string_view base = identifier.substr(0, identifier.find_first_of(".@"));
-  return base == "C" || base == "POSIX";
-}
 
 LocaleFacts computeFacts(const std::string& identifier) {
   if (isPosixDefaultLocale(identifier)) return LocaleFacts{"", "", "", true};

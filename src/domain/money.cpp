@@ -10,12 +10,11 @@
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/ucurr.h>
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
 #include "domain/interface_language.h"
 #include "domain/localization.h"
+#include "domain/white_space.h"
 
 namespace quelto {
 
@@ -165,30 +164,6 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
-// Trims characters with the Unicode White_Space property (spaces and line
-// breaks) at both ends of UTF-8 text.
-std::string_view trimmedWhiteSpace(std::string_view text) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t start = 0;
-  while (start < length) {
-    std::int32_t next = start;
-    UChar32 c;
-    U8_NEXT(bytes, next, length, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    start = next;
-  }
-  std::int32_t end = length;
-  while (end > start) {
-    std::int32_t previous = end;
-    UChar32 c;
-    U8_PREV(bytes, start, previous, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    end = previous;
-  }
-  return text.substr(start, end - start);
-}
-
 std::size_t codePointCount(std::string_view text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -303,7 +278,7 @@ std::optional<std::int64_t> Money::parseMinor(std::string_view input, std::int64
   };
   for (const auto& r : kReplacements) replaceAll(text, r.from, r.to);
 
-  text = std::string(trimmedWhiteSpace(text));
+  text = trimmedWhiteSpace(text);
   if (text.empty()) return std::nullopt;
   const bool negative = text.front() == '-';
   if (text.front() == '-' || text.front() == '+') text.erase(0, 1);

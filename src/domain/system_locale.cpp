@@ -20,8 +20,7 @@ std::optional<std::string> currentFromEnvironment() {
     const std::string value = environmentValue(name);
     if (value.empty()) continue;
     // The first variable that is set decides, as the C library's lookup does.
-    const std::string_view base = std::string_view(value).substr(0, value.find_first_of(".@"));
-    if (base == "C" || base == "POSIX") return "C";
+    if (isPosixDefaultLocale(value)) return "C";
     return EnvironmentSystemLocale::icuIdentifierOfPosixName(value);
   }
   return "C";
@@ -37,11 +36,16 @@ std::string languageTagOf(const std::string& icuIdentifier) {
 
 }  // namespace
 
+bool isPosixDefaultLocale(std::string_view name) {
+  const std::string_view base = name.substr(0, name.find_first_of(".@"));
+  return base == "C" || base == "POSIX";
+}
+
 std::optional<std::string> EnvironmentSystemLocale::icuIdentifierOfPosixName(std::string_view name) {
   // language[_territory][.codeset][@modifier]
   const std::size_t end = name.find_first_of(".@");
   const std::string_view base = name.substr(0, end);
-  if (base.empty() || base == "C" || base == "POSIX") return std::nullopt;
+  if (base.empty() || isPosixDefaultLocale(base)) return std::nullopt;
   std::string out;
   for (char c : base) {
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -7,6 +7,12 @@
 
 namespace quelto {
 
+// Whether a POSIX locale name or locale identifier is the C library's own
+// default, "C" or "POSIX" with any codeset or modifier ("C.UTF-8"): a locale
+// that names no language and no region (ICU would read "C" as American
+// English).
+bool isPosixDefaultLocale(std::string_view name);
+
 // What the system says about the user's locale and languages.
 class SystemLocale {
  public:

@@ -56,4 +56,26 @@ bool GroupedTally::hasActivity() const {
   return sum > 0;
 }
 
+const Tally& unitTally(const GroupedTally& tally, PeriodKind unit) {
+  switch (unit) {
+    case PeriodKind::day:
+      return tally.daily;
+    case PeriodKind::week:
+      return tally.weekly;
+    case PeriodKind::month:
+      return tally.monthly;
+  }
+  return tally.daily;
+}
+
+std::int64_t dueCount(const Tally& t) {
+  return saturatingAdd(saturatingAdd(t.done, t.missed), saturatingAdd(t.pending, t.skipped));
+}
+
+std::optional<double> doneRate(const Tally& tally) {
+  const std::int64_t due = dueCount(tally);
+  if (due < 1) return std::nullopt;
+  return static_cast<double>(tally.done) / static_cast<double>(due);
+}
+
 }  // namespace quelto

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "domain/obligation.h"
+#include "domain/period_kind.h"
 
 namespace quelto {
 
@@ -39,5 +41,12 @@ struct GroupedTally {
 
   friend bool operator==(const GroupedTally&, const GroupedTally&) = default;
 };
+
+// The group of a cadence in a grouped tally: daily, weekly or monthly.
+const Tally& unitTally(const GroupedTally& tally, PeriodKind unit);
+// done + missed + pending + skipped (future is never due), saturating.
+std::int64_t dueCount(const Tally& tally);
+// done ÷ due; none when nothing is due.
+std::optional<double> doneRate(const Tally& tally);
 
 }  // namespace quelto

@@ -40,18 +40,22 @@ bool deleteTracker(const std::shared_ptr<GoalTracker>& tracker, ModelContext& co
   return services.savePath().saveOrRollback(context);
 }
 
+std::shared_ptr<TrackerLog> addTrackerLog(const GoalTracker& tracker, LocalDate day, std::int64_t valueMilli,
+                                          std::string note, ModelContext& context, DataServices& services) {
+  auto log = std::make_shared<TrackerLog>(Uuid::generate(), tracker.id(), day, valueMilli, std::move(note),
+                                          services.now());
+  context.insert(log);
+  if (!saveAndReport(context, services)) return nullptr;
+  return log;
+}
+
 TrackerDayToggle toggleTrackerDay(const GoalTracker& tracker, LocalDate day, ModelContext& context,
                                   DataServices& services) {
   std::vector<std::shared_ptr<TrackerLog>> dayLogs;
   for (const auto& log : fetchTrackerLogs(tracker.id(), context)) {
     if (log->dateKey() == day.dayKey()) dayLogs.push_back(log);
   }
-  if (dayLogs.empty()) {
-    auto added = std::make_shared<TrackerLog>(Uuid::generate(), tracker.id(), day, 1000, "", services.now());
-    context.insert(added);
-    if (!saveAndReport(context, services)) return {};
-    return {added, {}};
-  }
+  if (dayLogs.empty()) return {addTrackerLog(tracker, day, 1000, "", context, services), {}};
   std::vector<LogSnapshot> removed;
   for (const auto& log : dayLogs) removed.push_back(LogSnapshot::fromTrackerLog(*log));
   for (const auto& log : dayLogs) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "domain/local_date.h"
@@ -32,6 +34,12 @@ bool deleteTrackerLog(const std::shared_ptr<TrackerLog>& log, ModelContext& cont
 // Deletes the plan action with all its entries (their removals are not
 // stamped) and saves. Returns whether the deletion was saved.
 bool deleteTracker(const std::shared_ptr<GoalTracker>& tracker, ModelContext& context, DataServices& services);
+
+// Adds an entry of `valueMilli` on `day` with `note`, created now and
+// unstamped, and saves; after a good save tells the mascot. Returns the
+// entry, or null when the save failed (and was rolled back).
+std::shared_ptr<TrackerLog> addTrackerLog(const GoalTracker& tracker, LocalDate day, std::int64_t valueMilli,
+                                          std::string note, ModelContext& context, DataServices& services);
 
 // What a day toggle did: the entry it added, or the snapshots (in day, then
 // creation order) of the entries it removed. Both empty when the save failed.

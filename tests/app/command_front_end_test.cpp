@@ -3,13 +3,21 @@
 // statuses, and a mark that reaches the main store.
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "domain/schedule_rule.h"
 #include "domain/uuid.h"
+#include "exchange/widget_payload.h"
+#include "mascot/mascot_test_support.h"
+#include "mascot/tovi_look_center.h"
+#include "platform/clock.h"
+#include "platform/file_locations.h"
+#include "platform/file_settings.h"
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/model_container.h"
@@ -40,6 +48,19 @@ class CommandFrontEndTest : public ::testing::Test {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::readText(out), test::readText(err)};
   }
 
+  // A daily habit named "Пробежка" in the main store.
+  Uuid addHabit() const {
+    const Uuid id = Uuid::generate();
+    StoreProvider stores(home.path());
+    ScheduleRule rule;
+    rule.cadence = Cadence::daily;
+    rule.effectiveFrom = LocalDate(2020, 1, 1);
+    ModelContext& main = stores.container(false).mainContext();
+    main.insert(std::make_shared<Habit>(id, "Пробежка", LocalDate(2020, 1, 1), rule, 0, Instant(0)));
+    main.save();
+    return id;
+  }
+
   test::TempFolder home;
   test::TempFolder scratch;
 };
@@ -67,16 +88,7 @@ TEST_F(CommandFrontEndTest, OwnLinesAndStatuses) {
 
 // With no instance running, the line works on the main store directly.
 TEST_F(CommandFrontEndTest, AMarkReachesTheMainStore) {
-  const Uuid id = Uuid::generate();
-  {
-    StoreProvider stores(home.path());
-    ScheduleRule rule;
-    rule.cadence = Cadence::daily;
-    rule.effectiveFrom = LocalDate(2020, 1, 1);
-    ModelContext& main = stores.container(false).mainContext();
-    main.insert(std::make_shared<Habit>(id, "Пробежка", LocalDate(2020, 1, 1), rule, 0, Instant(0)));
-    main.save();
-  }
+  const Uuid id = addHabit();
   const Outcome result = run("mark пробежку");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "Отмечено: «Пробежка».\n");
@@ -85,6 +97,30 @@ TEST_F(CommandFrontEndTest, AMarkReachesTheMainStore) {
   ASSERT_EQ(marks.size(), 1U);
   EXPECT_EQ(marks.front()->habitID(), id);
   EXPECT_TRUE(marks.front()->isDone());
+}
+
+// The widget file a command rewrites carries the mascot's part as the
+// application writes it: the action the mark was, and the look periods the
+// application stored.
+TEST_F(CommandFrontEndTest, TheWidgetPayloadKeepsTheMascotsPart) {
+  (void)addHabit();
+  const FileLocations locations(home.path());
+  const Instant started = SystemClock().now();
+  {
+    FileSettings settings(locations.settingsFile());
+    test::SequenceRandomSource random({1, 2, 3});
+    ToviLookCenter looks(settings, random);
+    looks.refresh(started);
+    ASSERT_FALSE(looks.periods().empty());
+  }
+  const Outcome result = run("mark пробежку");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto payload =
+      nlohmann::json::parse(test::readText(locations.sharedContainer() / kWidgetPayloadFileName));
+  ASSERT_TRUE(payload.contains("toviLastAction")) << payload.dump();
+  EXPECT_GE(payload["toviLastAction"].get<double>(), std::floor(started.seconds));
+  ASSERT_TRUE(payload.contains("toviLooks"));
+  EXPECT_FALSE(payload["toviLooks"]["segments"].empty()) << "the stored periods, as the application writes them";
 }
 
 }  // namespace

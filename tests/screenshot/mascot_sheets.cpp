@@ -68,10 +68,10 @@ QImage sheet(const std::vector<Cell>& cells, int columns, int side) {
   return image;
 }
 
-Cell badgeCell(std::string label, ToviBadgeContent content, double size) {
+Cell badgeCell(std::string label, ToviIconFace content, double size) {
   return {std::move(label), [content, size](QPainter& painter, double side) {
             painter.translate((side - size) / 2, (side - size) / 2);
-            ToviBadge::render(painter, content, size, size);
+            paintToviBadge(painter, content, size, size);
           }};
 }
 

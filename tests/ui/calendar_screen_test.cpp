@@ -19,9 +19,15 @@
 #include "ui/calendar/month_year_picker.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
+#include "ui/components/undo_bar.h"
+#include "ui/habits/habit_history_model.h"
+#include "ui/habits/habit_history_view.h"
+#include "ui/habits/habit_month_grid.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/qt_app.h"
 #include "ui/today/day_content.h"
+#include "store/completion.h"
+#include "store/goal.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "ui/today_fixture.h"
@@ -56,6 +62,15 @@ class CalendarScreenTest : public TodayTest {
     auto screen = std::make_unique<CalendarScreen>(*context, services, undo, router);
     screen->setInputs(today, engine(), calendar);
     return screen;
+  }
+
+  // The undo bars shown in the window of `host`.
+  static std::vector<UndoBar*> shownUndoBars(const QWidget& host) {
+    std::vector<UndoBar*> shown;
+    for (UndoBar* bar : host.findChildren<UndoBar*>()) {
+      if (bar->window() == host.window() && bar->isVisible()) shown.push_back(bar);
+    }
+    return shown;
   }
 
   AppRouter router{settings};
@@ -167,6 +182,74 @@ TEST_F(CalendarScreenTest, CalendarModeStepsMonthsPicksAMonthAndOpensADay) {
   screen->setMode(CalendarScreenModel::Mode::grid);
   ASSERT_NE(screen->grid(), nullptr);
   EXPECT_EQ(screen->grid()->model().span(), PeriodKind::month);
+}
+
+// A save while the tab is hidden leaves its history pages as they were; they
+// catch up, with the screen, as the tab shows again.
+TEST_F(CalendarScreenTest, AHiddenTabRedrawsItsHistoryPagesOnlyOnceShown) {
+  seed();
+  auto screen = makeScreen();
+  screen->resize(480, 900);
+  screen->show();
+  screen->setMode(CalendarScreenModel::Mode::calendar);
+  screen->openHistory(workout);
+  auto* page = qobject_cast<HabitHistoryView*>(screen->navigation()->currentWidget());
+  ASSERT_NE(page, nullptr);
+  const HistoryHeader before = page->header();
+  const auto goals = context->fetchAll<Goal>();
+  ASSERT_EQ(before, historyHeader(*workout, goals, engine(), today));
+
+  screen->hide();
+  addMark(*workout, today, true);
+  screen->setInputs(today, engine(), calendar);
+  const HistoryHeader after = historyHeader(*workout, goals, engine(), today);
+  ASSERT_NE(after, before) << "the mark must change what the page shows";
+  EXPECT_EQ(page->header(), before) << "no redraw while hidden";
+
+  screen->show();
+  EXPECT_EQ(page->header(), after);
+}
+
+// A history page inside the calendar tab or a day sheet leaves the undo to
+// its host's bar: one bar offers the undo of a change made on the page.
+TEST_F(CalendarScreenTest, AHistoryPageInAHostShowsTheHostsUndoBarOnly) {
+  for (const bool inDaySheet : {false, true}) {
+    SCOPED_TRACE(inDaySheet ? "day sheet" : "calendar tab");
+    undo.clear();
+    for (const auto& habit : context->fetchAll<Habit>()) context->remove(habit);
+    for (const auto& mark : context->fetchAll<Completion>()) context->remove(mark);
+    context->save();
+    seed();
+    auto screen = makeScreen();
+    screen->resize(480, 900);
+    screen->show();
+    screen->setMode(CalendarScreenModel::Mode::calendar);
+    QWidget* host = screen.get();
+    if (inDaySheet) {
+      screen->openDay(today);
+      host = screen->daySheet();
+      ASSERT_NE(host, nullptr);
+      QWidget* row = host->findChild<QWidget*>(QString::fromStdString(water->id().toString()));
+      ASSERT_NE(row, nullptr);
+      QWidget* open = row->findChild<QWidget*>(QStringLiteral("open"));
+      ASSERT_NE(open, nullptr);
+      QTest::mouseClick(open, Qt::LeftButton);
+    } else {
+      screen->openHistory(water);
+    }
+    auto* page = host->findChild<HabitHistoryView*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->undoBar(), nullptr);
+    EXPECT_TRUE(shownUndoBars(*host).empty());
+
+    page->setMonth(today);
+    page->monthGrid()->click(today);  // 1500 of 2000 become done
+    EXPECT_TRUE(undo.entry().has_value());
+    const auto bars = shownUndoBars(*host);
+    EXPECT_EQ(bars.size(), 1U);
+    for (const UndoBar* bar : bars) EXPECT_EQ(bar->message(), QStringLiteral("Выполнено: Вода"));
+  }
 }
 
 TEST_F(CalendarScreenTest, RendersTheGridAndTheMonthInLightAndDark) {

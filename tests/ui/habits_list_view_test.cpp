@@ -37,6 +37,16 @@ class HabitsListViewTest : public test::TodayTest {
     return std::make_unique<HabitsListView>(*context, services, hooks, today, HabitsListView::Callbacks{});
   }
 
+  // A shown list whose rows count in `opened` the histories they open.
+  std::unique_ptr<HabitsListView> shownView(int& opened) {
+    HabitsListView::Callbacks callbacks;
+    callbacks.onHistory = [&opened](const std::shared_ptr<Habit>&) { ++opened; };
+    auto view = std::make_unique<HabitsListView>(*context, services, hooks, today, std::move(callbacks));
+    view->resize(480, 600);
+    view->show();
+    return view;
+  }
+
   static std::vector<std::string> titles(const HabitsListModel& model) {
     std::vector<std::string> shown;
     for (const HabitsListRow& row : model.rows()) shown.push_back(row.title);
@@ -125,26 +135,58 @@ TEST_F(HabitsListViewTest, ArchivingAndRestoringMoveTheRowBetweenSections) {
 TEST_F(HabitsListViewTest, TheRowButtonArchivesAndRestoresWithoutOpeningTheHistory) {
   const auto habit = addHabit("Прогулка");
   int opened = 0;
-  HabitsListView::Callbacks callbacks;
-  callbacks.onHistory = [&](const std::shared_ptr<Habit>&) { ++opened; };
-  HabitsListView view(*context, services, hooks, today, std::move(callbacks));
-  view.resize(480, 600);
-  view.show();
+  const auto view = shownView(opened);
   const auto clickButton = [](QListView* list) {
     const QRect row = list->visualRect(list->model()->index(0, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       HabitsListDelegate::actionRect(row, list->layoutDirection()).center());
   };
-  clickButton(view.activeList());
+  clickButton(view->activeList());
   EXPECT_TRUE(habit->archivedFromKey().has_value());
-  ASSERT_TRUE(view.showsArchive());
-  clickButton(view.archivedList());
+  ASSERT_TRUE(view->showsArchive());
+  clickButton(view->archivedList());
   EXPECT_FALSE(habit->archivedFromKey().has_value());
   EXPECT_EQ(opened, 0);
   // Elsewhere on the row, the click opens the history.
-  QListView* list = view.activeList();
+  QListView* list = view->activeList();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
   EXPECT_EQ(opened, 1);
+}
+
+// The button acts as buttons do: on a release over it after a press on it,
+// not on a press elsewhere dragged onto it, nor a press on it dragged away.
+TEST_F(HabitsListViewTest, TheRowButtonActsOnlyOnAPressAndReleaseOnIt) {
+  enum class Spot { button, rowMiddle, otherButton };
+  const struct {
+    const char* name;
+    Spot press;
+    Spot release;
+    bool archives;
+  } kCases[] = {
+      {"press and release on it", Spot::button, Spot::button, true},
+      {"press on the row, release on the button", Spot::rowMiddle, Spot::button, false},
+      {"press on another row's button, release on it", Spot::otherButton, Spot::button, false},
+      {"press on the button, release on the row", Spot::button, Spot::rowMiddle, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& habit : context->fetchAll<Habit>()) context->remove(habit);
+    const auto first = addHabit("Прогулка");
+    const auto second = addHabit("Чтение");
+    int opened = 0;
+    const auto view = shownView(opened);
+    QListView* list = view->activeList();
+    const auto at = [list](Spot spot) {
+      const QRect row = list->visualRect(list->model()->index(spot == Spot::otherButton ? 1 : 0, 0));
+      return spot == Spot::rowMiddle ? row.center()
+                                     : HabitsListDelegate::actionRect(row, list->layoutDirection()).center();
+    };
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at(c.press));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at(c.release));
+    EXPECT_EQ(first->archivedFromKey().has_value(), c.archives);
+    EXPECT_FALSE(second->archivedFromKey().has_value());
+    EXPECT_EQ(opened, 0);
+  }
 }
 
 TEST_F(HabitsListViewTest, RestoringAfterFiveDaysPausesTheArchivedDays) {

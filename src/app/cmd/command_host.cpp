@@ -2,6 +2,8 @@
 
 #include "commands/command_store.h"
 #include "exchange/widget_publisher.h"
+#include "mascot/tovi_center.h"
+#include "mascot/tovi_look_center.h"
 #include "operations/data_services.h"
 #include "operations/habit_timer_center.h"
 #include "platform/deep_link.h"
@@ -21,6 +23,9 @@ constexpr double kFollowUpSeconds = 5;
 CommandHost::CommandHost(const FileLocations& locations)
     : settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
   services_ = std::make_unique<DataServices>(notifications_, settings_, clock_, scheduler_);
+  mascot_ = std::make_unique<ToviCenter>(settings_, clock_);
+  looks_ = std::make_unique<ToviLookCenter>(settings_, random_);
+  services_->setMascot(*mascot_);
   stores_ = std::make_unique<StoreProvider>(locations.root());
   timers_ = std::make_unique<HabitTimerCenter>(*services_, stores_.get());
   services_->setHabitTimers(*timers_);
@@ -29,6 +34,8 @@ CommandHost::CommandHost(const FileLocations& locations)
   reminders_ = std::make_unique<ReminderService>(*services_, intentModelContext(*stores_), stores_.get());
   services_->setReminderRefresher(*reminders_);
   widgetPublisher_ = std::make_unique<WidgetPublisher>(*services_, *stores_);
+  widgetMascot_ = std::make_unique<WidgetMascotSource>(settings_, mascot_.get(), looks_.get());
+  widgetPublisher_->setMascot(*widgetMascot_);
   services_->setWidgetDataPublisher(*widgetPublisher_);
 }
 

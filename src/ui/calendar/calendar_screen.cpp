@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +26,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
@@ -49,7 +49,7 @@ CalendarScreen::CalendarScreen(ModelContext& context, DataServices& services, Un
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  navigation_ = new QStackedWidget;
+  navigation_ = new NavigationStack;
   auto* root = new QWidget;
   auto* rootColumn = new QVBoxLayout(root);
   rootColumn->setContentsMargins(0, 0, 0, 0);
@@ -95,11 +95,15 @@ CalendarScreen::CalendarScreen(ModelContext& context, DataServices& services, Un
   pageColumn->addStretch(1);
   scroll->setWidget(page);
   rootColumn->addWidget(scroll, 1);
-  navigation_->addWidget(root);
+  navigation_->setRoot(root);
   column->addWidget(navigation_, 1);
   // The window's pending undo stays at the bottom edge in both views.
   column->addWidget(new UndoBar(undo_, context_, this));
-  redraw_ = new RefreshWhenShown(this, [this] { refresh(); });
+  // The history pages stand in the tab's own stack, so they wait with it.
+  redraw_ = new RefreshWhenShown(this, [this] {
+    refresh();
+    historyPages_.publish(model_.today(), engine_);
+  });
   setMode(model_.mode());
 }
 
@@ -168,11 +172,10 @@ void CalendarScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalend
   model_.setToday(today);
   engine_ = std::move(engine);
   calendar_ = calendar;
-  // The day sheet and the history windows follow at once; the screen itself
-  // only while its tab is shown.
+  // The day sheet, a window of its own, follows at once; the screen and the
+  // history pages in its stack only while its tab is shown.
   redraw_->request();
   if (daySheet_) daySheet_->refresh();
-  historyPages_.publish(model_.today(), engine_);
 }
 
 void CalendarScreen::setMode(CalendarScreenModel::Mode mode) {
@@ -234,26 +237,18 @@ void CalendarScreen::openHistory(const std::shared_ptr<Habit>& habit) {
   callbacks.onEdit = [this](const std::shared_ptr<Habit>& edited) {
     HabitEditorInputs inputs;
     inputs.habit = edited;
-    auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
-                                         calendar_.firstWeekday(), this);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->open();
+    HabitEditorDialog::present(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
+                               calendar_.firstWeekday(), this);
   };
+  // The tab's undo bar stands below the stack.
+  callbacks.hostShowsUndo = true;
   auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
   historyPages_.add(page, model_.today(), engine_);
-  navigation_->addWidget(page);
-  navigation_->setCurrentWidget(page);
+  navigation_->push(page);
 }
 
 DaySheet* CalendarScreen::daySheet() const { return daySheet_.data(); }
 
-void CalendarScreen::popToRoot() {
-  while (navigation_->count() > 1) {
-    QWidget* page = navigation_->widget(navigation_->count() - 1);
-    navigation_->removeWidget(page);
-    page->deleteLater();
-  }
-  navigation_->setCurrentIndex(0);
-}
+void CalendarScreen::popToRoot() { navigation_->popToRoot(); }
 
 }  // namespace quelto

@@ -9,12 +9,12 @@
 #include "domain/period_calendar.h"
 #include "domain/stats_engine.h"
 #include "ui/calendar/calendar_screen_model.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/habits/habit_history_pages.h"
 #include "ui/today/today_hooks.h"
 
 class QAbstractButton;
 class QLabel;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace quelto {
@@ -64,7 +64,7 @@ class CalendarScreen : public QWidget {
   HabitGridView* grid() const { return grid_; }
   MonthCalendarView* monthCalendar() const { return monthView_; }
   DaySheet* daySheet() const;
-  QStackedWidget* navigation() const { return navigation_; }
+  NavigationStack* navigation() const { return navigation_; }
   QAbstractButton* backToCurrentButton() const { return backToCurrent_; }
   QAbstractButton* previousMonthButton() const { return previousMonth_; }
   QAbstractButton* nextMonthButton() const { return nextMonth_; }
@@ -82,7 +82,7 @@ class CalendarScreen : public QWidget {
   StatsEngine engine_;
   PeriodCalendar calendar_;
 
-  QStackedWidget* navigation_ = nullptr;
+  NavigationStack* navigation_ = nullptr;
   QAbstractButton* calendarButton_ = nullptr;
   QAbstractButton* gridButton_ = nullptr;
   QVBoxLayout* modeSlot_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "store/habit.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/colors.h"
@@ -43,7 +43,7 @@ DaySheet::DaySheet(LocalDate date, ModelContext& context, DataServices& services
       undo_(undo),
       hooks_(std::move(hooks)),
       inputs_(std::move(inputs)),
-      stack_(new QStackedWidget) {
+      stack_(new NavigationStack) {
   setObjectName(QStringLiteral("daySheet"));
   setMinimumSize(520, 640);
   setWindowTitle(QString::fromStdString(weekdayDayMonthText(date)));
@@ -81,7 +81,7 @@ DaySheet::DaySheet(LocalDate date, ModelContext& context, DataServices& services
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(content_);
-  stack_->addWidget(scroll);
+  stack_->setRoot(scroll);
   column->addWidget(stack_, 1);
   column->addWidget(new UndoBar(undo_, context_, this));
   new SaveErrorNotice(this, services_.notifications());
@@ -97,32 +97,22 @@ void DaySheet::refresh() {
 void DaySheet::showHistory(const std::shared_ptr<Habit>& habit) {
   // The history page is pushed inside the sheet; its back action returns to the day.
   HabitHistoryView::Callbacks callbacks;
-  callbacks.onBack = [this] {
-    QTimer::singleShot(0, this, [this] {
-      while (stack_->count() > 1) {
-        QWidget* page = stack_->widget(stack_->count() - 1);
-        stack_->removeWidget(page);
-        page->deleteLater();
-      }
-      stack_->setCurrentIndex(0);
-    });
-  };
+  callbacks.onBack = [this] { QTimer::singleShot(0, stack_, &NavigationStack::popToRoot); };
   callbacks.onEdit = [this](const std::shared_ptr<Habit>& edited) { editHabit(edited); };
+  // The sheet's undo bar stands below the stack.
+  callbacks.hostShowsUndo = true;
   auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
   const Inputs now = inputs_();
   historyPages_.add(page, now.today, now.engine);
-  stack_->addWidget(page);
-  stack_->setCurrentWidget(page);
+  stack_->push(page);
 }
 
 void DaySheet::editHabit(const std::shared_ptr<Habit>& habit) {
   HabitEditorInputs inputs;
   inputs.habit = habit;
   const Inputs at = inputs_();
-  auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, at.today,
-                                       at.calendar.firstWeekday(), this);
-  editor->setAttribute(Qt::WA_DeleteOnClose);
-  editor->open();
+  HabitEditorDialog::present(std::move(inputs), context_, services_, hooks_.timers, at.today,
+                             at.calendar.firstWeekday(), this);
 }
 
 }  // namespace quelto

@@ -11,14 +11,13 @@
 #include "ui/habits/habit_history_pages.h"
 #include "ui/today/today_hooks.h"
 
-class QStackedWidget;
-
 namespace quelto {
 
 class DataServices;
 class DayContent;
 class Habit;
 class ModelContext;
+class NavigationStack;
 class UndoCenter;
 
 // A sheet with the whole body of one day, as the Today tab shows it: its
@@ -56,7 +55,7 @@ class DaySheet : public QDialog {
   UndoCenter& undo_;
   TodayHooks hooks_;
   std::function<Inputs()> inputs_;
-  QStackedWidget* stack_;
+  NavigationStack* stack_;
   DayContent* content_;
   HabitHistoryPages historyPages_;
 };

@@ -120,6 +120,8 @@ GoalDetailView::GoalDetailView(std::shared_ptr<Goal> goal, ModelContext& context
   ownOrdersWatch_ = services.settings().observe(std::string(kGoalBlockOwnOrders.name), [this] { refresh(); });
   pendingWatch_ = router.observe(AppRouter::Field::pendingEntry, [this] { model_->openPendingEntry(); });
   refresh();
+  // The first page shows a whole review at once.
+  buildReview();
 }
 
 GoalDetailView::~GoalDetailView() {
@@ -134,14 +136,28 @@ void GoalDetailView::setToday(LocalDate today) { model_->setToday(today); }
 void GoalDetailView::setCalendar(PeriodCalendar calendar) {
   model_->setCalendar(calendar);
   history_->refresh();
-  if (!model_->isGoalGone()) review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+  requestReview();
 }
 
 void GoalDetailView::setEngine(StatsEngine engine) {
   engine_ = engine;
   model_->setEngine(std::move(engine));
   plan_->refresh();
-  if (!model_->isGoalGone()) review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+  requestReview();
+}
+
+void GoalDetailView::requestReview() {
+  if (reviewPending_) return;
+  reviewPending_ = true;
+  QTimer::singleShot(0, this, [this] { buildReview(); });
+}
+
+void GoalDetailView::buildReview() {
+  if (!reviewPending_) return;
+  reviewPending_ = false;
+  if (model_->isGoalGone()) return;
+  review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+  ++reviewBuilds_;
 }
 
 void GoalDetailView::setBackAction(std::function<void()> onBack) {
@@ -297,7 +313,6 @@ void GoalDetailView::buildPage() {
       slotLayout->addWidget(pace_);
       slot->show();
     } else if (block == GoalBlock::plan) {
-      plan_ = new PlanBlock(*planModel_);
       PlanTrackerRow::Hooks hooks;
       hooks.context = &context_;
       hooks.services = &model_->services();
@@ -306,7 +321,7 @@ void GoalDetailView::buildPage() {
       hooks.enterValue = [this](const std::shared_ptr<GoalTracker>& tracker) {
         model_->updateSheets([&tracker](auto& s) { s.trackerForEntry = tracker; });
       };
-      plan_->setTrackerHooks(std::move(hooks));
+      plan_ = new PlanBlock(*planModel_, std::move(hooks));
       slotLayout->addWidget(plan_);
       slot->show();
     } else if (block == GoalBlock::history) {
@@ -426,7 +441,7 @@ void GoalDetailView::refresh() {
   maintenance_->refresh();
   pace_->refresh();
   notes_->refresh();
-  review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
+  requestReview();
   // A slot whose block has nothing to show for this goal takes no room.
   slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);
   slots_.at(GoalBlock::history)->setVisible(historyModel_->shown());
@@ -601,12 +616,9 @@ void GoalDetailView::syncSheets() {
   } else if (sheets.creatingHabit) {
     // A new habit starts today, linked to this goal.
     HabitEditorInputs inputs{nullptr, model_->today(), model_->goal()->id(), std::nullopt};
-    auto* editor = new HabitEditorDialog(std::move(inputs), context_, model_->services(), nullptr, model_->today(),
-                                         model_->calendar().firstWeekday(), this);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.creatingHabit = false; }); });
-    sheet_ = editor;
-    editor->open();
+    presentSheet(new HabitEditorDialog(std::move(inputs), context_, model_->services(), nullptr, model_->today(),
+                                       model_->calendar().firstWeekday(), this),
+                 [](auto& s) { s.creatingHabit = false; });
   } else if (sheets.editingHealth) {
     auto* editor = new HealthLinkEditor(
         std::make_unique<HealthLinkEditorModel>(sheets.editingHealth, model_->goal(), context_, model_->services()),
@@ -661,23 +673,6 @@ void GoalDetailView::presentSheet(QDialog* sheet, std::function<void(GoalDetailM
   connect(sheet, &QObject::destroyed, this, [this, clear = std::move(clear)] { model_->updateSheets(clear); });
   sheet_ = sheet;
   sheet->open();
-}
-
-void GoalDetailView::openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear) {
-  auto* dialog = new QDialog(this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(title);
-  dialog->setMinimumWidth(360);
-  auto* layout = new QVBoxLayout(dialog);
-  auto* heading = new InkLabel(title);
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  layout->addWidget(heading);
-  layout->addWidget(new InkLabel(qs(model_->goal()->title()), secondaryTextColor));
-  layout->addWidget(new CancelButton([dialog] { dialog->reject(); }), 0, Qt::AlignRight);
-  // Closing the sheet in any way clears the field that opened it.
-  connect(dialog, &QObject::destroyed, this, [this, clear = std::move(clear)] { model_->updateSheets(clear); });
-  sheet_ = dialog;
-  dialog->open();
 }
 
 }  // namespace quelto

@@ -97,6 +97,8 @@ class GoalDetailView : public QWidget {
   MaintenanceBlock* maintenanceBlock() const { return maintenance_; }
   void setCalendar(PeriodCalendar calendar);
   WeeklyReviewSection* reviewSection() const { return review_; }
+  // How many times the review was handed new inputs (for tests: once per save).
+  std::int64_t reviewBuilds() const { return reviewBuilds_; }
   // Shows the history of `tracker` over the page.
   void pushTrackerHistory(const std::shared_ptr<GoalTracker>& tracker);
   // The open sheet dialog, if any.
@@ -112,7 +114,11 @@ class GoalDetailView : public QWidget {
   void placeBlocks();
   void animateMovedBlocks(const std::vector<GoalBlock>& before, const std::vector<GoalBlock>& after);
   void syncSheets();
-  void openSheet(const QString& title, std::function<void(GoalDetailModel::Sheets&)> clear);
+  // A save reaches the page three times (the page's own reload, the week
+  // rule and the engine the window publishes): the review, whose inputs read
+  // every log and entry of the goal, is rebuilt once, after all of them.
+  void requestReview();
+  void buildReview();
   // Opens `sheet` as the page's sheet; closing it applies `clear`.
   void presentSheet(QDialog* sheet, std::function<void(GoalDetailModel::Sheets&)> clear);
 
@@ -133,6 +139,8 @@ class GoalDetailView : public QWidget {
   PaceBlock* pace_ = nullptr;
   WeeklyReviewSection* review_ = nullptr;
   std::optional<StatsEngine> engine_;
+  bool reviewPending_ = false;
+  std::int64_t reviewBuilds_ = 0;
   std::function<void()> onGone_;
   bool goneReported_ = false;
   bool mainStore_ = false;

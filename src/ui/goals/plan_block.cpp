@@ -1,5 +1,7 @@
 #include "ui/goals/plan_block.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -29,9 +31,8 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-// A plan row: a symbol and a title, with a context menu of its actions.
-// Plan-action and health-link rows show their title until their own
-// views land.
+// The row of a linked habit or a health link, with a context menu of its
+// actions (plan actions have rows of their own, PlanTrackerRow).
 class PlanRow : public QWidget {
  public:
   PlanRow(PlanBlockModel& model, PlanRowContent content) : model_(model), content_(std::move(content)) {
@@ -46,18 +47,12 @@ class PlanRow : public QWidget {
       healthRow_ = new HealthLinkRow(*content_.health);
       row->addWidget(healthRow_, 1);
       setCursor(Qt::PointingHandCursor);
-      return;
     }
-    row->addWidget(new SymbolLabel("chart.bar", Color::highlight, 16));
-    title_ = new InkLabel(qs(content_.title));
-    title_->setWordWrap(true);
-    row->addWidget(title_, 1);
   }
   void setContent(const PlanRowContent& content) {
     content_ = content;
     if (habitRow_ && content.habit) habitRow_->setContent(*content.habit);
     if (healthRow_ && content.health) healthRow_->setContent(*content.health);
-    if (title_) title_->setText(qs(content.title));
   }
 
  protected:
@@ -75,25 +70,13 @@ class PlanRow : public QWidget {
 
   void contextMenuEvent(QContextMenuEvent* event) override {
     QMenu menu(this);
-    GoalDetailModel& page = model_.page();
     const Uuid id = content_.id;
-    switch (content_.kind) {
-      case PlanRowContent::Kind::habit:
-        menu.addAction(symbolIcon("link.badge.minus", primaryTextColor), qs(localized("Отвязать от цели")),
-                       [this, id] { model_.unlinkHabit(id); });
-        break;
-      case PlanRowContent::Kind::tracker:
-        menu.addAction(symbolIcon("square.and.pencil", primaryTextColor), qs(localized("Записать значение")),
-                       [&page, id] {
-                         for (const auto& tracker : page.goalTrackers()) {
-                           if (tracker->id() == id) page.updateSheets([&tracker](auto& s) { s.trackerForEntry = tracker; });
-                         }
-                       });
-        break;
-      case PlanRowContent::Kind::healthLink:
-        menu.addAction(symbolIcon("slider.horizontal.3", primaryTextColor), qs(localized("Изменить")),
-                       [this] { editHealthLink(); });
-        break;
+    if (content_.kind == PlanRowContent::Kind::habit) {
+      menu.addAction(symbolIcon("link.badge.minus", primaryTextColor), qs(localized("Отвязать от цели")),
+                     [this, id] { model_.unlinkHabit(id); });
+    } else {
+      menu.addAction(symbolIcon("slider.horizontal.3", primaryTextColor), qs(localized("Изменить")),
+                     [this] { editHealthLink(); });
     }
     menu.exec(event->globalPos());
   }
@@ -101,14 +84,14 @@ class PlanRow : public QWidget {
  private:
   PlanBlockModel& model_;
   PlanRowContent content_;
-  InkLabel* title_ = nullptr;
   LinkedHabitRow* habitRow_ = nullptr;
   HealthLinkRow* healthRow_ = nullptr;
 };
 
 }  // namespace
 
-PlanBlock::PlanBlock(PlanBlockModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+PlanBlock::PlanBlock(PlanBlockModel& model, PlanTrackerRow::Hooks trackerHooks, QWidget* parent)
+    : QWidget(parent), model_(model), trackerHooks_(std::move(trackerHooks)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
@@ -166,14 +149,13 @@ PlanBlock::PlanBlock(PlanBlockModel& model, QWidget* parent) : QWidget(parent), 
   column->addWidget(footer_);
 }
 
-std::optional<PlanTrackerRowModel> PlanBlock::trackerRowModel(const Uuid& trackerID) const {
+PlanTrackerRowModel PlanBlock::trackerRowModel(const Uuid& trackerID) const {
   const GoalDetailModel& page = model_.page();
-  for (const auto& tracker : page.goalTrackers()) {
-    if (tracker->id() == trackerID) {
-      return PlanTrackerRowModel(tracker, page.trackerEntries(*tracker), page.today(), page.calendar());
-    }
-  }
-  return std::nullopt;
+  const auto& trackers = page.goalTrackers();
+  // The rows are made from the same list of the page's trackers.
+  const auto found = std::find_if(trackers.begin(), trackers.end(),
+                                  [&trackerID](const auto& tracker) { return tracker->id() == trackerID; });
+  return PlanTrackerRowModel(*found, page.trackerEntries(**found), page.today(), page.calendar());
 }
 
 PlanTrackerRow* PlanBlock::trackerRow(const Uuid& trackerID) const {
@@ -182,9 +164,7 @@ PlanTrackerRow* PlanBlock::trackerRow(const Uuid& trackerID) const {
 }
 
 QWidget* PlanBlock::makeRow(const PlanRowContent& row) {
-  if (row.kind == PlanRowContent::Kind::tracker && trackerHooks_) {
-    if (auto rowModel = trackerRowModel(row.id)) return new PlanTrackerRow(std::move(*rowModel), *trackerHooks_);
-  }
+  if (row.kind == PlanRowContent::Kind::tracker) return new PlanTrackerRow(trackerRowModel(row.id), trackerHooks_);
   return new PlanRow(model_, row);
 }
 
@@ -198,7 +178,7 @@ void PlanBlock::refresh() {
     if (const auto found = rowById_.find(rows[i].id); found != rowById_.end()) {
       row = found->second;
       if (auto* trackerRow = dynamic_cast<PlanTrackerRow*>(row)) {
-        if (auto rowModel = trackerRowModel(rows[i].id)) trackerRow->setModel(std::move(*rowModel));
+        trackerRow->setModel(trackerRowModel(rows[i].id));
       } else {
         static_cast<PlanRow*>(row)->setContent(rows[i]);
       }

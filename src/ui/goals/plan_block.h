@@ -24,19 +24,17 @@ class PlanBlock : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PlanBlock(PlanBlockModel& model, QWidget* parent = nullptr);
+  // Plan actions show as PlanTrackerRow with `trackerHooks`.
+  PlanBlock(PlanBlockModel& model, PlanTrackerRow::Hooks trackerHooks, QWidget* parent = nullptr);
 
   void refresh();
   QToolButton* addMenuButton() const { return add_; }
-  // Plan actions show as PlanTrackerRow with these hooks once they are set
-  // (before the first refresh).
-  void setTrackerHooks(PlanTrackerRow::Hooks hooks) { trackerHooks_ = std::move(hooks); }
   // The row of a plan action; null when none is shown.
   PlanTrackerRow* trackerRow(const Uuid& trackerID) const;
 
  private:
   QWidget* makeRow(const PlanRowContent& row);
-  std::optional<PlanTrackerRowModel> trackerRowModel(const Uuid& trackerID) const;
+  PlanTrackerRowModel trackerRowModel(const Uuid& trackerID) const;
 
   PlanBlockModel& model_;
   QVBoxLayout* rows_;
@@ -44,7 +42,7 @@ class PlanBlock : public QWidget {
   InkLabel* empty_;
   QToolButton* add_;
   InkLabel* footer_;
-  std::optional<PlanTrackerRow::Hooks> trackerHooks_;
+  PlanTrackerRow::Hooks trackerHooks_;
 };
 
 }  // namespace quelto

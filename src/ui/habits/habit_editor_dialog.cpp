@@ -140,6 +140,15 @@ HabitEditorDialog::HabitEditorDialog(HabitEditorInputs inputs, ModelContext& con
 
 HabitEditorDialog::~HabitEditorDialog() = default;
 
+HabitEditorDialog* HabitEditorDialog::present(HabitEditorInputs inputs, ModelContext& context, DataServices& services,
+                                              HabitTimerCenter* timers, LocalDate today, std::int64_t firstWeekday,
+                                              QWidget* parent) {
+  auto* editor = new HabitEditorDialog(std::move(inputs), context, services, timers, today, firstWeekday, parent);
+  editor->setAttribute(Qt::WA_DeleteOnClose);
+  editor->open();
+  return editor;
+}
+
 QWidget* HabitEditorDialog::titleSection() {
   auto* section = new CardSection;
   title_ = new QLineEdit;

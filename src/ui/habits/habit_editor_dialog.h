@@ -40,6 +40,12 @@ class HabitEditorDialog : public QDialog {
                     LocalDate today, std::int64_t firstWeekday, QWidget* parent = nullptr);
   ~HabitEditorDialog() override;
 
+  // Makes the editor, opens it as a sheet over `parent` and deletes it once
+  // it closes.
+  static HabitEditorDialog* present(HabitEditorInputs inputs, ModelContext& context, DataServices& services,
+                                    HabitTimerCenter* timers, LocalDate today, std::int64_t firstWeekday,
+                                    QWidget* parent);
+
   HabitEditorModel& model() { return model_; }
   // Runs the save button's action.
   void save();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domain/cadence.h"
 #include "domain/date_texts.h"
 #include "domain/decimal.h"
 #include "domain/habit_plan.h"
@@ -19,24 +20,8 @@
 namespace quelto {
 namespace {
 
-PeriodKind cadenceGroup(const Habit& habit) {
-  switch (habit.latestRule().cadence) {
-    case Cadence::weekly: return PeriodKind::week;
-    case Cadence::monthly: return PeriodKind::month;
-    default: return PeriodKind::day;
-  }
-}
-
-const Tally& groupTally(const GroupedTally& groups, PeriodKind unit) {
-  if (unit == PeriodKind::week) return groups.weekly;
-  if (unit == PeriodKind::month) return groups.monthly;
-  return groups.daily;
-}
-
-std::int64_t planned(const Tally& tally) { return tally.done + tally.missed + tally.pending + tally.skipped; }
-
 std::string tallyText(const Tally& tally) {
-  const std::int64_t count = planned(tally);
+  const std::int64_t count = dueCount(tally);
   return localizedFormat("%lld из %lld", {tally.done, count}) + " · " +
          percentText(static_cast<double>(tally.done) / static_cast<double>(count));
 }
@@ -96,19 +81,19 @@ HistoryIndicators historyIndicators(const Habit& habit, LocalDate month, const S
     indicators.note = localized("Сравнивать пока не с чем: в периоде ещё нет завершённых дней.");
     return indicators;
   }
-  const PeriodKind unit = cadenceGroup(habit);
+  const PeriodKind unit = cadenceUnit(habit.latestRule().cadence);
   const auto tallyOf = [&](const WindowReport& report) {
     const auto found = report.perHabit.find(habit.id());
-    return found == report.perHabit.end() ? Tally{} : groupTally(found->second, unit);
+    return found == report.perHabit.end() ? Tally{} : unitTally(found->second, unit);
   };
   const Tally current = tallyOf(comparison->current);
   const Tally previous = tallyOf(comparison->previous);
   indicators.lines.push_back(
       {comparison->isPartial ? localized("Завершённые дни: ") + dayRangeText(comparison->current.window)
                              : localized("Весь месяц"),
-       planned(current) < 1 ? localized("Нет запланированных действий") : tallyText(current)});
+       dueCount(current) < 1 ? localized("Нет запланированных действий") : tallyText(current)});
   indicators.lines.push_back({localized("Для сравнения: ") + dayRangeText(comparison->previous.window),
-                              planned(previous) < 1 ? "—" : tallyText(previous)});
+                              dueCount(previous) < 1 ? "—" : tallyText(previous)});
   indicators.delta = PeriodComparison::rateDelta(*comparison, unit);
   return indicators;
 }

@@ -41,17 +41,6 @@ constexpr int kReadableWidth = 760;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-DayCellState stateOf(ObligationStatus status) {
-  switch (status) {
-    case ObligationStatus::done: return DayCellState::done;
-    case ObligationStatus::missed: return DayCellState::missed;
-    case ObligationStatus::skipped: return DayCellState::skipped;
-    case ObligationStatus::pending: return DayCellState::pending;
-    case ObligationStatus::future: return DayCellState::future;
-  }
-  return DayCellState::future;
-}
-
 // A week's or the month's obligation: its state glyph, title and detail;
 // one element for accessibility.
 class ObligationButton : public QAbstractButton {
@@ -79,7 +68,7 @@ class ObligationButton : public QAbstractButton {
   }
 
   void setRow(const ObligationRow& row) {
-    box_->setState(stateOf(row.obligation.status));
+    box_->setState(dayCellState(row.obligation.status));
     title_->setText(qs(row.title));
     detail_->setText(qs(row.detail));
     setEnabled(row.enabled);
@@ -261,8 +250,10 @@ void HabitHistoryView::buildPage() {
   scroll->setWidget(new ReadableContentWidth(column, kReadableWidth));
   layout->addWidget(scroll, 1);
 
-  undoBar_ = new UndoBar(undo_, context_, this);
-  layout->addWidget(undoBar_);
+  if (!callbacks_.hostShowsUndo) {
+    undoBar_ = new UndoBar(undo_, context_, this);
+    layout->addWidget(undoBar_);
+  }
 }
 
 void HabitHistoryView::setInputs(LocalDate today, StatsEngine engine) {

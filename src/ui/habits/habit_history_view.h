@@ -39,7 +39,7 @@ class UndoCenter;
 // "Показатели" with the month switcher and the shown month against the one
 // before, "Отметки" with the month grid, the weekly and monthly obligation
 // rows and a hint, "Год" with the last 53 weeks of tiles, and the undo bar
-// at the bottom. The toolbar shares the progress picture and opens the
+// at the bottom unless the host shows one. The toolbar shares the progress picture and opens the
 // editor.
 //
 // The host hands in the inputs after every save (`setInputs`); the page
@@ -54,6 +54,9 @@ class HabitHistoryView : public QWidget {
     std::function<void()> onBack;
     // "Изменить": opens the habit editor for the habit.
     std::function<void(const std::shared_ptr<Habit>&)> onEdit;
+    // The host shows the window's undo bar below the page (a tab, a sheet);
+    // the page then shows none. A page in a window of its own shows its own.
+    bool hostShowsUndo = false;
   };
 
   HabitHistoryView(std::shared_ptr<Habit> habit, ModelContext& context, DataServices& services, UndoCenter& undo,
@@ -77,6 +80,7 @@ class HabitHistoryView : public QWidget {
   HabitMonthGrid* monthGrid() const { return grid_; }
   MonthSwitcher* monthSwitcher() const { return switcher_; }
   HabitYearGrid* yearGrid() const { return year_; }
+  // The page's own undo bar; null when the host shows one.
   UndoBar* undoBar() const { return undoBar_; }
   // The widget of an obligation row; null when the row is not shown.
   QWidget* obligationWidget(std::size_t index) const;

@@ -14,17 +14,6 @@
 namespace quelto {
 namespace {
 
-DayCellState stateOf(ObligationStatus status) {
-  switch (status) {
-    case ObligationStatus::done: return DayCellState::done;
-    case ObligationStatus::missed: return DayCellState::missed;
-    case ObligationStatus::skipped: return DayCellState::skipped;
-    case ObligationStatus::pending: return DayCellState::pending;
-    case ObligationStatus::future: return DayCellState::future;
-  }
-  return DayCellState::future;
-}
-
 ObligationRow rowOf(const Obligation& obligation, std::string title, const HabitPlan& plan, LocalDate today) {
   ObligationRow row{obligation, std::move(title), {}, std::nullopt, false};
   if (obligation.target >= 2) {
@@ -33,7 +22,7 @@ ObligationRow rowOf(const Obligation& obligation, std::string title, const Habit
   } else if (obligation.completedOn) {
     row.detail = localized("Выполнено ") + cachedDateText(*obligation.completedOn, "dMMMM");
   } else {
-    row.detail = quelto::title(stateOf(obligation.status));
+    row.detail = quelto::title(dayCellState(obligation.status));
   }
   // A period that begins before the habit or inside a pause is marked on
   // its first active day, so an enabled row never does nothing.

@@ -9,6 +9,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/palette.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/habits/habit_year_grid.h"
 
 namespace quelto {
 namespace {
@@ -39,16 +40,6 @@ double drawFitted(QPainter& painter, const QString& text, QFont base, const QRec
   painter.setPen(color);
   painter.drawText(QRectF(box.left(), box.top(), box.width(), height), Qt::TextWordWrap | align, text);
   return height;
-}
-
-QColor tileColor(const YearTile& tile, const QColor& habit, const QColor& muted, const QColor& failed) {
-  const YearTile::Fill fill = tile.fill();
-  switch (fill.source) {
-    case YearTile::Fill::Source::habit: return withOpacity(habit, fill.opacity);
-    case YearTile::Fill::Source::failure: return withOpacity(failed, fill.opacity);
-    case YearTile::Fill::Source::muted: return withOpacity(muted, fill.opacity);
-  }
-  return muted;
 }
 
 }  // namespace
@@ -108,7 +99,7 @@ QImage HabitShareCard::render(const QString& footer, bool rightToLeft) const {
       const double x = 12 + static_cast<double>(w) * 15;
       QPainterPath tileShape;
       tileShape.addRoundedRect(QRectF(lead(x, 12), y + 12 + static_cast<double>(d) * 15, 12, 12), 3, 3);
-      painter.fillPath(tileShape, tileColor(data.tiles[w][d], habit, muted, failed));
+      painter.fillPath(tileShape, yearTileColor(data.tiles[w][d], habit, muted, failed));
     }
   }
 

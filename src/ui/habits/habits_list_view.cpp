@@ -172,21 +172,32 @@ bool HabitsListView::eventFilter(QObject* watched, QEvent* event) {
   if (list == nullptr || mouse->button() != Qt::LeftButton) return QWidget::eventFilter(watched, event);
   const QPoint at = mouse->position().toPoint();
   const QModelIndex index = list->indexAt(at);
-  if (!index.isValid() ||
-      !HabitsListDelegate::actionRect(list->visualRect(index), list->layoutDirection()).contains(at)) {
-    return QWidget::eventFilter(watched, event);
-  }
-  // The button takes the whole click: no selection, no drag, no opening.
-  if (press) return true;
+  const bool onButton =
+      index.isValid() && HabitsListDelegate::actionRect(list->visualRect(index), list->layoutDirection()).contains(at);
   auto* model = static_cast<HabitsListModel*>(list->model());
-  if (const std::shared_ptr<Habit> habit = model->habitAt(index.row())) {
+  const std::shared_ptr<Habit> habit = onButton ? model->habitAt(index.row()) : nullptr;
+  if (press) {
+    pressedList_ = onButton ? list : nullptr;
+    pressedHabit_ = habit;
+    // The button takes the whole click: no selection, no drag, no opening.
+    return onButton || QWidget::eventFilter(watched, event);
+  }
+  // As a button: it acts on a release over it only after a press on it.
+  const bool pressedHere = pressedList_ == list && pressedHabit_ && pressedHabit_ == habit;
+  const bool pressedAButton = pressedList_ != nullptr;
+  pressedList_ = nullptr;
+  pressedHabit_.reset();
+  if (pressedHere) {
     if (list == activeList_) {
       archive(habit);
     } else {
       restore(habit);
     }
+    return true;
   }
-  return true;
+  // A press on a button that moved off it ends there; the list saw no press.
+  if (pressedAButton || onButton) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void HabitsListView::archive(const std::shared_ptr<Habit>& habit) {

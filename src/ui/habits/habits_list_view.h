@@ -70,6 +70,10 @@ class HabitsListView : public QWidget {
   QListView* archivedList_ = nullptr;
   QLabel* noActive_ = nullptr;
   QWidget* archiveSection_ = nullptr;
+  // The row whose action button took the latest press, until the release:
+  // the button acts only when the release is on the same button.
+  QListView* pressedList_ = nullptr;
+  std::shared_ptr<Habit> pressedHabit_;
   Subscription savedWatch_;
   Subscription failedWatch_;
 };

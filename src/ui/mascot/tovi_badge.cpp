@@ -11,18 +11,7 @@
 
 namespace quelto {
 
-ToviBadge::ToviBadge(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TranslucentBackground);
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-void ToviBadge::setContent(const ToviBadgeContent& content) {
-  if (content == content_) return;
-  content_ = content;
-  update();
-}
-
-void ToviBadge::render(QPainter& painter, const ToviBadgeContent& content, double width, double height) {
+void paintToviBadge(QPainter& painter, const ToviIconFace& content, double width, double height) {
   const double w = width;
   const double h = height;
   painter.save();
@@ -70,13 +59,6 @@ void ToviBadge::render(QPainter& painter, const ToviBadgeContent& content, doubl
     drawSleepLetter(painter, {0.8 * w, 0.22 * h}, 0.3 * w, toviColor(ToviPalette::paleGold));
   }
   painter.restore();
-}
-
-void ToviBadge::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
-  const double side = std::min(width(), height());
-  painter.translate((width() - side) / 2, (height() - side) / 2);
-  render(painter, content_, side, side);
 }
 
 }  // namespace quelto

@@ -22,10 +22,6 @@ using S = ToviScene;
 
 constexpr double kDegrees = 180 / std::numbers::pi;
 
-bool isThreeQuarter(ToviFacing facing) {
-  return facing == ToviFacing::threeQuarterLeft || facing == ToviFacing::threeQuarterRight;
-}
-
 struct Shoes {
   ToviRgb main;
   std::optional<ToviRgb> accent;

@@ -11,10 +11,6 @@ using P = ToviPalette;
 
 QPen hatPen(double w) { return toviPen(toviColor(P::ink), w); }
 
-QLinearGradient vertical(double y0, ToviRgb top, double y1, ToviRgb bottom) {
-  return toviGradient({100, y0}, {100, y1}, {toviColor(top), toviColor(bottom)});
-}
-
 }  // namespace
 
 ToviRgb capShadeColor(ToviOutfit outfit) {
@@ -48,7 +44,7 @@ void drawCap(ToviOutfit outfit, ToviFacing facing, bool simple, QPainter& painte
   crown.moveTo(72, 62);
   crown.cubicTo(68, 20, 132, 20, 128, 62);
   crown.closeSubpath();
-  fillWith(painter, crown, vertical(24, capColor(outfit), 62, shade));
+  fillWith(painter, crown, verticalGradient(24, capColor(outfit), 62, shade));
   strokeWith(painter, crown, hatPen(w));
   if (!simple) {
     QPainterPath seams;
@@ -83,7 +79,7 @@ void drawPanama(ToviOutfit outfit, bool simple, QPainter& painter, double w) {
   brim.lineTo(148, 64);
   brim.quadTo(100, 77, 52, 64);
   brim.closeSubpath();
-  fillWith(painter, brim, vertical(52, light, 76, dark));
+  fillWith(painter, brim, verticalGradient(52, light, 76, dark));
   strokeWith(painter, brim, hatPen(w));
 
   QPainterPath crown;
@@ -93,7 +89,7 @@ void drawPanama(ToviOutfit outfit, bool simple, QPainter& painter, double w) {
   crown.lineTo(124, 55);
   crown.quadTo(100, 62, 76, 55);
   crown.closeSubpath();
-  fillWith(painter, crown, vertical(26, light, 60, dark));
+  fillWith(painter, crown, verticalGradient(26, light, 60, dark));
 
   QPainterPath band;
   band.moveTo(77, 46);
@@ -133,7 +129,7 @@ void drawTravelerHat(bool simple, QPainter& painter, double w) {
   crown.cubicTo(110, 22, 122, 34, 122, 55);
   crown.quadTo(100, 61, 78, 55);
   crown.closeSubpath();
-  fillWith(painter, crown, vertical(24, light, 60, dark));
+  fillWith(painter, crown, verticalGradient(24, light, 60, dark));
 
   QPainterPath ribbon;
   ribbon.moveTo(78, 45);
@@ -167,7 +163,7 @@ void drawHelmet(bool simple, QPainter& painter, double w) {
   shell.cubicTo(64, 16, 136, 16, 133, 62);
   shell.quadTo(100, 71, 67, 62);
   shell.closeSubpath();
-  fillWith(painter, shell, vertical(24, light, 68, dark));
+  fillWith(painter, shell, verticalGradient(24, light, 68, dark));
 
   painter.save();
   painter.setClipPath(shell, Qt::IntersectClip);

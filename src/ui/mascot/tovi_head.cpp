@@ -17,10 +17,6 @@ using P = ToviPalette;
 
 constexpr double kDegrees = 180 / std::numbers::pi;
 
-bool isThreeQuarter(ToviFacing facing) {
-  return facing == ToviFacing::threeQuarterLeft || facing == ToviFacing::threeQuarterRight;
-}
-
 QPen outlinePen(const Figure& figure, double width, Qt::PenCapStyle cap = Qt::RoundCap) {
   return toviPen(toviColor(figure.outline), width, cap, Qt::MiterJoin);
 }
@@ -53,13 +49,6 @@ void drawEar(QPainter& painter, const Figure& figure, bool left, double e, doubl
 }
 
 QPainterPath headEllipse() { return ellipsePath(QRectF(44, 42, 112, 94)); }
-
-QPainterPath quad(QPointF from, QPointF control, QPointF to) {
-  QPainterPath path;
-  path.moveTo(from);
-  path.quadTo(control, to);
-  return path;
-}
 
 struct ClosedEye {
   double a, y0, yc, width;
@@ -119,12 +108,12 @@ void drawEye(QPainter& painter, const Figure& figure, bool isLeft, QPointF centr
   const QColor ink = toviColor(figure.outline);
 
   if (const auto closed = closedEye(figure, isLeft)) {
-    strokeWith(painter, quad({cx - closed->a * w, cy + closed->y0}, {cx, cy + closed->yc},
+    strokeWith(painter, curvePath({cx - closed->a * w, cy + closed->y0}, {cx, cy + closed->yc},
                              {cx + closed->a * w, cy + closed->y0}),
                outlinePen(figure, closed->width));
     if (emotion == E::sleepy && !figure.simple) {
       const double wp = isLeft ? -w : w;
-      strokeWith(painter, quad({cx + 0.42 * wp, cy + 1}, {cx + 0.5 * wp, cy + 2}, {cx + 0.56 * wp, cy + 5}),
+      strokeWith(painter, curvePath({cx + 0.42 * wp, cy + 1}, {cx + 0.5 * wp, cy + 2}, {cx + 0.56 * wp, cy + 5}),
                  outlinePen(figure, 2));
     }
     return;
@@ -153,7 +142,7 @@ void drawEye(QPainter& painter, const Figure& figure, bool isLeft, QPointF centr
 
   const double outer = isLeft ? cx - 0.45 * w : cx + 0.45 * w;
   const auto brow = [&](double y, double yc, double width) {
-    strokeWith(painter, quad({cx - 0.35 * w, y}, {cx, yc}, {cx + 0.35 * w, y}), outlinePen(figure, width));
+    strokeWith(painter, curvePath({cx - 0.35 * w, y}, {cx, yc}, {cx + 0.35 * w, y}), outlinePen(figure, width));
   };
   const auto lid = [&](const QPainterPath& shape) { fillWith(painter, shape.intersected(eye), toviColor(P::fur)); };
   const auto clippedStroke = [&](const QPainterPath& line, double width) {
@@ -176,18 +165,18 @@ void drawEye(QPainter& painter, const Figure& figure, bool isLeft, QPointF centr
       break;
     case E::sad: {
       const double inner = isLeft ? cx + 0.4 * w : cx - 0.4 * w;
-      strokeWith(painter, quad({outer, cy - 14}, {(outer + inner) / 2, cy - 17}, {inner, cy - 20}),
+      strokeWith(painter, curvePath({outer, cy - 14}, {(outer + inner) / 2, cy - 17}, {inner, cy - 20}),
                  outlinePen(figure, 2.4));
       QPainterPath band;
       band.addRect(r.left() - 1, r.top() - 1, r.width() + 2, 0.28 * r.height());
       lid(band);
       const double y = r.top() + 0.28 * r.height();
-      clippedStroke(quad({r.left(), y}, {cx, r.top() + 0.32 * r.height()}, {r.right(), y}), 2.0);
+      clippedStroke(curvePath({r.left(), y}, {cx, r.top() + 0.32 * r.height()}, {r.right(), y}), 2.0);
       break;
     }
     case E::determined: {
       const double inner = 2 * cx - outer;
-      strokeWith(painter, quad({outer, cy - 18}, {cx, cy - 17}, {inner, cy - 13}), outlinePen(figure, 2.6));
+      strokeWith(painter, curvePath({outer, cy - 18}, {cx, cy - 17}, {inner, cy - 13}), outlinePen(figure, 2.6));
       lid(polygonPath({{outer - 2, r.top() - 2},
                        {inner + 2, r.top() - 2},
                        {inner + 2, r.top() + 0.3 * r.height()},
@@ -204,9 +193,9 @@ void drawEye(QPainter& painter, const Figure& figure, bool isLeft, QPointF centr
       shape.quadTo(cx, yc, r.left() - 1, y);
       shape.closeSubpath();
       lid(shape);
-      clippedStroke(quad({r.left() + 1, y}, {cx, yc}, {r.right() - 1, y}), figure.simple ? 3.0 : 2.0);
+      clippedStroke(curvePath({r.left() + 1, y}, {cx, yc}, {r.right() - 1, y}), figure.simple ? 3.0 : 2.0);
       if (!figure.simple) {
-        strokeWith(painter, quad({cx - 0.3 * w, r.bottom() + 3}, {cx, r.bottom() + 6}, {cx + 0.3 * w, r.bottom() + 3}),
+        strokeWith(painter, curvePath({cx - 0.3 * w, r.bottom() + 3}, {cx, r.bottom() + 6}, {cx + 0.3 * w, r.bottom() + 3}),
                    toviPen(toviColor(P::furShade, 0.45), 1.4, Qt::RoundCap, Qt::MiterJoin));
       }
       break;
@@ -220,17 +209,17 @@ void drawMouth(QPainter& painter, const Figure& figure, QPointF at) {
   const double y = at.y();
   const QColor ink = toviColor(figure.outline);
   const auto line = [&](QPointF from, QPointF control, QPointF to, double width) {
-    strokeWith(painter, quad(from, control, to), outlinePen(figure, width));
+    strokeWith(painter, curvePath(from, control, to), outlinePen(figure, width));
   };
   const auto open = [&](double half, double top, double depth) {
-    QPainterPath mouth = quad({x - half, y + top}, {x, y + depth}, {x + half, y + top});
+    QPainterPath mouth = curvePath({x - half, y + top}, {x, y + depth}, {x + half, y + top});
     mouth.closeSubpath();
     fillWith(painter, mouth, ink);
     return mouth;
   };
   const auto tongue = [&](QRectF rect) { fillWith(painter, ellipsePath(rect), toviColor(P::blush)); };
   const auto smileWithTicks = [&](double half, double y0, double depth, double tick) {
-    QPainterPath path = quad({x - half, y + y0}, {x, y + depth}, {x + half, y + y0});
+    QPainterPath path = curvePath({x - half, y + y0}, {x, y + depth}, {x + half, y + y0});
     const double t0 = y0 - 2;
     path.moveTo(x - (half + 2), y + t0);
     path.quadTo(x - (half + 3.5), y + t0 + tick, x - (half + 0.5), y + t0 + 4.5);
@@ -241,7 +230,7 @@ void drawMouth(QPainter& painter, const Figure& figure, QPointF at) {
   switch (figure.f.emotion) {
     case E::neutral:
     case E::determined: {
-      QPainterPath w = quad({x - 7, y}, {x - 3.5, y + 4.5}, {x, y});
+      QPainterPath w = curvePath({x - 7, y}, {x - 3.5, y + 4.5}, {x, y});
       w.quadTo(x + 3.5, y + 4.5, x + 7, y);
       strokeWith(painter, w, outlinePen(figure, 2.2));
       break;
@@ -275,7 +264,7 @@ void drawMouth(QPainter& painter, const Figure& figure, QPointF at) {
       break;
     }
     case E::welcome: {
-      QPainterPath path = quad({x - 9, y + 0.5}, {x, y + 10}, {x + 9, y + 0.5});
+      QPainterPath path = curvePath({x - 9, y + 0.5}, {x, y + 10}, {x + 9, y + 0.5});
       path.moveTo(x - 11, y - 1.5);
       path.quadTo(x - 12.5, y + 1.5, x - 9.5, y + 3);
       path.moveTo(x + 11, y - 1.5);

@@ -20,13 +20,6 @@ QPen outlinePen(const Figure& figure, double width) { return toviPen(toviColor(f
 
 QPen roundPen(const QColor& color, double width) { return toviPen(color, width, Qt::RoundCap, Qt::RoundJoin); }
 
-QPainterPath line(QPointF from, QPointF to) {
-  QPainterPath path;
-  path.moveTo(from);
-  path.lineTo(to);
-  return path;
-}
-
 QPointF point(ToviPoint p) { return {p.x, p.y}; }
 
 }  // namespace
@@ -81,8 +74,8 @@ void drawMap(QPainter& painter, const Figure& figure, double width, QPointF cent
   strokeWith(painter, sheet, outlinePen(figure, 2));
   if (width <= 40) return;
 
-  QPainterPath folds = line({m.left() + width / 3, m.top() + 1}, {m.left() + width / 3, m.bottom() - 2});
-  folds.addPath(line({m.left() + 2 * width / 3, m.top() + 1}, {m.left() + 2 * width / 3, m.bottom() - 2}));
+  QPainterPath folds = linePath({m.left() + width / 3, m.top() + 1}, {m.left() + width / 3, m.bottom() - 2});
+  folds.addPath(linePath({m.left() + 2 * width / 3, m.top() + 1}, {m.left() + 2 * width / 3, m.bottom() - 2}));
   strokeWith(painter, folds, toviPen(toviColor(P::furShade, 0.35), 1));
   QPainterPath route;
   route.moveTo(m.left() + 8, m.bottom() - 9);
@@ -129,8 +122,8 @@ void drawJournal(QPainter& painter, const Figure& figure, bool withStar, double 
   }
   QPainterPath rows;
   for (const double k : {8.0, 13.0, 18.0}) {
-    rows.addPath(line({62, b + k + 2}, {94, b + k}));
-    if (!withStar) rows.addPath(line({106, b + k}, {122, b + k + 1}));
+    rows.addPath(linePath({62, b + k + 2}, {94, b + k}));
+    if (!withStar) rows.addPath(linePath({106, b + k}, {122, b + k + 1}));
   }
   strokeWith(painter, rows, toviPen(toviColor(P::furShade, 0.5), 1));
   if (withStar) fillWith(painter, twinklePath(124, b + 12, 5), toviColor(P::gold));
@@ -161,7 +154,7 @@ void drawFlag(QPainter& painter, const Figure& figure) {
   const ToviPoint paw = leftPawPosition(figure);
   const double lx = paw.x;
   const double top = std::max(paw.y - 108, 4.0);
-  strokeWith(painter, line({lx, paw.y + 26}, {lx, top}), toviPen(toviColor(P::deepBrown), 3.5, Qt::RoundCap));
+  strokeWith(painter, linePath({lx, paw.y + 26}, {lx, top}), toviPen(toviColor(P::deepBrown), 3.5, Qt::RoundCap));
   const double a = propProgress(figure).cloth;
   if (a <= 0) return;
   const double wave = 4 * std::sin(4 * figure.f.time);
@@ -179,8 +172,8 @@ void drawFlag(QPainter& painter, const Figure& figure) {
 void drawBanner(QPainter& painter, const Figure& figure) {
   const ToviPoint l = leftPawPosition(figure);
   const ToviPoint r = rightPawPosition(figure);
-  QPainterPath poles = line({l.x, l.y + 30}, {l.x, 2});
-  poles.addPath(line({r.x, r.y + 30}, {r.x, 2}));
+  QPainterPath poles = linePath({l.x, l.y + 30}, {l.x, 2});
+  poles.addPath(linePath({r.x, r.y + 30}, {r.x, 2}));
   strokeWith(painter, poles, toviPen(toviColor(P::deepBrown), 3.5, Qt::RoundCap));
   const double a = propProgress(figure).cloth;
   if (a <= 0) return;

@@ -115,7 +115,7 @@ void ToviIcon::paintEvent(QPaintEvent* /*event*/) {
   painter.rotate(pose_.angle);
   painter.scale(pose_.scale, pose_.scale);
   painter.translate(-size / 2, -size / 2);
-  ToviBadge::render(painter, {face_.emotion, face_.glowing, face_.detailed, face_.look}, size, size);
+  paintToviBadge(painter, face_, size, size);
 }
 
 }  // namespace quelto

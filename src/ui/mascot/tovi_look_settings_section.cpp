@@ -200,7 +200,7 @@ void ToviLookSettingsSection::placePreview() {
   QWidget* figure = makeToviPicture(model_.picture, previewFigure_);
   if (!figure) {
     // Until the mascot's drawing is available its glyph stands in.
-    const ToviIconSpec icon{model_.picture.emotion.value_or(ToviEmotion::happy), false, 72, false, false};
+    const ToviIconRequest icon{model_.picture.emotion.value_or(ToviEmotion::happy), false, 72, false, false};
     figure = makeToviIcon(icon, previewFigure_);
   }
   previewFigure_->layout()->addWidget(figure);

@@ -29,25 +29,7 @@ constexpr ToviRgb kIce{0.75, 0.88, 1.00};
 constexpr ToviRgb kPaleBlue{0.67, 0.80, 0.94};
 constexpr ToviRgb kNavy{0.28, 0.36, 0.62};
 
-QLinearGradient vertical(double y0, ToviRgb top, double y1, ToviRgb bottom) {
-  return toviGradient({100, y0}, {100, y1}, {toviColor(top), toviColor(bottom)});
-}
-
 QPainterPath bodyCircle() { return ellipsePath({66, 132, 68, 68}); }
-
-QPainterPath curve(QPointF from, QPointF control, QPointF to) {
-  QPainterPath path;
-  path.moveTo(from);
-  path.quadTo(control, to);
-  return path;
-}
-
-QPainterPath line(QPointF from, QPointF to) {
-  QPainterPath path;
-  path.moveTo(from);
-  path.lineTo(to);
-  return path;
-}
 
 QPen roundPen(const QColor& color, double width) { return toviPen(color, width, Qt::RoundCap, Qt::MiterJoin); }
 
@@ -70,7 +52,7 @@ class Lowered {
 
 void drawSatchel(QPainter& painter, const Figure& figure) {
   const double w = figure.outlineWidth();
-  const QPainterPath strap = line({124, 138}, {70, 182});
+  const QPainterPath strap = linePath({124, 138}, {70, 182});
   strokeWith(painter, strap, roundPen(toviColor(P::deepBrown), 6));
   strokeWith(painter, strap, roundPen(toviColor(P::brown), 3.5));
   const QPainterPath bag = roundedPath({44, 174, 34, 26}, 6);
@@ -95,7 +77,7 @@ void drawTravelerCape(QPainter& painter, const Figure& figure) {
   cape.quadTo(100, 182, 88, 172);
   cape.quadTo(70, 180, 52 - f, 170);
   cape.closeSubpath();
-  fillWith(painter, cape, vertical(128, P::green, 178, P::deepGreen));
+  fillWith(painter, cape, verticalGradient(128, P::green, 178, P::deepGreen));
   strokeWith(painter, cape, toviPen(toviColor(figure.outline), figure.outlineWidth()));
   QPainterPath trim;
   trim.moveTo(55 - f, 167);
@@ -117,24 +99,24 @@ void drawTravelerCloakBack(QPainter& painter, const Figure& figure) {
   cloak.lineTo(150, 190);
   cloak.quadTo(100, 204, 50, 190);
   cloak.closeSubpath();
-  fillWith(painter, cloak, vertical(128, P::green, 200, P::deepGreen));
+  fillWith(painter, cloak, verticalGradient(128, P::green, 200, P::deepGreen));
   strokeWith(painter, cloak, toviPen(toviColor(figure.outline), figure.outlineWidth()));
-  strokeWith(painter, curve({53, 186}, {100, 199}, {147, 186}), plainPen(toviColor(P::gold), 1.8));
+  strokeWith(painter, curvePath({53, 186}, {100, 199}, {147, 186}), plainPen(toviColor(P::gold), 1.8));
 }
 
 void drawSportOutfit(ToviFacing facing, bool simple, QPainter& painter, double dy, double dx, double w) {
   const Lowered lowered(painter, dy);
   const QPainterPath body = bodyCircle();
-  fillWith(painter, body, vertical(134, kCharcoalTop, 200, kNearBlack));
+  fillWith(painter, body, verticalGradient(134, kCharcoalTop, 200, kNearBlack));
   painter.save();
   painter.setClipPath(body, Qt::IntersectClip);
   QPainterPath stripes;
-  for (const double x : {76.0, 81.5, 118.5, 124.0}) stripes.addPath(line({x, 140}, {x, 202}));
+  for (const double x : {76.0, 81.5, 118.5, 124.0}) stripes.addPath(linePath({x, 140}, {x, 202}));
   strokeWith(painter, stripes, plainPen(toviColor(kWhite), simple ? 2.6 : 2.2));
-  strokeWith(painter, curve({64, 177}, {100, 184}, {136, 177}), plainPen(toviColor(kCharcoalTop), 2.4));
+  strokeWith(painter, curvePath({64, 177}, {100, 184}, {136, 177}), plainPen(toviColor(kCharcoalTop), 2.4));
   if (facing != ToviFacing::back) {
     const double x = 100 + 0.3 * dx;
-    strokeWith(painter, line({x, 134}, {x, 177}), roundPen(toviColor(kCharcoalTop, 0.9), 1.5));
+    strokeWith(painter, linePath({x, 134}, {x, 177}), roundPen(toviColor(kCharcoalTop, 0.9), 1.5));
   }
   painter.restore();
   strokeWith(painter, body, plainPen(toviColor(P::ink), w));
@@ -157,7 +139,7 @@ void drawRedDress(ToviFacing facing, bool simple, QPainter& painter, double dy, 
   }
   dress.quadTo(67, 170, 79, 156);
   dress.closeSubpath();
-  fillWith(painter, dress, vertical(134, kRose, 196, kWine));
+  fillWith(painter, dress, verticalGradient(134, kRose, 196, kWine));
   strokeWith(painter, dress, toviPen(ink, w));
   strokeWith(painter, hem.translated(0, -2.6), roundPen(toviColor(kIvory), simple ? 2.6 : 2.0));
 
@@ -196,8 +178,8 @@ void drawBlueCasualOutfit(ToviFacing facing, bool simple, QPainter& painter, dou
   hoodie.lineTo(137, 173);
   hoodie.quadTo(100, 186, 63, 173);
   hoodie.closeSubpath();
-  fillWith(painter, hoodie, vertical(134, kSky, 182, kBlue));
-  strokeWith(painter, curve({65, 172.5}, {100, 184.5}, {135, 172.5}), roundPen(toviColor(kNavyTrim), 6));
+  fillWith(painter, hoodie, verticalGradient(134, kSky, 182, kBlue));
+  strokeWith(painter, curvePath({65, 172.5}, {100, 184.5}, {135, 172.5}), roundPen(toviColor(kNavyTrim), 6));
   strokeWith(painter, hoodie, toviPen(toviColor(P::ink), w));
   if (facing != ToviFacing::back && !simple) {
     QPainterPath pocket;
@@ -208,8 +190,8 @@ void drawBlueCasualOutfit(ToviFacing facing, bool simple, QPainter& painter, dou
     pocket.closeSubpath();
     fillWith(painter, pocket, toviColor(kNavyTrim, 0.55));
     strokeWith(painter, pocket, toviPen(toviColor(kNavyTrim, 0.7), 1.3));
-    QPainterPath strings = line({93, 139}, {91.95, 156});
-    strings.addPath(line({107, 139}, {108.05, 156}));
+    QPainterPath strings = linePath({93, 139}, {91.95, 156});
+    strings.addPath(linePath({107, 139}, {108.05, 156}));
     strokeWith(painter, strings, roundPen(toviColor(kIvory), 1.8));
   }
 }
@@ -223,9 +205,9 @@ void drawRestOutfit(ToviFacing facing, bool simple, QPainter& painter, double dy
   robe.lineTo(141, 181);
   robe.quadTo(100, 194, 59, 181);
   robe.closeSubpath();
-  fillWith(painter, robe, vertical(134, kMauveLight, 190, kMauve));
+  fillWith(painter, robe, verticalGradient(134, kMauveLight, 190, kMauve));
   strokeWith(painter, robe, toviPen(ink, w));
-  strokeWith(painter, curve({62, 178}, {100, 191}, {138, 178}), roundPen(toviColor(kPlum), 6.5));
+  strokeWith(painter, curvePath({62, 178}, {100, 191}, {138, 178}), roundPen(toviColor(kPlum), 6.5));
   if (facing == ToviFacing::back) return;
   QPainterPath panel;
   panel.moveTo(86, 138);
@@ -237,8 +219,8 @@ void drawRestOutfit(ToviFacing facing, bool simple, QPainter& painter, double dy
   strokeWith(painter, panel, toviPen(ink, 0.7 * w));
   if (simple) return;
   QPainterPath ribs;
-  for (const double x : {81.0, 75.0, 69.0}) ribs.addPath(curve({x, 150}, {x - 2.2, 161}, {x, 172}));
-  for (const double x : {119.0, 125.0, 131.0}) ribs.addPath(curve({x, 150}, {x + 2.2, 161}, {x, 172}));
+  for (const double x : {81.0, 75.0, 69.0}) ribs.addPath(curvePath({x, 150}, {x - 2.2, 161}, {x, 172}));
+  for (const double x : {119.0, 125.0, 131.0}) ribs.addPath(curvePath({x, 150}, {x + 2.2, 161}, {x, 172}));
   strokeWith(painter, ribs, roundPen(toviColor(kPlum, 0.7), 1.2));
   for (const double y : {153.0, 163.0, 173.0}) fillWith(painter, ellipsePath({98.2, y, 3.6, 3.6}), toviColor(kPlum));
 }
@@ -254,12 +236,12 @@ void drawPajamas(ToviFacing facing, bool simple, QPainter& painter, double dy, d
   top.lineTo(135, 178);
   top.quadTo(100, 185, 65, 178);
   top.closeSubpath();
-  fillWith(painter, top, vertical(134, kIce, 184, kPaleBlue));
+  fillWith(painter, top, verticalGradient(134, kIce, 184, kPaleBlue));
   strokeWith(painter, top, toviPen(toviColor(P::ink), w));
-  strokeWith(painter, curve({66, 177}, {100, 184.5}, {134, 177}), roundPen(toviColor(kNavy), 3));
+  strokeWith(painter, curvePath({66, 177}, {100, 184.5}, {134, 177}), roundPen(toviColor(kNavy), 3));
   if (facing == ToviFacing::back) return;
   const double x = 100 + 0.3 * dx;
-  strokeWith(painter, line({x, 139}, {x, 179}), roundPen(toviColor(kNavy), 2.2));
+  strokeWith(painter, linePath({x, 139}, {x, 179}), roundPen(toviColor(kNavy), 2.2));
   if (simple) return;
   for (const double y : {146.0, 157.0, 168.0}) {
     fillWith(painter, ellipsePath({97.8 + 0.3 * dx, y, 4.4, 4.4}), toviColor(kNavy));

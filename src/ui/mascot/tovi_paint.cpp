@@ -38,6 +38,28 @@ QLinearGradient toviGradient(QPointF from, QPointF to, std::initializer_list<QCo
   return gradient;
 }
 
+QLinearGradient verticalGradient(double y0, ToviRgb top, double y1, ToviRgb bottom) {
+  return toviGradient({100, y0}, {100, y1}, {toviColor(top), toviColor(bottom)});
+}
+
+QPainterPath linePath(QPointF from, QPointF to) {
+  QPainterPath path;
+  path.moveTo(from);
+  path.lineTo(to);
+  return path;
+}
+
+QPainterPath curvePath(QPointF from, QPointF control, QPointF to) {
+  QPainterPath path;
+  path.moveTo(from);
+  path.quadTo(control, to);
+  return path;
+}
+
+bool isThreeQuarter(ToviFacing facing) {
+  return facing == ToviFacing::threeQuarterLeft || facing == ToviFacing::threeQuarterRight;
+}
+
 QPainterPath ellipsePath(const QRectF& rect) {
   QPainterPath path;
   path.addEllipse(rect);

@@ -25,9 +25,18 @@ QPen plainPen(const QColor& color, double width);
 // A linear gradient from `from` to `to` with the colours evenly spaced.
 QLinearGradient toviGradient(QPointF from, QPointF to, std::initializer_list<QColor> colors);
 
+// A vertical gradient from `top` at y0 to `bottom` at y1.
+QLinearGradient verticalGradient(double y0, ToviRgb top, double y1, ToviRgb bottom);
+
 QPainterPath ellipsePath(const QRectF& rect);
 QPainterPath roundedPath(const QRectF& rect, double radius);
 QPainterPath polygonPath(std::initializer_list<QPointF> points, bool closed = true);
+// An open stroke: a straight line, or one quadratic curve.
+QPainterPath linePath(QPointF from, QPointF to);
+QPainterPath curvePath(QPointF from, QPointF control, QPointF to);
+
+// The two three-quarter views, drawn alike apart from the mirror.
+bool isThreeQuarter(ToviFacing facing);
 // The four-pointed star: four quadratic curves through the points at
 // distance r, their controls at 0.18·r on the diagonals.
 QPainterPath twinklePath(double x, double y, double r);

@@ -21,7 +21,7 @@ QWidget* makeToviPicture(const ToviPictureSpec& spec, QWidget* parent) {
   return view;
 }
 
-QWidget* makeToviIcon(const ToviIconSpec& spec, QWidget* parent) {
+QWidget* makeToviIcon(const ToviIconRequest& spec, QWidget* parent) {
   auto* icon = new ToviIcon(parent);
   icon->setObjectName(QStringLiteral("toviIcon"));
   icon->setEmotion(spec.emotion);

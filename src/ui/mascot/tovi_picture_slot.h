@@ -7,6 +7,7 @@
 
 #include "domain/instant.h"
 #include "mascot/tovi_figure.h"
+#include "mascot/tovi_icon_model.h"
 #include "mascot/tovi_look.h"
 
 class QWidget;
@@ -34,18 +35,7 @@ struct ToviPictureSpec {
 // asks for changes; the caller deletes the widget it replaces.
 QWidget* makeToviPicture(const ToviPictureSpec& spec, QWidget* parent);
 
-// What a view asks of the small round mascot glyph.
-struct ToviIconSpec {
-  ToviEmotion emotion = ToviEmotion::neutral;
-  bool glowing = false;
-  int size = 26;
-  bool reacting = false;
-  bool calm = false;
-
-  friend bool operator==(const ToviIconSpec&, const ToviIconSpec&) = default;
-};
-
-// The mascot glyph for `spec` as a child of `parent`.
-QWidget* makeToviIcon(const ToviIconSpec& spec, QWidget* parent);
+// The mascot glyph for `request` as a child of `parent`.
+QWidget* makeToviIcon(const ToviIconRequest& request, QWidget* parent);
 
 }  // namespace quelto

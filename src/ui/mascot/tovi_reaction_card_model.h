@@ -17,7 +17,7 @@ struct ToviReaction;
 bool isTrophyKind(ToviEventKind kind);
 
 // The sizes of the reaction card. A window has no size class here, so the
-// card uses the compact layout; the large one is kept for a wide host.
+// card uses the compact layout.
 struct ReactionCardLayout {
   int spacing = 12;
   int padding = 12;
@@ -28,7 +28,6 @@ struct ReactionCardLayout {
   TextStyle detailStyle = TextStyle::subheadline;
 
   static ReactionCardLayout compact() { return {}; }
-  static ReactionCardLayout large() { return {18, 18, 620, QSize(190, 209), TextStyle::title2, true, TextStyle::body}; }
 };
 
 // What the reaction card shows for the reaction being presented.

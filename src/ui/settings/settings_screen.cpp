@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -23,6 +22,7 @@
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
 #include "mascot/tovi_center.h"
@@ -128,7 +128,7 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   bar->addWidget(pageTitle_);
   bar->addStretch();
   outer->addLayout(bar);
-  pages_ = new QStackedWidget(this);
+  pages_ = new NavigationStack(nullptr, this);
   outer->addWidget(pages_);
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
@@ -137,7 +137,7 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   column_ = new QVBoxLayout(content);
   column_->setSpacing(16);
   scroll->setWidget(content);
-  pages_->addWidget(scroll);
+  pages_->setRoot(scroll);
 
   column_->addWidget(new LanguageSettingsSection(ApplicationRelauncher(), content));
   column_->addWidget(demoSection());
@@ -352,18 +352,13 @@ void SettingsScreen::pushPage(QWidget* content, const QString& title) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(content);
-  pages_->addWidget(scroll);
-  pages_->setCurrentWidget(scroll);
+  pages_->push(scroll);
   pageTitle_->setText(title);
   back_->setVisible(true);
 }
 
 void SettingsScreen::goBack() {
-  while (pages_->count() > 1) {
-    QWidget* page = pages_->widget(pages_->count() - 1);
-    pages_->removeWidget(page);
-    page->deleteLater();
-  }
+  pages_->popToRoot();
   pageTitle_->setText(text("Настройки"));
   back_->setVisible(false);
 }

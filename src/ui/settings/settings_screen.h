@@ -13,13 +13,13 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace quelto {
 
 class AppRouter;
 class CardSection;
+class NavigationStack;
 class DataServices;
 class ModelContext;
 class StatsEngine;
@@ -79,7 +79,7 @@ class SettingsScreen : public QDialog {
   std::unique_ptr<SettingsScreenModel> model_;
   std::unique_ptr<SettingsDataModel> data_;
   QVBoxLayout* column_ = nullptr;
-  QStackedWidget* pages_ = nullptr;
+  NavigationStack* pages_ = nullptr;
   QLabel* pageTitle_ = nullptr;
   QPushButton* back_ = nullptr;
   QComboBox* weekdayPicker_ = nullptr;

@@ -45,11 +45,4 @@ struct GroupComparisonModel {
                                  const std::string& targetLabel);
 };
 
-// The group of a cadence in a grouped tally: daily, weekly or monthly.
-const Tally& unitTally(const GroupedTally& tally, PeriodKind unit);
-// done + missed + pending + skipped (future is never due), saturating.
-std::int64_t dueCount(const Tally& tally);
-// done ÷ due; none when nothing is due.
-std::optional<double> doneRate(const Tally& tally);
-
 }  // namespace quelto

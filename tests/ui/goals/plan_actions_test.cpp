@@ -271,5 +271,22 @@ TEST_F(PlanActionsTest, RowControlsWriteTodayWithUndo) {
   EXPECT_TRUE(PlanTrackerRowModel(minutes, {}, today, PeriodCalendar()).quickValueButtons().empty());
 }
 
+// The row's status and ink are read at every paint: the period is judged
+// once, when the model is made after a save, and stays until the next one
+// (an unsaved edit of the action does not show through a repaint).
+TEST_F(PlanActionsTest, RowModelJudgesThePeriodOnceWhenMade) {
+  const LocalDate today = day(20250611);
+  auto tracker = saveTracker(numberSpec(PeriodKind::week, TrackerThreshold::min, 30000));
+  const PlanTrackerRowModel row(tracker, {{Uuid::generate(), today, 60000, {}}}, today, PeriodCalendar());
+  const std::string text = row.statusText();
+  ASSERT_EQ(row.statusInk(), PlanTrackerRowModel::StatusInk::green) << text;
+  tracker->setSpec(numberSpec(PeriodKind::week, TrackerThreshold::min, 90000));
+  EXPECT_EQ(row.statusInk(), PlanTrackerRowModel::StatusInk::green);
+  EXPECT_EQ(row.statusText(), text);
+  EXPECT_NE(PlanTrackerRowModel(tracker, {{Uuid::generate(), today, 60000, {}}}, today, PeriodCalendar()).statusText(),
+            text)
+      << "a model made after the edit judges it";
+}
+
 }  // namespace
 }  // namespace quelto

@@ -24,11 +24,11 @@
 namespace quelto::test {
 namespace {
 
-QImage badgeImage(const ToviBadgeContent& content, int side) {
+QImage badgeImage(const ToviIconFace& content, int side) {
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  ToviBadge::render(painter, content, side, side);
+  paintToviBadge(painter, content, side, side);
   return image;
 }
 

@@ -53,11 +53,8 @@ bool TrackerLogForm::save(ModelContext& context, DataServices& services, UndoCen
     undo.show(UndoCenter::RestoreTrackerLogs{{snapshot}}, localizedFormat("Запись исправлена: %@", {text}));
     return true;
   }
-  auto log = std::make_shared<TrackerLog>(Uuid::generate(), tracker_->id(), day, *value, Goal::trimmed(note),
-                                          services.now());
-  context.insert(log);
-  if (!services.savePath().saveOrRollback(context)) return false;
-  services.reportAction();
+  const auto log = addTrackerLog(*tracker_, day, *value, Goal::trimmed(note), context, services);
+  if (!log) return false;
   undo.show(UndoCenter::RemoveTrackerLogs{{log->id()}}, localizedFormat("%@: %@", {tracker_->title(), text}));
   return true;
 }

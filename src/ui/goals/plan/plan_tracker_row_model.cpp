@@ -12,7 +12,7 @@
 #include "store/goal_tracker.h"
 #include "store/model_context.h"
 #include "store/tracker_log.h"
-#include "ui/goals/plan/tracker_history_model.h"
+#include "domain/period.h"
 
 namespace quelto {
 
@@ -29,20 +29,21 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 
 PlanTrackerRowModel::PlanTrackerRowModel(std::shared_ptr<GoalTracker> tracker, std::vector<TrackerEntry> entries,
                                          LocalDate today, PeriodCalendar calendar)
-    : tracker_(std::move(tracker)), entries_(std::move(entries)), today_(today), calendar_(calendar) {}
+    : tracker_(std::move(tracker)), entries_(std::move(entries)), today_(today), calendar_(calendar) {
+  const TrackerSpec spec = tracker_->spec();
+  const TrackerPeriodResult result = spec.evaluate(entries_, periodKindRange(spec.period, today_, calendar_), today_);
+  statusText_ = result.statusText(spec);
+  status_ = result.status;
+}
 
 TrackerStyle PlanTrackerRowModel::style() const { return tracker_->spec().style; }
 
 std::string PlanTrackerRowModel::title() const { return tracker_->title(); }
 
-std::string PlanTrackerRowModel::statusText() const {
-  const TrackerSpec spec = tracker_->spec();
-  return spec.evaluate(entries_, trackerPeriodRange(spec.period, today_, calendar_), today_).statusText(spec);
-}
+std::string PlanTrackerRowModel::statusText() const { return statusText_; }
 
 PlanTrackerRowModel::StatusInk PlanTrackerRowModel::statusInk() const {
-  const TrackerSpec spec = tracker_->spec();
-  switch (spec.evaluate(entries_, trackerPeriodRange(spec.period, today_, calendar_), today_).status) {
+  switch (status_) {
     case PlanStatus::met: return StatusInk::green;
     case PlanStatus::noData:
     case PlanStatus::notMet: return StatusInk::secondary;
@@ -101,11 +102,8 @@ void PlanTrackerRowModel::toggleToday(ModelContext& context, DataServices& servi
 
 bool PlanTrackerRowModel::addValue(std::int64_t value, const std::string& label, ModelContext& context,
                                    DataServices& services, UndoCenter& undo) const {
-  auto log = std::make_shared<TrackerLog>(Uuid::generate(), tracker_->id(), today_, value, std::string(),
-                                          services.now());
-  context.insert(log);
-  if (!services.savePath().saveOrRollback(context)) return false;
-  services.reportAction();
+  const auto log = addTrackerLog(*tracker_, today_, value, std::string(), context, services);
+  if (!log) return false;
   undo.show(UndoCenter::RemoveTrackerLogs{{log->id()}}, localizedFormat("%@: %@", {title(), label}));
   return true;
 }

@@ -29,8 +29,9 @@ struct QuickValueButton {
 // What a plan action's row shows and does for the period containing today:
 // the status, the caption, the control at the right end (check box, "+1",
 // or the own-value button) and up to two quick values; a tick, "+1" and a
-// quick value write and save at once and leave an undo entry. Stateless
-// apart from its inputs. Main thread only.
+// quick value write and save at once and leave an undo entry. The period is
+// evaluated once, when the model is made (after every save): its status and
+// ink are read at every paint. Main thread only.
 class PlanTrackerRowModel {
  public:
   enum class StatusInk { green, primary, secondary };
@@ -66,6 +67,8 @@ class PlanTrackerRowModel {
   std::vector<TrackerEntry> entries_;
   LocalDate today_;
   PeriodCalendar calendar_;
+  std::string statusText_;
+  PlanStatus status_ = PlanStatus::noData;
 };
 
 }  // namespace quelto

@@ -39,7 +39,6 @@ class TrackerEditorSheet : public QDialog {
 
  private:
   void sync();
-  QLineEdit* addField(QWidget* row, std::string* bound);
 
   TrackerEditorModel model_;
   ModelContext& context_;

@@ -19,10 +19,6 @@
 
 namespace quelto {
 
-DayRange trackerPeriodRange(PeriodKind kind, LocalDate day, const PeriodCalendar& calendar) {
-  return Period::containing(kind, day, calendar).range();
-}
-
 TrackerHistoryModel::TrackerHistoryModel(std::shared_ptr<GoalTracker> tracker, ModelContext& context,
                                          DataServices& services)
     : tracker_(std::move(tracker)), context_(context), services_(services) {}
@@ -55,10 +51,10 @@ std::vector<TrackerPeriodResult> TrackerHistoryModel::periodResults() const {
   const TrackerSpec spec = tracker_->spec();
   const std::vector<TrackerEntry> all = entries();
   std::vector<TrackerPeriodResult> results;
-  DayRange range = trackerPeriodRange(spec.period, today_, calendar_);
+  DayRange range = periodKindRange(spec.period, today_, calendar_);
   for (int i = 0; i < 6; ++i) {
     results.push_back(spec.evaluate(all, range, today_));
-    range = trackerPeriodRange(spec.period, LocalDate::fromDayNumber(range.start().dayNumber() - 1), calendar_);
+    range = periodKindRange(spec.period, LocalDate::fromDayNumber(range.start().dayNumber() - 1), calendar_);
   }
   return results;
 }

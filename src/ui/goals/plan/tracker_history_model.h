@@ -98,7 +98,4 @@ class TrackerHistoryModel {
   mutable std::string dayTextsLocale_;
 };
 
-// The range of the period of `kind` that contains `day`.
-DayRange trackerPeriodRange(PeriodKind kind, LocalDate day, const PeriodCalendar& calendar);
-
 }  // namespace quelto

@@ -251,8 +251,7 @@ std::string WeeklyReviewModel::actionsText() const {
       const Tally& daily = found->second.daily;
       const Tally& weekly = found->second.weekly;
       const std::int64_t done = daily.done + weekly.done;
-      const std::int64_t planned =
-          done + daily.missed + daily.pending + daily.skipped + weekly.missed + weekly.pending + weekly.skipped;
+      const std::int64_t planned = dueCount(daily) + dueCount(weekly);
       if (planned <= 0) continue;
       lines.push_back(localizedFormat("%@: %lld из %lld", {habit.title, done, planned}));
     }
@@ -306,9 +305,7 @@ ToviWeekFact::Inputs WeeklyReviewModel::weekFactInputs() const {
       const Tally& daily = found->second.daily;
       const Tally& weekly = found->second.weekly;
       const std::int64_t done = daily.done + weekly.done;
-      fact.habits.push_back({habit.title, done,
-                             done + daily.missed + daily.pending + daily.skipped + weekly.missed + weekly.pending +
-                                 weekly.skipped});
+      fact.habits.push_back({habit.title, done, dueCount(daily) + dueCount(weekly)});
     }
   }
   for (const auto& action : inputs_.trackers) {
