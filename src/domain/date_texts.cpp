@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <tuple>
+#include <utility>
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtitvfmt.h>
@@ -337,18 +338,18 @@ std::string computeWeekdayLabel(int32_t index, const std::string& language, cons
 std::string weekdayLabel(std::int64_t weekday) {
   // ICU's weekday symbols start with Sunday at index 1.
   const int32_t index = static_cast<int32_t>(positiveModulo(weekday, 7)) + 1;
-  const std::string language = localeLanguageCode();
   const std::string locale = appLocale();
   // Loading ICU's symbols takes a tenth of a millisecond; the week strip asks
-  // seven times after every save.
+  // seven times after every save. The language is the locale's own, so the
+  // locale alone keys the label and no ICU locale is made for a kept one.
   static std::mutex mutex;
-  static std::map<std::tuple<std::string, std::string, int32_t>, std::string> labels;
-  auto key = std::make_tuple(locale, language, index);
+  static std::map<std::pair<std::string, int32_t>, std::string> labels;
+  auto key = std::make_pair(locale, index);
   {
     std::lock_guard lock(mutex);
     if (const auto found = labels.find(key); found != labels.end()) return found->second;
   }
-  std::string label = computeWeekdayLabel(index, language, locale);
+  std::string label = computeWeekdayLabel(index, icu::Locale(locale.c_str()).getLanguage(), locale);
   std::lock_guard lock(mutex);
   return labels.emplace(std::move(key), std::move(label)).first->second;
 }

@@ -214,11 +214,10 @@ class ToviCenter : public MascotActionListener {
     std::optional<HabitPlan> plan;
     std::vector<ToviEvent> events;
 
-    bool sameInputs(const HabitEvents& other) const {
-      return store == other.store && today == other.today && calendar == other.calendar &&
-             notDemo == other.notDemo && zone == other.zone && language == other.language && title == other.title &&
-             createdAt == other.createdAt && plan == other.plan;
-    }
+    // Whether these events were built from the same inputs.
+    bool sameInputs(std::uint64_t otherStore, LocalDate otherToday, const PeriodCalendar& otherCalendar,
+                    bool otherNotDemo, const std::string& otherZone, const std::string& otherLanguage,
+                    const Habit& habit, const HabitPlan& otherPlan) const;
   };
   std::map<Uuid, HabitEvents> habitEvents_;
   // What one habit's marks (of real days) count; value-initialized (no

@@ -3,6 +3,9 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "domain/date_texts.h"
@@ -40,13 +43,22 @@ bool isStreakKind(const std::string& raw) {
 
 }  // namespace
 
+bool ToviCenter::HabitEvents::sameInputs(std::uint64_t otherStore, LocalDate otherToday,
+                                        const PeriodCalendar& otherCalendar, bool otherNotDemo,
+                                        const std::string& otherZone, const std::string& otherLanguage,
+                                        const Habit& habit, const HabitPlan& otherPlan) const {
+  return store == otherStore && today == otherToday && calendar == otherCalendar && notDemo == otherNotDemo &&
+         zone == otherZone && language == otherLanguage && title == habit.title() &&
+         createdAt == habit.createdAt() && plan == otherPlan;
+}
+
 ToviCenter::HabitMarks ToviCenter::countHabitMarks(const ModelContext& context, const StatsEngine& engine,
                                                    const Uuid& habitID) {
   HabitMarks counted{};
   for (const LocalDate day : engine.markedDays(habitID)) {
-    for (const auto& row : context.fetchByKey<Completion>(HabitDayKey{habitID, day.dayKey()})) {
-      counted.add(row->isDone(), row->amountMilli(), day);
-    }
+    context.forEachByKey<Completion>(HabitDayKey{habitID, day.dayKey()}, [&](const Completion& row) {
+      counted.add(row.isDone(), row.amountMilli(), day);
+    });
   }
   return counted;
 }
@@ -162,19 +174,22 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
   }
   // Streak reports are the costly part: a habit's events are rebuilt only
   // when its marks, plan, title, the day or the interface language changed
-  // since the last scan.
+  // since the last scan. The kept ones are read where they are, not copied.
   const std::string zone = toviTimeZone(settings_);
   const std::string language = interfaceLocaleIdentifier();
-  std::vector<ToviEvent> streaks;
-  std::map<Uuid, HabitEvents> kept;
+  std::vector<const std::vector<ToviEvent>*> habitStreaks;
+  habitStreaks.reserve(habits.size());
+  std::unordered_set<Uuid> scannedHabits;
+  scannedHabits.reserve(habits.size());
   for (const auto& habit : habits) {
-    HabitEvents fresh{context.serial(), today, calendar, !demo, zone, language, habit->title(), habit->createdAt(),
-                      habit->plan(), {}};
-    const auto cached = habitEvents_.find(habit->id());
-    if (cached != habitEvents_.end() && !scanMarks_->everything && !changedHabits.contains(habit->id()) &&
-        cached->second.sameInputs(fresh)) {
-      fresh.events = std::move(cached->second.events);  // the old table is replaced below
-    } else {
+    // Identifiers are unique; a repeated one would only repeat the same events.
+    if (!scannedHabits.insert(habit->id()).second) continue;
+    const HabitPlan plan = habit->plan();
+    auto cached = habitEvents_.find(habit->id());
+    const bool keep = cached != habitEvents_.end() && !scanMarks_->everything &&
+                      !changedHabits.contains(habit->id()) &&
+                      cached->second.sameInputs(context.serial(), today, calendar, !demo, zone, language, *habit, plan);
+    if (!keep) {
       std::vector<LocalDate> doneDays;
       const auto counted = scanMarks_->habits.find(habit->id());
       if (counted != scanMarks_->habits.end()) {
@@ -182,23 +197,31 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
                        ? counted->second.doneDays
                        : countHabitMarks(context, engine, habit->id()).doneDays;
       }
+      HabitEvents fresh{context.serial(), today, calendar, !demo, zone, language, habit->title(), habit->createdAt(),
+                        plan, {}};
       fresh.events = ToviEvents::habitStreakAndTotalEvents(*habit, engine, std::move(doneDays), !demo, zone);
+      if (cached == habitEvents_.end()) {
+        cached = habitEvents_.emplace(habit->id(), std::move(fresh)).first;
+      } else {
+        cached->second = std::move(fresh);
+      }
     }
-    streaks.insert(streaks.end(), fresh.events.begin(), fresh.events.end());
-    kept.emplace(habit->id(), std::move(fresh));
+    habitStreaks.push_back(&cached->second.events);
   }
-  habitEvents_ = std::move(kept);
+  std::erase_if(habitEvents_, [&](const auto& entry) { return !scannedHabits.contains(entry.first); });
   // The done days served this scan's rebuilds; a later one counts them again.
   for (auto& entry : scanMarks_->habits) entry.second.doneDays = {};
-  // The streak events are moved, not copied; their keys are kept first.
-  std::set<std::string> scannedKeys;
-  for (const auto& event : streaks) scannedKeys.insert(event.key);
-  events.insert(events.end(), std::make_move_iterator(streaks.begin()), std::make_move_iterator(streaks.end()));
-  streaks.clear();
-  for (auto& event : ToviEvents::planEvents(engine, today, calendar)) events.push_back(std::move(event));
+  // The streak events' keys, as views into the kept events.
+  std::unordered_set<std::string_view> scannedKeys;
+  for (const auto* list : habitStreaks) {
+    for (const auto& event : *list) scannedKeys.insert(event.key);
+  }
+  // The events after the streaks, in their order.
+  std::vector<ToviEvent> later;
+  for (auto& event : ToviEvents::planEvents(engine, today, calendar)) later.push_back(std::move(event));
   const bool anyDone = doneCount > 0 || !scanMarks_->doneWithoutDay.empty();
   for (auto& event : ToviEvents::firstEvents(goals, anyDone || anyGoalLog || anyTrackerLog, today)) {
-    events.push_back(std::move(event));
+    later.push_back(std::move(event));
   }
   for (const auto& goal : goals) {
     if (!goal->maintenanceOn() || !goal->maintStartKey()) continue;
@@ -211,13 +234,25 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
                     std::nullopt,
                     std::nullopt,
                     std::nullopt};
-    events.push_back(std::move(event));
+    later.push_back(std::move(event));
   }
+  // Every event in order: the celebrations, each habit's streaks, the rest.
+  const auto forEachEvent = [&](const auto& visit) {
+    for (const auto& event : events) visit(event);
+    for (const auto* list : habitStreaks) {
+      for (const auto& event : *list) visit(event);
+    }
+    for (const auto& event : later) visit(event);
+  };
 
-  std::map<std::string, std::shared_ptr<TrophyRecord>> trophies;
+  // The records by key, as views into the records' own keys (the first of
+  // a repeated key wins); the markers made below are kept alive here.
+  std::unordered_map<std::string_view, std::shared_ptr<TrophyRecord>> trophies;
+  trophies.reserve(trophyRows.size());
   for (const auto& row : trophyRows) trophies.emplace(row->key(), row);
+  std::vector<std::shared_ptr<TrophyRecord>> markers;
   const bool firstRun = !trophies.contains("_seeded");
-  std::set<Uuid> habitIDs;
+  std::unordered_set<Uuid> habitIDs;
   for (const auto& habit : habits) habitIDs.insert(habit->id());
 
   const Instant now = clock_.now();
@@ -235,18 +270,26 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
     if (!trophies.contains(shownKey)) {
       auto marker = row->makeShownMarker(now);
       context.insert(marker);
-      trophies.emplace(shownKey, marker);
+      markers.push_back(marker);
+      trophies.emplace(marker->key(), marker);
     }
     context.remove(row);
     trophies.erase(row->key());
   }
 
+  // Most scans find no new event: the ordered table the presentability
+  // check reads is made only for the first one.
+  std::optional<std::map<std::string, std::shared_ptr<TrophyRecord>>> ordered;
   std::vector<ToviEvent> presentable;
-  for (const auto& event : events) {
-    if (trophies.contains(event.key)) continue;
+  forEachEvent([&](const ToviEvent& event) {
+    if (trophies.contains(event.key)) return;
     context.insert(std::make_shared<TrophyRecord>(event, now));
-    if (ToviEvents::isPresentable(event, trophies, setbackOwners, awards)) presentable.push_back(event);
-  }
+    if (!ordered) {
+      ordered.emplace();
+      for (const auto& [key, row] : trophies) ordered->emplace(std::string(key), row);
+    }
+    if (ToviEvents::isPresentable(event, *ordered, setbackOwners, awards)) presentable.push_back(event);
+  });
 
   if (firstRun) {
     const ToviEvent seeded{"_seeded", ToviEventKind::regularMark, "", "", today, std::nullopt, std::nullopt,

@@ -112,6 +112,12 @@ class ModelContext {
   std::vector<std::shared_ptr<T>> fetchByKey(const typename T::IndexKey& key) const {
     return table<T>().fetchByKey(key);
   }
+  // Calls `visit(const T&)` for each record of `fetchByKey(key)`, in that
+  // order, without making a list. `visit` must not change the context.
+  template <class T, class Visit>
+  void forEachByKey(const typename T::IndexKey& key, Visit&& visit) const {
+    table<T>().forEachByKey(key, std::forward<Visit>(visit));
+  }
   // The position of T's change journal now.
   template <class T>
   std::uint64_t journalPosition() const {

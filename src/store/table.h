@@ -198,6 +198,16 @@ class Table final : public TableBase {
     return result;
   }
 
+  // Calls `visit(const T&)` for each live record whose index key is `key`,
+  // in the order of `fetch`, without making a list.
+  template <class Visit>
+  void forEachByKey(const Key& key, Visit&& visit) const
+    requires IndexedRecord<T>
+  {
+    flushPending();
+    index_.forEach(key, [&](const T* record) { visit(*record); });
+  }
+
   // Calls `visit(records)` for each index key that more than one live
   // record shares, with its records in the order of `fetch`.
   template <class Visit>

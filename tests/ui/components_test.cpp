@@ -1,7 +1,9 @@
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/demo_notice.h"
 #include "ui/components/keyed_rows.h"
+#include "ui/components/memo_box_layout.h"
 #include "ui/components/readable_content_width.h"
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/row_scroller.h"
@@ -75,6 +78,42 @@ TEST_F(ComponentsTest, KeyedRowsKeepARowThatHidItselfHidden) {
     EXPECT_TRUE(rows->find("quiet")->isHidden());
     EXPECT_TRUE(rows->find("plain")->isVisible());
   }
+}
+
+// The kept heights answer as a plain box layout does, at every width asked,
+// and follow a change of what the rows hold (a longer text, a hidden row).
+TEST_F(ComponentsTest, MemoBoxLayoutAnswersAsAPlainBoxLayoutThroughChanges) {
+  const auto column = [](QBoxLayout* layout, QWidget& host) {
+    layout->setContentsMargins(4, 4, 4, 4);
+    std::vector<QLabel*> labels;
+    for (int i = 0; i < 3; ++i) {
+      auto* label = new QLabel(QStringLiteral("Слово ").repeated(3 + 5 * i), &host);
+      label->setWordWrap(true);
+      layout->addWidget(label);
+      labels.push_back(label);
+    }
+    return labels;
+  };
+  QWidget plainHost;
+  QWidget memoHost;
+  auto* plain = new QBoxLayout(QBoxLayout::TopToBottom, &plainHost);
+  auto* memo = new MemoBoxLayout(QBoxLayout::TopToBottom, &memoHost);
+  const auto plainLabels = column(plain, plainHost);
+  const auto memoLabels = column(memo, memoHost);
+  const auto same = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (int width : {120, 300, 120, 80, 300, 600, 120}) {
+      EXPECT_EQ(memo->heightForWidth(width), plain->heightForWidth(width)) << width;
+      EXPECT_EQ(memo->minimumHeightForWidth(width), plain->minimumHeightForWidth(width)) << width;
+      EXPECT_EQ(memo->totalHeightForWidth(width), plain->totalHeightForWidth(width)) << width;
+    }
+  };
+  same("as made");
+  for (auto* labels : {&plainLabels, &memoLabels}) (*labels)[1]->setText(QStringLiteral("Длинное слово ").repeated(20));
+  same("a longer text");
+  for (auto* labels : {&plainLabels, &memoLabels}) (*labels)[2]->hide();
+  same("a hidden row");
+  EXPECT_GT(memo->heightForWidth(120), memo->heightForWidth(600));
 }
 
 TEST_F(ComponentsTest, ReadableContentWidthCentresWideContent) {

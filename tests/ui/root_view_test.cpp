@@ -1,9 +1,14 @@
 #include "ui/root/root_view.h"
 
+#include <initializer_list>
+#include <map>
+
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -136,6 +141,59 @@ TEST_F(RootViewTest, TabsFollowTheStoredOrderAndTheRouter) {
   (void)settings.set(kTabOrder, "goals");
   EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_EQ(view.router()->tab(), AppTab::goals);
+}
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  int paints(const QObject* widget) const {
+    const auto found = counts_.find(widget);
+    return found == counts_.end() ? 0 : found->second;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++counts_[watched];
+    return false;
+  }
+
+ private:
+  std::map<const QObject*, int> counts_;
+};
+
+TEST_F(RootViewTest, ARelayoutInsideAScreenRepaintsWhatChangedAndNotTheWindow) {
+  AppRouter router(settings);
+  QLabel* kept = nullptr;
+  QLabel* changed = nullptr;
+  TabHost tabs(router, settings, [&](AppTab tab) -> QWidget* {
+    if (tab != router.tab()) return nullptr;
+    auto* screen = new QWidget;
+    auto* column = new QVBoxLayout(screen);
+    kept = new QLabel(QStringLiteral("Стоит на месте"));
+    changed = new QLabel(QStringLiteral("1"));
+    column->addWidget(kept);
+    column->addWidget(changed);
+    column->addStretch();
+    return screen;
+  });
+  tabs.resize(500, 400);
+  tabs.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+  ASSERT_NE(changed, nullptr);
+  QApplication::processEvents();
+
+  PaintCounter counter;
+  for (QWidget* watched : std::initializer_list<QWidget*>{tabs.tabBar(), kept, changed}) {
+    watched->installEventFilter(&counter);
+  }
+  // A longer text asks every layout up to the tabs to run again.
+  changed->setText(QStringLiteral("1 из 30 отмечено"));
+  // Each layout posts its request to the one above it; the window may repaint after each.
+  for (int round = 0; round < 5; ++round) QApplication::processEvents();
+
+  EXPECT_GT(counter.paints(changed), 0);
+  EXPECT_EQ(counter.paints(kept), 0);
+  EXPECT_EQ(counter.paints(tabs.tabBar()), 0);
 }
 
 TEST_F(RootViewTest, OnlyTheLastNoticeOnScreenShowsTheSaveAlertOnce) {

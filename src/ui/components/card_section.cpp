@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/components/colors.h"
+#include "ui/components/memo_box_layout.h"
 #include "ui/components/rounded_fill.h"
 
 namespace quelto {
@@ -15,7 +16,8 @@ class CardSection::Rows : public QWidget {
   static constexpr int kRowInsetX = 16;
   static constexpr int kRowInsetY = 10;
 
-  explicit Rows(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)), keyed_(new KeyedRows) {
+  explicit Rows(QWidget* parent)
+      : QWidget(parent), layout_(new MemoBoxLayout(QBoxLayout::TopToBottom, this)), keyed_(new KeyedRows) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     layout_->addWidget(keyed_);
@@ -23,7 +25,7 @@ class CardSection::Rows : public QWidget {
 
   QWidget* makeCell(QWidget* row) {
     auto* cell = new QWidget;
-    auto* cellLayout = new QVBoxLayout(cell);
+    auto* cellLayout = new MemoBoxLayout(QBoxLayout::TopToBottom, cell);
     cellLayout->setContentsMargins(kRowInsetX, kRowInsetY, kRowInsetX, kRowInsetY);
     cellLayout->addWidget(row);
     cell->setMinimumHeight(44);
@@ -48,9 +50,12 @@ class CardSection::Rows : public QWidget {
       row.make = [this, make = std::move(row.make)] { return makeCell(make()); };
       if (row.update) row.update = [update = std::move(row.update)](QWidget* cell) { return update(rowOf(cell)); };
     }
+    const std::vector<QWidget*> before = keyed_->widgets();
     keyed_->reconcile(std::move(rows));
     keyed_->setVisible(keyed_->size() > 0);
-    QWidget::update();
+    // The hairlines move only when cells come, go or move; repainting the
+    // card after every save would repaint every row on it.
+    if (keyed_->widgets() != before) QWidget::update();
   }
 
   QWidget* keyedRow(std::string_view key) const { return rowOf(keyed_->find(key)); }
@@ -95,7 +100,7 @@ class CardSection::Rows : public QWidget {
   }
 
  private:
-  QVBoxLayout* layout_;
+  MemoBoxLayout* layout_;
   KeyedRows* keyed_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "ui/components/memo_box_layout.h"
+
 namespace quelto {
 namespace {
 
@@ -30,7 +32,7 @@ bool holdsFocus(const QWidget* widget) {
 }  // namespace
 
 KeyedRows::KeyedRows(QBoxLayout::Direction direction, QWidget* parent)
-    : QWidget(parent), layout_(new QBoxLayout(direction, this)) {
+    : QWidget(parent), layout_(new MemoBoxLayout(direction, this)) {
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
 }
@@ -63,8 +65,9 @@ void KeyedRows::reconcile(std::vector<Row> rows) {
     const auto found = old.find(row.key);
     if (found != old.end()) {
       QWidget* widget = found->second.widget;
-      const bool unchanged = row.same != nullptr && found->second.model && row.model &&
-                             row.same(found->second.model.get(), row.model.get());
+      const bool unchanged = found->second.model && row.model &&
+                             (found->second.model == row.model ||
+                              (row.same != nullptr && row.same(found->second.model.get(), row.model.get())));
       if (unchanged || (row.update && row.update(widget))) {
         entry.widget = widget;
       } else {
@@ -96,6 +99,10 @@ void KeyedRows::reconcile(std::vector<Row> rows) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     QWidget* widget = entries_[i].widget;
     const int index = static_cast<int>(i);
+    // Most rows stay where they are: that is looked at first, without a
+    // search through the layout.
+    const QLayoutItem* placed = layout_->itemAt(index);
+    if (placed != nullptr && placed->widget() == widget) continue;
     if (layout_->indexOf(widget) == index) continue;
     if (layout_->indexOf(widget) >= 0) layout_->removeWidget(widget);
     layout_->insertWidget(index, widget);

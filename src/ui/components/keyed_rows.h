@@ -73,4 +73,16 @@ KeyedRows::Row keyedRow(std::string key, M model, std::function<QWidget*(const M
   return row;
 }
 
+// A row kept from an earlier reconcile, handed again without copying its
+// functions: while its model is the one shown, nothing of it runs.
+inline KeyedRows::Row sharedRow(const std::shared_ptr<const KeyedRows::Row>& kept) {
+  KeyedRows::Row row;
+  row.key = kept->key;
+  row.model = kept->model;
+  row.same = kept->same;
+  row.make = [kept] { return kept->make(); };
+  if (kept->update) row.update = [kept](QWidget* widget) { return kept->update(widget); };
+  return row;
+}
+
 }  // namespace quelto

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
 
 #include "domain/interface_language.h"
 #include "domain/language_direction.h"
@@ -37,6 +40,22 @@ TabHost::TabHost(AppRouter& router, Settings& settings, std::function<QWidget*(A
   languageWatch_ = settings_.observe(std::string(kAppLanguageKey), [this] { rebuild(); });
   orderWatch_ = settings_.observe(kTabOrder.name, [this] { rebuild(); });
   rebuild();
+}
+
+bool TabHost::event(QEvent* event) {
+  if (event->type() != QEvent::LayoutRequest || !updatesEnabled()) return QTabWidget::event(event);
+  // Every relayout inside the shown screen ends in a layout request here, and
+  // QTabWidget answers each one by repainting the whole window. Its tab bar
+  // and pages are placed as before; the window repaints only when one of them
+  // moved or changed size, and otherwise what changed repaints itself.
+  auto* pages = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  const QRect barBefore = tabBar()->geometry();
+  const QRect pagesBefore = pages != nullptr ? pages->geometry() : QRect();
+  setAttribute(Qt::WA_UpdatesDisabled, true);
+  const bool handled = QTabWidget::event(event);
+  setAttribute(Qt::WA_UpdatesDisabled, false);
+  if (tabBar()->geometry() != barBefore || (pages != nullptr && pages->geometry() != pagesBefore)) update();
+  return handled;
 }
 
 void TabHost::rebuild() {

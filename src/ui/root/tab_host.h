@@ -29,6 +29,9 @@ class TabHost : public QTabWidget {
   // The tabs in the order shown.
   const std::vector<AppTab>& order() const { return order_; }
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void rebuild();
   void showRouterTab();

@@ -472,13 +472,22 @@ void DayContent::rebuild() {
       const HabitList shown = model.dayHabits;
       box->setOnMove([this, shown](int from, int to) { actions().moveHabits(shown, {from}, to); });
       std::vector<KeyedRows::Row> habitRows;
+      habitRows.reserve(shown.size());
+      const std::string language = HabitRowCache::languageKey();
       for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto& habit = shown[i];
-        const HabitRowModel row = dayHabitRowModel(*habit, date_, today_, engine_, timerOf(*habit));
-        habitRows.push_back(habitRow(habit, row, dayActions.habitMenu(*habit, row.state), static_cast<int>(i), {},
-                                     [this, habit, state = row.state] { actions().toggleDay(*habit, state); },
-                                     std::nullopt));
+        HabitRowCache::Entry& entry =
+            rowCache_.row(habit, date_, today_, engine_, timerOf(*habit), dayActions, language);
+        const int index = static_cast<int>(i);
+        if (!entry.keyed || entry.keyedIndex != index) {
+          entry.keyed = std::make_shared<const KeyedRows::Row>(
+              habitRow(habit, entry.row, entry.menu, index, {},
+                       [this, habit, state = entry.row.state] { actions().toggleDay(*habit, state); }, std::nullopt));
+          entry.keyedIndex = index;
+        }
+        habitRows.push_back(sharedRow(entry.keyed));
       }
+      rowCache_.dropUnused();
       box->reconcile(std::move(habitRows));
     }
     setSectionFooter(habits, model.habitsFooter);

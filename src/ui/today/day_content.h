@@ -13,6 +13,7 @@
 #include "mascot/focus_hint.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/today/habit_day_actions.h"
+#include "ui/today/habit_row_cache.h"
 #include "ui/today/habit_row_model.h"
 #include "ui/today/today_hooks.h"
 
@@ -105,6 +106,9 @@ class DayContent : public QWidget {
   QWidget* quickSettingsButton_ = nullptr;
   // Kept across redraws so that typing and the focus survive each save.
   DayNoteField* noteField_ = nullptr;
+  // The day rows of the last show: a save works out again only the rows of
+  // the habits it changed.
+  HabitRowCache rowCache_;
 };
 
 }  // namespace quelto

@@ -13,6 +13,7 @@
 
 #include "domain/localization.h"
 #include "ui/components/colors.h"
+#include "ui/components/memo_box_layout.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -64,7 +65,9 @@ DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
                          std::function<void(HabitMenuItem::Action)> onAction, int dragIndex, QWidget* parent)
     : QWidget(parent), menuItems_(std::move(menuItems)), onAction_(std::move(onAction)), row_(row),
       dragIndex_(dragIndex) {
-  auto* layout = new QHBoxLayout(this);
+  // Keeps its heights, so a relayout of the list does not measure the row's
+  // labels again while the row is unchanged.
+  auto* layout = new MemoBoxLayout(QBoxLayout::LeftToRight, this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   layout->addWidget(row, 1);
