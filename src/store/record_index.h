@@ -35,7 +35,7 @@ class RecordIndex {
   }
 
   // Adds `item` under `key`, placed among the key's records by `sequence`.
-  void add(const Key& key, Item item, std::uint64_t sequence) {
+  void add(const Key& key, Item item, std::uint32_t sequence) {
     if ((used_ + tombstones_ + 1) * 5 > slots_.size() * 4) rehash(slotsFor(used_ + 1));
     const std::uint32_t entry = newEntry(item, sequence);
     const std::uint32_t hash = hashOf(key);
@@ -73,7 +73,7 @@ class RecordIndex {
 
   // Takes `item` out from under `key`; returns its sequence, 0 when it was
   // not there.
-  std::uint64_t remove(const Key& key, Item item) {
+  std::uint32_t remove(const Key& key, Item item) {
     const std::size_t found = findSlot(key);
     if (found == kNoSlot) return 0;
     Slot& slot = slots_[found];
@@ -84,7 +84,7 @@ class RecordIndex {
         previous = entry;
         continue;
       }
-      const std::uint64_t sequence = entries_[entry].sequence;
+      const std::uint32_t sequence = entries_[entry].sequence;
       *link = entries_[entry].next;
       if (slot.tail == entry) slot.tail = previous;
       freeEntries_.push_back(entry);
@@ -137,7 +137,7 @@ class RecordIndex {
   };
   struct Entry {
     Item item;
-    std::uint64_t sequence;
+    std::uint32_t sequence;
     std::uint32_t next;
   };
 
@@ -165,7 +165,7 @@ class RecordIndex {
     }
   }
 
-  std::uint32_t newEntry(Item item, std::uint64_t sequence) {
+  std::uint32_t newEntry(Item item, std::uint32_t sequence) {
     if (!freeEntries_.empty()) {
       const std::uint32_t entry = freeEntries_.back();
       freeEntries_.pop_back();
