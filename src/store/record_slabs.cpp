@@ -9,9 +9,10 @@
 namespace quelto::record_slabs {
 namespace {
 
-// Large enough that a store's marks take a few thousand slabs, small enough
-// that a table of a few rows leaves mostly untouched pages behind.
-constexpr std::size_t kSlabBytes = std::size_t{1} << 16;
+// Large enough that a store's marks take a few hundred slabs and the heap's
+// bookkeeping around each (a page or two) is lost in it; a table of a few
+// rows touches only the pages it fills.
+constexpr std::size_t kSlabBytes = std::size_t{1} << 20;
 
 // The head of each slab. The load that fills a slab holds one reference
 // until it moves on; each record in it holds one.
