@@ -12,11 +12,13 @@ namespace quelto {
 // What the marks say about one habit-day. The flags are unions over every
 // mark of the day, so a day can be both done and refused; every question
 // tests done first.
-struct StatsEngine::DayFacts {
-  bool done = false;
-  bool refused = false;      // a not-done mark with an amount below 1
-  bool shortOfDone = false;  // a not-done mark with an amount of 1 or more
+// Kept for every day of every habit's history: packed into 9 bytes instead
+// of 16 (members are only ever read and written whole, never referred to).
+struct [[gnu::packed]] StatsEngine::DayFacts {
   std::int64_t amount = 0;   // the last non-zero amount recorded, 0 when none
+  bool done : 1 = false;
+  bool refused : 1 = false;      // a not-done mark with an amount below 1
+  bool shortOfDone : 1 = false;  // a not-done mark with an amount of 1 or more
 };
 
 namespace {

@@ -19,15 +19,28 @@ namespace quelto {
 class LocalDate;
 
 // The stored fields of a Completion, with their defaults (random identifiers
-// are given by the Completion constructor).
+// are given by the Completion constructor). They are given in the order of
+// the constructor; a store holds hundreds of thousands, so the members are
+// laid out with the small ones together.
 struct CompletionFields {
+  CompletionFields() = default;
+  CompletionFields(const Uuid& id, const Uuid& habitID, std::int64_t dateKey, bool isDone = true,
+                   Instant createdAt = {}, std::int64_t amountMilli = 0, InternedText sourceRaw = {})
+      : id(id),
+        habitID(habitID),
+        dateKey(dateKey),
+        createdAt(createdAt),
+        amountMilli(amountMilli),
+        sourceRaw(sourceRaw),
+        isDone(isDone) {}
+
   Uuid id;
   Uuid habitID;
   std::int64_t dateKey = 0;
-  bool isDone = true;
   Instant createdAt;
   std::int64_t amountMilli = 0;
   InternedText sourceRaw;
+  bool isDone = true;
 
   friend bool operator==(const CompletionFields&, const CompletionFields&) = default;
 };

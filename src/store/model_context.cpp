@@ -68,6 +68,8 @@ std::unique_ptr<ModelContext> ModelContext::open(const std::vector<StoreFile>& f
   transaction.commit();
 
   for (const auto& [type, table] : context->tables_) table->load();
+  // Every row is in memory now; the pages read for them are not needed.
+  database.releaseCachedPages();
   for (const auto link : context->linkers_) link(*context);
   return context;
 }

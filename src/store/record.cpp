@@ -5,7 +5,8 @@
 namespace quelto {
 
 void Record::willChange() {
-  if (const std::shared_ptr<TableBase> table = table_.lock()) table->recordWillChange(*this);
+  if (tableId_ == 0) return;
+  if (TableBase* table = TableBase::withId(tableId_)) table->recordWillChange(*this);
 }
 
 }  // namespace quelto

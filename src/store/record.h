@@ -58,20 +58,17 @@ class Record : public std::enable_shared_from_this<Record> {
   template <class T>
   friend class Table;
 
-  // Keep a copy of the stored fields as last saved, restore it, or drop it.
-  virtual void keepSavedFields() = 0;
-  virtual void restoreSavedFields() = 0;
-  virtual void dropSavedFields() = 0;
-
   // A store holds hundreds of thousands of records: the members are ordered
   // so that the small ones share the last word.
-  std::weak_ptr<TableBase> table_;
   // The rowid; while the record is an unsaved insert, the one the running
   // save is giving it (0 outside a save).
   std::int64_t rowId_ = 0;
   State state_ = State::detached;
   bool dirty_ = false;
   bool deletePending_ = false;
+  // The table the record is in, by its number (see TableBase::withId): a
+  // record may outlive its context, and then finds none; 0 for none.
+  std::uint32_t tableId_ = 0;
 };
 
 }  // namespace quelto

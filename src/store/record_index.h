@@ -35,7 +35,7 @@ class RecordIndex {
   }
 
   // Adds `item` under `key`, placed among the key's records by `sequence`.
-  void add(const Key& key, Item item, std::uint64_t sequence) {
+  void add(const Key& key, Item item, std::uint32_t sequence) {
     if ((used_ + tombstones_ + 1) * 5 > slots_.size() * 4) rehash(slotsFor(used_ + 1));
     const std::uint32_t entry = newEntry(item, sequence);
     const std::uint32_t hash = hashOf(key);
@@ -48,7 +48,7 @@ class RecordIndex {
         if (tombstone != kNoSlot) {
           --tombstones_;
         }
-        target = Slot{hash, entry, entry};
+        target = Slot{hash, entry};
         ++used_;
         return;
       }
@@ -57,12 +57,8 @@ class RecordIndex {
         continue;
       }
       if (slot.hash != hash || !(KeyOf()(entries_[slot.head].item) == key)) continue;
-      // Most additions come last; an edited record returns to its old place.
-      if (entries_[slot.tail].sequence < sequence) {
-        entries_[slot.tail].next = entry;
-        slot.tail = entry;
-        return;
-      }
+      // A key has one record or a few (the slot keeps no tail: the slots of
+      // a store's marks would take a third more).
       std::uint32_t* link = &slot.head;
       while (*link != kEnd && entries_[*link].sequence < sequence) link = &entries_[*link].next;
       entries_[entry].next = *link;
@@ -73,20 +69,15 @@ class RecordIndex {
 
   // Takes `item` out from under `key`; returns its sequence, 0 when it was
   // not there.
-  std::uint64_t remove(const Key& key, Item item) {
+  std::uint32_t remove(const Key& key, Item item) {
     const std::size_t found = findSlot(key);
     if (found == kNoSlot) return 0;
     Slot& slot = slots_[found];
-    std::uint32_t previous = kEnd;
     for (std::uint32_t* link = &slot.head; *link != kEnd; link = &entries_[*link].next) {
       const std::uint32_t entry = *link;
-      if (entries_[entry].item != item) {
-        previous = entry;
-        continue;
-      }
-      const std::uint64_t sequence = entries_[entry].sequence;
+      if (entries_[entry].item != item) continue;
+      const std::uint32_t sequence = entries_[entry].sequence;
       *link = entries_[entry].next;
-      if (slot.tail == entry) slot.tail = previous;
       freeEntries_.push_back(entry);
       if (slot.head == kEnd) {
         slot.head = kTombstone;
@@ -133,11 +124,10 @@ class RecordIndex {
   struct Slot {
     std::uint32_t hash = 0;
     std::uint32_t head = kEmpty;  // first entry of the key, or kEmpty / kTombstone
-    std::uint32_t tail = kEmpty;  // last entry of the key
   };
   struct Entry {
     Item item;
-    std::uint64_t sequence;
+    std::uint32_t sequence;
     std::uint32_t next;
   };
 
@@ -148,7 +138,7 @@ class RecordIndex {
   }
 
   // A power of two with the records at no more than three quarters of it
-  // (slots are 12 bytes: a fuller table costs a few probes, not memory).
+  // (slots are 8 bytes: a fuller table costs a few probes, not memory).
   static std::size_t slotsFor(std::size_t records) {
     return std::bit_ceil(std::max<std::size_t>(16, records + records / 3 + 1));
   }
@@ -165,7 +155,7 @@ class RecordIndex {
     }
   }
 
-  std::uint32_t newEntry(Item item, std::uint64_t sequence) {
+  std::uint32_t newEntry(Item item, std::uint32_t sequence) {
     if (!freeEntries_.empty()) {
       const std::uint32_t entry = freeEntries_.back();
       freeEntries_.pop_back();

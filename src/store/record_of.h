@@ -38,15 +38,11 @@ class RecordOf : public Record {
   }
 
  private:
-  void keepSavedFields() override { saved_ = std::make_unique<F>(fields_); }
-  void restoreSavedFields() override {
-    if (saved_) fields_ = std::move(*saved_);
-    saved_.reset();
-  }
-  void dropSavedFields() override { saved_.reset(); }
+  template <class T>
+  friend class Table;
 
+  // The fields as last saved, while edited, are kept by the table.
   F fields_;
-  std::unique_ptr<F> saved_;  // the fields as last saved, while edited
 };
 
 }  // namespace quelto

@@ -96,6 +96,8 @@ void SqlDatabase::useWriteAheadLog() {
   sqlite3_wal_autocheckpoint(db_, 0);
 }
 
+void SqlDatabase::releaseCachedPages() { sqlite3_db_release_memory(db_); }
+
 void SqlDatabase::checkpoint() {
   sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }

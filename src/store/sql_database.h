@@ -63,6 +63,9 @@ class SqlDatabase {
   void useWriteAheadLog();
   // Folds what the log holds into the file, as far as no reader prevents it.
   void checkpoint();
+  // Gives back the memory of pages SQLite keeps cached for this
+  // connection; later statements read them again from the file as needed.
+  void releaseCachedPages();
 
   void setStatementHook(StatementHook hook) { hook_ = std::move(hook); }
   // Throws SqlError when the hook refuses `sql`.

@@ -1,12 +1,46 @@
 #include "store/table.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
 #include "store/sql_statement.h"
 
 namespace quelto {
+
+namespace {
+
+// Every table ever made, by number; a destroyed table leaves an empty place
+// (numbers are never given twice, so a record that outlived its table never
+// finds another). A context may live on a thread of its own.
+std::mutex& registryMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::vector<TableBase*>& registry() {
+  static auto* tables = new std::vector<TableBase*>{nullptr};
+  return *tables;
+}
+
+}  // namespace
+
+TableBase::TableBase() {
+  const std::lock_guard lock(registryMutex());
+  id_ = static_cast<std::uint32_t>(registry().size());
+  registry().push_back(this);
+}
+
+TableBase::~TableBase() {
+  const std::lock_guard lock(registryMutex());
+  registry()[id_] = nullptr;
+}
+
+TableBase* TableBase::withId(std::uint32_t id) {
+  const std::lock_guard lock(registryMutex());
+  return id < registry().size() ? registry()[id] : nullptr;
+}
 
 void TableBase::bind(SqlDatabase* database, std::string schemaName) {
   database_ = database;
@@ -36,7 +70,7 @@ void TableBase::adopt(Record& record, Record::State state, std::int64_t rowId) {
   record.rowId_ = rowId;
   record.dirty_ = false;
   record.deletePending_ = false;
-  record.table_ = weak_from_this();
+  record.tableId_ = id_;
 }
 
 void TableBase::noteInsert(const std::shared_ptr<Record>& record) {
@@ -50,7 +84,7 @@ void TableBase::noteInsert(const std::shared_ptr<Record>& record) {
 }
 
 void TableBase::noteRemove(const std::shared_ptr<Record>& record) {
-  if (record->table_.lock().get() != this) throw std::logic_error("the record belongs to another context");
+  if (record->tableId_ != id_) throw std::logic_error("the record belongs to another context");
   if (record->state_ == Record::State::inserted || record->state_ == Record::State::saved) indexDrop(*record);
   switch (record->state_) {
     case Record::State::inserted:
@@ -61,7 +95,7 @@ void TableBase::noteRemove(const std::shared_ptr<Record>& record) {
       break;
     case Record::State::saved:
       if (!record->dirty_) {
-        record->keepSavedFields();
+        keepSaved(*record);
         record->dirty_ = true;
       }
       break;
@@ -81,7 +115,7 @@ void TableBase::recordWillChange(Record& record) {
   if (record.state_ == Record::State::inserted || record.state_ == Record::State::saved) indexWillEdit(record);
   if (record.dirty_ || record.rowId_ == 0) return;
   if (record.state_ != Record::State::saved && !record.deletePending_) return;
-  record.keepSavedFields();
+  keepSaved(record);
   record.dirty_ = true;
   changed_.push_back(record.shared_from_this());
 }
@@ -166,13 +200,13 @@ void TableBase::commitWritten() {
   }
   for (const std::shared_ptr<Record>& record : changed_) {
     record->dirty_ = false;
-    record->dropSavedFields();
+    dropSaved(*record);
   }
   for (const std::shared_ptr<Record>& record : deleted_) {
     record->deletePending_ = false;
     record->dirty_ = false;
-    record->dropSavedFields();
-    record->table_.reset();  // a deleted record no longer reports edits
+    dropSaved(*record);
+    record->tableId_ = 0;  // a deleted record no longer reports edits
   }
   for (const std::vector<std::shared_ptr<Record>>* list : {&inserted_, &changed_}) {
     for (const std::shared_ptr<Record>& record : *list) {
@@ -203,14 +237,14 @@ void TableBase::rollback() {
   for (const std::shared_ptr<Record>& record : inserted_) {
     record->state_ = Record::State::detached;
     record->rowId_ = 0;
-    record->table_.reset();
+    record->tableId_ = 0;
     record->didDetach();
   }
   for (const std::shared_ptr<Record>& record : deleted_) {
     record->deletePending_ = false;
     if (record->rowId_ == 0) {
       record->state_ = Record::State::detached;  // an unsaved insert, deleted again
-      record->table_.reset();
+      record->tableId_ = 0;
       record->didDetach();
     } else {
       record->state_ = Record::State::saved;
@@ -222,7 +256,7 @@ void TableBase::rollback() {
   for (const std::vector<std::shared_ptr<Record>>* list : {&changed_, &deleted_}) {
     for (const std::shared_ptr<Record>& record : *list) {
       if (record->dirty_) {
-        record->restoreSavedFields();
+        restoreSaved(*record);
         record->dirty_ = false;
         record->didRestore();
       }

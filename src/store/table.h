@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "store/column_values.h"
 #include "store/record.h"
 #include "store/record_index.h"
+#include "store/record_slabs.h"
 #include "store/sql_database.h"
 
 namespace quelto {
@@ -26,7 +28,13 @@ namespace quelto {
 // ModelContext; records reach it only through a weak reference.
 class TableBase : public std::enable_shared_from_this<TableBase> {
  public:
-  virtual ~TableBase() = default;
+  TableBase();
+  virtual ~TableBase();
+  TableBase(const TableBase&) = delete;
+  TableBase& operator=(const TableBase&) = delete;
+
+  // The live table with number `id`; null when it is gone (or for 0).
+  static TableBase* withId(std::uint32_t id);
 
   // The SQL table name (the record type's name).
   virtual std::string_view name() const = 0;
@@ -69,6 +77,11 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   virtual void bindFields(SqlStatement& statement, const Record& record) const = 0;
   // Drops deleted and rolled-back records from the live list.
   virtual void compact() = 0;
+  // Keep a copy of a record's stored fields as last saved, put it back, or
+  // drop it.
+  virtual void keepSaved(Record& record) = 0;
+  virtual void restoreSaved(Record& record) = 0;
+  virtual void dropSaved(Record& record) = 0;
   // The length of the live list, deleted records not yet dropped included.
   virtual std::size_t listedCount() const = 0;
 
@@ -101,6 +114,7 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   int savesSinceCompaction_ = 0;
   std::size_t deletedSinceCompaction_ = 0;  // saved deletions still in the live list
   static constexpr int kCompactionEvery = 64;  // saves with deletions
+  std::uint32_t id_ = 0;
   std::int64_t memoryRowId_ = 0;       // last identity given without a database
   std::int64_t memoryRowIdSaved_ = 0;  // ... as of the last save
 
@@ -160,27 +174,39 @@ class Table final : public TableBase {
   void load() override {
     if (database_ == nullptr) return;
     SqlStatement select = database_->prepare("SELECT rowid, " + columnList() + " FROM " + qualifiedName());
-    reserveForLoad();
-    while (select.step()) {
-      Fields fields;
-      const std::int64_t rowId = select.columnInteger(0);
-      int index = 1;
-      for (const Column<Fields>& column : T::kColumns) {
-        std::visit(
-            [&](auto member) {
-              if (!column_values::read(select, index, fields.*member)) {
-                column_values::keepUnreadable(fields.*member, T::kTableName, rowId, index);
-              }
-            },
-            column.member);
-        ++index;
+    const std::size_t first = records_.size();
+    records_.reserve(first + rowsAtMost());
+    {
+      const record_slabs::Scope slabs;
+      while (select.step()) {
+        Fields fields;
+        const std::int64_t rowId = select.columnInteger(0);
+        int index = 1;
+        for (const Column<Fields>& column : T::kColumns) {
+          std::visit(
+              [&](auto member) {
+                if (!column_values::read(select, index, fields.*member)) {
+                  column_values::keepUnreadable(fields.*member, T::kTableName, rowId, index);
+                }
+              },
+              column.member);
+          ++index;
+        }
+        auto record = std::allocate_shared<T>(record_slabs::Allocator<T>(), std::move(fields));
+        adopt(*record, Record::State::saved, rowId);
+        records_.push_back(std::move(record));
       }
-      auto record = std::make_shared<T>(std::move(fields));
-      adopt(*record, Record::State::saved, rowId);
-      records_.push_back(std::move(record));
-      if constexpr (IndexedRecord<T>) indexAdd(records_.back());
     }
-    if constexpr (IndexedRecord<T>) journal_.clear();
+    if constexpr (IndexedRecord<T>) {
+      // Sized by the rows actually read, with some room for the inserts of
+      // a long session before it grows.
+      const std::size_t rows = records_.size();
+      index_.reserve(rows + rows / 16 + 16);
+      for (std::size_t i = first; i < rows; ++i) {
+        const T* record = records_[i].get();
+        index_.add(T::indexKey(record->fields()), record, ++sequence_);
+      }
+    }
   }
 
   void insert(const std::shared_ptr<T>& record) {
@@ -301,9 +327,29 @@ class Table final : public TableBase {
     });
   }
 
+  void keepSaved(Record& record) override {
+    const T& typed = static_cast<const T&>(record);
+    saved_.insert_or_assign(&typed, typed.fields_);
+  }
+
+  void restoreSaved(Record& record) override {
+    T& typed = static_cast<T&>(record);
+    if (const auto found = saved_.find(&typed); found != saved_.end()) {
+      typed.fields_ = std::move(found->second);
+      saved_.erase(found);
+    }
+  }
+
+  void dropSaved(Record& record) override { saved_.erase(static_cast<const T*>(&record)); }
+
   void indexAdd(const std::shared_ptr<Record>& record) override {
     if constexpr (IndexedRecord<T>) {
       const T* typed = static_cast<const T*>(record.get());
+      if (sequence_ == kLastSequence) {
+        // Numbers run out only after billions of inserts: number afresh.
+        reindexAll();
+        return;
+      }
       const auto key = T::indexKey(typed->fields());
       index_.add(key, typed, ++sequence_);
       note(key);
@@ -324,7 +370,7 @@ class Table final : public TableBase {
       for (const auto& entry : pending_) {
         if (entry.second.get() == &typed) return;  // already out, waiting for its new key
       }
-      if (const std::uint64_t sequence = takeOut(typed)) {
+      if (const std::uint32_t sequence = takeOut(typed)) {
         pending_.emplace_back(sequence, std::static_pointer_cast<T>(typed.shared_from_this()));
       }
     }
@@ -372,9 +418,9 @@ class Table final : public TableBase {
 
   // Removes the record from its bucket under its current key; returns its
   // sequence (0 when it was not indexed).
-  std::uint64_t takeOut(const T& record) {
+  std::uint32_t takeOut(const T& record) {
     const Key key = T::indexKey(record.fields());
-    const std::uint64_t sequence = index_.remove(key, &record);
+    const std::uint32_t sequence = index_.remove(key, &record);
     if (sequence != 0) note(key);
     return sequence;
   }
@@ -383,14 +429,18 @@ class Table final : public TableBase {
     return std::static_pointer_cast<T>(const_cast<T&>(record).shared_from_this());
   }
 
-  // Sizes the list and the index for every row about to be read at once.
-  void reserveForLoad() {
-    SqlStatement count = database_->prepare("SELECT count(*) FROM " + qualifiedName());
-    const std::size_t rows = count.step() ? static_cast<std::size_t>(std::max<std::int64_t>(0, count.columnInteger(0))) : 0;
-    // Some room for the inserts of a long session before the list grows.
-    const std::size_t room = rows + rows / 16 + 16;
-    records_.reserve(records_.size() + room);
-    if constexpr (IndexedRecord<T>) index_.reserve(room);
+  // An upper bound of the rows about to be read, for sizing the list, found
+  // without reading the table: rowids are distinct integers, so the rows are
+  // at most the span from the smallest to the largest (SQLite finds each at
+  // one end of the table's tree). A span far wider than any store's rows
+  // only stops the list being sized at once.
+  std::size_t rowsAtMost() const {
+    SqlStatement span = database_->prepare("SELECT (SELECT max(rowid) FROM " + qualifiedName() +
+                                           ") - (SELECT min(rowid) FROM " + qualifiedName() + ")");
+    if (!span.step() || span.columnType(0) != SqlStatement::ColumnType::integer) return 0;
+    const std::int64_t width = span.columnInteger(0);
+    constexpr std::int64_t kLargest = std::int64_t{1} << 23;
+    return width >= 0 && width < kLargest ? static_cast<std::size_t>(width) + 1 : 0;
   }
 
   // Edited records return under their new keys, in their old place.
@@ -407,10 +457,13 @@ class Table final : public TableBase {
   static constexpr std::size_t kJournalLimit = 1 << 16;
 
   std::vector<std::shared_ptr<T>> records_;
+  // The stored fields as last saved of the records edited or deleted since.
+  std::unordered_map<const T*, Fields> saved_;
   mutable Index index_;
-  mutable std::vector<std::pair<std::uint64_t, std::shared_ptr<T>>> pending_;
+  mutable std::vector<std::pair<std::uint32_t, std::shared_ptr<T>>> pending_;
   mutable std::vector<Key> journal_;
-  std::uint64_t sequence_ = 0;
+  std::uint32_t sequence_ = 0;
+  static constexpr std::uint32_t kLastSequence = std::numeric_limits<std::uint32_t>::max();
 };
 
 }  // namespace quelto

@@ -256,6 +256,45 @@ TEST(ModelContextTest, DeletedRecordStaysReadableAndInertAfterSave) {
   EXPECT_EQ(ModelContext::open(fileOf(folder))->count<Completion>(), 0u);
 }
 
+// Records read at open share large blocks of memory; each must stay whole
+// for as long as anyone holds it, whatever happens to its neighbours and to
+// the store, and its edits must reach the store only while it is in it.
+TEST(ModelContextTest, RecordsReadAtOpenLiveOnPastTheirNeighboursAndTheirStore) {
+  TempFolder folder;
+  constexpr int kMarks = 3000;  // several blocks' worth
+  {
+    auto context = ModelContext::open(fileOf(folder));
+    const std::int64_t first = LocalDate::fromDayKey(20200101)->dayNumber();
+    for (int i = 0; i < kMarks; ++i) context->insert(mark(LocalDate::fromDayNumber(first + i).dayKey(), i));
+    context->save();
+  }
+  std::vector<std::shared_ptr<Completion>> held;
+  {
+    auto context = ModelContext::open(fileOf(folder));
+    for (const auto& completion : context->fetch<Completion>([](const Completion&) { return true; })) {
+      if (completion->amountMilli() % 7 == 3) held.push_back(completion);
+    }
+    // Deleting and saving frees the other records one by one.
+    for (const auto& completion : context->fetch<Completion>([](const Completion&) { return true; })) {
+      if (completion->amountMilli() % 7 != 3 && completion->amountMilli() % 2 == 0) context->remove(completion);
+    }
+    context->save();
+    held.front()->setAmountMilli(-1);
+    EXPECT_TRUE(context->hasChanges());
+    context->rollback();
+    EXPECT_EQ(held.front()->amountMilli(), 3);
+  }
+  // The store is closed: the held records stay readable and an edit reaches
+  // nothing.
+  ASSERT_EQ(held.size(), static_cast<std::size_t>((kMarks + 3) / 7));
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    EXPECT_EQ(held[i]->amountMilli(), static_cast<std::int64_t>(7 * i + 3));
+    held[i]->setAmountMilli(held[i]->amountMilli() + 1);
+  }
+  while (!held.empty()) held.pop_back();
+  EXPECT_EQ(ModelContext::open(fileOf(folder))->count<Completion>(), static_cast<std::size_t>(kMarks - 1286));
+}
+
 TEST(ModelContextTest, InsertThenDeleteBeforeSavingWritesNothing) {
   TempFolder folder;
   auto context = ModelContext::open(fileOf(folder));
