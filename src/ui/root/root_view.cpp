@@ -1,5 +1,8 @@
 #include "ui/root/root_view.h"
 
+#include <functional>
+#include <utility>
+
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -7,6 +10,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "domain/interface_language.h"
 #include "domain/language_direction.h"
@@ -42,6 +46,45 @@ namespace {
 
 QString text(const char* source) { return QString::fromStdString(localized(source)); }
 
+// How long the launch's remaining work waits for a first frame that does
+// not come (a window that opens out of view is never exposed).
+constexpr int kFirstFrameWaitMs = 2000;
+
+// Runs `work` once, on the turn of the event loop after the window of
+// `widget` is first exposed (its expose paints and shows the frame first),
+// or after kFirstFrameWaitMs. Dropped with `widget`.
+class FirstFrameWatch : public QObject {
+ public:
+  FirstFrameWatch(QWidget& widget, std::function<void()> work) : QObject(&widget), work_(std::move(work)) {
+    QWindow* handle = widget.window()->windowHandle();
+    if (handle != nullptr && !handle->isExposed()) {
+      handle->installEventFilter(this);
+    } else {
+      QTimer::singleShot(0, this, [this] { run(); });
+    }
+    QTimer::singleShot(kFirstFrameWaitMs, this, [this] { run(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { run(); });
+    }
+    return false;
+  }
+
+ private:
+  void run() {
+    if (!work_) return;
+    const std::function<void()> work = std::exchange(work_, nullptr);
+    deleteLater();
+    work();
+  }
+
+  std::function<void()> work_;
+};
+
 }  // namespace
 
 RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& context, RootHooks hooks,
@@ -65,6 +108,8 @@ RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& 
     hooks_.timers = ownTimers_.get();
   }
   model_ = std::make_unique<RootModel>(services, stores, context, hooks);
+  // The store settles before any screen reads it, so no screen is drawn twice.
+  model_->launchWork();
   buildApplication(stores, demoMode);
 }
 
@@ -96,7 +141,7 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
   mainStore_ = stores.storeKind(model_->context()) == StoreProvider::StoreKind::main;
   auto* column = static_cast<QVBoxLayout*>(layout());
   column->addWidget(new StorageWarning(stores, demo, this));
-  tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab) { return makeScreen(tab); }, this);
+  tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab, QWidget* page) { return makeScreen(tab, page); }, this);
   column->addWidget(tabs_, 1);
   new SaveErrorNotice(this, services_.notifications());
   // The mascot's reaction card lies over the content, at the top.
@@ -124,27 +169,28 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
   timersWatch_ = hooks_.timers->observe(publish);
 }
 
-QWidget* RootView::makeScreen(AppTab tab) {
+QWidget* RootView::makeScreen(AppTab tab, QWidget* parent) {
   if (tab == AppTab::calendar) {
     TodayHooks hooks;
     HabitTimerCenter* timers = hooks_.timers;
     hooks.timerState = [timers](const Uuid& habitID) { return timers->state(habitID); };
     hooks.timers = timers;
-    calendar_ = new CalendarScreen(model_->context(), services_, model_->undo(), model_->router(), std::move(hooks));
-    publishTodayInputs();
+    calendar_ = new CalendarScreen(model_->context(), services_, model_->undo(), model_->router(), std::move(hooks),
+                                   parent);
+    calendar_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
     return calendar_;
   }
   if (tab == AppTab::stats) {
-    stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings());
+    stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings(), parent);
     stats_->setTrophiesPage([this] {
       return new TrophiesView(model_->context(), [this] { return model_->makeEngine(); }, &services_.notifications());
     });
     stats_->setReduceMotion([] { return ReducedMotion::shared().reduced(); });
-    publishTodayInputs();
+    stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
     return stats_;
   }
   if (tab == AppTab::goals) {
-    goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
+    goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router(), parent);
     goals_->summaryCard()->setToviCard([this](const std::string& category, std::function<void()> onOpenCategory,
                                               std::function<void()> onHide, QWidget* parent) -> QFrame* {
       ToviCenter* tovi = ToviCenter::shared();
@@ -165,10 +211,13 @@ QWidget* RootView::makeScreen(AppTab tab) {
     goals_->setMainStore(mainStore_);
     goals_->setCalendar(model_->periodCalendar());
     goals_->setEngine(model_->makeEngine());
+    // A goal link that chose this tab before the screen existed.
+    goals_->model().handleOpenGoalRequest();
     return goals_;
   }
   if (tab != AppTab::today) return nullptr;
-  auto* screen = new TodayScreen(model_->context(), services_, model_->undo(), model_->router(), services_.settings());
+  auto* screen =
+      new TodayScreen(model_->context(), services_, model_->undo(), model_->router(), services_.settings(), parent);
   HabitTimerCenter* timers = hooks_.timers;
   DataServices* services = &services_;
   TodayHooks hooks;
@@ -189,7 +238,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
   hooks.timers = timers;
   screen->setHooks(std::move(hooks));
   today_ = screen;
-  publishTodayInputs();
+  screen->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
   return screen;
 }
 
@@ -209,6 +258,8 @@ void RootView::publishTodayInputs() {
   if (calendar_) calendar_->setInputs(day, engine, calendar);
 }
 
+void RootView::afterFirstFrame(std::function<void()> work) { new FirstFrameWatch(*this, std::move(work)); }
+
 void RootView::openLink(const QString& url) {
   if (model_) model_->handleOpenURL(url.toStdString());
 }
@@ -217,7 +268,8 @@ void RootView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (appeared_ || !model_) return;
   appeared_ = true;
-  model_->appearWork();
+  // The rest of the launch waits until the first frame is on screen.
+  afterFirstFrame([this] { model_->appearWork(); });
   if (model_->needsLanguageChoice()) QTimer::singleShot(0, this, &RootView::presentLanguageChooser);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -63,9 +64,11 @@ class RootView : public QWidget {
   void presentLanguageChooser();
   void syncSettingsSheet();
   void syncMissingGoalAlert();
-  QWidget* makeScreen(AppTab tab);
+  QWidget* makeScreen(AppTab tab, QWidget* parent);
   // Hands the Today screen today, a fresh engine and the week rule.
   void publishTodayInputs();
+  // Runs `work` once the window's first frame is on screen.
+  void afterFirstFrame(std::function<void()> work);
 
   DataServices& services_;
   RootHooks hooks_;
