@@ -1,8 +1,5 @@
 #include "ui/root/root_view.h"
 
-#include <functional>
-#include <utility>
-
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -10,7 +7,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "domain/interface_language.h"
 #include "domain/language_direction.h"
@@ -26,6 +22,7 @@
 #include "store/store_provider.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/components/app_router.h"
+#include "ui/components/first_frame.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/settings/language_welcome.h"
 #include "ui/root/root_model.h"
@@ -45,45 +42,6 @@ namespace quelto {
 namespace {
 
 QString text(const char* source) { return QString::fromStdString(localized(source)); }
-
-// How long the launch's remaining work waits for a first frame that does
-// not come (a window that opens out of view is never exposed).
-constexpr int kFirstFrameWaitMs = 2000;
-
-// Runs `work` once, on the turn of the event loop after the window of
-// `widget` is first exposed (its expose paints and shows the frame first),
-// or after kFirstFrameWaitMs. Dropped with `widget`.
-class FirstFrameWatch : public QObject {
- public:
-  FirstFrameWatch(QWidget& widget, std::function<void()> work) : QObject(&widget), work_(std::move(work)) {
-    QWindow* handle = widget.window()->windowHandle();
-    if (handle != nullptr && !handle->isExposed()) {
-      handle->installEventFilter(this);
-    } else {
-      QTimer::singleShot(0, this, [this] { run(); });
-    }
-    QTimer::singleShot(kFirstFrameWaitMs, this, [this] { run(); });
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] { run(); });
-    }
-    return false;
-  }
-
- private:
-  void run() {
-    if (!work_) return;
-    const std::function<void()> work = std::exchange(work_, nullptr);
-    deleteLater();
-    work();
-  }
-
-  std::function<void()> work_;
-};
 
 }  // namespace
 
@@ -258,8 +216,6 @@ void RootView::publishTodayInputs() {
   if (calendar_) calendar_->setInputs(day, engine, calendar);
 }
 
-void RootView::afterFirstFrame(std::function<void()> work) { new FirstFrameWatch(*this, std::move(work)); }
-
 void RootView::openLink(const QString& url) {
   if (model_) model_->handleOpenURL(url.toStdString());
 }
@@ -269,7 +225,7 @@ void RootView::showEvent(QShowEvent* event) {
   if (appeared_ || !model_) return;
   appeared_ = true;
   // The rest of the launch waits until the first frame is on screen.
-  afterFirstFrame([this] { model_->appearWork(); });
+  runAfterFirstFrame(*this, [this] { model_->appearWork(); });
   if (model_->needsLanguageChoice()) QTimer::singleShot(0, this, &RootView::presentLanguageChooser);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -67,8 +66,6 @@ class RootView : public QWidget {
   QWidget* makeScreen(AppTab tab, QWidget* parent);
   // Hands the Today screen today, a fresh engine and the week rule.
   void publishTodayInputs();
-  // Runs `work` once the window's first frame is on screen.
-  void afterFirstFrame(std::function<void()> work);
 
   DataServices& services_;
   RootHooks hooks_;
