@@ -7,17 +7,20 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QWindow>
 
 #include "domain/local_date.h"
 #include "domain/schedule_rule.h"
@@ -32,6 +35,7 @@
 #include "store/model_container.h"
 #include "store/model_context.h"
 #include "store/store_provider.h"
+#include "ui/components/app_tab.h"
 #include "ui/root/root_hooks.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
@@ -99,16 +103,20 @@ std::filesystem::path historyFolder(std::int64_t habits, std::int64_t years) {
   return folder;
 }
 
-// The mascot as the application runs it: its scan follows every save.
+// The mascot as the application runs it: its scan follows every save and
+// the window's opening. Notes when its first scan ends.
 class ScanningMascot : public RootMascot {
  public:
   explicit ScanningMascot(ToviCenter& center) : center_(center) {}
   void collectEvents(ModelContext& context, const StatsEngine& engine) override {
     center_.collectEvents(context, engine, false);
+    if (!firstScanEnded) firstScanEnded = std::chrono::steady_clock::now();
   }
   void checkComeback(ModelContext& context, LocalDate today, bool demo) override {
     center_.checkComeback(context, today, demo);
   }
+
+  std::optional<std::chrono::steady_clock::time_point> firstScanEnded;
 
  private:
   ToviCenter& center_;
@@ -149,28 +157,63 @@ long residentKilobytes() {
   return 0;
 }
 
-// From opening the store to the first painted Today screen.
+// Notes when a window's first expose has been handled, which paints the
+// first frame and hands it to the screen.
+class FirstFrame : public QObject {
+ public:
+  std::optional<std::chrono::steady_clock::time_point> at;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (at || event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) return false;
+    watched->removeEventFilter(this);
+    watched->event(event);
+    at = std::chrono::steady_clock::now();
+    return true;
+  }
+};
+
+// From opening the store to the first frame of the Today screen, as the
+// event loop paints it, in a window that opens on Today. The work that
+// follows until the window has settled (the mascot's first scan done) is
+// counted apart as settled_ms. Every start touches fresh memory, as a new
+// process does: the pages the one before freed go back to the system first.
 void BM_StartToPaintedToday(benchmark::State& state) {
   application();
   const auto folder = historyFolder(state.range(0), state.range(1));
+  double settled = 0;
   for (auto _ : state) {
+    ::malloc_trim(0);
+    const auto started = std::chrono::steady_clock::now();
     auto world = std::make_unique<World>();
+    (void)world->settings.set(kTabOrder, std::string("today"));
     auto stores = std::make_unique<StoreProvider>(folder);
-    auto view = std::make_unique<RootView>(world->services, *stores, stores->container(false).mainContext());
+    auto view =
+        std::make_unique<RootView>(world->services, *stores, stores->container(false).mainContext(), world->hooks());
     view->resize(1100, 760);
+    (void)view->winId();  // the native window, to be watched before it shows
+    FirstFrame frame;
+    view->windowHandle()->installEventFilter(&frame);
     view->show();
-    benchmark::DoNotOptimize(view->grab());
+    while (!frame.at || !world->mascot.firstScanEnded) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    state.SetIterationTime(std::chrono::duration<double>(*frame.at - started).count());
+    settled += std::chrono::duration<double, std::milli>(std::max(*frame.at, *world->mascot.firstScanEnded) - started)
+                   .count();
     // Closing the window and the store is no part of starting.
-    state.PauseTiming();
     view->hide();
     QApplication::processEvents();
     view.reset();
     stores.reset();
     world.reset();
-    state.ResumeTiming();
   }
+  state.counters["settled_ms"] = benchmark::Counter(settled, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartToPaintedToday)->Args({30, 3})->Args({200, 10})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartToPaintedToday)
+    ->Args({30, 3})
+    ->Args({200, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // A tick: the first habit's mark clicked (toggle, save, engine update,
 // every Today model re-evaluated and the rows reconciled), laid out and

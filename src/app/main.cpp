@@ -16,6 +16,7 @@
 #include "app/quelto_app.h"
 #include "app/single_instance.h"
 #include "platform/file_locations.h"
+#include "ui/components/first_frame.h"
 #include "ui/components/fonts.h"
 #include "ui/settings/application_relauncher.h"
 
@@ -83,15 +84,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   quelto::QueltoApp quelto(*locations);
-  quelto.startNotificationAgent(
-      std::filesystem::path(QApplication::applicationDirPath().toStdString()) / "quelto-notify",
-      quelto::notificationAgentAutostartFile());
   instance.setCommandHandler([&quelto](const QByteArray& line) {
     return QByteArray::fromStdString(quelto.runCommandLine(line.toStdString()));
   });
   QObject::connect(&instance, &quelto::SingleInstance::linkReceived, &app,
                    [&quelto](const QString& received) { quelto.openLink(received); });
   quelto.window().show();
+  // The reminder agent (a process of its own) starts once the window shows.
+  quelto::runAfterFirstFrame(quelto.window(), [&quelto] {
+    quelto.startNotificationAgent(
+        std::filesystem::path(QApplication::applicationDirPath().toStdString()) / "quelto-notify",
+        quelto::notificationAgentAutostartFile());
+  });
   if (!link.isEmpty()) QTimer::singleShot(0, &app, [&quelto, link] { quelto.openLink(link); });
   return QApplication::exec();
 }

@@ -125,14 +125,20 @@ TEST(MainWindowTest, MenuCommandsActOnTheCurrentRouterAndFollowTheTabOrder) {
   first->trigger();
   EXPECT_EQ(router->tab(), AppTab::stats);
 
-  // The Today screen takes the shift at once and shows the day before.
-  auto* today = window.findChild<TodayScreen*>();
-  ASSERT_NE(today, nullptr);
-  const LocalDate shown = today->model().shownDay();
+  // The Today screen, built as its tab first shows, takes the shift at
+  // once and shows the day before.
+  EXPECT_EQ(window.findChild<TodayScreen*>(), nullptr) << "a tab not looked at yet has no screen";
+  const LocalDate shown = window.rootView()->model()->today();
   menuItem(window, QStringLiteral("Предыдущий день"))->trigger();
   EXPECT_EQ(router->tab(), AppTab::today);
   EXPECT_EQ(router->pendingDayShift(), std::nullopt);
+  auto* today = window.findChild<TodayScreen*>();
+  ASSERT_NE(today, nullptr);
   EXPECT_EQ(today->model().shownDay().dayNumber(), shown.dayNumber() - 1);
+  // Once built, it takes the next shift in place.
+  menuItem(window, QStringLiteral("Предыдущий день"))->trigger();
+  EXPECT_EQ(window.findChild<TodayScreen*>(), today);
+  EXPECT_EQ(today->model().shownDay().dayNumber(), shown.dayNumber() - 2);
 
   // A new order renumbers the items without a restart.
   (void)f.settings.set(kTabOrder, "goals");

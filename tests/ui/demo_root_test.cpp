@@ -31,7 +31,7 @@ TEST(DemoRootTest, FirstLanguageChoiceLeadsToASeededDemoStoreThatFollowsTheLangu
 
   ModelContext& demo = demoModelContainer(*fixture.stores);
   RootModel root(fixture.services, *fixture.stores, demo);
-  root.appearWork();
+  root.launchWork();
   EXPECT_EQ(demo.count<Habit>(), 10u);
   EXPECT_EQ(demo.count<Goal>(), 8u);
   EXPECT_EQ(main.count<Habit>(), 0u);

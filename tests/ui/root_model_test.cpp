@@ -125,15 +125,18 @@ TEST_F(RootModelTest, EngineTakesMarksOfValidDaysOnlyAndOfDeletedHabitsToo) {
   EXPECT_EQ(engine.plan(gone), nullptr);
 }
 
-TEST_F(RootModelTest, AppearWorkRunsInItsOrder) {
+// What the first screen shows is settled before it is built; the rest
+// follows the first frame.
+TEST_F(RootModelTest, LaunchWorkAndAppearWorkRunInTheirOrder) {
   const struct {
     const char* name;
     bool demo;
-    std::vector<std::string> log;
+    std::vector<std::string> launch;
+    std::vector<std::string> appear;
     int reminderRefreshes;
   } kCases[] = {
-      {"main store", false, {"shortcuts", "looks", "queue", "collectEvents", "comeback", "health"}, 1},
-      {"demo store", true, {"shortcuts", "looks", "queue", "collectEvents", "comeback", "seedDemo", "health"}, 0},
+      {"main store", false, {"looks", "queue"}, {"shortcuts", "collectEvents", "comeback", "health"}, 1},
+      {"demo store", true, {"looks", "queue", "seedDemo"}, {"shortcuts", "collectEvents", "comeback", "health"}, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -142,9 +145,14 @@ TEST_F(RootModelTest, AppearWorkRunsInItsOrder) {
     refreshes.reminderRefreshes = 0;
     refreshes.widgetPublishes = 0;
     auto root = makeRoot(c.demo);
+    root->launchWork();
+    scheduler.advance(1);
+    EXPECT_EQ(recorder.log, c.launch);
+    EXPECT_EQ(refreshes.reminderRefreshes + refreshes.widgetPublishes, 0) << "nothing waits on the launch";
+    recorder.log.clear();
     root->appearWork();
     scheduler.advance(1);  // the health task and the debounced refreshes
-    EXPECT_EQ(recorder.log, c.log);
+    EXPECT_EQ(recorder.log, c.appear);
     EXPECT_EQ(refreshes.reminderRefreshes, c.reminderRefreshes);
     EXPECT_EQ(refreshes.widgetPublishes, 1);
   }

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "operations/save_path.h"
@@ -21,6 +22,7 @@
 #include "store/model_container.h"
 #include "operations/undo_center.h"
 #include "store/completion.h"
+#include "store/goal.h"
 #include "store/habit.h"
 #include "ui/components/app_router.h"
 #include "ui/components/undo_bar.h"
@@ -30,6 +32,10 @@
 #include "ui/root/store_failure_text.h"
 #include "ui/root/tab_host.h"
 #include "ui/settings/language_welcome.h"
+#include "ui/calendar/calendar_screen.h"
+#include "ui/goals/goals_screen.h"
+#include "ui/stats/stats_screen.h"
+#include "ui/today/today_screen.h"
 
 namespace quelto {
 namespace {
@@ -121,6 +127,54 @@ TEST(StoreFailureTextTest, DescribesTheFailureInRussianAndKeepsTheDatabaseText) 
     SCOPED_TRACE(c.name);
     EXPECT_EQ(storeFailureText(c.failure), c.expected);
   }
+}
+
+// A window builds the screen it opens on and settles the store before the
+// first frame; the rest of the launch waits for that frame, runs once, and
+// each other tab's screen is built when the tab is first chosen.
+TEST_F(RootViewTest, TheLaunchBuildsTheShownScreenAndFinishesAfterTheFirstFrame) {
+  (void)settings.set(kTabOrder, "today");
+  ModelContext& context = stores->container(false).mainContext();
+  RootView view(services, *stores, context, recorder.hooks());
+  EXPECT_EQ(recorder.log, (std::vector<std::string>{"looks", "queue"}));
+  EXPECT_NE(view.findChild<TodayScreen*>(), nullptr);
+  EXPECT_EQ(view.findChild<CalendarScreen*>(), nullptr);
+  EXPECT_EQ(view.findChild<GoalsScreen*>(), nullptr);
+  EXPECT_EQ(view.findChild<StatsScreen*>(), nullptr);
+
+  view.resize(900, 700);
+  view.show();
+  scheduler.advance(1);
+  EXPECT_EQ(recorder.count("collectEvents"), 0) << "no scan before the first frame";
+  EXPECT_EQ(refreshes.reminderRefreshes + refreshes.widgetPublishes, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.count("collectEvents") > 0; }));
+  ASSERT_NE(view.windowHandle(), nullptr);
+  EXPECT_TRUE(view.windowHandle()->isExposed());
+  scheduler.advance(1);
+  EXPECT_EQ(refreshes.reminderRefreshes, 1);
+  EXPECT_EQ(refreshes.widgetPublishes, 1);
+  EXPECT_EQ(recorder.count("comeback"), 1);
+  view.hide();
+  view.show();
+  QTest::qWait(50);
+  EXPECT_EQ(recorder.count("collectEvents"), 1) << "showing again runs no launch work";
+
+  // A goal link builds the goals screen, which opens the goal.
+  const auto goal = std::make_shared<Goal>(Uuid::generate(), "Бег", Instant(0));
+  context.insert(goal);
+  services.savePath().saveOrRollback(context);
+  view.openLink(QStringLiteral("quelto://goal/") + QString::fromStdString(goal->id().toString()));
+  auto* goals = view.findChild<GoalsScreen*>();
+  ASSERT_NE(goals, nullptr);
+  EXPECT_TRUE(goals->isVisible());
+  ASSERT_NE(goals->model().openedGoal(), nullptr);
+  EXPECT_EQ(goals->model().openedGoal()->id(), goal->id());
+  view.router()->setTab(AppTab::stats);
+  auto* stats = view.findChild<StatsScreen*>();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_TRUE(stats->isVisible());
+  EXPECT_EQ(stats->window(), &view) << "a screen built in a shown window opens no window of its own";
+  EXPECT_EQ(view.findChild<CalendarScreen*>(), nullptr);
 }
 
 TEST_F(RootViewTest, TabsFollowTheStoredOrderAndTheRouter) {

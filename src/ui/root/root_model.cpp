@@ -85,20 +85,20 @@ bool RootModel::isDemo() const {
 
 bool RootModel::needsLanguageChoice() const { return !services_.settings().get(kLanguageChosen); }
 
-void RootModel::appearWork() {
-  hooks_.widgets->refreshShortcutParameters();
+void RootModel::launchWork() {
   if (!stores_.isMirrored()) removeDuplicateRows(context_, services_);
   hooks_.mascot->refreshLooks(services_.clock().now());
   applyWidgetQueue();
+  if (services_.settings().get(kDemoMode)) hooks_.demoData->seedDemoDataIfNeeded(context_, services_, today());
+}
+
+void RootModel::appearWork() {
+  hooks_.widgets->refreshShortcutParameters();
   services_.requestWidgetPublish();
   hooks_.mascot->collectEvents(context_, makeEngine());
   hooks_.mascot->checkComeback(context_, today(), isDemo());
   startHealthTask();
-  if (services_.settings().get(kDemoMode)) {
-    hooks_.demoData->seedDemoDataIfNeeded(context_, services_, today());
-  } else {
-    services_.requestReminderRefresh();
-  }
+  if (!services_.settings().get(kDemoMode)) services_.requestReminderRefresh();
 }
 
 void RootModel::tickNow() {

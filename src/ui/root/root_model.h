@@ -40,7 +40,8 @@ class StoreProvider;
 // Main thread only.
 //
 //   RootModel root(services, stores, context, hooks);
-//   root.appearWork();            // when the window is first shown
+//   root.launchWork();            // before its screens are built
+//   root.appearWork();            // once the window's first frame is shown
 //   root.scenePhaseChanged(true);  // when it becomes active again
 class RootModel {
  public:
@@ -101,7 +102,16 @@ class RootModel {
 
   // ----- Handlers, each run by the event named -----
 
-  // The window came on screen (again after every demo-mode switch).
+  // Before the window's first frame (the window content is about to be
+  // built, again after every demo-mode switch): the store's launch clean-up,
+  // the widgets' queued actions, the mascot's outfit periods and in demo
+  // mode the demo data set, so that the first screen shows the store as it
+  // stays.
+  void launchWork();
+  // Once the window's first frame is on screen: the work its first screen
+  // does not wait for (the voice and shortcut parameters, the widget
+  // publish, the mascot's scan and comeback check, the health task, and
+  // outside demo mode the reminder plan).
   void appearWork();
   // The ticker fired: moves `now` only when the calendar day changed.
   void tickNow();

@@ -22,6 +22,7 @@
 #include "store/store_provider.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/components/app_router.h"
+#include "ui/components/first_frame.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/settings/language_welcome.h"
 #include "ui/root/root_model.h"
@@ -65,6 +66,8 @@ RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& 
     hooks_.timers = ownTimers_.get();
   }
   model_ = std::make_unique<RootModel>(services, stores, context, hooks);
+  // The store settles before any screen reads it, so no screen is drawn twice.
+  model_->launchWork();
   buildApplication(stores, demoMode);
 }
 
@@ -96,7 +99,7 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
   mainStore_ = stores.storeKind(model_->context()) == StoreProvider::StoreKind::main;
   auto* column = static_cast<QVBoxLayout*>(layout());
   column->addWidget(new StorageWarning(stores, demo, this));
-  tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab) { return makeScreen(tab); }, this);
+  tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab, QWidget* page) { return makeScreen(tab, page); }, this);
   column->addWidget(tabs_, 1);
   new SaveErrorNotice(this, services_.notifications());
   // The mascot's reaction card lies over the content, at the top.
@@ -124,27 +127,28 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
   timersWatch_ = hooks_.timers->observe(publish);
 }
 
-QWidget* RootView::makeScreen(AppTab tab) {
+QWidget* RootView::makeScreen(AppTab tab, QWidget* parent) {
   if (tab == AppTab::calendar) {
     TodayHooks hooks;
     HabitTimerCenter* timers = hooks_.timers;
     hooks.timerState = [timers](const Uuid& habitID) { return timers->state(habitID); };
     hooks.timers = timers;
-    calendar_ = new CalendarScreen(model_->context(), services_, model_->undo(), model_->router(), std::move(hooks));
-    publishTodayInputs();
+    calendar_ = new CalendarScreen(model_->context(), services_, model_->undo(), model_->router(), std::move(hooks),
+                                   parent);
+    calendar_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
     return calendar_;
   }
   if (tab == AppTab::stats) {
-    stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings());
+    stats_ = new StatsScreen(model_->context(), model_->router(), services_.settings(), parent);
     stats_->setTrophiesPage([this] {
       return new TrophiesView(model_->context(), [this] { return model_->makeEngine(); }, &services_.notifications());
     });
     stats_->setReduceMotion([] { return ReducedMotion::shared().reduced(); });
-    publishTodayInputs();
+    stats_->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
     return stats_;
   }
   if (tab == AppTab::goals) {
-    goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router());
+    goals_ = new GoalsScreen(model_->context(), services_, model_->undo(), model_->router(), parent);
     goals_->summaryCard()->setToviCard([this](const std::string& category, std::function<void()> onOpenCategory,
                                               std::function<void()> onHide, QWidget* parent) -> QFrame* {
       ToviCenter* tovi = ToviCenter::shared();
@@ -165,10 +169,13 @@ QWidget* RootView::makeScreen(AppTab tab) {
     goals_->setMainStore(mainStore_);
     goals_->setCalendar(model_->periodCalendar());
     goals_->setEngine(model_->makeEngine());
+    // A goal link that chose this tab before the screen existed.
+    goals_->model().handleOpenGoalRequest();
     return goals_;
   }
   if (tab != AppTab::today) return nullptr;
-  auto* screen = new TodayScreen(model_->context(), services_, model_->undo(), model_->router(), services_.settings());
+  auto* screen =
+      new TodayScreen(model_->context(), services_, model_->undo(), model_->router(), services_.settings(), parent);
   HabitTimerCenter* timers = hooks_.timers;
   DataServices* services = &services_;
   TodayHooks hooks;
@@ -189,7 +196,7 @@ QWidget* RootView::makeScreen(AppTab tab) {
   hooks.timers = timers;
   screen->setHooks(std::move(hooks));
   today_ = screen;
-  publishTodayInputs();
+  screen->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
   return screen;
 }
 
@@ -217,7 +224,8 @@ void RootView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (appeared_ || !model_) return;
   appeared_ = true;
-  model_->appearWork();
+  // The rest of the launch waits until the first frame is on screen.
+  runAfterFirstFrame(*this, [this] { model_->appearWork(); });
   if (model_->needsLanguageChoice()) QTimer::singleShot(0, this, &RootView::presentLanguageChooser);
 }
 

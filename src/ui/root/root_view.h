@@ -63,7 +63,7 @@ class RootView : public QWidget {
   void presentLanguageChooser();
   void syncSettingsSheet();
   void syncMissingGoalAlert();
-  QWidget* makeScreen(AppTab tab);
+  QWidget* makeScreen(AppTab tab, QWidget* parent);
   // Hands the Today screen today, a fresh engine and the week rule.
   void publishTodayInputs();
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "domain/interface_language.h"
 #include "domain/language_direction.h"
@@ -19,8 +20,8 @@ namespace quelto {
 namespace {
 
 // The content of a tab whose screen does not exist yet.
-QWidget* placeholderScreen(AppTab tab) {
-  auto* page = new QLabel(QString::fromStdString(title(tab)));
+QWidget* placeholderScreen(AppTab tab, QWidget* parent) {
+  auto* page = new QLabel(QString::fromStdString(title(tab)), parent);
   page->setAlignment(Qt::AlignCenter);
   page->setFont(textFont(TextStyle::title, QFont::Bold));
   return page;
@@ -28,12 +29,14 @@ QWidget* placeholderScreen(AppTab tab) {
 
 }  // namespace
 
-TabHost::TabHost(AppRouter& router, Settings& settings, std::function<QWidget*(AppTab)> screenFor, QWidget* parent)
+TabHost::TabHost(AppRouter& router, Settings& settings, std::function<QWidget*(AppTab, QWidget*)> screenFor, QWidget* parent)
     : QTabWidget(parent), router_(router), settings_(settings), screenFor_(std::move(screenFor)) {
   setObjectName(QStringLiteral("tabHost"));
   setDocumentMode(true);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
     if (rebuilding_ || index < 0 || index >= static_cast<int>(order_.size())) return;
+    // The screen first, so that it is on view when the router's followers hear of the tab.
+    buildScreen(index);
     router_.setTab(order_[static_cast<std::size_t>(index)]);
   });
   routerTab_ = router_.observe(AppRouter::Field::tab, [this] { showRouterTab(); });
@@ -58,6 +61,11 @@ bool TabHost::event(QEvent* event) {
   return handled;
 }
 
+QWidget* TabHost::screen(AppTab tab) const {
+  const auto found = std::find(order_.begin(), order_.end(), tab);
+  return found == order_.end() ? nullptr : screens_[static_cast<std::size_t>(found - order_.begin())].data();
+}
+
 void TabHost::rebuild() {
   rebuilding_ = true;
   while (count() > 0) {
@@ -66,14 +74,33 @@ void TabHost::rebuild() {
     delete page;
   }
   order_ = parseTabOrder(settings_.get(kTabOrder));
+  screens_.assign(order_.size(), nullptr);
   setLayoutDirection(isRightToLeftLanguage(interfaceLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
   for (AppTab tab : order_) {
-    QWidget* screen = screenFor_ ? screenFor_(tab) : nullptr;
-    addTab(screen != nullptr ? screen : placeholderScreen(tab), symbolIcon(symbolName(tab), primaryTextColor),
-           QString::fromStdString(title(tab)));
+    // Each tab's page holds its screen once the tab is first selected.
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    addTab(page, symbolIcon(symbolName(tab), primaryTextColor), QString::fromStdString(title(tab)));
   }
   rebuilding_ = false;
   showRouterTab();
+  buildScreen(currentIndex());
+}
+
+void TabHost::buildScreen(int index) {
+  if (index < 0 || index >= static_cast<int>(order_.size())) return;
+  QPointer<QWidget>& built = screens_[static_cast<std::size_t>(index)];
+  if (built) return;
+  const AppTab tab = order_[static_cast<std::size_t>(index)];
+  QWidget* page = widget(index);
+  QWidget* screen = screenFor_ ? screenFor_(tab, page) : nullptr;
+  built = screen != nullptr ? screen : placeholderScreen(tab, page);
+  page->layout()->addWidget(built);
+  // A page on view shows its new screen at once, not on the next turn of
+  // the event loop: the screen takes the requests waiting for it as it shows.
+  if (page->isVisible()) built->show();
 }
 
 void TabHost::showRouterTab() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QPointer>
 #include <QTabWidget>
 
 #include "platform/subscription.h"
@@ -14,20 +15,24 @@ class AppRouter;
 class Settings;
 
 // The window's four tabs in the order of "tabOrder", their selection bound
-// to the router's `tab` both ways. Each tab shows its screen; a screen not
-// built yet shows the tab's title. When "appLanguage" or "tabOrder" changes
-// the tabs and their screens are built anew (their transient state is
-// dropped) and the selected tab stays selected. `router` and `settings`
-// must outlive the host. Main thread only.
+// to the router's `tab` both ways. Each tab shows its screen, built the
+// first time its tab is selected: a window opens with the one screen it
+// shows, and the others cost nothing until they are looked at. A tab whose
+// screen cannot be built shows the tab's title. When "appLanguage" or
+// "tabOrder" changes the tabs are made anew (the screens built so far and
+// their transient state are dropped) and the selected tab stays selected.
+// `router` and `settings` must outlive the host. Main thread only.
 class TabHost : public QTabWidget {
   Q_OBJECT
 
  public:
-  TabHost(AppRouter& router, Settings& settings, std::function<QWidget*(AppTab)> screenFor = {},
+  TabHost(AppRouter& router, Settings& settings, std::function<QWidget*(AppTab, QWidget*)> screenFor = {},
           QWidget* parent = nullptr);
 
   // The tabs in the order shown.
   const std::vector<AppTab>& order() const { return order_; }
+  // The screen of `tab`; null until its tab has been selected once.
+  QWidget* screen(AppTab tab) const;
 
  protected:
   bool event(QEvent* event) override;
@@ -35,11 +40,18 @@ class TabHost : public QTabWidget {
  private:
   void rebuild();
   void showRouterTab();
+  // Builds the screen of the tab at `index` into its page unless it was built.
+  void buildScreen(int index);
 
   AppRouter& router_;
   Settings& settings_;
-  std::function<QWidget*(AppTab)> screenFor_;
+  // Builds the screen of a tab as a child of the page given (a screen made
+  // without a parent in a shown window would open as a window of its own).
+  std::function<QWidget*(AppTab, QWidget*)> screenFor_;
   std::vector<AppTab> order_;
+  // Per tab in `order_`: its screen once built (the title placeholder when
+  // no screen could be built).
+  std::vector<QPointer<QWidget>> screens_;
   bool rebuilding_ = false;
   Subscription routerTab_;
   Subscription languageWatch_;

@@ -145,7 +145,9 @@ GroupComparisonCardView::GroupComparisonCardView(QWidget* parent) : QWidget(pare
   lines_ = new QVBoxLayout;
   lines_->setSpacing(12);
   column->addLayout(lines_);
-  missedNote_ = label(TextStyle::footnote, secondaryTextColor, nullptr);
+  // A child from the start: shown before it first joins the lines, a
+  // parentless label would open as a window of its own.
+  missedNote_ = label(TextStyle::footnote, secondaryTextColor, this);
 }
 
 void GroupComparisonCardView::showModel(const GroupComparisonModel& model) {

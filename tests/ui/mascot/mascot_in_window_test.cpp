@@ -93,7 +93,8 @@ class MascotInWindowTest : public TodayTest {
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
     ASSERT_EQ(view->model()->today(), today);
-    ASSERT_EQ(mascot.scans, 1) << "the first scan runs when the window appears";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return mascot.scans > 0; }));
+    ASSERT_EQ(mascot.scans, 1) << "the first scan runs once the window's first frame is on screen";
     ASSERT_TRUE(storedKey("_seeded"));
   }
 
