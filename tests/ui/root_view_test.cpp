@@ -219,9 +219,9 @@ TEST_F(RootViewTest, ARelayoutInsideAScreenRepaintsWhatChangedAndNotTheWindow) {
   AppRouter router(settings);
   QLabel* kept = nullptr;
   QLabel* changed = nullptr;
-  TabHost tabs(router, settings, [&](AppTab tab) -> QWidget* {
+  TabHost tabs(router, settings, [&](AppTab tab, QWidget* page) -> QWidget* {
     if (tab != router.tab()) return nullptr;
-    auto* screen = new QWidget;
+    auto* screen = new QWidget(page);
     auto* column = new QVBoxLayout(screen);
     kept = new QLabel(QStringLiteral("Стоит на месте"));
     changed = new QLabel(QStringLiteral("1"));
