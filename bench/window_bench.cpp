@@ -235,6 +235,16 @@ void BM_TickInWindow(benchmark::State& state) {
     state.SkipWithError("no mark button");
     return;
   }
+  // The work that follows the first frame (the launch scan, the reminder
+  // plan, the widget publish) and a first click and its undo run before
+  // timing: a tick is what a person does once the window has settled.
+  for (int round = 0; round < 20; ++round) QApplication::processEvents();
+  for (int warmUp = 0; warmUp < 2; ++warmUp) {
+    mark->click();
+    QApplication::processEvents();
+    world.scheduler.advance(RootModel::kAfterSaveDelaySeconds);
+    QApplication::processEvents();
+  }
   double untilRepainted = 0;
   for (auto _ : state) {
     const auto clicked = std::chrono::steady_clock::now();

@@ -192,13 +192,18 @@ TEST_F(ComponentsTest, AppThemeFollowsTheSettingAndTheDesktop) {
 }
 
 TEST_F(ComponentsTest, RefreshWhenShownHoldsTheRedrawOfAHiddenTabUntilItShows) {
-  for (const bool windowShown : {true, false}) {
+  // The screen is the stacked page itself, or a child of the page (a tab
+  // whose screen is made when first chosen).
+  for (const bool inPage : {false, true}) for (const bool windowShown : {true, false}) {
     SCOPED_TRACE(windowShown ? "window on screen" : "window not shown yet");
+    SCOPED_TRACE(inPage ? "screen inside its page" : "screen as the page");
     QStackedWidget tabs;
-    auto* first = new QWidget;
-    auto* second = new QWidget;
-    tabs.addWidget(first);
-    tabs.addWidget(second);
+    auto* firstPage = new QWidget;
+    auto* secondPage = new QWidget;
+    tabs.addWidget(firstPage);
+    tabs.addWidget(secondPage);
+    QWidget* first = inPage ? new QWidget(firstPage) : firstPage;
+    QWidget* second = inPage ? new QWidget(secondPage) : secondPage;
     if (windowShown) tabs.show();
     int firstRuns = 0;
     int secondRuns = 0;
@@ -212,11 +217,11 @@ TEST_F(ComponentsTest, RefreshWhenShownHoldsTheRedrawOfAHiddenTabUntilItShows) {
     EXPECT_EQ(secondRuns, 0);
     EXPECT_TRUE(secondRedraw->pending());
 
-    tabs.setCurrentWidget(second);
+    tabs.setCurrentWidget(secondPage);
     EXPECT_EQ(secondRuns, 1);
     EXPECT_FALSE(secondRedraw->pending());
-    tabs.setCurrentWidget(first);
-    tabs.setCurrentWidget(second);  // nothing was asked meanwhile
+    tabs.setCurrentWidget(firstPage);
+    tabs.setCurrentWidget(secondPage);  // nothing was asked meanwhile
     EXPECT_EQ(secondRuns, 1);
     EXPECT_EQ(firstRuns, 1);
   }

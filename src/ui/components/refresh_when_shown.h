@@ -3,8 +3,8 @@
 #include <functional>
 
 #include <QObject>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace quelto {
 
@@ -33,7 +33,12 @@ class RefreshWhenShown : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The screen itself or the widget around it that is hidden on purpose.
+  QWidget* hiddenHolder() const;
+
   QWidget* screen_;
+  // The hidden widget whose showing runs the held redraw.
+  QPointer<QWidget> watched_;
   std::function<void()> refresh_;
   bool pending_ = false;
 };
