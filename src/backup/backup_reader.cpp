@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backup/large_pages.h"
+#include "backup/utf8_sequence.h"
 #include "domain/decoding_error.h"
 #include "platform/base64.h"
 
@@ -303,31 +305,10 @@ class Reader {
     expect(':');
   }
 
-  // Checks the UTF-8 sequence at the current byte (the ranges of RFC 3629:
-  // no overlong forms, no surrogates, nothing beyond U+10FFFF) and passes it.
+  // Checks the UTF-8 sequence at the current byte and passes it.
   void skipUtf8Sequence() {
-    const auto byte = [&](std::ptrdiff_t k) { return static_cast<unsigned char>(p_[k]); };
-    const unsigned char first = byte(0);
-    std::ptrdiff_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (first >= 0xC2 && first <= 0xDF) {
-      length = 2;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-      length = 3;
-      if (first == 0xE0) low = 0xA0;
-      if (first == 0xED) high = 0x9F;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-      length = 4;
-      if (first == 0xF0) low = 0x90;
-      if (first == 0xF4) high = 0x8F;
-    } else {
-      notJson();
-    }
-    if (end_ - p_ < length || byte(1) < low || byte(1) > high) notJson();
-    for (std::ptrdiff_t k = 2; k < length; ++k) {
-      if (byte(k) < 0x80 || byte(k) > 0xBF) notJson();
-    }
+    const std::size_t length = utf8SequenceLength(std::string_view(p_, static_cast<std::size_t>(end_ - p_)), 0);
+    if (length == 0) notJson();
     p_ += length;
   }
 
