@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "backup/large_pages.h"
-#include "backup/utf8_sequence.h"
+#include "domain/utf8.h"
 #include "platform/base64.h"
 
 namespace quelto {
