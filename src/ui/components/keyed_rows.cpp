@@ -103,7 +103,6 @@ void KeyedRows::reconcile(std::vector<Row> rows) {
     // search through the layout.
     const QLayoutItem* placed = layout_->itemAt(index);
     if (placed != nullptr && placed->widget() == widget) continue;
-    if (layout_->indexOf(widget) == index) continue;
     if (layout_->indexOf(widget) >= 0) layout_->removeWidget(widget);
     layout_->insertWidget(index, widget);
     showUnlessHidden(widget);
