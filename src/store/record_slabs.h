@@ -28,8 +28,8 @@ void* allocate(std::size_t bytes, std::size_t alignment);
 void release(void* storage);
 
 // For std::allocate_shared: a stateless allocator, so the record's
-// shared-pointer block carries nothing more. Outside a Scope it falls back to
-// the ordinary heap.
+// shared-pointer block carries nothing more. Only for records made inside a
+// Scope: outside one, allocating throws std::logic_error.
 template <class T>
 struct Allocator {
   using value_type = T;
