@@ -32,49 +32,50 @@ void bind(SqlStatement& statement, int index, const Uuid& value) {
 void bind(SqlStatement& statement, int index, Instant value) { statement.bindReal(index, value.seconds); }
 void bindNull(SqlStatement& statement, int index) { statement.bindNull(index); }
 
-bool read(const SqlStatement& statement, int column, std::int64_t& out) {
-  if (statement.columnType(column) != Type::integer) return false;
-  out = statement.columnInteger(column);
+bool read(SqlColumnValue column, std::int64_t& out) {
+  if (column.type() != Type::integer) return false;
+  out = column.integer();
   return true;
 }
 
-bool read(const SqlStatement& statement, int column, bool& out) {
-  if (statement.columnType(column) != Type::integer) return false;
-  out = statement.columnInteger(column) != 0;
+bool read(SqlColumnValue column, bool& out) {
+  if (column.type() != Type::integer) return false;
+  out = column.integer() != 0;
   return true;
 }
 
-bool read(const SqlStatement& statement, int column, double& out) {
-  const Type type = statement.columnType(column);
+bool read(SqlColumnValue column, double& out) {
+  const Type type = column.type();
   if (type != Type::real && type != Type::integer) return false;
-  out = statement.columnReal(column);
+  out = column.real();
   return true;
 }
 
-bool read(const SqlStatement& statement, int column, std::string& out) {
-  const Type type = statement.columnType(column);
+bool read(SqlColumnValue column, std::string& out) {
+  const Type type = column.type();
   if (type != Type::text && type != Type::blob) return false;
-  out = statement.columnText(column);
+  out = std::string(column.bytes());
   return true;
 }
 
-bool read(const SqlStatement& statement, int column, InternedText& out) {
-  const Type type = statement.columnType(column);
+bool read(SqlColumnValue column, InternedText& out) {
+  const Type type = column.type();
   if (type != Type::text && type != Type::blob) return false;
-  out = InternedText(statement.columnBytes(column));
+  out = InternedText(column.bytes());
   return true;
 }
 
-bool read(const SqlStatement& statement, int column, Bytes& out) {
-  const Type type = statement.columnType(column);
+bool read(SqlColumnValue column, Bytes& out) {
+  const Type type = column.type();
   if (type != Type::text && type != Type::blob) return false;
-  out = statement.columnBlob(column);
+  const std::string_view bytes = column.bytes();
+  out = Bytes(bytes.begin(), bytes.end());
   return true;
 }
 
-bool read(const SqlStatement& statement, int column, Uuid& out) {
-  const Type type = statement.columnType(column);
-  const std::string_view bytes = statement.columnBytes(column);
+bool read(SqlColumnValue column, Uuid& out) {
+  const Type type = column.type();
+  const std::string_view bytes = column.bytes();
   if (type == Type::blob && bytes.size() == 16) {
     Uuid::Bytes raw;
     std::memcpy(raw.data(), bytes.data(), raw.size());
@@ -115,9 +116,9 @@ void keepUnreadable(Uuid& out, std::string_view table, std::int64_t rowId, int c
   out = derivedUuid(table, rowId, column);
 }
 
-bool read(const SqlStatement& statement, int column, Instant& out) {
+bool read(SqlColumnValue column, Instant& out) {
   double seconds = 0;
-  if (!read(statement, column, seconds)) return false;
+  if (!read(column, seconds)) return false;
   out = Instant(seconds);
   return true;
 }

@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "store/columns.h"
+#include "store/sql_statement.h"
 
 namespace quelto {
-
-class SqlStatement;
 
 // Binding and reading of one stored value, by the C++ type of its field.
 // Reading never fails: a value of another storage type, or NULL in a
@@ -50,18 +49,18 @@ void bind(SqlStatement& statement, int index, const std::optional<V>& value) {
 }
 
 // Each returns whether the column held a readable value (and then sets `out`).
-bool read(const SqlStatement& statement, int column, std::int64_t& out);
-bool read(const SqlStatement& statement, int column, bool& out);
-bool read(const SqlStatement& statement, int column, double& out);
-bool read(const SqlStatement& statement, int column, std::string& out);
-bool read(const SqlStatement& statement, int column, InternedText& out);
-bool read(const SqlStatement& statement, int column, Bytes& out);
-bool read(const SqlStatement& statement, int column, Uuid& out);
-bool read(const SqlStatement& statement, int column, Instant& out);
+bool read(SqlColumnValue column, std::int64_t& out);
+bool read(SqlColumnValue column, bool& out);
+bool read(SqlColumnValue column, double& out);
+bool read(SqlColumnValue column, std::string& out);
+bool read(SqlColumnValue column, InternedText& out);
+bool read(SqlColumnValue column, Bytes& out);
+bool read(SqlColumnValue column, Uuid& out);
+bool read(SqlColumnValue column, Instant& out);
 template <class V>
-bool read(const SqlStatement& statement, int column, std::optional<V>& out) {
+bool read(SqlColumnValue column, std::optional<V>& out) {
   V value{};
-  if (read(statement, column, value)) {
+  if (read(column, value)) {
     out = std::move(value);
   } else {
     out.reset();

@@ -8,10 +8,11 @@
 
 namespace quelto {
 
-SqlDatabase::SqlDatabase(const std::filesystem::path& path) {
-  // Only the main thread uses a store: SQLite's per-call locking buys nothing.
-  const int rc =
-      sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+SqlDatabase::SqlDatabase(const std::filesystem::path& path, Access access) {
+  // A connection is only ever used by the thread that opened it: SQLite's
+  // per-call locking buys nothing.
+  const int flags = access == Access::readWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);
@@ -24,6 +25,9 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& path) {
   try {
     // Reading the schema proves the file is a database, not some other file.
     execute("SELECT count(*) FROM sqlite_master");
+    // A scan reads each page once; a large cache would only stay behind in
+    // the heap after the connection closes.
+    if (access == Access::scanOnly) executeUnchecked("PRAGMA cache_size = -128");
   } catch (...) {
     sqlite3_close(db_);
     db_ = nullptr;
@@ -94,6 +98,11 @@ void SqlDatabase::useWriteAheadLog() {
   executeUnchecked("PRAGMA synchronous = NORMAL");
   // Checkpoints run off the click path, when the owner asks.
   sqlite3_wal_autocheckpoint(db_, 0);
+}
+
+std::filesystem::path SqlDatabase::fileOf(std::string_view schemaName) const {
+  const char* file = sqlite3_db_filename(db_, std::string(schemaName).c_str());
+  return file != nullptr ? std::filesystem::path(file) : std::filesystem::path();
 }
 
 void SqlDatabase::releaseCachedPages() { sqlite3_db_release_memory(db_); }

@@ -26,9 +26,16 @@ class SqlDatabase {
   // statement on purpose.
   using StatementHook = std::function<bool(std::string_view sql)>;
 
-  // Opens (creating when missing) the database file at `path`.
+  enum class Access {
+    readWrite,  // creating the file when missing
+    // A second connection that only scans, beside the one that writes: it
+    // never creates the file and keeps few pages cached.
+    scanOnly,
+  };
+
+  // Opens the database file at `path`.
   // Throws SqlError when the file cannot be opened or is not a database.
-  explicit SqlDatabase(const std::filesystem::path& path);
+  explicit SqlDatabase(const std::filesystem::path& path, Access access = Access::readWrite);
   SqlDatabase(const SqlDatabase&) = delete;
   SqlDatabase& operator=(const SqlDatabase&) = delete;
   ~SqlDatabase();
@@ -52,6 +59,8 @@ class SqlDatabase {
   bool isReadOnly(std::string_view schemaName) const;
   // Whether the schema holds a table of that name.
   bool hasTable(std::string_view schemaName, std::string_view table);
+  // The file that holds the schema; empty for a database in memory.
+  std::filesystem::path fileOf(std::string_view schemaName) const;
 
   std::int64_t lastInsertRowId() const;
   // Switches the file to SQLite's write-ahead log with synchronous=NORMAL: a
@@ -68,6 +77,7 @@ class SqlDatabase {
   void releaseCachedPages();
 
   void setStatementHook(StatementHook hook) { hook_ = std::move(hook); }
+  bool hasStatementHook() const { return static_cast<bool>(hook_); }
   // Throws SqlError when the hook refuses `sql`.
   void checkHook(std::string_view sql) const;
 

@@ -70,14 +70,22 @@ void SqlStatement::reset() {
   sqlite3_clear_bindings(statement_);
 }
 
-SqlStatement::ColumnType SqlStatement::columnType(int column) const {
-  switch (sqlite3_column_type(statement_, column)) {
-    case SQLITE_INTEGER: return ColumnType::integer;
-    case SQLITE_FLOAT: return ColumnType::real;
-    case SQLITE_TEXT: return ColumnType::text;
-    case SQLITE_BLOB: return ColumnType::blob;
-    default: return ColumnType::null;
+namespace {
+
+SqlColumnType typeOf(int sqliteType) {
+  switch (sqliteType) {
+    case SQLITE_INTEGER: return SqlColumnType::integer;
+    case SQLITE_FLOAT: return SqlColumnType::real;
+    case SQLITE_TEXT: return SqlColumnType::text;
+    case SQLITE_BLOB: return SqlColumnType::blob;
+    default: return SqlColumnType::null;
   }
+}
+
+}  // namespace
+
+SqlStatement::ColumnType SqlStatement::columnType(int column) const {
+  return typeOf(sqlite3_column_type(statement_, column));
 }
 
 std::int64_t SqlStatement::columnInteger(int column) const { return sqlite3_column_int64(statement_, column); }
@@ -94,6 +102,23 @@ std::vector<std::uint8_t> SqlStatement::columnBlob(int column) const {
 std::string_view SqlStatement::columnBytes(int column) const {
   const void* data = sqlite3_column_blob(statement_, column);
   const int size = sqlite3_column_bytes(statement_, column);
+  if (data == nullptr || size <= 0) return {};
+  return std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+SqlColumnValue SqlStatement::columnValue(int column) const {
+  return SqlColumnValue(sqlite3_column_value(statement_, column));
+}
+
+SqlColumnType SqlColumnValue::type() const { return typeOf(sqlite3_value_type(value_)); }
+
+std::int64_t SqlColumnValue::integer() const { return sqlite3_value_int64(value_); }
+
+double SqlColumnValue::real() const { return sqlite3_value_double(value_); }
+
+std::string_view SqlColumnValue::bytes() const {
+  const void* data = sqlite3_value_blob(value_);
+  const int size = sqlite3_value_bytes(value_);
   if (data == nullptr || size <= 0) return {};
   return std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }

@@ -7,16 +7,39 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace quelto {
 
 class SqlDatabase;
 
+enum class SqlColumnType { integer, real, text, blob, null };
+
+// One column of the row a statement has just stepped to. Reading it asks
+// SQLite for the value once and then looks at it directly, where asking the
+// statement goes back to the row for every question. Valid until the next
+// step or reset, on the connection's own thread (connections here are never
+// shared between threads).
+class SqlColumnValue {
+ public:
+  SqlColumnType type() const;
+  std::int64_t integer() const;
+  double real() const;
+  // The value's bytes (empty for NULL or an empty blob or text).
+  std::string_view bytes() const;
+
+ private:
+  friend class SqlStatement;
+  explicit SqlColumnValue(sqlite3_value* value) : value_(value) {}
+
+  sqlite3_value* value_;
+};
+
 // One prepared SQL statement. Values are always bound, never pasted into the
 // text. Every call that reaches SQLite throws SqlError on failure.
 class SqlStatement {
  public:
-  enum class ColumnType { integer, real, text, blob, null };
+  using ColumnType = SqlColumnType;
 
   SqlStatement(const SqlStatement&) = delete;
   SqlStatement& operator=(const SqlStatement&) = delete;
@@ -47,6 +70,7 @@ class SqlStatement {
   std::vector<std::uint8_t> columnBlob(int column) const;
   // A view of the column's bytes, valid until the next step or reset.
   std::string_view columnBytes(int column) const;
+  SqlColumnValue columnValue(int column) const;
 
  private:
   friend class SqlDatabase;

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -173,29 +177,12 @@ class Table final : public TableBase {
 
   void load() override {
     if (database_ == nullptr) return;
-    SqlStatement select = database_->prepare("SELECT rowid, " + columnList() + " FROM " + qualifiedName());
+    const std::optional<RowidSpan> span = rowidSpan();
     const std::size_t first = records_.size();
-    records_.reserve(first + rowsAtMost());
-    {
-      const record_slabs::Scope slabs;
-      while (select.step()) {
-        Fields fields;
-        const std::int64_t rowId = select.columnInteger(0);
-        int index = 1;
-        for (const Column<Fields>& column : T::kColumns) {
-          std::visit(
-              [&](auto member) {
-                if (!column_values::read(select, index, fields.*member)) {
-                  column_values::keepUnreadable(fields.*member, T::kTableName, rowId, index);
-                }
-              },
-              column.member);
-          ++index;
-        }
-        auto record = std::allocate_shared<T>(record_slabs::Allocator<T>(), std::move(fields));
-        adopt(*record, Record::State::saved, rowId);
-        records_.push_back(std::move(record));
-      }
+    records_.reserve(first + rowsAtMost(span));
+    if (!readInParts(span)) {
+      readRows(*database_, qualifiedName(), std::nullopt,
+               [this](std::shared_ptr<T>&& record) { records_.push_back(std::move(record)); });
     }
     if constexpr (IndexedRecord<T>) {
       // Sized by the rows actually read, with some room for the inserts of
@@ -209,6 +196,154 @@ class Table final : public TableBase {
     }
   }
 
+ private:
+  struct RowidSpan {
+    std::int64_t first;
+    std::int64_t last;
+  };
+
+  // The rows of `table` (in `database`, within `range` when given), in
+  // rowid order, each handed to `take`. Runs on whichever thread owns
+  // `database`; it changes nothing of the table itself.
+  template <class Take>
+  void readRows(SqlDatabase& database, const std::string& table, const std::optional<RowidSpan>& range, Take&& take) {
+    SqlStatement select = database.prepare("SELECT rowid, " + columnList() + " FROM " + table +
+                                           (range ? " WHERE rowid BETWEEN ?1 AND ?2" : ""));
+    if (range) {
+      select.bindInteger(1, range->first);
+      select.bindInteger(2, range->last);
+    }
+    const record_slabs::Scope slabs;
+    while (select.step()) {
+      Fields fields;
+      const std::int64_t rowId = select.columnInteger(0);
+      readColumns(select, rowId, fields, std::make_index_sequence<T::kColumns.size()>());
+      auto record = std::allocate_shared<T>(record_slabs::Allocator<T>(), std::move(fields));
+      adopt(*record, Record::State::saved, rowId);
+      take(std::move(record));
+    }
+  }
+
+  // A long table is read in parts side by side, each part a range of
+  // rowids read by a connection and a thread of its own (the first by this
+  // thread and the store's own connection), and the parts are joined in
+  // rowid order: the list is the one a single scan gives, in a fraction of
+  // the time on a machine with cores to spare. False when the table is
+  // short, the store lives in memory, a statement hook watches the
+  // connection, or any part failed; the caller then reads it whole.
+  bool readInParts(const std::optional<RowidSpan>& span) {
+    if (!span || database_->hasStatementHook()) return false;
+    const std::filesystem::path file = database_->fileOf(schema_);
+    if (file.empty()) return false;
+    const std::uint64_t width = static_cast<std::uint64_t>(span->last) - static_cast<std::uint64_t>(span->first);
+    const std::uint64_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t parts = static_cast<std::size_t>(std::min({width / kRowsPerPart, cores, kMostParts}));
+    if (parts < 2) return false;
+    const std::uint64_t step = width / parts;
+    const auto rangeOf = [&](std::size_t part) {
+      const std::uint64_t start = static_cast<std::uint64_t>(span->first) + part * step;
+      const std::uint64_t end = part + 1 == parts ? static_cast<std::uint64_t>(span->last) : start + step - 1;
+      return RowidSpan{static_cast<std::int64_t>(start), static_cast<std::int64_t>(end)};
+    };
+    // Each part fills a stretch of the list of its own, as long as its
+    // range is wide (rowids are distinct, so no range holds more rows), and
+    // the stretches close up once all are read: nothing is copied but the
+    // pointers, and no helper grows a list of its own.
+    const std::size_t first = records_.size();
+    if (rowsAtMost(span) == 0) return false;
+    std::vector<std::size_t> starts(parts + 1, first);
+    for (std::size_t part = 0; part < parts; ++part) starts[part + 1] = starts[part] + rowsAtMost(rangeOf(part));
+    records_.resize(starts[parts]);
+    std::vector<std::size_t> counts(parts, 0);
+    std::vector<std::exception_ptr> failures(parts);
+    const auto readPart = [&](std::size_t part, SqlDatabase& database, const std::string& table) {
+      readRows(database, table, rangeOf(part), [&, part](std::shared_ptr<T>&& record) {
+        const std::size_t at = starts[part] + counts[part];
+        if (at == starts[part + 1]) throw std::length_error("more rows than rowids");
+        records_[at] = std::move(record);
+        ++counts[part];
+      });
+    };
+    {
+      const std::string table = "main." + std::string(T::kTableName);
+      std::vector<std::jthread> helpers;
+      try {
+        for (std::size_t part = 1; part < parts; ++part) {
+          helpers.emplace_back([&, part] {
+            try {
+              SqlDatabase reader(file, SqlDatabase::Access::scanOnly);
+              readPart(part, reader, table);
+            } catch (...) {
+              failures[part] = std::current_exception();
+            }
+          });
+        }
+        readPart(0, *database_, qualifiedName());
+      } catch (...) {
+        failures[0] = std::current_exception();
+      }
+    }
+    if (std::any_of(failures.begin(), failures.end(), [](const std::exception_ptr& failure) { return failure; })) {
+      records_.resize(first);
+      return false;
+    }
+    std::size_t end = starts[0] + counts[0];
+    for (std::size_t part = 1; part < parts; ++part) {
+      const auto from = records_.begin() + static_cast<std::ptrdiff_t>(starts[part]);
+      end = static_cast<std::size_t>(std::move(from, from + static_cast<std::ptrdiff_t>(counts[part]),
+                                               records_.begin() + static_cast<std::ptrdiff_t>(end)) -
+                                     records_.begin());
+    }
+    records_.resize(end);
+    return true;
+  }
+
+  std::optional<RowidSpan> rowidSpan() const {
+    SqlStatement span = database_->prepare("SELECT min(rowid), max(rowid) FROM " + qualifiedName());
+    if (!span.step() || span.columnType(0) != SqlStatement::ColumnType::integer ||
+        span.columnType(1) != SqlStatement::ColumnType::integer) {
+      return std::nullopt;
+    }
+    return RowidSpan{span.columnInteger(0), span.columnInteger(1)};
+  }
+
+  // An upper bound of the rows about to be read, for sizing the list, found
+  // without reading the table: rowids are distinct integers, so the rows are
+  // at most the span from the smallest to the largest (SQLite finds each at
+  // one end of the table's tree). A span far wider than any store's rows
+  // only stops the list being sized at once.
+  static std::size_t rowsAtMost(const std::optional<RowidSpan>& span) {
+    if (!span) return 0;
+    const std::uint64_t width = static_cast<std::uint64_t>(span->last) - static_cast<std::uint64_t>(span->first);
+    constexpr std::uint64_t kLargest = std::uint64_t{1} << 23;
+    return width < kLargest ? static_cast<std::size_t>(width) + 1 : 0;
+  }
+
+  // Rows a part must hold at least for its own connection and thread to
+  // pay (opening one costs about as much as reading a few thousand rows),
+  // and the most parts read at once.
+  static constexpr std::uint64_t kRowsPerPart = 8192;
+  static constexpr std::uint64_t kMostParts = 4;
+
+  // The columns of the row `select` stands on, after its rowid, each read
+  // straight into its field: the field types are known when this compiles,
+  // and a store's open reads every column of every row.
+  template <std::size_t... Column>
+  static void readColumns(const SqlStatement& select, std::int64_t rowId, Fields& fields,
+                          std::index_sequence<Column...>) {
+    (readColumn<Column>(select, rowId, fields), ...);
+  }
+  template <std::size_t Column>
+  static void readColumn(const SqlStatement& select, std::int64_t rowId, Fields& fields) {
+    constexpr auto& member = T::kColumns[Column].member;
+    auto& field = fields.*std::get<member.index()>(member);
+    constexpr int index = static_cast<int>(Column) + 1;
+    if (!column_values::read(select.columnValue(index), field)) {
+      column_values::keepUnreadable(field, T::kTableName, rowId, index);
+    }
+  }
+
+ public:
   void insert(const std::shared_ptr<T>& record) {
     records_.push_back(record);
     noteInsert(record);
@@ -427,20 +562,6 @@ class Table final : public TableBase {
 
   static std::shared_ptr<T> shared(const T& record) {
     return std::static_pointer_cast<T>(const_cast<T&>(record).shared_from_this());
-  }
-
-  // An upper bound of the rows about to be read, for sizing the list, found
-  // without reading the table: rowids are distinct integers, so the rows are
-  // at most the span from the smallest to the largest (SQLite finds each at
-  // one end of the table's tree). A span far wider than any store's rows
-  // only stops the list being sized at once.
-  std::size_t rowsAtMost() const {
-    SqlStatement span = database_->prepare("SELECT (SELECT max(rowid) FROM " + qualifiedName() +
-                                           ") - (SELECT min(rowid) FROM " + qualifiedName() + ")");
-    if (!span.step() || span.columnType(0) != SqlStatement::ColumnType::integer) return 0;
-    const std::int64_t width = span.columnInteger(0);
-    constexpr std::int64_t kLargest = std::int64_t{1} << 23;
-    return width >= 0 && width < kLargest ? static_cast<std::size_t>(width) + 1 : 0;
   }
 
   // Edited records return under their new keys, in their old place.

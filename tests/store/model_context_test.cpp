@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "domain/local_date.h"
@@ -293,6 +294,49 @@ TEST(ModelContextTest, RecordsReadAtOpenLiveOnPastTheirNeighboursAndTheirStore) 
   }
   while (!held.empty()) held.pop_back();
   EXPECT_EQ(ModelContext::open(fileOf(folder))->count<Completion>(), static_cast<std::size_t>(kMarks - 1286));
+}
+
+// A long table is read in parts side by side; what the context holds must be
+// exactly one plain scan of the table: every row once, in rowid order, across
+// a gap at a part's edge and a far rowid that widens the parts, with a
+// damaged row read as it always is, and every record found by its key.
+TEST(ModelContextTest, ALongTableReadsAsOneScanWouldReadIt) {
+  TempFolder folder;
+  constexpr int kMarks = 40000;
+  {
+    auto context = ModelContext::open(fileOf(folder));
+    const std::int64_t first = LocalDate::fromDayKey(20000101)->dayNumber();
+    for (int i = 0; i < kMarks; ++i) context->insert(mark(LocalDate::fromDayNumber(first + i % 9000).dayKey(), i));
+    context->save();
+  }
+  using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t>;  // rowid, amount, day key
+  std::vector<Row> scanned;
+  {
+    SqlDatabase database(folder.path() / "test.store");
+    database.execute("DELETE FROM Completion WHERE rowid BETWEEN 15000 AND 21000");
+    database.execute(
+        "INSERT INTO Completion (rowid, id, habitID, dateKey, isDone, createdAt, amountMilli, sourceRaw) "
+        "VALUES (90000, 'not a uuid', NULL, 'abc', NULL, 'never', 7, 'health')");
+    SqlStatement select = database.prepare("SELECT rowid, amountMilli, dateKey FROM Completion");
+    while (select.step()) {
+      const bool day = select.columnType(2) == SqlStatement::ColumnType::integer;
+      scanned.emplace_back(select.columnInteger(0), select.columnInteger(1), day ? select.columnInteger(2) : 0);
+    }
+  }
+  ASSERT_EQ(scanned.size(), static_cast<std::size_t>(kMarks - 6001 + 1));
+
+  auto context = ModelContext::open(fileOf(folder));
+  const auto records = context->fetchAll<Completion>();
+  std::vector<Row> read;
+  for (const auto& record : records) read.emplace_back(record->rowId(), record->amountMilli(), record->dateKey());
+  EXPECT_EQ(read, scanned);
+  EXPECT_EQ(records.back()->sourceRaw(), "health");
+  EXPECT_FALSE(records.back()->id().isNil());
+  for (std::size_t i = 0; i < records.size(); i += 997) {
+    const auto& record = records[i];
+    EXPECT_EQ(context->fetchByKey<Completion>(HabitDayKey{record->habitID(), record->dateKey()}),
+              std::vector<std::shared_ptr<Completion>>{record});
+  }
 }
 
 TEST(ModelContextTest, InsertThenDeleteBeforeSavingWritesNothing) {
