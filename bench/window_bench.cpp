@@ -260,7 +260,11 @@ void BM_TickInWindow(benchmark::State& state) {
 BENCHMARK(BM_TickInWindow)->Args({30, 3})->Args({200, 10})->Args({1000, 10})->Unit(benchmark::kMillisecond);
 
 // Opening the store, side by side with a bare SQLite read of the same mark
-// rows into plain structs.
+// rows into plain structs. A store is opened once, as the program starts,
+// into memory it has never touched; each run hands back what the one before
+// it freed, so that neither side writes into pages a former run left warm.
+void startCold() { ::malloc_trim(0); }
+
 void BM_OpenStore(benchmark::State& state) {
   const auto folder = historyFolder(state.range(0), state.range(1));
   for (auto _ : state) {
@@ -268,6 +272,7 @@ void BM_OpenStore(benchmark::State& state) {
     benchmark::DoNotOptimize(context->count<Completion>());
     state.PauseTiming();
     context.reset();
+    startCold();
     state.ResumeTiming();
   }
 }
@@ -309,6 +314,10 @@ void BM_BareSqliteRead(benchmark::State& state) {
     sqlite3_finalize(select);
     sqlite3_close(db);
     benchmark::DoNotOptimize(marks.data());
+    state.PauseTiming();
+    marks = {};
+    startCold();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_BareSqliteRead)->Args({30, 3})->Args({200, 10})->Unit(benchmark::kMillisecond);
