@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -274,6 +276,61 @@ TEST_F(PinnedGoalsTest, ACardCarriesItsNamedActionsAndTwoLineTexts) {
   }
   card->actions().front()->trigger();
   EXPECT_FALSE(goal->pinnedOrder());
+}
+
+// Assistive technology lands on a card's header, the part that takes the
+// focus: the header itself must offer the card's named actions, as well as
+// opening the goal, since no one can run actions of the card around it.
+TEST_F(PinnedGoalsTest, AssistiveTechnologyRunsACardsActionsFromItsHeader) {
+  ensureQApplication();
+  const std::shared_ptr<Goal> goals[] = {addGoal("А", "manual", 0), addGoal("Б", "manual", 1),
+                                         addGoal("В", "manual", 2)};
+  const struct {
+    const char* name;
+    int card;
+    const char* action;  // empty: the header's press
+    std::vector<std::string> order;
+    bool saves;
+    const char* opened;
+  } kCases[] = {
+      {"the first moves later", 0, "Сдвинуть правее", {"Б", "А", "В"}, true, ""},
+      {"the last moves earlier", 2, "Сдвинуть левее", {"А", "В", "Б"}, true, ""},
+      {"the first stays first", 0, "Сдвинуть левее", {"А", "Б", "В"}, false, ""},
+      {"the middle one leaves", 1, "Открепить", {"А", "В"}, true, ""},
+      {"a press opens the goal", 1, "", {"А", "Б", "В"}, false, "Б"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (std::int64_t place = 0; place < 3; ++place) goals[place]->setPinnedOrder(place);
+    context->save();
+    std::shared_ptr<Goal> opened;
+    PinnedGoalsRow::Callbacks callbacks;
+    callbacks.onOpen = [&](const std::shared_ptr<Goal>& goal) { opened = goal; };
+    PinnedGoalsRow row(*context, services, undo, callbacks);
+    row.resize(700, 200);
+    row.show(today, engine(), calendar);
+    const auto* cards = row.widget()->findChild<KeyedRows*>();
+    ASSERT_NE(cards, nullptr);
+    auto* header = cards->widgets().at(static_cast<std::size_t>(c.card))->findChild<QAbstractButton*>();
+    ASSERT_NE(header, nullptr);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(header);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->text(QAccessible::Name).toStdString(),
+              row.cards()[static_cast<std::size_t>(c.card)].accessibilityLabel);
+    QAccessibleActionInterface* actions = element->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QString action =
+        *c.action == 0 ? QAccessibleActionInterface::pressAction() : QString::fromUtf8(c.action);
+    ASSERT_TRUE(actions->actionNames().contains(action)) << actions->actionNames().join(u',').toStdString();
+    const auto revision = context->revision();
+    actions->doAction(action);
+    EXPECT_EQ(context->revision() != revision, c.saves);
+    EXPECT_EQ(opened ? opened->title() : std::string(), c.opened);
+    row.show(today, engine(), calendar);
+    std::vector<std::string> order;
+    for (const PinnedGoalCard& card : row.cards()) order.push_back(card.title);
+    EXPECT_EQ(order, c.order);
+  }
 }
 
 TEST_F(PinnedGoalsTest, NothingPinnedHidesTheStrip) {
