@@ -9,7 +9,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include "operations/habit_day_marking.h"
 #include "store/goal.h"
@@ -331,6 +333,36 @@ TEST_F(PinnedGoalsTest, AssistiveTechnologyRunsACardsActionsFromItsHeader) {
     for (const PinnedGoalCard& card : row.cards()) order.push_back(card.title);
     EXPECT_EQ(order, c.order);
   }
+}
+
+// The menu key goes to the focused widget, the card's header; the header
+// leaves it to the card, which opens the same menu a right click opens.
+TEST_F(PinnedGoalsTest, TheMenuKeyOnAFocusedHeaderOpensTheCardsMenu) {
+  ensureQApplication();
+  addGoal("А", "manual", 0);
+  addGoal("Б", "manual", 1);
+  PinnedGoalsRow row(*context, services, undo, {});
+  row.resize(700, 200);
+  row.show(today, engine(), calendar);
+  row.QWidget::show();
+  QApplication::processEvents();
+  const auto* cards = row.widget()->findChild<KeyedRows*>();
+  ASSERT_NE(cards, nullptr);
+  auto* header = cards->widgets().at(1)->findChild<QAbstractButton*>();
+  ASSERT_NE(header, nullptr);
+  EXPECT_TRUE(header->focusPolicy() & Qt::TabFocus);
+  QStringList shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup == nullptr) return;
+    for (const QAction* action : popup->actions()) shown << action->text();
+    popup->close();
+  });
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, header->rect().center(),
+                        header->mapToGlobal(header->rect().center()));
+  QApplication::sendEvent(header, &key);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("Открыть цель"), QStringLiteral("Сдвинуть левее"),
+                                QStringLiteral("Открепить")}));
 }
 
 TEST_F(PinnedGoalsTest, NothingPinnedHidesTheStrip) {

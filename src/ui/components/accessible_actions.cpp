@@ -20,6 +20,16 @@ class NamedActionsButton : public QAccessibleWidget {
     return shown;
   }
 
+  QAccessible::State state() const override {
+    QAccessible::State shown = QAccessibleWidget::state();
+    shown.pressed = button()->isDown();
+    if (button()->isCheckable()) {
+      shown.checkable = true;
+      shown.checked = button()->isChecked();
+    }
+    return shown;
+  }
+
   QStringList actionNames() const override {
     QStringList names;
     if (!widget()->isEnabled()) return names;
