@@ -80,7 +80,8 @@ QAccessibleInterface* namedActionsElement(const QString& /*className*/, QObject*
 }  // namespace
 
 void exposeNamedActions(QAbstractButton& button) {
-  // Factories are asked before Qt's own, so the marked buttons get this element.
+  // Qt asks the factory installed last first, so a marked button gets this
+  // element rather than its own.
   static const bool installed = [] {
     QAccessible::installFactory(namedActionsElement);
     return true;
