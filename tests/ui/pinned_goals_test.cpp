@@ -99,6 +99,15 @@ class PinnedGoalsTest : public TodayTest {
     return tracker;
   }
   std::size_t trackerLogCount() const { return context->fetchAll<TrackerLog>().size(); }
+  // The strip's card widgets, laid out `width` wide and shown.
+  std::vector<QWidget*> shownCards(PinnedGoalsRow& row, int width, int height) {
+    row.resize(width, height);
+    row.show(today, engine(), calendar);
+    row.QWidget::show();
+    QApplication::processEvents();
+    const auto* cards = row.widget()->findChild<KeyedRows*>();
+    return cards != nullptr ? cards->widgets() : std::vector<QWidget*>{};
+  }
   PinnedGoalCard onlyCard() {
     auto cards = pinnedGoalCards(*context, today, calendar, engine(), false);
     EXPECT_EQ(cards.size(), 1u);
@@ -240,16 +249,11 @@ TEST_F(PinnedGoalsTest, TwoCardsShareA700PointStrip) {
   addGoal("Марафон", "manual", 0);
   addGoal("Отпуск", "savings", 1);
   PinnedGoalsRow row(*context, services, undo, {});
-  row.resize(700, 160);
-  row.show(today, engine(), calendar);
-  row.QWidget::show();
-  QApplication::processEvents();
+  const std::vector<QWidget*> cards = shownCards(row, 700, 160);
   ASSERT_EQ(row.cards().size(), 2u);
   EXPECT_EQ(row.cardWidth(), 344);
-  const auto* cards = row.widget()->findChild<KeyedRows*>();
-  ASSERT_NE(cards, nullptr);
-  ASSERT_EQ(cards->size(), 2u);
-  for (QWidget* card : cards->widgets()) EXPECT_EQ(card->width(), 344);
+  ASSERT_EQ(cards.size(), 2u);
+  for (QWidget* card : cards) EXPECT_EQ(card->width(), 344);
 }
 
 // Even a lone card carries its three named actions, and a long title or
@@ -259,14 +263,9 @@ TEST_F(PinnedGoalsTest, ACardCarriesItsNamedActionsAndTwoLineTexts) {
   auto goal = addGoal("Пробежать марафон в Берлине осенью, подготовиться к нему без травм и дойти до финиша", "manual",
                       0);
   PinnedGoalsRow row(*context, services, undo, {});
-  row.resize(700, 200);
-  row.show(today, engine(), calendar);
-  row.QWidget::show();
-  QApplication::processEvents();
-  const auto* cards = row.widget()->findChild<KeyedRows*>();
-  ASSERT_NE(cards, nullptr);
-  ASSERT_EQ(cards->size(), 1u);
-  QWidget* card = cards->widgets().front();
+  const std::vector<QWidget*> cards = shownCards(row, 700, 200);
+  ASSERT_EQ(cards.size(), 1u);
+  QWidget* card = cards.front();
   QStringList names;
   for (const QAction* action : card->actions()) names << action->text();
   EXPECT_EQ(names, (QStringList{QStringLiteral("Открепить"), QStringLiteral("Сдвинуть левее"),
@@ -309,11 +308,9 @@ TEST_F(PinnedGoalsTest, AssistiveTechnologyRunsACardsActionsFromItsHeader) {
     PinnedGoalsRow::Callbacks callbacks;
     callbacks.onOpen = [&](const std::shared_ptr<Goal>& goal) { opened = goal; };
     PinnedGoalsRow row(*context, services, undo, callbacks);
-    row.resize(700, 200);
-    row.show(today, engine(), calendar);
-    const auto* cards = row.widget()->findChild<KeyedRows*>();
-    ASSERT_NE(cards, nullptr);
-    auto* header = cards->widgets().at(static_cast<std::size_t>(c.card))->findChild<QAbstractButton*>();
+    const std::vector<QWidget*> cards = shownCards(row, 700, 200);
+    ASSERT_EQ(cards.size(), 3u);
+    auto* header = cards[static_cast<std::size_t>(c.card)]->findChild<QAbstractButton*>();
     ASSERT_NE(header, nullptr);
     QAccessibleInterface* element = QAccessible::queryAccessibleInterface(header);
     ASSERT_NE(element, nullptr);
@@ -342,13 +339,9 @@ TEST_F(PinnedGoalsTest, TheMenuKeyOnAFocusedHeaderOpensTheCardsMenu) {
   addGoal("А", "manual", 0);
   addGoal("Б", "manual", 1);
   PinnedGoalsRow row(*context, services, undo, {});
-  row.resize(700, 200);
-  row.show(today, engine(), calendar);
-  row.QWidget::show();
-  QApplication::processEvents();
-  const auto* cards = row.widget()->findChild<KeyedRows*>();
-  ASSERT_NE(cards, nullptr);
-  auto* header = cards->widgets().at(1)->findChild<QAbstractButton*>();
+  const std::vector<QWidget*> cards = shownCards(row, 700, 200);
+  ASSERT_EQ(cards.size(), 2u);
+  auto* header = cards[1]->findChild<QAbstractButton*>();
   ASSERT_NE(header, nullptr);
   EXPECT_TRUE(header->focusPolicy() & Qt::TabFocus);
   QStringList shown;
