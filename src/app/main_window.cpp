@@ -4,19 +4,17 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
 #include "domain/interface_language.h"
-#include "domain/language_direction.h"
-#include "domain/localization.h"
 #include "operations/data_services.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/interface_language_look.h"
 #include "operations/undo_center.h"
 #include "ui/root/app_commands.h"
 #include "ui/root/root_model.h"
@@ -47,10 +45,10 @@ MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks 
     });
   });
   languageWatch_ = settings.observe(std::string(kAppLanguageKey), [this] {
-    applyLanguage();
+    applyInterfaceLanguage(*this);
     rebuildMenus();
   });
-  applyLanguage();
+  applyInterfaceLanguage(*this);
   tabOrderWatch_ = settings.observe(kTabOrder.name, [this] { rebuildMenus(); });
   updaterWatch_ = updater.observeCanCheck([this] { rebuildMenus(); });
   rebuildContent();
@@ -102,11 +100,6 @@ void MainWindow::perform(const AppCommands::Item& item) {
       // may have been rebuilt since the menus were.
       AppCommands::perform(item, router());
   }
-}
-
-void MainWindow::applyLanguage() {
-  setLocale(QLocale(QString::fromStdString(appLocale())));
-  setLayoutDirection(isRightToLeftLanguage(interfaceLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 AppRouter* MainWindow::router() const { return root_ ? root_->router() : nullptr; }

@@ -53,8 +53,6 @@ class MainWindow : public QMainWindow {
   // Carries out a menu item; closing, quitting, undoing and the update
   // check are the window's own, the rest go to the router.
   void perform(const AppCommands::Item& item);
-  // Takes the interface language's locale and layout direction.
-  void applyLanguage();
   AppRouter* router() const;
 
   DataServices* services_ = nullptr;

@@ -73,8 +73,9 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
     rootWidgets_ = std::make_unique<ExchangeRootWidgets>(*widgetPublisher_, shortcutParameters_.get());
     hooks_.widgets = rootWidgets_.get();
   }
+  // The widgets' queued actions are applied by the window's launch work, to
+  // the store it shows, before its first frame.
   if (!stores_->failedToOpen().contains(false)) {
-    if (!settings_.get(kDemoMode)) (void)hooks_.widgets->applyQueue(mainContext, appGroupContainerURL());
     // Runs once the event loop has started.
     scheduler_.after(0, [health = hooks_.health] { health->ensureHealthSource(); });
   }

@@ -40,10 +40,9 @@ class StoreProvider;
 // "appLanguage" are read where used; declaring them writes nothing), adopts
 // a language set for the program in the system settings and loads the
 // interface-language bundle, creates the shared services, opens the main
-// store, and only when it opened: outside demo mode applies the widgets'
-// queued actions to it and starts the start-up task. Then it sets up the
-// look ("appearance", dark background, accent) and makes the window, not
-// yet shown.
+// store, and only when it opened starts the start-up task. Then it sets up
+// the look ("appearance", dark background, accent) and makes the window, not
+// yet shown, whose launch work applies the widgets' queued actions.
 //
 // Precondition: a QApplication exists. One per process. Main thread only.
 class QueltoApp {

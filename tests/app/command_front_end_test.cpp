@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "domain/schedule_rule.h"
+#include "app/app_test_support.h"
 #include "domain/uuid.h"
 #include "exchange/widget_payload.h"
 #include "mascot/mascot_test_support.h"
@@ -19,7 +19,6 @@
 #include "platform/file_locations.h"
 #include "platform/file_settings.h"
 #include "store/completion.h"
-#include "store/habit.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/files.h"
@@ -49,17 +48,7 @@ class CommandFrontEndTest : public ::testing::Test {
   }
 
   // A daily habit named "Пробежка" in the main store.
-  Uuid addHabit() const {
-    const Uuid id = Uuid::generate();
-    StoreProvider stores(home.path());
-    ScheduleRule rule;
-    rule.cadence = Cadence::daily;
-    rule.effectiveFrom = LocalDate(2020, 1, 1);
-    ModelContext& main = stores.container(false).mainContext();
-    main.insert(std::make_shared<Habit>(id, "Пробежка", LocalDate(2020, 1, 1), rule, 0, Instant(0)));
-    main.save();
-    return id;
-  }
+  Uuid addHabit() const { return test::addDailyHabit(home.path()); }
 
   test::TempFolder home;
   test::TempFolder scratch;

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "app/app_test_support.h"
 #include "app/app_updater.h"
 #include "app/single_instance.h"
 #include "operations/undo_center.h"
@@ -34,13 +35,7 @@
 namespace quelto {
 namespace {
 
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+using test::ensureApplication;
 
 struct WindowFixture : test::ServicesFixture {
   WindowFixture() : ServicesFixture(Instant(700'000'000)) { (void)settings.set(RootModel::kLanguageChosen, true); }

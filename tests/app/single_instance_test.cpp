@@ -17,46 +17,16 @@
 #include <QLocalServer>
 #include <gtest/gtest.h>
 
+#include "app/app_test_support.h"
 #include "support/files.h"
 
 namespace quelto {
 namespace {
 
+using test::ensureApplication;
+using test::ScopedVariable;
+
 constexpr uid_t kNobody = 65534;
-
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
-
-// Sets an environment variable (or unsets it) and puts the old value back.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (previous_) {
-      setenv(name_, previous_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
 
 // A listener at `path` in a child process running as `user`, that answers
 // every line with the confirmation an instance gives. Ends with the object.

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include "operations/habit_day_marking.h"
 #include "store/goal.h"
@@ -95,6 +99,15 @@ class PinnedGoalsTest : public TodayTest {
     return tracker;
   }
   std::size_t trackerLogCount() const { return context->fetchAll<TrackerLog>().size(); }
+  // The strip's card widgets, laid out `width` wide and shown.
+  std::vector<QWidget*> shownCards(PinnedGoalsRow& row, int width, int height) {
+    row.resize(width, height);
+    row.show(today, engine(), calendar);
+    row.QWidget::show();
+    QApplication::processEvents();
+    const auto* cards = row.widget()->findChild<KeyedRows*>();
+    return cards != nullptr ? cards->widgets() : std::vector<QWidget*>{};
+  }
   PinnedGoalCard onlyCard() {
     auto cards = pinnedGoalCards(*context, today, calendar, engine(), false);
     EXPECT_EQ(cards.size(), 1u);
@@ -236,16 +249,11 @@ TEST_F(PinnedGoalsTest, TwoCardsShareA700PointStrip) {
   addGoal("Марафон", "manual", 0);
   addGoal("Отпуск", "savings", 1);
   PinnedGoalsRow row(*context, services, undo, {});
-  row.resize(700, 160);
-  row.show(today, engine(), calendar);
-  row.QWidget::show();
-  QApplication::processEvents();
+  const std::vector<QWidget*> cards = shownCards(row, 700, 160);
   ASSERT_EQ(row.cards().size(), 2u);
   EXPECT_EQ(row.cardWidth(), 344);
-  const auto* cards = row.widget()->findChild<KeyedRows*>();
-  ASSERT_NE(cards, nullptr);
-  ASSERT_EQ(cards->size(), 2u);
-  for (QWidget* card : cards->widgets()) EXPECT_EQ(card->width(), 344);
+  ASSERT_EQ(cards.size(), 2u);
+  for (QWidget* card : cards) EXPECT_EQ(card->width(), 344);
 }
 
 // Even a lone card carries its three named actions, and a long title or
@@ -255,14 +263,9 @@ TEST_F(PinnedGoalsTest, ACardCarriesItsNamedActionsAndTwoLineTexts) {
   auto goal = addGoal("Пробежать марафон в Берлине осенью, подготовиться к нему без травм и дойти до финиша", "manual",
                       0);
   PinnedGoalsRow row(*context, services, undo, {});
-  row.resize(700, 200);
-  row.show(today, engine(), calendar);
-  row.QWidget::show();
-  QApplication::processEvents();
-  const auto* cards = row.widget()->findChild<KeyedRows*>();
-  ASSERT_NE(cards, nullptr);
-  ASSERT_EQ(cards->size(), 1u);
-  QWidget* card = cards->widgets().front();
+  const std::vector<QWidget*> cards = shownCards(row, 700, 200);
+  ASSERT_EQ(cards.size(), 1u);
+  QWidget* card = cards.front();
   QStringList names;
   for (const QAction* action : card->actions()) names << action->text();
   EXPECT_EQ(names, (QStringList{QStringLiteral("Открепить"), QStringLiteral("Сдвинуть левее"),
@@ -274,6 +277,85 @@ TEST_F(PinnedGoalsTest, ACardCarriesItsNamedActionsAndTwoLineTexts) {
   }
   card->actions().front()->trigger();
   EXPECT_FALSE(goal->pinnedOrder());
+}
+
+// Assistive technology lands on a card's header, the part that takes the
+// focus: the header itself must offer the card's named actions, as well as
+// opening the goal, since no one can run actions of the card around it.
+TEST_F(PinnedGoalsTest, AssistiveTechnologyRunsACardsActionsFromItsHeader) {
+  ensureQApplication();
+  const std::shared_ptr<Goal> goals[] = {addGoal("А", "manual", 0), addGoal("Б", "manual", 1),
+                                         addGoal("В", "manual", 2)};
+  const struct {
+    const char* name;
+    int card;
+    const char* action;  // empty: the header's press
+    std::vector<std::string> order;
+    bool saves;
+    const char* opened;
+  } kCases[] = {
+      {"the first moves later", 0, "Сдвинуть правее", {"Б", "А", "В"}, true, ""},
+      {"the last moves earlier", 2, "Сдвинуть левее", {"А", "В", "Б"}, true, ""},
+      {"the first stays first", 0, "Сдвинуть левее", {"А", "Б", "В"}, false, ""},
+      {"the middle one leaves", 1, "Открепить", {"А", "В"}, true, ""},
+      {"a press opens the goal", 1, "", {"А", "Б", "В"}, false, "Б"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (std::int64_t place = 0; place < 3; ++place) goals[place]->setPinnedOrder(place);
+    context->save();
+    std::shared_ptr<Goal> opened;
+    PinnedGoalsRow::Callbacks callbacks;
+    callbacks.onOpen = [&](const std::shared_ptr<Goal>& goal) { opened = goal; };
+    PinnedGoalsRow row(*context, services, undo, callbacks);
+    const std::vector<QWidget*> cards = shownCards(row, 700, 200);
+    ASSERT_EQ(cards.size(), 3u);
+    auto* header = cards[static_cast<std::size_t>(c.card)]->findChild<QAbstractButton*>();
+    ASSERT_NE(header, nullptr);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(header);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->text(QAccessible::Name).toStdString(),
+              row.cards()[static_cast<std::size_t>(c.card)].accessibilityLabel);
+    QAccessibleActionInterface* actions = element->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QString action =
+        *c.action == 0 ? QAccessibleActionInterface::pressAction() : QString::fromUtf8(c.action);
+    ASSERT_TRUE(actions->actionNames().contains(action)) << actions->actionNames().join(u',').toStdString();
+    const auto revision = context->revision();
+    actions->doAction(action);
+    EXPECT_EQ(context->revision() != revision, c.saves);
+    EXPECT_EQ(opened ? opened->title() : std::string(), c.opened);
+    row.show(today, engine(), calendar);
+    std::vector<std::string> order;
+    for (const PinnedGoalCard& card : row.cards()) order.push_back(card.title);
+    EXPECT_EQ(order, c.order);
+  }
+}
+
+// The menu key goes to the focused widget, the card's header; the header
+// leaves it to the card, which opens the same menu a right click opens.
+TEST_F(PinnedGoalsTest, TheMenuKeyOnAFocusedHeaderOpensTheCardsMenu) {
+  ensureQApplication();
+  addGoal("А", "manual", 0);
+  addGoal("Б", "manual", 1);
+  PinnedGoalsRow row(*context, services, undo, {});
+  const std::vector<QWidget*> cards = shownCards(row, 700, 200);
+  ASSERT_EQ(cards.size(), 2u);
+  auto* header = cards[1]->findChild<QAbstractButton*>();
+  ASSERT_NE(header, nullptr);
+  EXPECT_TRUE(header->focusPolicy() & Qt::TabFocus);
+  QStringList shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup == nullptr) return;
+    for (const QAction* action : popup->actions()) shown << action->text();
+    popup->close();
+  });
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, header->rect().center(),
+                        header->mapToGlobal(header->rect().center()));
+  QApplication::sendEvent(header, &key);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("Открыть цель"), QStringLiteral("Сдвинуть левее"),
+                                QStringLiteral("Открепить")}));
 }
 
 TEST_F(PinnedGoalsTest, NothingPinnedHidesTheStrip) {

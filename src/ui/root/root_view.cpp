@@ -3,13 +3,11 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "domain/interface_language.h"
-#include "domain/language_direction.h"
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "operations/habit_lifecycle.h"
@@ -23,6 +21,7 @@
 #include "ui/settings/settings_screen.h"
 #include "ui/components/app_router.h"
 #include "ui/components/first_frame.h"
+#include "ui/components/interface_language_look.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/settings/language_welcome.h"
 #include "ui/root/root_model.h"
@@ -50,8 +49,9 @@ RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& 
     : QWidget(parent), services_(services), hooks_(hooks) {
   setObjectName(QStringLiteral("rootView"));
   setMinimumSize(StoreFailedScreen::kMinimumWidth, StoreFailedScreen::kMinimumHeight);
-  applyLanguage();
-  languageWatch_ = services.settings().observe(std::string(kAppLanguageKey), [this] { applyLanguage(); });
+  applyInterfaceLanguage(*this);
+  languageWatch_ =
+      services.settings().observe(std::string(kAppLanguageKey), [this] { applyInterfaceLanguage(*this); });
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -86,11 +86,6 @@ RootView::~RootView() {
   delete missingGoalAlert_.data();
   delete languageChooser_.data();
   delete tabs_;
-}
-
-void RootView::applyLanguage() {
-  setLocale(QLocale(QString::fromStdString(appLocale())));
-  setLayoutDirection(isRightToLeftLanguage(interfaceLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 AppRouter* RootView::router() const { return model_ ? &model_->router() : nullptr; }

@@ -58,8 +58,6 @@ class RootView : public QWidget {
 
  private:
   void buildApplication(StoreProvider& stores, bool demo);
-  // Takes the interface language's locale and layout direction.
-  void applyLanguage();
   void presentLanguageChooser();
   void syncSettingsSheet();
   void syncMissingGoalAlert();

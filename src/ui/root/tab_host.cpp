@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "domain/interface_language.h"
-#include "domain/language_direction.h"
 #include "platform/settings.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
+#include "ui/components/interface_language_look.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -75,7 +75,7 @@ void TabHost::rebuild() {
   }
   order_ = parseTabOrder(settings_.get(kTabOrder));
   screens_.assign(order_.size(), nullptr);
-  setLayoutDirection(isRightToLeftLanguage(interfaceLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
+  setLayoutDirection(interfaceLayoutDirection());
   for (AppTab tab : order_) {
     // Each tab's page holds its screen once the tab is first selected.
     auto* page = new QWidget;

@@ -147,15 +147,7 @@ DayCellState periodTaskRowState(const PeriodTask& task, LocalDate date, LocalDat
       !(task.item.target < 2 && task.item.status == ObligationStatus::done)) {
     return DayCellState::inactive;
   }
-  if (task.item.target < 2) {
-    switch (task.item.status) {
-      case ObligationStatus::done: return DayCellState::done;
-      case ObligationStatus::missed: return DayCellState::missed;
-      case ObligationStatus::skipped: return DayCellState::skipped;
-      case ObligationStatus::pending: return DayCellState::pending;
-      case ObligationStatus::future: return DayCellState::future;
-    }
-  }
+  if (task.item.target < 2) return dayCellState(task.item.status);
   return engine.isDone(task.habit->id(), date) ? DayCellState::done : DayCellState::pending;
 }
 

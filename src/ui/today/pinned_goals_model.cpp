@@ -203,11 +203,8 @@ void PinnedGoalActions::quickMark(const GoalQuickAction& action, const std::shar
           return;
         }
         case TrackerStyle::counter: {
-          auto log = std::make_shared<TrackerLog>(Uuid::generate(), tracker->id(), today_, 1000, std::string(),
-                                                  services_.now());
-          context_.insert(log);
-          if (!services_.savePath().saveOrRollback(context_)) return;
-          services_.reportAction();
+          const auto log = addTrackerLog(*tracker, today_, 1000, std::string(), context_, services_);
+          if (!log) return;
           // Plain text by design: a title and a count need no translation.
           undo_.show(UndoCenter::RemoveTrackerLogs{{log->id()}}, tracker->title() + ": +1");
           return;

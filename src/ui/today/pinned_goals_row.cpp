@@ -13,6 +13,7 @@
 
 #include "domain/localization.h"
 #include "store/goal.h"
+#include "ui/components/accessible_actions.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/colors.h"
 #include "ui/components/readable_ink.h"
@@ -217,7 +218,9 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
     menu.exec(at);
   });
   frame->setObjectName(qt(card.goal->id().toString()));
-  // The named actions assistive technology and the keyboard reach the card by.
+  // The card's named actions. The menu key on the focused header opens the
+  // context menu; a screen reader runs them from the header, the one part of
+  // the card that takes the focus (below).
   for (const PinnedGoalMenuItem& item : pinnedGoalAccessibilityActions(layoutDirection() == Qt::RightToLeft)) {
     auto* named = new QAction(qt(item.title), frame);
     const auto action = item.action;
@@ -231,6 +234,8 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   auto* header = new OpenArea(frame);
   header->setAccessibleName(qt(card.accessibilityLabel));
   header->setAccessibleDescription(qt(localized("Открыть цель")));
+  header->addActions(frame->actions());
+  exposeNamedActions(*header);
   auto* content = header->contentLayout();
   content->setSpacing(4);
   auto* top = new QHBoxLayout;

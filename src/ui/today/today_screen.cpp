@@ -427,10 +427,8 @@ QWidget* TodayScreen::makeHistoryPage(const std::shared_ptr<Habit>& habit, QWidg
 }
 
 void TodayScreen::openHabitEditor(HabitEditorInputs inputs, QWidget* over) {
-  auto* editor = new HabitEditorDialog(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
-                                       model_.engine().calendar().firstWeekday(), over != nullptr ? over : this);
-  editor->setAttribute(Qt::WA_DeleteOnClose);
-  editor->open();
+  HabitEditorDialog::present(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
+                             model_.engine().calendar().firstWeekday(), over != nullptr ? over : this);
 }
 
 }  // namespace quelto
