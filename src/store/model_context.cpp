@@ -67,7 +67,10 @@ std::unique_ptr<ModelContext> ModelContext::open(const std::vector<StoreFile>& f
   }
   transaction.commit();
 
-  for (const auto& [type, table] : context->tables_) table->load();
+  // A long table's rows are read on helper threads while this one reads the
+  // rest.
+  for (const auto& [type, table] : context->tables_) table->startLoad();
+  for (const auto& [type, table] : context->tables_) table->finishLoad();
   // Every row is in memory now; the pages read for them are not needed.
   database.releaseCachedPages();
   for (const auto link : context->linkers_) link(*context);

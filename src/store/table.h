@@ -48,8 +48,12 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   void bind(SqlDatabase* database, std::string schemaName);
   // CREATE TABLE IF NOT EXISTS in the bound schema.
   void createIfMissing();
-  // Reads every row into memory. Throws SqlError.
-  virtual void load() = 0;
+  // Reads every row into memory, in two steps so that the tables of a store
+  // load side by side: `startLoad` may leave a long table's rows being read
+  // on helper threads, and `finishLoad` waits for them. Nothing may touch
+  // the table in between. Throws SqlError.
+  virtual void startLoad() = 0;
+  virtual void finishLoad() = 0;
 
   bool hasChanges() const { return !inserted_.empty() || !changed_.empty() || !deleted_.empty(); }
   // Writes the unsaved inserts, edits and deletions to the database inside the
@@ -175,21 +179,23 @@ class Table final : public TableBase {
 
   std::string_view name() const override { return T::kTableName; }
 
-  void load() override {
+  void startLoad() override {
     if (database_ == nullptr) return;
     const std::optional<RowidSpan> span = rowidSpan();
-    const std::size_t first = records_.size();
-    records_.reserve(first + rowsAtMost(span));
-    if (!readInParts(span)) {
-      readRows(*database_, qualifiedName(), std::nullopt,
-               [this](std::shared_ptr<T>&& record) { records_.push_back(std::move(record)); });
-    }
+    loadedFrom_ = records_.size();
+    records_.reserve(loadedFrom_ + rowsAtMost(span));
+    if (!startReadingInParts(span)) readWhole();
+  }
+
+  void finishLoad() override {
+    if (database_ == nullptr) return;
+    if (partsBeingRead_ != nullptr && !closeUpParts()) readWhole();
     if constexpr (IndexedRecord<T>) {
       // Sized by the rows actually read, with some room for the inserts of
       // a long session before it grows.
       const std::size_t rows = records_.size();
       index_.reserve(rows + rows / 16 + 16);
-      for (std::size_t i = first; i < rows; ++i) {
+      for (std::size_t i = loadedFrom_; i < rows; ++i) {
         const T* record = records_[i].get();
         index_.add(T::indexKey(record->fields()), record, ++sequence_);
       }
@@ -224,77 +230,86 @@ class Table final : public TableBase {
     }
   }
 
+  void readWhole() {
+    readRows(*database_, qualifiedName(), std::nullopt,
+             [this](std::shared_ptr<T>&& record) { records_.push_back(std::move(record)); });
+  }
+
   // A long table is read in parts side by side, each part a range of
-  // rowids read by a connection and a thread of its own (the first by this
-  // thread and the store's own connection), and the parts are joined in
-  // rowid order: the list is the one a single scan gives, in a fraction of
-  // the time on a machine with cores to spare. False when the table is
-  // short, the store lives in memory, a statement hook watches the
-  // connection, or any part failed; the caller then reads it whole.
-  bool readInParts(const std::optional<RowidSpan>& span) {
-    if (!span || database_->hasStatementHook()) return false;
+  // rowids read by a connection and a helper thread of its own, while the
+  // store's own thread reads the other tables; the parts are joined in
+  // rowid order, so the list is the one a single scan gives. Each part
+  // fills a stretch of the list of its own, as long as its range is wide
+  // (rowids are distinct, so no range holds more rows), and the stretches
+  // close up once all are read: nothing is copied but the pointers, and no
+  // helper grows a list of its own. False, with nothing started, when the
+  // table is short, the store lives in memory or a statement hook watches
+  // the connection.
+  bool startReadingInParts(const std::optional<RowidSpan>& span) {
+    if (!span || rowsAtMost(span) == 0 || database_->hasStatementHook()) return false;
     const std::filesystem::path file = database_->fileOf(schema_);
     if (file.empty()) return false;
     const std::uint64_t width = static_cast<std::uint64_t>(span->last) - static_cast<std::uint64_t>(span->first);
     const std::uint64_t cores = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t parts = static_cast<std::size_t>(std::min({width / kRowsPerPart, cores, kMostParts}));
     if (parts < 2) return false;
+    auto reading = std::make_unique<PartsBeingRead>();
+    reading->starts.assign(parts + 1, loadedFrom_);
+    reading->counts.assign(parts, 0);
+    reading->failures.resize(parts);
     const std::uint64_t step = width / parts;
-    const auto rangeOf = [&](std::size_t part) {
+    std::vector<RowidSpan> ranges;
+    for (std::size_t part = 0; part < parts; ++part) {
       const std::uint64_t start = static_cast<std::uint64_t>(span->first) + part * step;
       const std::uint64_t end = part + 1 == parts ? static_cast<std::uint64_t>(span->last) : start + step - 1;
-      return RowidSpan{static_cast<std::int64_t>(start), static_cast<std::int64_t>(end)};
-    };
-    // Each part fills a stretch of the list of its own, as long as its
-    // range is wide (rowids are distinct, so no range holds more rows), and
-    // the stretches close up once all are read: nothing is copied but the
-    // pointers, and no helper grows a list of its own.
-    const std::size_t first = records_.size();
-    if (rowsAtMost(span) == 0) return false;
-    std::vector<std::size_t> starts(parts + 1, first);
-    for (std::size_t part = 0; part < parts; ++part) starts[part + 1] = starts[part] + rowsAtMost(rangeOf(part));
-    records_.resize(starts[parts]);
-    std::vector<std::size_t> counts(parts, 0);
-    std::vector<std::exception_ptr> failures(parts);
-    const auto readPart = [&](std::size_t part, SqlDatabase& database, const std::string& table) {
-      readRows(database, table, rangeOf(part), [&, part](std::shared_ptr<T>&& record) {
-        const std::size_t at = starts[part] + counts[part];
-        if (at == starts[part + 1]) throw std::length_error("more rows than rowids");
-        records_[at] = std::move(record);
-        ++counts[part];
-      });
-    };
-    {
-      const std::string table = "main." + std::string(T::kTableName);
-      std::vector<std::jthread> helpers;
-      try {
-        for (std::size_t part = 1; part < parts; ++part) {
-          helpers.emplace_back([&, part] {
-            try {
-              SqlDatabase reader(file, SqlDatabase::Access::scanOnly);
-              readPart(part, reader, table);
-            } catch (...) {
-              failures[part] = std::current_exception();
-            }
-          });
-        }
-        readPart(0, *database_, qualifiedName());
-      } catch (...) {
-        failures[0] = std::current_exception();
-      }
+      ranges.push_back(RowidSpan{static_cast<std::int64_t>(start), static_cast<std::int64_t>(end)});
+      reading->starts[part + 1] = reading->starts[part] + rowsAtMost(ranges.back());
     }
-    if (std::any_of(failures.begin(), failures.end(), [](const std::exception_ptr& failure) { return failure; })) {
-      records_.resize(first);
+    records_.resize(reading->starts[parts]);
+    PartsBeingRead& being = *reading;
+    partsBeingRead_ = std::move(reading);
+    const std::string table = "main." + std::string(T::kTableName);
+    being.helpers.reserve(parts);
+    try {
+      for (std::size_t part = 0; part < parts; ++part) {
+        being.helpers.emplace_back([this, &being, file, table, range = ranges[part], part] {
+          try {
+            SqlDatabase reader(file, SqlDatabase::Access::scanOnly);
+            readRows(reader, table, range, [&](std::shared_ptr<T>&& record) {
+              const std::size_t at = being.starts[part] + being.counts[part];
+              if (at == being.starts[part + 1]) throw std::length_error("more rows than rowids");
+              records_[at] = std::move(record);
+              ++being.counts[part];
+            });
+          } catch (...) {
+            being.failures[part] = std::current_exception();
+          }
+        });
+      }
+    } catch (...) {
+      // A helper that could not start leaves its part unread: the table is
+      // then read whole when the load finishes.
+      being.failures[being.helpers.size()] = std::current_exception();
+    }
+    return true;
+  }
+
+  // Waits for the parts and closes up their stretches; false, with the
+  // stretches dropped, when any part failed.
+  bool closeUpParts() {
+    const std::unique_ptr<PartsBeingRead> reading = std::move(partsBeingRead_);
+    reading->helpers.clear();  // joins
+    const auto failed = [](const std::exception_ptr& failure) { return failure != nullptr; };
+    if (std::any_of(reading->failures.begin(), reading->failures.end(), failed)) {
+      records_.resize(loadedFrom_);
       return false;
     }
-    std::size_t end = starts[0] + counts[0];
-    for (std::size_t part = 1; part < parts; ++part) {
-      const auto from = records_.begin() + static_cast<std::ptrdiff_t>(starts[part]);
-      end = static_cast<std::size_t>(std::move(from, from + static_cast<std::ptrdiff_t>(counts[part]),
-                                               records_.begin() + static_cast<std::ptrdiff_t>(end)) -
-                                     records_.begin());
+    auto end = records_.begin() + static_cast<std::ptrdiff_t>(loadedFrom_);
+    for (std::size_t part = 0; part < reading->counts.size(); ++part) {
+      const auto from = records_.begin() + static_cast<std::ptrdiff_t>(reading->starts[part]);
+      end = std::move(from, from + static_cast<std::ptrdiff_t>(reading->counts[part]), end);
     }
-    records_.resize(end);
+    records_.erase(end, records_.end());
     return true;
   }
 
@@ -577,6 +592,16 @@ class Table final : public TableBase {
 
   static constexpr std::size_t kJournalLimit = 1 << 16;
 
+  // A long table's parts while helper threads read them: where each part's
+  // stretch of the list begins (and, last, where the stretches end), how
+  // many rows each has put there, and what stopped a part.
+  struct PartsBeingRead {
+    std::vector<std::size_t> starts;
+    std::vector<std::size_t> counts;
+    std::vector<std::exception_ptr> failures;
+    std::vector<std::jthread> helpers;
+  };
+
   std::vector<std::shared_ptr<T>> records_;
   // The stored fields as last saved of the records edited or deleted since.
   std::unordered_map<const T*, Fields> saved_;
@@ -585,6 +610,11 @@ class Table final : public TableBase {
   mutable std::vector<Key> journal_;
   std::uint32_t sequence_ = 0;
   static constexpr std::uint32_t kLastSequence = std::numeric_limits<std::uint32_t>::max();
+  // Where the rows of the load under way begin in `records_`.
+  std::size_t loadedFrom_ = 0;
+  // Declared last, so that a table dropped mid-load (another table's load
+  // failed) waits for its helpers before the list they write goes.
+  std::unique_ptr<PartsBeingRead> partsBeingRead_;
 };
 
 }  // namespace quelto
