@@ -106,6 +106,9 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   std::string schema_;
 
  private:
+  // write()'s deletions, from `table` (the qualified name).
+  void writeDeletions(const std::string& table);
+
   std::vector<std::shared_ptr<Record>> inserted_;
   std::vector<std::shared_ptr<Record>> changed_;
   std::vector<std::shared_ptr<Record>> deleted_;

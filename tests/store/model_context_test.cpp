@@ -354,6 +354,61 @@ TEST(ModelContextTest, DeletionsByRunsTakeExactlyTheDeletedRows) {
   }
 }
 
+// A table losing every row it holds is cleared whole; that must never take
+// a row of another table, nor a row of the same table that this context
+// does not know (written by another connection after it opened).
+TEST(ModelContextTest, ClearingATableWholeTakesOnlyItsOwnDeletedRows) {
+  const struct {
+    const char* name;
+    std::vector<int> deletedFirst;  // saved on their own before the rest go, leaving gaps in the rowids
+    bool foreignRow;                // another connection adds a mark the context never read
+    int deletes;                    // statements the last save runs
+    std::size_t marksLeft;
+  } kCases[] = {
+      {"every row at once", {}, false, 1, 0},
+      {"the rest after gaps", {0, 4, 5, 9}, false, 1, 0},
+      {"a row the context never read", {}, true, 1, 1},
+      {"gaps and a row never read", {2, 3}, true, 2, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    auto context = ModelContext::open(fileOf(folder));
+    std::vector<std::shared_ptr<Completion>> rows;
+    for (int i = 0; i < 10; ++i) {
+      rows.push_back(mark(20250101 + i, i));
+      context->insert(rows.back());
+    }
+    context->insert(std::make_shared<DayNote>(LocalDate(2025, 1, 1), "заметка", Instant(5)));
+    context->save();
+    for (const int i : c.deletedFirst) context->remove(rows[static_cast<std::size_t>(i)]);
+    context->save();
+    if (c.foreignRow) {
+      auto other = ModelContext::open(fileOf(folder));
+      other->insert(mark(20250301, 77));
+      other->save();
+    }
+
+    for (const auto& row : context->fetchAll<Completion>()) context->remove(row);
+    StatementCounter counter;
+    context->setStatementHook(counter.hook());
+    context->save();
+    EXPECT_EQ(counter.deletes, c.deletes);
+
+    auto reopened = ModelContext::open(fileOf(folder));
+    const auto left = reopened->fetchAll<Completion>();
+    ASSERT_EQ(left.size(), c.marksLeft);
+    if (!left.empty()) {
+      EXPECT_EQ(left[0]->amountMilli(), 77);
+    }
+    EXPECT_EQ(reopened->count<DayNote>(), 1u);
+    // The table takes new rows after being cleared.
+    context->insert(mark(20250401, 5));
+    context->save();
+    EXPECT_EQ(ModelContext::open(fileOf(folder))->count<Completion>(), c.marksLeft + 1);
+  }
+}
+
 TEST(ModelContextTest, RecordsKeepTheirIdentityAcrossSaveAndRollback) {
   TempFolder folder;
   auto context = ModelContext::open(fileOf(folder));
