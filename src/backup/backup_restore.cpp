@@ -156,13 +156,11 @@ bool restoreBackup(const BackupFile& file, ModelContext& context, const StorePro
   const WorkingValues values = workingValues(file, context);
   std::vector<std::pair<Uuid, LocalDate>> keptPairs;
   try {
-    for (const auto& row : context.fetchAll<Completion>()) {
-      if (keepsStoredMark(*row, values)) {
-        keptPairs.emplace_back(row->habitID(), *LocalDate::fromDayKey(row->dateKey()));
-      } else {
-        context.remove(row);
-      }
-    }
+    context.removeWhere<Completion>([&](const Completion& row) {
+      if (!keepsStoredMark(row, values)) return true;
+      keptPairs.emplace_back(row.habitID(), *LocalDate::fromDayKey(row.dateKey()));
+      return false;
+    });
     for (const auto deleteAll : kDeleteInOrder) deleteAll(context);
     deleteDepartedStamps(file, context);
     insertBackupRows(file, context);

@@ -82,6 +82,17 @@ class ModelContext {
     table<T>().remove(record);
     if constexpr (requires { record->removeOwned(*this); }) record->removeOwned(*this);
   }
+  // Deletes every record of type T for which `goes(const T&)` holds, as
+  // `remove` of each would, in one pass over the records (for deleting most
+  // or all of a type at once). `goes` must not change the context.
+  template <class T, class Goes>
+  void removeWhere(Goes&& goes) {
+    if constexpr (requires(const std::shared_ptr<T>& record) { record->removeOwned(*this); }) {
+      for (const auto& record : fetch<T>(goes)) remove(record);
+    } else {
+      table<T>().removeWhere(std::forward<Goes>(goes));
+    }
+  }
   // The records of type T (not deleted) for which `predicate` holds, in the
   // order they were loaded and inserted.
   template <class T, class Predicate>

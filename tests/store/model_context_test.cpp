@@ -598,6 +598,85 @@ TEST(ModelContextTest, CompletionsAreFoundByHabitAndDayThroughEditsDeletionsAndR
   EXPECT_FALSE(context->keysChangedSince<Completion>(saved));
 }
 
+// Removing many records in one pass must leave the context, its index and
+// its store exactly as removing each would, through an edit of a removed
+// record and a save or a rollback after it.
+TEST(ModelContextTest, RemovingWhereMatchesRemovingOneByOne) {
+  using Goes = bool (*)(const Completion&);
+  const struct {
+    const char* name;
+    Goes goes;
+  } kCases[] = {
+      {"every mark", [](const Completion&) { return true; }},
+      {"most, unsaved inserts among them", [](const Completion& c) { return c.amountMilli() != 3; }},
+      {"a few, one of them edited",
+       [](const Completion& c) { return c.amountMilli() % 7 == 0 || c.amountMilli() == 55; }},
+      {"none", [](const Completion&) { return false; }},
+  };
+  const Uuid habits[] = {Uuid::generate(), Uuid::generate()};
+  struct Side {
+    TempFolder folder;
+    std::unique_ptr<ModelContext> context = ModelContext::open(fileOf(folder));
+    std::vector<std::shared_ptr<Completion>> records;
+  };
+  // What can be seen of a side: each record's state, row and amount, and
+  // what the index finds under each key.
+  const auto seen = [&](const Side& side) {
+    std::vector<std::int64_t> view;
+    for (const auto& record : side.records) {
+      view.insert(view.end(), {static_cast<std::int64_t>(record->state()), record->rowId(), record->amountMilli()});
+    }
+    for (const Uuid& habit : habits) {
+      for (std::int64_t day = 20250101; day < 20250106; ++day) {
+        view.push_back(-1);
+        for (const auto& found : side.context->fetchByKey<Completion>(HabitDayKey{habit, day})) {
+          view.push_back(found->amountMilli());
+        }
+      }
+    }
+    return view;
+  };
+  for (const auto& c : kCases) {
+    for (const bool save : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (save ? ", saved" : ", rolled back"));
+      Side bulk;
+      Side single;
+      for (Side* side : {&bulk, &single}) {
+        for (int i = 0; i < 22; ++i) {
+          side->records.push_back(std::make_shared<Completion>(Uuid::generate(), habits[i % 2],
+                                                               *LocalDate::fromDayKey(20250101 + i % 5), Instant(i)));
+          side->records.back()->setAmountMilli(i);
+          side->context->insert(side->records.back());
+          if (i == 19) side->context->save();  // the last two stay unsaved inserts
+        }
+        side->records[5]->setAmountMilli(55);
+      }
+      bulk.context->removeWhere<Completion>(c.goes);
+      for (const auto& record : single.context->fetchAll<Completion>()) {
+        if (c.goes(*record)) single.context->remove(record);
+      }
+      ASSERT_EQ(seen(bulk), seen(single));
+      for (Side* side : {&bulk, &single}) {
+        side->records[0]->setAmountMilli(-7);  // removed in all but "none"
+        if (save) {
+          side->context->save();
+        } else {
+          side->context->rollback();
+        }
+      }
+      ASSERT_EQ(seen(bulk), seen(single));
+      const auto stored = [](const Side& side) {
+        std::vector<std::int64_t> amounts;
+        for (const auto& row : ModelContext::open(fileOf(side.folder))->fetchAll<Completion>()) {
+          amounts.push_back(row->amountMilli());
+        }
+        return amounts;
+      };
+      EXPECT_EQ(stored(bulk), stored(single));
+    }
+  }
+}
+
 // The habit-day index against a scan of every record, through a few thousand
 // random inserts, moves to other days and habits, deletions, saves and
 // rollbacks: every key finds exactly its records in store order, and the
