@@ -157,6 +157,14 @@ class ModelContext {
   // SqlError; then nothing is written and the records keep their unsaved
   // state (call `rollback()` to return to the saved one).
   void save();
+  // `save()` that asks `mayCommit` once every change is written inside the
+  // open transaction (also when nothing is to be written), and commits only
+  // when it says yes: for work that must be finished before the commit but
+  // may go on while the rows are written. Returns whether it committed; when
+  // not, nothing is written and the records keep their unsaved state, as
+  // after a failed save. What `mayCommit` throws is thrown on, after the
+  // transaction was rolled back.
+  bool save(const std::function<bool()>& mayCommit);
   // Restores every record to its last saved state: edits are undone, deleted
   // records return, unsaved inserts are forgotten (and marked detached).
   void rollback();

@@ -82,7 +82,15 @@ TEST_F(BackupRestoreTest, RestoringTheSafetyCopyGivesBackTheReplacedData) {
   other->insert(std::make_shared<Habit>(HabitFields{.id = Uuid::generate(), .title = "другая"}));
   other->save();
 
+  // The rows are written while the copy is, but committed only after it.
+  std::size_t copiesAtCommit = 0;
+  main.setStatementHook([&](std::string_view sql) {
+    if (sql.starts_with("COMMIT")) copiesAtCommit = listSafetyCopies(backups()).size();
+    return true;
+  });
   ASSERT_TRUE(restore(load(makeBackupData(*other, clock.now())), main));
+  main.setStatementHook({});
+  EXPECT_EQ(copiesAtCommit, 1u);
   EXPECT_NE(storeContents(main), before);
   EXPECT_EQ(reminders.droppedTimers.size(), 4u) << "the former habits' timers";
   EXPECT_EQ(reminders.authorizeAndRefreshes, 0) << "started at the next turn, not inside the restore";
@@ -112,9 +120,13 @@ TEST_F(BackupRestoreTest, NoDataIsReplacedThatNoCopyHolds) {
   const std::string before = storeContents(main);
   // A file where the folder should be: no copy can be written.
   writeText(backups(), "not a folder");
+  settings.set(SettingKey<std::int64_t>{"healthUpdated.steps", 0}, 5);
   EXPECT_FALSE(restore(load(minimalBackup()), main));
   EXPECT_EQ(storeContents(main), before);
+  EXPECT_EQ(storeContents(*reopenMain()), before);
   EXPECT_EQ(dataSaved, 0);
+  EXPECT_EQ(saveFailed, 0);
+  EXPECT_TRUE(settings.contains("healthUpdated.steps"));
   EXPECT_TRUE(reminders.droppedTimers.empty());
 }
 

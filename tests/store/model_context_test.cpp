@@ -237,6 +237,62 @@ TEST(ModelContextTest, FailedSaveChangesNothingOnDiskAndRollbackRestoresTheRecor
   }
 }
 
+// A save may be held at its commit by work that must end first: every row
+// is written by then, and a refusal leaves the file as it was and the
+// changes unsaved, as a failed save does.
+TEST(ModelContextTest, ASaveAsksBeforeItCommitsAndARefusalWritesNothing) {
+  for (const bool inMemory : {false, true}) {
+    for (const bool allowed : {false, true}) {
+      SCOPED_TRACE(std::string(inMemory ? "in memory" : "file") + (allowed ? ", allowed" : ", refused"));
+      TempFolder folder;
+      auto context = inMemory ? ModelContext::inMemory(StoreProvider::allModels()) : ModelContext::open(fileOf(folder));
+      auto kept = mark(20250101, 1);
+      auto gone = mark(20250102, 2);
+      context->insert(kept);
+      context->insert(gone);
+      context->save();
+
+      kept->setAmountMilli(10);
+      context->remove(gone);
+      auto added = mark(20250103, 3);
+      context->insert(added);
+      std::vector<std::string> statements;
+      context->setStatementHook([&](std::string_view sql) {
+        statements.push_back(std::string(sql.substr(0, sql.find(' '))));
+        return true;
+      });
+      std::vector<std::string> writtenWhenAsked;
+      EXPECT_EQ(context->save([&] {
+        writtenWhenAsked = statements;
+        return allowed;
+      }),
+                allowed);
+      context->setStatementHook({});
+      if (!inMemory) {
+        EXPECT_EQ(writtenWhenAsked, (std::vector<std::string>{"BEGIN", "SELECT", "DELETE", "UPDATE", "INSERT"}));
+        EXPECT_EQ(statements.back(), allowed ? "COMMIT" : "INSERT");
+      }
+      EXPECT_EQ(context->hasChanges(), !allowed);
+      if (!allowed) context->rollback();
+      EXPECT_EQ(kept->amountMilli(), allowed ? 10 : 1);
+      EXPECT_EQ(gone->isDeleted(), allowed);
+      EXPECT_EQ(added->isDetached(), !allowed);
+      if (!inMemory) {
+        std::vector<std::int64_t> onDisk;
+        for (const auto& row : ModelContext::open(fileOf(folder))->fetchAll<Completion>()) {
+          onDisk.push_back(row->amountMilli());
+        }
+        EXPECT_EQ(onDisk, allowed ? (std::vector<std::int64_t>{10, 3}) : (std::vector<std::int64_t>{1, 2}));
+      }
+    }
+  }
+  // With nothing to write the question is still asked.
+  auto empty = ModelContext::inMemory(StoreProvider::allModels());
+  int asked = 0;
+  EXPECT_FALSE(empty->save([&] { return ++asked < 0; }));
+  EXPECT_EQ(asked, 1);
+}
+
 TEST(ModelContextTest, DeletedRecordStaysReadableAndInertAfterSave) {
   TempFolder folder;
   auto context = ModelContext::open(fileOf(folder));
