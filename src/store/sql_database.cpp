@@ -9,6 +9,12 @@
 namespace quelto {
 
 SqlDatabase::SqlDatabase(const std::filesystem::path& path) {
+  // SQLite counts every allocation it makes under one lock for the whole
+  // process, for figures this program never reads; without it a save of
+  // many rows takes about a quarter less time. Set before SQLite first
+  // starts: after that SQLite refuses the change, harmlessly.
+  static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  (void)uncounted;
   // Only the main thread uses a store: SQLite's per-call locking buys nothing.
   const int rc =
       sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
