@@ -21,6 +21,7 @@
 #include "store/habit.h"
 #include "store/health_link.h"
 #include "store/model_context.h"
+#include "store/record_slabs.h"
 #include "store/tracker_log.h"
 #include "store/trophy_record.h"
 
@@ -207,11 +208,18 @@ void insertBackupRows(const BackupFile& file, ModelContext& context) {
   for (const auto& r : file.habits) context.insert(habitRow(r));
 
   const std::vector<bool> repeats = repeatedMarks(file.completions);
-  for (std::size_t i = 0; i < file.completions.size(); ++i) {
-    if (repeats[i]) continue;
-    const auto& r = file.completions[i];
-    context.insert(std::make_shared<Completion>(CompletionFields{
-        r.id, r.habitID, r.date.dayKey(), r.isDone.value_or(true), r.createdAt, clampAmount(r.amount.value_or(0)), ""}));
+  {
+    // A store's marks, as many as it reads when it opens: laid end to end
+    // in the same slabs rather than one heap block each.
+    const record_slabs::Scope slabs;
+    for (std::size_t i = 0; i < file.completions.size(); ++i) {
+      if (repeats[i]) continue;
+      const auto& r = file.completions[i];
+      context.insert(std::allocate_shared<Completion>(
+          record_slabs::Allocator<Completion>(),
+          CompletionFields{r.id, r.habitID, r.date.dayKey(), r.isDone.value_or(true), r.createdAt,
+                           clampAmount(r.amount.value_or(0)), ""}));
+    }
   }
 
   for (const auto& r : file.notes) {
