@@ -146,8 +146,9 @@ bool restoreBackup(const BackupFile& file, ModelContext& context, const StorePro
   if (stores.didFailToOpen(context)) return false;
   const bool isMain = stores.storeKind(context) == StoreProvider::StoreKind::main;
   // The copy's text is made before anything changes; while the disk takes
-  // it, the records are laid out in memory, and nothing is saved, stamped
-  // or set until the copy is reported written.
+  // it, the records are laid out in memory and written inside the save's
+  // transaction, which commits, and the settings change, only once the copy
+  // is reported written.
   std::optional<PendingSafetyCopy> copy;
   if (isMain) copy.emplace(startSafetyCopy(context, backupsFolder, services.now()));
   const auto copyFailed = [&] { return copy && copy->result().outcome == SafetyCopyResult::Outcome::failed; };
@@ -156,13 +157,11 @@ bool restoreBackup(const BackupFile& file, ModelContext& context, const StorePro
   const WorkingValues values = workingValues(file, context);
   std::vector<std::pair<Uuid, LocalDate>> keptPairs;
   try {
-    for (const auto& row : context.fetchAll<Completion>()) {
-      if (keepsStoredMark(*row, values)) {
-        keptPairs.emplace_back(row->habitID(), *LocalDate::fromDayKey(row->dateKey()));
-      } else {
-        context.remove(row);
-      }
-    }
+    context.removeWhere<Completion>([&](const Completion& row) {
+      if (!keepsStoredMark(row, values)) return true;
+      keptPairs.emplace_back(row.habitID(), *LocalDate::fromDayKey(row.dateKey()));
+      return false;
+    });
     for (const auto deleteAll : kDeleteInOrder) deleteAll(context);
     deleteDepartedStamps(file, context);
     insertBackupRows(file, context);
@@ -174,18 +173,18 @@ bool restoreBackup(const BackupFile& file, ModelContext& context, const StorePro
     services.savePath().failUnsavedChange(context);
     return false;
   }
-  if (copyFailed()) {
-    // No copy holds the data: it stays as it was, without a notice of a
-    // failed save, since nothing was saved.
-    context.rollback();
-    return false;
-  }
   auto pairs = completionDayPairs(file.completions);
   pairs.insert(pairs.end(), keptPairs.begin(), keptPairs.end());
   stampRestoredMarks(pairs, context, services);
-  for (const char* key : kHealthUpdatedKeys) services.settings().remove(key);
 
-  if (!services.savePath().saveOrRollback(context)) return false;
+  const auto copyWritten = [&] {
+    // No copy holds the data: it stays as it was, without a notice of a
+    // failed save, since nothing was saved.
+    if (copyFailed()) return false;
+    for (const char* key : kHealthUpdatedKeys) services.settings().remove(key);
+    return true;
+  };
+  if (!services.savePath().saveOrRollback(context, copyWritten)) return false;
   if (isMain) {
     services.habitTimers().dropTimers(values.storedHabitIDs);
     services.authorizeAndRefreshReminders();

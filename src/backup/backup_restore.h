@@ -39,7 +39,7 @@ bool restoreBackup(const BackupFile& file, ModelContext& context, const StorePro
 // not part of it.
 template <class T>
 void deleteAllRows(ModelContext& context) {
-  for (const auto& row : context.fetchAll<T>()) context.remove(row);
+  context.removeWhere<T>([](const T&) { return true; });
 }
 
 // Renews the change stamps of the marks among `pairs` dated 30 days before

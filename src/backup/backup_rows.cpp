@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "domain/health_metric.h"
 #include "domain/health_role.h"
 #include "domain/tovi_event_kind.h"
+#include "domain/uuid_quick_hash.h"
 #include "store/completion.h"
 #include "store/day_note.h"
 #include "store/goal.h"
@@ -19,6 +21,7 @@
 #include "store/habit.h"
 #include "store/health_link.h"
 #include "store/model_context.h"
+#include "store/record_slabs.h"
 #include "store/tracker_log.h"
 #include "store/trophy_record.h"
 
@@ -117,7 +120,7 @@ std::shared_ptr<Goal> goalRow(const BackupFile::GoalRecord& r) {
 // Which records give a habit and day an earlier record already gave. Found
 // by sorting the records' positions, which spares a hash set of a million
 // entries its allocations.
-std::vector<bool> repeatedMarks(const std::vector<BackupFile::CompletionRecord>& records) {
+std::vector<bool> repeatedMarksBySorting(const std::vector<BackupFile::CompletionRecord>& records) {
   struct Entry {
     Uuid habitID;
     std::int64_t dayKey;
@@ -135,6 +138,46 @@ std::vector<bool> repeatedMarks(const std::vector<BackupFile::CompletionRecord>&
   for (std::size_t i = 1; i < entries.size(); ++i) {
     if (entries[i].habitID == entries[i - 1].habitID && entries[i].dayKey == entries[i - 1].dayKey) {
       repeats[entries[i].position] = true;
+    }
+  }
+  return repeats;
+}
+
+// repeatedMarksBySorting in two passes without a sort: each habit's days
+// are bits over the span from its first to its last day, and a record whose
+// bit is already set repeats an earlier one. A store's marks cover their
+// spans closely; when the spans are far wider than the records (a few days
+// centuries apart) the sort is used instead.
+std::vector<bool> repeatedMarks(const std::vector<BackupFile::CompletionRecord>& records) {
+  struct Span {
+    std::int64_t first;
+    std::int64_t last;
+    std::size_t offset = 0;
+  };
+  std::unordered_map<Uuid, Span, UuidQuickHash> spans;
+  for (const auto& r : records) {
+    const std::int64_t day = r.date.dayNumber();
+    const auto [found, added] = spans.try_emplace(r.habitID, Span{day, day});
+    if (added) continue;
+    found->second.first = std::min(found->second.first, day);
+    found->second.last = std::max(found->second.last, day);
+  }
+  const std::size_t mostBits = 64 * records.size() + 4096;
+  std::size_t bits = 0;
+  for (auto& [habit, span] : spans) {
+    span.offset = bits;
+    bits += static_cast<std::size_t>(span.last - span.first) + 1;
+    if (bits > mostBits) return repeatedMarksBySorting(records);
+  }
+  std::vector<bool> seen(bits, false);
+  std::vector<bool> repeats(records.size(), false);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const Span& span = spans.find(records[i].habitID)->second;
+    const std::size_t bit = span.offset + static_cast<std::size_t>(records[i].date.dayNumber() - span.first);
+    if (seen[bit]) {
+      repeats[i] = true;
+    } else {
+      seen[bit] = true;
     }
   }
   return repeats;
@@ -165,11 +208,18 @@ void insertBackupRows(const BackupFile& file, ModelContext& context) {
   for (const auto& r : file.habits) context.insert(habitRow(r));
 
   const std::vector<bool> repeats = repeatedMarks(file.completions);
-  for (std::size_t i = 0; i < file.completions.size(); ++i) {
-    if (repeats[i]) continue;
-    const auto& r = file.completions[i];
-    context.insert(std::make_shared<Completion>(CompletionFields{
-        r.id, r.habitID, r.date.dayKey(), r.isDone.value_or(true), r.createdAt, clampAmount(r.amount.value_or(0)), ""}));
+  {
+    // A store's marks, as many as it reads when it opens: laid end to end
+    // in the same slabs rather than one heap block each.
+    const record_slabs::Scope slabs;
+    for (std::size_t i = 0; i < file.completions.size(); ++i) {
+      if (repeats[i]) continue;
+      const auto& r = file.completions[i];
+      context.insert(std::allocate_shared<Completion>(
+          record_slabs::Allocator<Completion>(),
+          CompletionFields{r.id, r.habitID, r.date.dayKey(), r.isDone.value_or(true), r.createdAt,
+                           clampAmount(r.amount.value_or(0)), ""}));
+    }
   }
 
   for (const auto& r : file.notes) {

@@ -11,9 +11,14 @@ namespace quelto {
 
 SavePath::SavePath(NotificationCenter& notifications) : notifications_(notifications) {}
 
-bool SavePath::saveOrRollback(ModelContext& context) {
+bool SavePath::saveOrRollback(ModelContext& context) { return saveOrRollback(context, nullptr); }
+
+bool SavePath::saveOrRollback(ModelContext& context, const std::function<bool()>& mayCommit) {
   try {
-    context.save();
+    if (!context.save(mayCommit)) {
+      context.rollback();
+      return false;
+    }
   } catch (const std::exception&) {
     // The error is neither shown nor logged: the notice says enough.
     failUnsavedChange(context);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +40,11 @@ class SavePath {
   // change, also those made earlier by other code), counts the failure,
   // posts "progressSaveFailed" and returns false.
   bool saveOrRollback(ModelContext& context);
+  // The same, with `mayCommit` asked before the commit (see
+  // ModelContext::save). When it says no, the context is rolled back and
+  // false returned without a notice or a counted failure: nothing was
+  // saved, and nothing failed to be.
+  bool saveOrRollback(ModelContext& context, const std::function<bool()>& mayCommit);
   // For a change that failed before reaching a save (a bulk deletion that
   // threw): rolls `context` back, counts the failure and posts
   // "progressSaveFailed".

@@ -97,18 +97,24 @@ bool ModelContext::hasChanges() const {
   return false;
 }
 
-void ModelContext::save() {
-  if (!hasChanges()) return;
+void ModelContext::save() { save(nullptr); }
+
+bool ModelContext::save(const std::function<bool()>& mayCommit) {
+  if (!hasChanges()) return !mayCommit || mayCommit();
   if (database_ != nullptr) {
     SqlTransaction transaction(*database_);
     for (const auto& [type, table] : tables_) table->write();
+    // Refused: the transaction rolls back as it goes out of scope.
+    if (mayCommit && !mayCommit()) return false;
     transaction.commit();
   } else {
     for (const auto& [type, table] : tables_) table->write();
+    if (mayCommit && !mayCommit()) return false;
   }
   // Only now, with everything on disk, do the records take their saved state.
   for (const auto& [type, table] : tables_) table->commitWritten();
   ++*revision_;
+  return true;
 }
 
 void ModelContext::rollback() {

@@ -82,6 +82,17 @@ class ModelContext {
     table<T>().remove(record);
     if constexpr (requires { record->removeOwned(*this); }) record->removeOwned(*this);
   }
+  // Deletes every record of type T for which `goes(const T&)` holds, as
+  // `remove` of each would, in one pass over the records (for deleting most
+  // or all of a type at once). `goes` must not change the context.
+  template <class T, class Goes>
+  void removeWhere(Goes&& goes) {
+    if constexpr (requires(const std::shared_ptr<T>& record) { record->removeOwned(*this); }) {
+      for (const auto& record : fetch<T>(goes)) remove(record);
+    } else {
+      table<T>().removeWhere(std::forward<Goes>(goes));
+    }
+  }
   // The records of type T (not deleted) for which `predicate` holds, in the
   // order they were loaded and inserted.
   template <class T, class Predicate>
@@ -146,6 +157,14 @@ class ModelContext {
   // SqlError; then nothing is written and the records keep their unsaved
   // state (call `rollback()` to return to the saved one).
   void save();
+  // `save()` that asks `mayCommit` once every change is written inside the
+  // open transaction (also when nothing is to be written), and commits only
+  // when it says yes: for work that must be finished before the commit but
+  // may go on while the rows are written. Returns whether it committed; when
+  // not, nothing is written and the records keep their unsaved state, as
+  // after a failed save. What `mayCommit` throws is thrown on, after the
+  // transaction was rolled back.
+  bool save(const std::function<bool()>& mayCommit);
   // Restores every record to its last saved state: edits are undone, deleted
   // records return, unsaved inserts are forgotten (and marked detached).
   void rollback();

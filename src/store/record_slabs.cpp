@@ -66,7 +66,7 @@ Scope::~Scope() {
 }
 
 void* allocate(std::size_t bytes, std::size_t alignment) {
-  if (state.scopes == 0) throw std::logic_error("record slabs are used outside a load");
+  if (state.scopes == 0) throw std::logic_error("record slabs are used outside a scope");
   if (alignment > alignof(std::max_align_t) || bytes > kSlabBytes - kFirstOffset) throw std::bad_alloc();
   std::size_t offset = (state.used + alignment - 1) & ~(alignment - 1);
   if (state.slab == nullptr || offset + bytes > kSlabBytes) {

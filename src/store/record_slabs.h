@@ -5,13 +5,14 @@
 
 namespace quelto {
 
-// Storage for the many records a table reads when a store opens. Each record
-// would otherwise be one heap block (a header and rounding on top of the
-// record and its shared-pointer counts, and an allocator call each); here
-// they are laid end to end in large slabs, taken in order while the rows are
-// read. A slab goes back to the system once the load that filled it is over
-// and every record in it is gone; a record freed before that keeps its bytes
-// until then (records are freed rarely and a store's marks mostly together).
+// Storage for the many records a table reads when a store opens, and for
+// the marks a restore inserts. Each record would otherwise be one heap block
+// (a header and rounding on top of the record and its shared-pointer
+// counts, and an allocator call each); here they are laid end to end in
+// large slabs, taken in order while the records are made. A slab goes back
+// to the system once the load (or restore) that filled it is over and every
+// record in it is gone; a record freed before that keeps its bytes until
+// then (records are freed rarely and a store's marks mostly together).
 namespace record_slabs {
 
 // Gives each record made with `Allocator` on this thread, while it lives,

@@ -9,6 +9,12 @@
 namespace quelto {
 
 SqlDatabase::SqlDatabase(const std::filesystem::path& path, Access access) {
+  // SQLite counts every allocation it makes under one lock for the whole
+  // process, for figures this program never reads; without it a save of
+  // many rows takes about a quarter less time. Set before SQLite first
+  // starts: after that SQLite refuses the change, harmlessly.
+  static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  (void)uncounted;
   // A connection is only ever used by the thread that opened it: SQLite's
   // per-call locking buys nothing.
   const int flags = access == Access::readWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;

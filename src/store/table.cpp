@@ -1,6 +1,7 @@
 #include "store/table.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -135,19 +136,9 @@ void TableBase::write() {
   }
   if (!hasChanges()) return;
   const std::string table = qualifiedName();
-  if (!inserted_.empty()) {
-    std::string placeholders;
-    for (std::size_t i = 0; i < columnCount(); ++i) placeholders += i == 0 ? "?" : ", ?";
-    SqlStatement insert = database_->prepare("INSERT INTO " + table + " (" + columnList() + ") VALUES (" +
-                                             placeholders + ")");
-    for (const std::shared_ptr<Record>& record : inserted_) {
-      insert.reset();
-      bindFields(insert, *record);
-      insert.step();
-      writtenRowIds_.push_back(database_->lastInsertRowId());
-      record->rowId_ = writtenRowIds_.back();
-    }
-  }
+  // Deletions go first: rows emptied out leave their pages free for the
+  // inserts that follow, and a table losing every row is cleared whole.
+  if (!deleted_.empty()) writeDeletions(table);
   if (!changed_.empty()) {
     SqlStatement update = database_->prepare("UPDATE " + table + " SET " + columnList(" = ?") + " WHERE rowid = ?");
     const int rowIdIndex = static_cast<int>(columnCount()) + 1;
@@ -159,35 +150,79 @@ void TableBase::write() {
       update.step();
     }
   }
-  if (!deleted_.empty()) {
-    // Rows go by runs of consecutive rowids, one statement a run: a run
-    // names exactly the rows of its records, and deleting everything, as a
-    // restore does, takes a handful of statements instead of one a row.
-    std::vector<std::int64_t> rowIds;
-    rowIds.reserve(deleted_.size());
-    for (const std::shared_ptr<Record>& record : deleted_) {
-      if (record->rowId_ != 0) rowIds.push_back(record->rowId_);
+  if (!inserted_.empty()) {
+    std::string placeholders;
+    for (std::size_t i = 0; i < columnCount(); ++i) placeholders += i == 0 ? "?" : ", ?";
+    SqlStatement insert = database_->prepare("INSERT INTO " + table + " (" + columnList() + ") VALUES (" +
+                                             placeholders + ")");
+    writtenRowIds_.reserve(inserted_.size());
+    for (const std::shared_ptr<Record>& record : inserted_) {
+      insert.reset();
+      bindFields(insert, *record);
+      insert.step();
+      writtenRowIds_.push_back(database_->lastInsertRowId());
+      record->rowId_ = writtenRowIds_.back();
     }
-    std::sort(rowIds.begin(), rowIds.end());
-    rowIds.erase(std::unique(rowIds.begin(), rowIds.end()), rowIds.end());
-    std::optional<SqlStatement> one;
-    std::optional<SqlStatement> run;
-    for (std::size_t first = 0; first < rowIds.size();) {
-      std::size_t last = first;
-      while (last + 1 < rowIds.size() && rowIds[last + 1] == rowIds[last] + 1) ++last;
-      if (last == first) {
-        if (!one) one.emplace(database_->prepare("DELETE FROM " + table + " WHERE rowid = ?"));
-        one->reset();
-        one->bindInteger(1, rowIds[first]);
-        one->step();
-      } else {
-        if (!run) run.emplace(database_->prepare("DELETE FROM " + table + " WHERE rowid BETWEEN ? AND ?"));
-        run->reset();
-        run->bindInteger(1, rowIds[first]);
-        run->bindInteger(2, rowIds[last]);
-        run->step();
-      }
-      first = last + 1;
+  }
+}
+
+void TableBase::writeDeletions(const std::string& table) {
+  // Rows go by runs of consecutive rowids, one statement a run: a run names
+  // exactly the rows of its records.
+  std::vector<std::int64_t> rowIds;
+  rowIds.reserve(deleted_.size());
+  for (const std::shared_ptr<Record>& record : deleted_) {
+    if (record->rowId_ != 0) rowIds.push_back(record->rowId_);
+  }
+  if (rowIds.empty()) return;
+  std::sort(rowIds.begin(), rowIds.end());
+  rowIds.erase(std::unique(rowIds.begin(), rowIds.end()), rowIds.end());
+  std::vector<std::pair<std::int64_t, std::int64_t>> runs;
+  for (std::size_t first = 0; first < rowIds.size();) {
+    std::size_t last = first;
+    while (last + 1 < rowIds.size() && rowIds[last + 1] == rowIds[last] + 1) ++last;
+    runs.emplace_back(rowIds[first], rowIds[last]);
+    first = last + 1;
+  }
+
+  // When the file holds no row outside the runs (also none this context
+  // never read), every row goes: SQLite then frees the table's pages at
+  // once instead of taking its rows out one by one, as a restore needs. One
+  // look-up per gap between runs, so never more statements than the runs.
+  constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+  SqlStatement rowBetween = database_->prepare("SELECT 1 FROM " + table + " WHERE rowid BETWEEN ? AND ? LIMIT 1");
+  const auto anyRowBetween = [&](std::int64_t low, std::int64_t high) {
+    rowBetween.reset();
+    rowBetween.bindInteger(1, low);
+    rowBetween.bindInteger(2, high);
+    return rowBetween.step();
+  };
+  bool others = runs.front().first != kLowest && anyRowBetween(kLowest, runs.front().first - 1);
+  for (std::size_t i = 1; !others && i < runs.size(); ++i) {
+    others = anyRowBetween(runs[i - 1].second + 1, runs[i].first - 1);
+  }
+  if (!others && runs.back().second != kHighest) others = anyRowBetween(runs.back().second + 1, kHighest);
+  if (!others) {
+    SqlStatement clear = database_->prepare("DELETE FROM " + table);
+    clear.step();
+    return;
+  }
+
+  std::optional<SqlStatement> one;
+  std::optional<SqlStatement> run;
+  for (const auto& [first, last] : runs) {
+    if (first == last) {
+      if (!one) one.emplace(database_->prepare("DELETE FROM " + table + " WHERE rowid = ?"));
+      one->reset();
+      one->bindInteger(1, first);
+      one->step();
+    } else {
+      if (!run) run.emplace(database_->prepare("DELETE FROM " + table + " WHERE rowid BETWEEN ? AND ?"));
+      run->reset();
+      run->bindInteger(1, first);
+      run->bindInteger(2, last);
+      run->step();
     }
   }
 }

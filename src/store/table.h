@@ -114,6 +114,9 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   std::string schema_;
 
  private:
+  // write()'s deletions, from `table` (the qualified name).
+  void writeDeletions(const std::string& table);
+
   std::vector<std::shared_ptr<Record>> inserted_;
   std::vector<std::shared_ptr<Record>> changed_;
   std::vector<std::shared_ptr<Record>> deleted_;
@@ -412,6 +415,45 @@ class Table final : public TableBase {
   }
 
   void remove(const std::shared_ptr<T>& record) { noteRemove(record); }
+
+  // Deletes every live record for which `goes` holds, as `remove` would one
+  // by one, but in one pass: a store's marks go at once in a restore. A
+  // saved record's fields are kept for a rollback only if it is edited
+  // after its deletion (they cannot change before). When most records go,
+  // the index is built again from those that stay.
+  template <class Goes>
+  void removeWhere(Goes&& goes) {
+    std::vector<std::size_t> going;
+    std::size_t live = 0;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+      const T& record = *records_[i];
+      if (record.state_ != Record::State::saved && record.state_ != Record::State::inserted) continue;
+      ++live;
+      if (goes(record)) going.push_back(i);
+    }
+    if (going.empty()) return;
+    deleted_.reserve(deleted_.size() + going.size());
+    const bool most = going.size() * 2 >= live;
+    bool unsavedInserts = false;
+    for (const std::size_t i : going) {
+      const std::shared_ptr<T>& record = records_[i];
+      if (!most) indexDrop(*record);
+      if (record->state_ == Record::State::inserted) {
+        record->rowId_ = 0;
+        unsavedInserts = true;
+      }
+      record->state_ = Record::State::deleted;
+      record->deletePending_ = true;
+      deleted_.push_back(record);
+    }
+    if (unsavedInserts) {
+      std::erase_if(inserted_,
+                    [](const std::shared_ptr<Record>& record) { return record->state_ == Record::State::deleted; });
+    }
+    if (most) reindexAll();
+    needsCompaction_ = true;
+    bumpRevision();
+  }
 
   template <class Predicate>
   std::vector<std::shared_ptr<T>> fetch(Predicate&& predicate) const {

@@ -82,7 +82,15 @@ TEST_F(BackupRestoreTest, RestoringTheSafetyCopyGivesBackTheReplacedData) {
   other->insert(std::make_shared<Habit>(HabitFields{.id = Uuid::generate(), .title = "другая"}));
   other->save();
 
+  // The rows are written while the copy is, but committed only after it.
+  std::size_t copiesAtCommit = 0;
+  main.setStatementHook([&](std::string_view sql) {
+    if (sql.starts_with("COMMIT")) copiesAtCommit = listSafetyCopies(backups()).size();
+    return true;
+  });
   ASSERT_TRUE(restore(load(makeBackupData(*other, clock.now())), main));
+  main.setStatementHook({});
+  EXPECT_EQ(copiesAtCommit, 1u);
   EXPECT_NE(storeContents(main), before);
   EXPECT_EQ(reminders.droppedTimers.size(), 4u) << "the former habits' timers";
   EXPECT_EQ(reminders.authorizeAndRefreshes, 0) << "started at the next turn, not inside the restore";
@@ -112,9 +120,13 @@ TEST_F(BackupRestoreTest, NoDataIsReplacedThatNoCopyHolds) {
   const std::string before = storeContents(main);
   // A file where the folder should be: no copy can be written.
   writeText(backups(), "not a folder");
+  settings.set(SettingKey<std::int64_t>{"healthUpdated.steps", 0}, 5);
   EXPECT_FALSE(restore(load(minimalBackup()), main));
   EXPECT_EQ(storeContents(main), before);
+  EXPECT_EQ(storeContents(*reopenMain()), before);
   EXPECT_EQ(dataSaved, 0);
+  EXPECT_EQ(saveFailed, 0);
+  EXPECT_TRUE(settings.contains("healthUpdated.steps"));
   EXPECT_TRUE(reminders.droppedTimers.empty());
 }
 
@@ -333,6 +345,48 @@ TEST_F(BackupRestoreTest, RecordsBecomeRowsWithClampsAndFallbacks) {
   EXPECT_EQ(trophies[0]->runStartKey(), 0);
 
   EXPECT_FALSE(settings.contains("healthUpdated.steps"));
+}
+
+// A mark whose habit and day an earlier mark of the file gave is skipped,
+// wherever the two lie in the file and however far apart its habit's days
+// are (the finder uses bits over each habit's span of days, or a sort when
+// the spans are far wider than the marks).
+TEST(BackupRowsTest, OnlyTheFirstMarkOfAHabitAndDayIsInserted) {
+  struct Mark {
+    int habit;
+    std::int64_t dayKey;
+  };
+  const struct {
+    const char* name;
+    std::vector<Mark> marks;
+    std::vector<std::int64_t> inserted;  // positions in the file
+  } kCases[] = {
+      {"a later repeat", {{0, 20240105}, {0, 20240106}, {0, 20240105}}, {0, 1}},
+      {"the same day of other habits", {{0, 20240105}, {1, 20240105}, {2, 20240105}, {1, 20240105}}, {0, 1, 2}},
+      {"repeats at both ends of a span",
+       {{1, 20240101}, {0, 20240301}, {1, 20241231}, {1, 20240101}, {0, 20240301}, {1, 20241231}},
+       {0, 1, 2}},
+      {"days centuries apart", {{0, 19000101}, {0, 99991231}, {1, 19000101}, {0, 19000101}, {0, 99991231}}, {0, 1, 2}},
+      {"no marks", {}, {}},
+  };
+  const Uuid habits[] = {Uuid::generate(), Uuid::generate(), Uuid::generate()};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    BackupFile file;
+    for (std::size_t i = 0; i < c.marks.size(); ++i) {
+      BackupFile::CompletionRecord record;
+      record.id = Uuid::generate();
+      record.habitID = habits[c.marks[i].habit];
+      record.date = *LocalDate::fromDayKey(c.marks[i].dayKey);
+      record.amount = static_cast<std::int64_t>(i);
+      file.completions.push_back(record);
+    }
+    auto context = ModelContext::inMemory(StoreProvider::allModels());
+    insertBackupRows(file, *context);
+    std::vector<std::int64_t> inserted;
+    for (const auto& mark : context->fetchAll<Completion>()) inserted.push_back(mark->amountMilli());
+    EXPECT_EQ(inserted, c.inserted);
+  }
 }
 
 }  // namespace

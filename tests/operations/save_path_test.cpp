@@ -87,6 +87,32 @@ TEST_F(SavePathTest, AFailedSaveDiscardsEveryUnsavedChangeAndIsCounted) {
   EXPECT_EQ(saveFailed(), 1);  // a refused change posts nothing
 }
 
+// A save whose commit is refused (its safety copy failed, say) saved
+// nothing and failed nothing: the change is rolled back without a notice or
+// a counted failure. One that is let through is an ordinary save.
+TEST_F(SavePathTest, ARefusedCommitRollsBackWithoutANotice) {
+  for (const bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed ? "allowed" : "refused");
+    const std::size_t notesBefore = context->count<DayNote>();
+    const int savedBefore = dataSaved();
+    changeSomething();
+    int asked = 0;
+    EXPECT_EQ(path().saveOrRollback(*context,
+                                    [&] {
+                                      ++asked;
+                                      return allowed;
+                                    }),
+              allowed);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(context->count<DayNote>(), notesBefore + (allowed ? 1 : 0));
+    EXPECT_EQ(reopen()->count<DayNote>(), notesBefore + (allowed ? 1 : 0));
+    EXPECT_EQ(dataSaved() - savedBefore, allowed ? 1 : 0);
+    EXPECT_EQ(saveFailed(), 0);
+    EXPECT_EQ(path().saveFailureCount(), 0);
+  }
+}
+
 TEST_F(SavePathTest, TheMascotHearsTheOverrideWhenSetElseNow) {
   services.reportAction();
   path().setActionDateOverride(Instant(5));

@@ -238,6 +238,62 @@ TEST(ModelContextTest, FailedSaveChangesNothingOnDiskAndRollbackRestoresTheRecor
   }
 }
 
+// A save may be held at its commit by work that must end first: every row
+// is written by then, and a refusal leaves the file as it was and the
+// changes unsaved, as a failed save does.
+TEST(ModelContextTest, ASaveAsksBeforeItCommitsAndARefusalWritesNothing) {
+  for (const bool inMemory : {false, true}) {
+    for (const bool allowed : {false, true}) {
+      SCOPED_TRACE(std::string(inMemory ? "in memory" : "file") + (allowed ? ", allowed" : ", refused"));
+      TempFolder folder;
+      auto context = inMemory ? ModelContext::inMemory(StoreProvider::allModels()) : ModelContext::open(fileOf(folder));
+      auto kept = mark(20250101, 1);
+      auto gone = mark(20250102, 2);
+      context->insert(kept);
+      context->insert(gone);
+      context->save();
+
+      kept->setAmountMilli(10);
+      context->remove(gone);
+      auto added = mark(20250103, 3);
+      context->insert(added);
+      std::vector<std::string> statements;
+      context->setStatementHook([&](std::string_view sql) {
+        statements.push_back(std::string(sql.substr(0, sql.find(' '))));
+        return true;
+      });
+      std::vector<std::string> writtenWhenAsked;
+      EXPECT_EQ(context->save([&] {
+        writtenWhenAsked = statements;
+        return allowed;
+      }),
+                allowed);
+      context->setStatementHook({});
+      if (!inMemory) {
+        EXPECT_EQ(writtenWhenAsked, (std::vector<std::string>{"BEGIN", "SELECT", "DELETE", "UPDATE", "INSERT"}));
+        EXPECT_EQ(statements.back(), allowed ? "COMMIT" : "INSERT");
+      }
+      EXPECT_EQ(context->hasChanges(), !allowed);
+      if (!allowed) context->rollback();
+      EXPECT_EQ(kept->amountMilli(), allowed ? 10 : 1);
+      EXPECT_EQ(gone->isDeleted(), allowed);
+      EXPECT_EQ(added->isDetached(), !allowed);
+      if (!inMemory) {
+        std::vector<std::int64_t> onDisk;
+        for (const auto& row : ModelContext::open(fileOf(folder))->fetchAll<Completion>()) {
+          onDisk.push_back(row->amountMilli());
+        }
+        EXPECT_EQ(onDisk, allowed ? (std::vector<std::int64_t>{10, 3}) : (std::vector<std::int64_t>{1, 2}));
+      }
+    }
+  }
+  // With nothing to write the question is still asked.
+  auto empty = ModelContext::inMemory(StoreProvider::allModels());
+  int asked = 0;
+  EXPECT_FALSE(empty->save([&] { return ++asked < 0; }));
+  EXPECT_EQ(asked, 1);
+}
+
 TEST(ModelContextTest, DeletedRecordStaysReadableAndInertAfterSave) {
   TempFolder folder;
   auto context = ModelContext::open(fileOf(folder));
@@ -395,6 +451,61 @@ TEST(ModelContextTest, DeletionsByRunsTakeExactlyTheDeletedRows) {
       onDisk.push_back(row->amountMilli());
     }
     EXPECT_EQ(onDisk, expected);
+  }
+}
+
+// A table losing every row it holds is cleared whole; that must never take
+// a row of another table, nor a row of the same table that this context
+// does not know (written by another connection after it opened).
+TEST(ModelContextTest, ClearingATableWholeTakesOnlyItsOwnDeletedRows) {
+  const struct {
+    const char* name;
+    std::vector<int> deletedFirst;  // saved on their own before the rest go, leaving gaps in the rowids
+    bool foreignRow;                // another connection adds a mark the context never read
+    int deletes;                    // statements the last save runs
+    std::size_t marksLeft;
+  } kCases[] = {
+      {"every row at once", {}, false, 1, 0},
+      {"the rest after gaps", {0, 4, 5, 9}, false, 1, 0},
+      {"a row the context never read", {}, true, 1, 1},
+      {"gaps and a row never read", {2, 3}, true, 2, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    auto context = ModelContext::open(fileOf(folder));
+    std::vector<std::shared_ptr<Completion>> rows;
+    for (int i = 0; i < 10; ++i) {
+      rows.push_back(mark(20250101 + i, i));
+      context->insert(rows.back());
+    }
+    context->insert(std::make_shared<DayNote>(LocalDate(2025, 1, 1), "заметка", Instant(5)));
+    context->save();
+    for (const int i : c.deletedFirst) context->remove(rows[static_cast<std::size_t>(i)]);
+    context->save();
+    if (c.foreignRow) {
+      auto other = ModelContext::open(fileOf(folder));
+      other->insert(mark(20250301, 77));
+      other->save();
+    }
+
+    for (const auto& row : context->fetchAll<Completion>()) context->remove(row);
+    StatementCounter counter;
+    context->setStatementHook(counter.hook());
+    context->save();
+    EXPECT_EQ(counter.deletes, c.deletes);
+
+    auto reopened = ModelContext::open(fileOf(folder));
+    const auto left = reopened->fetchAll<Completion>();
+    ASSERT_EQ(left.size(), c.marksLeft);
+    if (!left.empty()) {
+      EXPECT_EQ(left[0]->amountMilli(), 77);
+    }
+    EXPECT_EQ(reopened->count<DayNote>(), 1u);
+    // The table takes new rows after being cleared.
+    context->insert(mark(20250401, 5));
+    context->save();
+    EXPECT_EQ(ModelContext::open(fileOf(folder))->count<Completion>(), c.marksLeft + 1);
   }
 }
 
@@ -585,6 +696,85 @@ TEST(ModelContextTest, CompletionsAreFoundByHabitAndDayThroughEditsDeletionsAndR
   EXPECT_EQ(at(20250312), (std::vector<std::shared_ptr<Completion>>{first, second}));
   EXPECT_TRUE(at(20250313).empty());
   EXPECT_FALSE(context->keysChangedSince<Completion>(saved));
+}
+
+// Removing many records in one pass must leave the context, its index and
+// its store exactly as removing each would, through an edit of a removed
+// record and a save or a rollback after it.
+TEST(ModelContextTest, RemovingWhereMatchesRemovingOneByOne) {
+  using Goes = bool (*)(const Completion&);
+  const struct {
+    const char* name;
+    Goes goes;
+  } kCases[] = {
+      {"every mark", [](const Completion&) { return true; }},
+      {"most, unsaved inserts among them", [](const Completion& c) { return c.amountMilli() != 3; }},
+      {"a few, one of them edited",
+       [](const Completion& c) { return c.amountMilli() % 7 == 0 || c.amountMilli() == 55; }},
+      {"none", [](const Completion&) { return false; }},
+  };
+  const Uuid habits[] = {Uuid::generate(), Uuid::generate()};
+  struct Side {
+    TempFolder folder;
+    std::unique_ptr<ModelContext> context = ModelContext::open(fileOf(folder));
+    std::vector<std::shared_ptr<Completion>> records;
+  };
+  // What can be seen of a side: each record's state, row and amount, and
+  // what the index finds under each key.
+  const auto seen = [&](const Side& side) {
+    std::vector<std::int64_t> view;
+    for (const auto& record : side.records) {
+      view.insert(view.end(), {static_cast<std::int64_t>(record->state()), record->rowId(), record->amountMilli()});
+    }
+    for (const Uuid& habit : habits) {
+      for (std::int64_t day = 20250101; day < 20250106; ++day) {
+        view.push_back(-1);
+        for (const auto& found : side.context->fetchByKey<Completion>(HabitDayKey{habit, day})) {
+          view.push_back(found->amountMilli());
+        }
+      }
+    }
+    return view;
+  };
+  for (const auto& c : kCases) {
+    for (const bool save : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (save ? ", saved" : ", rolled back"));
+      Side bulk;
+      Side single;
+      for (Side* side : {&bulk, &single}) {
+        for (int i = 0; i < 22; ++i) {
+          side->records.push_back(std::make_shared<Completion>(Uuid::generate(), habits[i % 2],
+                                                               *LocalDate::fromDayKey(20250101 + i % 5), Instant(i)));
+          side->records.back()->setAmountMilli(i);
+          side->context->insert(side->records.back());
+          if (i == 19) side->context->save();  // the last two stay unsaved inserts
+        }
+        side->records[5]->setAmountMilli(55);
+      }
+      bulk.context->removeWhere<Completion>(c.goes);
+      for (const auto& record : single.context->fetchAll<Completion>()) {
+        if (c.goes(*record)) single.context->remove(record);
+      }
+      ASSERT_EQ(seen(bulk), seen(single));
+      for (Side* side : {&bulk, &single}) {
+        side->records[0]->setAmountMilli(-7);  // removed in all but "none"
+        if (save) {
+          side->context->save();
+        } else {
+          side->context->rollback();
+        }
+      }
+      ASSERT_EQ(seen(bulk), seen(single));
+      const auto stored = [](const Side& side) {
+        std::vector<std::int64_t> amounts;
+        for (const auto& row : ModelContext::open(fileOf(side.folder))->fetchAll<Completion>()) {
+          amounts.push_back(row->amountMilli());
+        }
+        return amounts;
+      };
+      EXPECT_EQ(stored(bulk), stored(single));
+    }
+  }
 }
 
 // The habit-day index against a scan of every record, through a few thousand
