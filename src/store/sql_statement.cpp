@@ -90,21 +90,7 @@ SqlStatement::ColumnType SqlStatement::columnType(int column) const {
 
 std::int64_t SqlStatement::columnInteger(int column) const { return sqlite3_column_int64(statement_, column); }
 
-double SqlStatement::columnReal(int column) const { return sqlite3_column_double(statement_, column); }
-
-std::string SqlStatement::columnText(int column) const { return std::string(columnBytes(column)); }
-
-std::vector<std::uint8_t> SqlStatement::columnBlob(int column) const {
-  const std::string_view bytes = columnBytes(column);
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-}
-
-std::string_view SqlStatement::columnBytes(int column) const {
-  const void* data = sqlite3_column_blob(statement_, column);
-  const int size = sqlite3_column_bytes(statement_, column);
-  if (data == nullptr || size <= 0) return {};
-  return std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size));
-}
+std::string SqlStatement::columnText(int column) const { return std::string(columnValue(column).bytes()); }
 
 SqlColumnValue SqlStatement::columnValue(int column) const {
   return SqlColumnValue(sqlite3_column_value(statement_, column));

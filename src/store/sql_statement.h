@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -64,12 +63,7 @@ class SqlStatement {
   // Columns are numbered from 0.
   ColumnType columnType(int column) const;
   std::int64_t columnInteger(int column) const;
-  double columnReal(int column) const;
   std::string columnText(int column) const;
-  // The column's bytes (empty for NULL or an empty blob).
-  std::vector<std::uint8_t> columnBlob(int column) const;
-  // A view of the column's bytes, valid until the next step or reset.
-  std::string_view columnBytes(int column) const;
   SqlColumnValue columnValue(int column) const;
 
  private:
