@@ -29,6 +29,9 @@ void bind(SqlStatement& statement, int index, const Bytes& value) {
 void bind(SqlStatement& statement, int index, const Uuid& value) {
   statement.bindBlob(index, value.bytes().data(), value.bytes().size());
 }
+void bindInPlace(SqlStatement& statement, int index, const Uuid& value) {
+  statement.bindBlobInPlace(index, value.bytes().data(), value.bytes().size());
+}
 void bind(SqlStatement& statement, int index, Instant value) { statement.bindReal(index, value.seconds); }
 void bindNull(SqlStatement& statement, int index) { statement.bindNull(index); }
 

@@ -47,6 +47,13 @@ void bind(SqlStatement& statement, int index, const std::optional<V>& value) {
     bindNull(statement, index);
   }
 }
+// Binds a field that outlives the statement's next step without copying it;
+// any other field is bound as `bind` binds it.
+template <class V>
+void bindInPlace(SqlStatement& statement, int index, const V& value) {
+  bind(statement, index, value);
+}
+void bindInPlace(SqlStatement& statement, int index, const Uuid& value);
 
 // Each returns whether the column held a readable value (and then sets `out`).
 bool read(SqlColumnValue column, std::int64_t& out);

@@ -1,5 +1,8 @@
 #include "store/model_context.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "store/sql_error.h"
 #include "store/sql_transaction.h"
 
@@ -7,6 +10,10 @@ namespace quelto {
 
 namespace {
 std::uint64_t nextContextSerial = 0;
+
+// From about this many rows on, a save's pages no longer fit SQLite's usual
+// cache (some 2 MB).
+constexpr std::size_t kManyChanges = 20000;
 }  // namespace
 
 ModelContext::ModelContext() : revision_(std::make_shared<std::uint64_t>(0)), serial_(++nextContextSerial) {}
@@ -90,6 +97,20 @@ TableBase* ModelContext::find(std::type_index type) const {
   return nullptr;
 }
 
+std::size_t ModelContext::changeCount() const {
+  std::size_t count = 0;
+  for (const auto& [type, table] : tables_) count += table->changeCount();
+  return count;
+}
+
+std::vector<std::string> ModelContext::schemaNames() const {
+  std::vector<std::string> names;
+  for (const auto& [type, table] : tables_) {
+    if (std::find(names.begin(), names.end(), table->schemaName()) == names.end()) names.push_back(table->schemaName());
+  }
+  return names;
+}
+
 bool ModelContext::hasChanges() const {
   for (const auto& [type, table] : tables_) {
     if (table->hasChanges()) return true;
@@ -102,6 +123,10 @@ void ModelContext::save() { save(nullptr); }
 bool ModelContext::save(const std::function<bool()>& mayCommit) {
   if (!hasChanges()) return !mayCommit || mayCommit();
   if (database_ != nullptr) {
+    // A save of many rows (a restore) keeps its pages in memory until the
+    // commit writes them once.
+    std::optional<SqlDatabase::WideCache> wideCache;
+    if (changeCount() >= kManyChanges) wideCache.emplace(*database_, schemaNames());
     SqlTransaction transaction(*database_);
     for (const auto& [type, table] : tables_) table->write();
     // Refused: the transaction rolls back as it goes out of scope.

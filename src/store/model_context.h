@@ -190,6 +190,10 @@ class ModelContext {
   ModelContext();
   void addTables(const std::vector<const ModelType*>& models, SqlDatabase* database, const std::string& schemaName);
   TableBase* find(std::type_index type) const;
+  // The records the next save writes, over every table.
+  std::size_t changeCount() const;
+  // The schemas the tables live in, each once.
+  std::vector<std::string> schemaNames() const;
 
   template <class T>
   Table<T>& table() const {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "store/sql_error.h"
@@ -112,6 +113,36 @@ std::filesystem::path SqlDatabase::fileOf(std::string_view schemaName) const {
 }
 
 void SqlDatabase::releaseCachedPages() { sqlite3_db_release_memory(db_); }
+
+SqlDatabase::WideCache::WideCache(SqlDatabase& database, std::vector<std::string> schemaNames) : database_(database) {
+  // A cap, not an allocation: only pages in use take memory.
+  constexpr std::string_view kWideKibibytes = "-1048576";
+  for (std::string& schema : schemaNames) {
+    // Read and set past the statement hook: the sizes are the code's own,
+    // and no test's statement is among them.
+    std::int64_t usual = 0;
+    const auto readSize = [](void* out, int columns, char** values, char**) {
+      if (columns == 1 && values[0] != nullptr) *static_cast<std::int64_t*>(out) = std::strtoll(values[0], nullptr, 10);
+      return 0;
+    };
+    const std::string query = "PRAGMA " + schema + ".cache_size";
+    if (sqlite3_exec(database_.db_, query.c_str(), readSize, &usual, nullptr) != SQLITE_OK || usual == 0) continue;
+    database_.executeUnchecked("PRAGMA " + schema + ".cache_size = " + std::string(kWideKibibytes));
+    usualSizes_.emplace_back(std::move(schema), usual);
+  }
+}
+
+SqlDatabase::WideCache::~WideCache() {
+  for (const auto& [schema, usual] : usualSizes_) {
+    try {
+      // Shrinking the cache frees the pages above its size.
+      database_.executeUnchecked("PRAGMA " + schema + ".cache_size = " + std::to_string(usual));
+    } catch (const SqlError&) {
+      // The pages are then freed with the connection.
+    }
+  }
+  database_.releaseCachedPages();
+}
 
 void SqlDatabase::checkpoint() {
   sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "store/sql_statement.h"
 
@@ -75,6 +77,22 @@ class SqlDatabase {
   // Gives back the memory of pages SQLite keeps cached for this
   // connection; later statements read them again from the file as needed.
   void releaseCachedPages();
+
+  // While it lives, the schemas' caches may hold every page a transaction
+  // writes: a transaction writing more pages than the usual small cache
+  // holds spills them into the file or log mid-way and reads them back. The
+  // usual size returns, and the pages are given back, when it ends.
+  class WideCache {
+   public:
+    WideCache(SqlDatabase& database, std::vector<std::string> schemaNames);
+    ~WideCache();
+    WideCache(const WideCache&) = delete;
+    WideCache& operator=(const WideCache&) = delete;
+
+   private:
+    SqlDatabase& database_;
+    std::vector<std::pair<std::string, std::int64_t>> usualSizes_;
+  };
 
   void setStatementHook(StatementHook hook) { hook_ = std::move(hook); }
   bool hasStatementHook() const { return static_cast<bool>(hook_); }

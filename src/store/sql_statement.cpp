@@ -48,10 +48,18 @@ void SqlStatement::bindText(int index, std::string_view value) {
         sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
+namespace {
+// A zero-length blob must stay a blob, not NULL: SQLite is given a valid pointer.
+const char kEmptyBlob = 0;
+}  // namespace
+
 void SqlStatement::bindBlob(int index, const void* data, std::size_t size) {
-  // A zero-length blob must stay a blob, not NULL: give SQLite a valid pointer.
-  static const char kEmpty = 0;
-  check(database_->handle(), sqlite3_bind_blob64(statement_, index, size == 0 ? &kEmpty : data, size, SQLITE_TRANSIENT));
+  check(database_->handle(),
+        sqlite3_bind_blob64(statement_, index, size == 0 ? &kEmptyBlob : data, size, SQLITE_TRANSIENT));
+}
+
+void SqlStatement::bindBlobInPlace(int index, const void* data, std::size_t size) {
+  check(database_->handle(), sqlite3_bind_blob64(statement_, index, size == 0 ? &kEmptyBlob : data, size, SQLITE_STATIC));
 }
 
 bool SqlStatement::step() {

@@ -52,6 +52,9 @@ class SqlStatement {
   void bindReal(int index, double value);
   void bindText(int index, std::string_view value);
   void bindBlob(int index, const void* data, std::size_t size);
+  // bindBlob without a copy: the bytes must stay as they are until the
+  // statement has run its step or is reset.
+  void bindBlobInPlace(int index, const void* data, std::size_t size);
 
   // Runs one step: true when a row is ready to be read, false when done.
   // Throws SqlError when SQLite fails or the database's statement hook

@@ -150,19 +150,59 @@ void TableBase::write() {
       update.step();
     }
   }
-  if (!inserted_.empty()) {
-    std::string placeholders;
-    for (std::size_t i = 0; i < columnCount(); ++i) placeholders += i == 0 ? "?" : ", ?";
-    SqlStatement insert = database_->prepare("INSERT INTO " + table + " (" + columnList() + ") VALUES (" +
-                                             placeholders + ")");
-    writtenRowIds_.reserve(inserted_.size());
-    for (const std::shared_ptr<Record>& record : inserted_) {
-      insert.reset();
-      bindFields(insert, *record);
-      insert.step();
-      writtenRowIds_.push_back(database_->lastInsertRowId());
-      record->rowId_ = writtenRowIds_.back();
+  if (!inserted_.empty()) writeInserts(table);
+}
+
+void TableBase::writeInserts(const std::string& table) {
+  writtenRowIds_.reserve(inserted_.size());
+  std::size_t next = 0;
+
+  // Many rows go a batch to a statement, which spares SQLite most of its
+  // work per statement. The batch names each row's rowid: the one SQLite
+  // would give it, one above the table's highest; so only while that
+  // leaves room below the largest rowid, where SQLite would pick at random.
+  constexpr std::size_t kBatchRows = 32;
+  if (inserted_.size() >= kBatchRows) {
+    SqlStatement highest = database_->prepare("SELECT max(rowid) FROM " + table);
+    const std::int64_t base = highest.step() ? highest.columnInteger(0) : 0;
+    const bool roomAbove =
+        base <= 0 || static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - base) >= inserted_.size();
+    if (roomAbove) {
+      std::string row = "(?";
+      for (std::size_t i = 0; i < columnCount(); ++i) row += ", ?";
+      row += ")";
+      std::string rows;
+      for (std::size_t i = 0; i < kBatchRows; ++i) rows += (i == 0 ? "" : ", ") + row;
+      SqlStatement batch = database_->prepare("INSERT INTO " + table + " (rowid, " + columnList() + ") VALUES " + rows);
+      const int parametersPerRow = static_cast<int>(columnCount()) + 1;
+      std::int64_t rowId = base;
+      for (; inserted_.size() - next >= kBatchRows; next += kBatchRows) {
+        batch.reset();
+        for (std::size_t i = 0; i < kBatchRows; ++i) {
+          const int first = static_cast<int>(i) * parametersPerRow + 1;
+          batch.bindInteger(first, ++rowId);
+          bindFields(batch, *inserted_[next + i], first + 1);
+        }
+        batch.step();
+        for (std::size_t i = 0; i < kBatchRows; ++i) {
+          writtenRowIds_.push_back(rowId - static_cast<std::int64_t>(kBatchRows - 1 - i));
+          inserted_[next + i]->rowId_ = writtenRowIds_.back();
+        }
+      }
     }
+  }
+
+  if (next == inserted_.size()) return;
+  std::string placeholders;
+  for (std::size_t i = 0; i < columnCount(); ++i) placeholders += i == 0 ? "?" : ", ?";
+  SqlStatement insert =
+      database_->prepare("INSERT INTO " + table + " (" + columnList() + ") VALUES (" + placeholders + ")");
+  for (; next < inserted_.size(); ++next) {
+    insert.reset();
+    bindFields(insert, *inserted_[next]);
+    insert.step();
+    writtenRowIds_.push_back(database_->lastInsertRowId());
+    inserted_[next]->rowId_ = writtenRowIds_.back();
   }
 }
 

@@ -46,6 +46,7 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   // Binds the table to the database schema it lives in ("main" or an
   // attached name); without a database the table lives in memory only.
   void bind(SqlDatabase* database, std::string schemaName);
+  const std::string& schemaName() const { return schema_; }
   // CREATE TABLE IF NOT EXISTS in the bound schema.
   void createIfMissing();
   // Reads every row into memory, in two steps so that the tables of a store
@@ -56,6 +57,8 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   virtual void finishLoad() = 0;
 
   bool hasChanges() const { return !inserted_.empty() || !changed_.empty() || !deleted_.empty(); }
+  // How many records the next save inserts, updates or deletes.
+  std::size_t changeCount() const { return inserted_.size() + changed_.size() + deleted_.size(); }
   // Writes the unsaved inserts, edits and deletions to the database inside the
   // caller's transaction, without changing anything in memory. Throws SqlError.
   void write();
@@ -82,7 +85,8 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   virtual std::string columnDefinitions() const = 0;  // "a INTEGER, b TEXT"
   virtual std::size_t columnCount() const = 0;
   virtual std::string_view columnName(std::size_t index) const = 0;
-  virtual void bindFields(SqlStatement& statement, const Record& record) const = 0;
+  // Binds the record's columns to the parameters from `first` on.
+  virtual void bindFields(SqlStatement& statement, const Record& record, int first = 1) const = 0;
   // Drops deleted and rolled-back records from the live list.
   virtual void compact() = 0;
   // Keep a copy of a record's stored fields as last saved, put it back, or
@@ -114,8 +118,9 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   std::string schema_;
 
  private:
-  // write()'s deletions, from `table` (the qualified name).
+  // write()'s deletions and inserts, into `table` (the qualified name).
   void writeDeletions(const std::string& table);
+  void writeInserts(const std::string& table);
 
   std::vector<std::shared_ptr<Record>> inserted_;
   std::vector<std::shared_ptr<Record>> changed_;
@@ -492,21 +497,31 @@ class Table final : public TableBase {
   std::size_t columnCount() const override { return std::size(T::kColumns); }
   std::string_view columnName(std::size_t index) const override { return T::kColumns[index].name; }
 
-  void bindFields(SqlStatement& statement, const Record& record) const override {
+  void bindFields(SqlStatement& statement, const Record& record, int first = 1) const override {
     const T& typed = static_cast<const T&>(record);
     // A record with links resolves them only now, when the records it links
     // to have their identities.
     if constexpr (requires { typed.fieldsToWrite(); }) {
-      bindValues(statement, typed.fieldsToWrite());
+      bindValues(statement, typed.fieldsToWrite(), first);
     } else {
-      bindValues(statement, typed.fields());
+      // The record's own fields stay as they are until the row is written.
+      bindValues<true>(statement, typed.fields(), first);
     }
   }
 
-  void bindValues(SqlStatement& statement, const Fields& fields) const {
-    int index = 1;
+  template <bool kFieldsOutliveStep = false>
+  void bindValues(SqlStatement& statement, const Fields& fields, int first) const {
+    int index = first;
     for (const Column<Fields>& column : T::kColumns) {
-      std::visit([&](auto member) { column_values::bind(statement, index, fields.*member); }, column.member);
+      std::visit(
+          [&](auto member) {
+            if constexpr (kFieldsOutliveStep) {
+              column_values::bindInPlace(statement, index, fields.*member);
+            } else {
+              column_values::bind(statement, index, fields.*member);
+            }
+          },
+          column.member);
       ++index;
     }
   }

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -356,6 +358,91 @@ TEST(ModelContextTest, RecordsReadAtOpenLiveOnPastTheirNeighboursAndTheirStore) 
 // exactly one plain scan of the table: every row once, in rowid order, across
 // a gap at a part's edge and a far rowid that widens the parts, with a
 // damaged row read as it always is, and every record found by its key.
+// Many inserts go in batches that name each row's rowid: it must be the one
+// SQLite gives a row inserted alone (one above the highest, after the same
+// save's deletions), and each record must carry the rowid of its own row.
+// With the highest rowid at the top SQLite picks rowids itself.
+TEST(ModelContextTest, ManyInsertsTakeTheRowidsSQLiteWouldGive) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    const char* name;
+    std::int64_t presetRowid;  // a row put into the file beforehand; 0 for none
+    int saved;                 // marks saved before, and how many of the last go in the same save
+    int deleted;
+    int inserted;
+    std::optional<std::int64_t> firstRowid;  // none: SQLite picks
+  } kCases[] = {
+      {"an empty table, two batches and a rest", 0, 0, 0, 70, 1},
+      {"after the highest rows went in the same save", 0, 5, 2, 40, 4},
+      {"a negative highest rowid", -10, 0, 0, 33, -9},
+      {"the highest rowid at the top", kTop - 3, 0, 0, 40, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    ModelContext::open(fileOf(folder));  // creates the tables
+    if (c.presetRowid != 0) {
+      SqlDatabase database(folder.path() / "test.store");
+      SqlStatement preset = database.prepare(
+          "INSERT INTO Completion (rowid, id, habitID, dateKey, isDone, createdAt, amountMilli, sourceRaw) "
+          "VALUES (?, randomblob(16), randomblob(16), 20240101, 1, 0.0, 0, '')");
+      preset.bindInteger(1, c.presetRowid);
+      preset.step();
+    }
+    auto context = ModelContext::open(fileOf(folder));
+    std::vector<std::shared_ptr<Completion>> saved;
+    for (int i = 0; i < c.saved; ++i) {
+      saved.push_back(mark(20240201 + i));
+      context->insert(saved.back());
+    }
+    context->save();
+    for (int i = c.saved - c.deleted; i < c.saved; ++i) context->remove(saved[static_cast<std::size_t>(i)]);
+    std::vector<std::shared_ptr<Completion>> inserted;
+    for (int i = 0; i < c.inserted; ++i) {
+      inserted.push_back(mark(20240301 + i % 28, i));
+      context->insert(inserted.back());
+    }
+    context->save();
+
+    std::map<std::string, std::int64_t> rowidOfId;
+    {
+      SqlDatabase database(folder.path() / "test.store");
+      SqlStatement select = database.prepare("SELECT rowid, id FROM Completion");
+      while (select.step()) rowidOfId.emplace(std::string(select.columnValue(1).bytes()), select.columnInteger(0));
+    }
+    ASSERT_EQ(rowidOfId.size(), (c.presetRowid != 0 ? 1u : 0u) + static_cast<std::size_t>(c.saved - c.deleted + c.inserted));
+    for (std::size_t i = 0; i < inserted.size(); ++i) {
+      const auto& id = inserted[i]->id().bytes();
+      EXPECT_EQ(inserted[i]->rowId(), rowidOfId.at(std::string(id.begin(), id.end()))) << "record " << i;
+      if (c.firstRowid) {
+        EXPECT_EQ(inserted[i]->rowId(), *c.firstRowid + static_cast<std::int64_t>(i)) << "record " << i;
+      }
+    }
+  }
+}
+
+// A save of many rows widens the caches for its transaction only: each
+// schema gets back the size it had, or the pages would stay held.
+TEST(ModelContextTest, AWideCacheGivesEachSchemaItsOwnSizeBack) {
+  TempFolder folder;
+  SqlDatabase database(folder.path() / "a.store");
+  database.attach(folder.path() / "b.store", "other");
+  database.execute("PRAGMA other.cache_size = 500");
+  const auto cacheSize = [&](const std::string& schema) {
+    SqlStatement size = database.prepare("PRAGMA " + schema + ".cache_size");
+    size.step();
+    return size.columnInteger(0);
+  };
+  const std::int64_t usual = cacheSize("main");
+  {
+    const SqlDatabase::WideCache wide(database, {"main", "other"});
+    EXPECT_LT(cacheSize("main"), -100000);
+    EXPECT_LT(cacheSize("other"), -100000);
+  }
+  EXPECT_EQ(cacheSize("main"), usual);
+  EXPECT_EQ(cacheSize("other"), 500);
+}
+
 TEST(ModelContextTest, ALongTableReadsAsOneScanWouldReadIt) {
   TempFolder folder;
   constexpr int kMarks = 40000;
