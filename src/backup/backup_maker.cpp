@@ -144,15 +144,17 @@ namespace {
 // statement of which marks go, for the document and for the writer that
 // takes them straight from the store.
 template <class Visit>
+void visitBackupMark(const CompletionFields& c, Visit&& visit) {
+  if (c.sourceRaw == Completion::kHealthSource) return;
+  const auto day = LocalDate::fromDayKey(c.dateKey);
+  if (!day) return;
+  visit(BackupFile::CompletionRecord{c.isDone, c.id, c.habitID, *day, c.createdAt,
+                                     c.amountMilli != 0 ? std::optional(c.amountMilli) : std::nullopt});
+}
+
+template <class Visit>
 void forEachBackupMark(const ModelContext& context, Visit&& visit) {
-  context.forEach<Completion>([&](const Completion& row) {
-    const CompletionFields& c = row.fields();
-    if (c.sourceRaw == Completion::kHealthSource) return;
-    const auto day = LocalDate::fromDayKey(c.dateKey);
-    if (!day) return;
-    visit(BackupFile::CompletionRecord{c.isDone, c.id, c.habitID, *day, c.createdAt,
-                                       c.amountMilli != 0 ? std::optional(c.amountMilli) : std::nullopt});
-  });
+  context.forEach<Completion>([&](const Completion& row) { visitBackupMark(row.fields(), visit); });
 }
 
 // The document without its marks.
@@ -209,6 +211,26 @@ std::string makeBackupData(const ModelContext& context, Instant now) {
                             forEachBackupMark(context, visit);
                           }};
   return makeBackupEncoder().encode(file, marks);
+}
+
+std::function<std::string()> prepareBackupData(const ModelContext& context, Instant now) {
+  auto file = std::make_shared<const BackupFile>(makeBackupFileWithoutMarks(context, now));
+  // Each mark's fields as they stand now, held through their record, which
+  // keeps them while only deletions follow; a mark with unsaved edits, whose
+  // fields a rollback would put back, is copied instead.
+  auto marks = std::make_shared<std::vector<std::shared_ptr<const CompletionFields>>>();
+  marks->reserve(context.count<Completion>());
+  for (auto& row : context.fetchAll<Completion>()) {
+    const CompletionFields& fields = row->fields();
+    marks->push_back(row->hasUnsavedChanges() ? std::make_shared<const CompletionFields>(fields)
+                                              : std::shared_ptr<const CompletionFields>(std::move(row), &fields));
+  }
+  return [file = std::move(file), marks = std::move(marks)] {
+    const BackupMarks backupMarks{marks->size(), [&](const BackupMarkVisitor& visit) {
+                                    for (const auto& fields : *marks) visitBackupMark(*fields, visit);
+                                  }};
+    return makeBackupEncoder().encode(*file, backupMarks);
+  };
 }
 
 }  // namespace quelto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "backup/backup_file.h"
@@ -26,6 +27,14 @@ BackupFile makeBackupFile(const ModelContext& context, Instant now);
 // file. Throws as makeBackupFile does, and std::invalid_argument for a place
 // coordinate or radius that is not finite. Reads only.
 std::string makeBackupData(const ModelContext& context, Instant now);
+
+// makeBackupData in two steps, for a text made beside work that changes the
+// store: this call reads the store, holding the marks as the records
+// themselves, and the returned work makes the same bytes on any thread
+// without touching the store again. The held marks must not be edited (a
+// deletion does not edit a record) until the work has run. Throws as
+// makeBackupData does, the work too.
+std::function<std::string()> prepareBackupData(const ModelContext& context, Instant now);
 
 // One habit as its backup record. The place fields are written only when the
 // habit has a place (on, named, or either coordinate other than 0), and then

@@ -109,13 +109,17 @@ void deleteDepartedStamps(const BackupFile& file, ModelContext& context) {
   }
 }
 
+// The first day whose restored marks get a new stamp.
+LocalDate firstStampedDay(Instant now) {
+  return LocalDate::fromDayNumber(LocalDate::fromDate(now, "").dayNumber() - kStampedDays);
+}
+
 }  // namespace
 
 void stampRestoredMarks(const std::vector<std::pair<Uuid, LocalDate>>& pairs, ModelContext& context,
                         DataServices& services) {
   const Instant now = services.now();
-  const LocalDate today = LocalDate::fromDate(now, "");
-  const std::int64_t cutOffKey = LocalDate::fromDayNumber(today.dayNumber() - kStampedDays).dayKey();
+  const std::int64_t cutOffKey = firstStampedDay(now).dayKey();
   std::unordered_set<std::string> keys;
   for (const auto& [habitID, day] : pairs) {
     if (day.dayKey() >= cutOffKey) keys.insert(markClockKey(habitID, day));
@@ -145,10 +149,10 @@ bool restoreBackup(const BackupFile& file, ModelContext& context, const StorePro
                    DataServices& services, const std::filesystem::path& backupsFolder) {
   if (stores.didFailToOpen(context)) return false;
   const bool isMain = stores.storeKind(context) == StoreProvider::StoreKind::main;
-  // The copy's text is made before anything changes; while the disk takes
-  // it, the records are laid out in memory and written inside the save's
-  // transaction, which commits, and the settings change, only once the copy
-  // is reported written.
+  // The copy takes what it holds before anything changes; while its text is
+  // made and the disk takes it, the records are laid out in memory and
+  // written inside the save's transaction, which commits, and the settings
+  // change, only once the copy is reported written.
   std::optional<PendingSafetyCopy> copy;
   if (isMain) copy.emplace(startSafetyCopy(context, backupsFolder, services.now()));
   const auto copyFailed = [&] { return copy && copy->result().outcome == SafetyCopyResult::Outcome::failed; };
@@ -173,7 +177,8 @@ bool restoreBackup(const BackupFile& file, ModelContext& context, const StorePro
     services.savePath().failUnsavedChange(context);
     return false;
   }
-  auto pairs = completionDayPairs(file.completions);
+  // Only the last days' marks are stamped: the others' pairs are not made.
+  auto pairs = completionDayPairs(file.completions, firstStampedDay(services.now()));
   pairs.insert(pairs.end(), keptPairs.begin(), keptPairs.end());
   stampRestoredMarks(pairs, context, services);
 

@@ -197,10 +197,13 @@ std::vector<ScheduleRule> clampRuleDayTargets(std::vector<ScheduleRule> rules) {
   return rules;
 }
 
-std::vector<std::pair<Uuid, LocalDate>> completionDayPairs(const std::vector<BackupFile::CompletionRecord>& records) {
+std::vector<std::pair<Uuid, LocalDate>> completionDayPairs(const std::vector<BackupFile::CompletionRecord>& records,
+                                                           std::optional<LocalDate> from) {
   std::vector<std::pair<Uuid, LocalDate>> pairs;
-  pairs.reserve(records.size());
-  for (const auto& r : records) pairs.emplace_back(r.habitID, r.date);
+  if (!from) pairs.reserve(records.size());
+  for (const auto& r : records) {
+    if (!from || !(r.date < *from)) pairs.emplace_back(r.habitID, r.date);
+  }
   return pairs;
 }
 

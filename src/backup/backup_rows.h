@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <optional>
 #include <vector>
 
 #include "backup/backup_file.h"
@@ -25,7 +26,9 @@ std::vector<ScheduleRule> clampRuleDayTargets(std::vector<ScheduleRule> rules);
 // they never become paths, SQL or format strings. Never fails.
 void insertBackupRows(const BackupFile& file, ModelContext& context);
 
-// The habit and day of every completion record, in order, repeats included.
-std::vector<std::pair<Uuid, LocalDate>> completionDayPairs(const std::vector<BackupFile::CompletionRecord>& records);
+// The habit and day of every completion record, in order, repeats included;
+// with `from`, only of the records of that day and later.
+std::vector<std::pair<Uuid, LocalDate>> completionDayPairs(const std::vector<BackupFile::CompletionRecord>& records,
+                                                           std::optional<LocalDate> from = std::nullopt);
 
 }  // namespace quelto

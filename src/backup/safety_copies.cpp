@@ -1,6 +1,7 @@
 #include "backup/safety_copies.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -85,21 +86,28 @@ PendingSafetyCopy startSafetyCopy(const ModelContext& context, const std::filesy
       countOrZero(context, &ModelContext::count<Habit>) + countOrZero(context, &ModelContext::count<Goal>);
   if (kept == 0) return PendingSafetyCopy({Outcome::notDue, {}});
 
-  std::string bytes;
+  std::function<std::string()> makeText;
   try {
-    bytes = makeBackupData(context, moment);
+    makeText = prepareBackupData(context, moment);
   } catch (const std::exception&) {
     return PendingSafetyCopy({Outcome::failed, {}});
   }
-  // A long-used store's copy is some hundred megabytes, and the disk takes
-  // longer to hold it than a restore takes to lay out its records.
-  const auto text = std::make_shared<const std::string>(std::move(bytes));
+  // A long-used store's copy is some hundred megabytes: its text is made
+  // and written beside the restore laying out its records.
+  const auto makeAndWrite = [makeText = std::move(makeText), folder, moment]() -> SafetyCopyResult {
+    std::string text;
+    try {
+      text = makeText();
+    } catch (const std::exception&) {
+      return {Outcome::failed, {}};
+    }
+    return writeAndPrune(text, folder, moment);
+  };
   try {
-    return PendingSafetyCopy(
-        std::async(std::launch::async, [text, folder, moment] { return writeAndPrune(*text, folder, moment); }));
+    return PendingSafetyCopy(std::async(std::launch::async, makeAndWrite));
   } catch (const std::system_error&) {
-    // No thread to be had: written here and now.
-    return PendingSafetyCopy(writeAndPrune(*text, folder, moment));
+    // No thread to be had: made and written here and now.
+    return PendingSafetyCopy(makeAndWrite());
   }
 }
 

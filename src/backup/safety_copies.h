@@ -35,11 +35,11 @@ std::string safetyCopyName(Instant moment);
 // a failed pruning is not a failure.
 SafetyCopyResult writeSafetyCopy(const ModelContext& context, const std::filesystem::path& folder, Instant moment);
 
-// A safety copy being written: its text was made from the store when it
-// started, and the writing (with the pruning) goes on beside the caller, so
-// that a restore can lay out its records in memory meanwhile. It must not
-// save anything before `result` reports the copy written. Waits for the
-// writing when destroyed.
+// A safety copy being written: what it holds was taken from the store when
+// it started, and making its text and writing it (with the pruning) go on
+// beside the caller, so that a restore can lay out its records in memory
+// meanwhile. The caller must not save anything, nor edit a mark, before
+// `result` reports the copy written. Waits for the writing when destroyed.
 class PendingSafetyCopy {
  public:
   explicit PendingSafetyCopy(SafetyCopyResult known);
@@ -50,8 +50,8 @@ class PendingSafetyCopy {
 
   // What writeSafetyCopy would have reported; waits for the writing.
   SafetyCopyResult result();
-  // Whether the outcome is known without waiting (no copy due, or its text
-  // could not be made).
+  // Whether the outcome is known without waiting (no copy due, or the store
+  // could not be read).
   bool settled() const { return !writing_.valid(); }
 
  private:

@@ -99,6 +99,33 @@ TEST(BackupMakerTest, RowsWithoutAValidDayOrFromHealthDataAreHandledByType) {
   EXPECT_EQ(file.trackerLogs[0].date, LocalDate(1970, 1, 1));
 }
 
+// A safety copy makes its text while the restore changes the store: the
+// prepared work must give the bytes of the moment it was prepared, also for
+// a mark whose unsaved edit a rollback takes back meanwhile.
+TEST(BackupMakerTest, PreparedDataIsTheStoreAsItWasWhenPrepared) {
+  auto store = ModelContext::inMemory(StoreProvider::allModels());
+  const Uuid habit = Uuid::generate();
+  std::vector<std::shared_ptr<Completion>> marks;
+  for (std::int64_t day : {20240101, 20240102, 20240103}) {
+    marks.push_back(std::make_shared<Completion>(CompletionFields{Uuid::generate(), habit, day, true, {}, 0, ""}));
+    store->insert(marks.back());
+  }
+  store->insert(std::make_shared<Completion>(CompletionFields{Uuid::generate(), habit, 20240104, true, {}, 0, "health"}));
+  store->save();
+  marks[1]->setAmountMilli(2500);  // not saved
+  const std::string expected = makeBackupData(*store, Instant(5));
+
+  const auto work = prepareBackupData(*store, Instant(5));
+  store->removeWhere<Completion>([](const Completion&) { return true; });
+  store->insert(std::make_shared<Completion>(CompletionFields{Uuid::generate(), habit, 20240105, true, {}, 0, ""}));
+  store->rollback();
+  ASSERT_EQ(marks[1]->amountMilli(), 0) << "the rollback put the saved amount back";
+  store->removeWhere<Completion>([](const Completion&) { return true; });
+  store->save();
+
+  EXPECT_EQ(work(), expected);
+}
+
 TEST(BackupMakerTest, AnEmptyStoreWritesAllTwelveKeys) {
   auto store = ModelContext::inMemory(StoreProvider::allModels());
   const auto j = nlohmann::json::parse(makeBackupData(*store, Instant(0.9)));
