@@ -215,14 +215,22 @@ void insertBackupRows(const BackupFile& file, ModelContext& context) {
     // A store's marks, as many as it reads when it opens: laid end to end
     // in the same slabs rather than one heap block each.
     const record_slabs::Scope slabs;
+    constexpr std::size_t kMarksAtOnce = 1024;
+    std::vector<std::shared_ptr<Completion>> marks;
+    marks.reserve(kMarksAtOnce);
     for (std::size_t i = 0; i < file.completions.size(); ++i) {
       if (repeats[i]) continue;
       const auto& r = file.completions[i];
-      context.insert(std::allocate_shared<Completion>(
+      marks.push_back(std::allocate_shared<Completion>(
           record_slabs::Allocator<Completion>(),
           CompletionFields{r.id, r.habitID, r.date.dayKey(), r.isDone.value_or(true), r.createdAt,
                            clampAmount(r.amount.value_or(0)), ""}));
+      if (marks.size() == kMarksAtOnce) {
+        context.insertAll(marks);
+        marks.clear();
+      }
     }
+    context.insertAll(marks);
   }
 
   for (const auto& r : file.notes) {

@@ -71,6 +71,13 @@ class ModelContext {
   void insert(const std::shared_ptr<T>& record) {
     table<T>().insert(record);
   }
+  // `insert` of each record in turn, for many at once: faster than one by
+  // one. Throws as `insert` does; the records before the one that failed
+  // stay inserted.
+  template <class T>
+  void insertAll(const std::vector<std::shared_ptr<T>>& records) {
+    table<T>().insertAll(records);
+  }
   // Deletes a record: it leaves every fetch at once and its row goes with the
   // next save; the object stays valid, marked deleted. Deleting a deleted or
   // detached record does nothing. Throws std::logic_error for a record of

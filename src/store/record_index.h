@@ -34,6 +34,13 @@ class RecordIndex {
     if (slotsFor(records) > slots_.size()) rehash(slotsFor(records));
   }
 
+  // Asks for the slot where `key` begins to be brought into the cache ahead
+  // of its `add`: in an index of hundreds of thousands of records, an add
+  // otherwise waits for memory. Only advice.
+  void prefetch(const Key& key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hashOf(key) & (slots_.size() - 1)], 1);
+  }
+
   // Adds `item` under `key`, placed among the key's records by `sequence`.
   void add(const Key& key, Item item, std::uint32_t sequence) {
     if ((used_ + tombstones_ + 1) * 5 > slots_.size() * 4) rehash(slotsFor(used_ + 1));

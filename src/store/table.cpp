@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "store/sql_error.h"
 #include "store/sql_statement.h"
 
 namespace quelto {
@@ -158,35 +159,35 @@ void TableBase::writeInserts(const std::string& table) {
   std::size_t next = 0;
 
   // Many rows go a batch to a statement, which spares SQLite most of its
-  // work per statement. The batch names each row's rowid: the one SQLite
-  // would give it, one above the table's highest; so only while that
-  // leaves room below the largest rowid, where SQLite would pick at random.
+  // work per statement. SQLite gives each new row the rowid one above the
+  // table's highest, so a batch takes the next ones in order; but only while
+  // that leaves room below the largest rowid, where it would pick at random.
   constexpr std::size_t kBatchRows = 32;
   if (inserted_.size() >= kBatchRows) {
     SqlStatement highest = database_->prepare("SELECT max(rowid) FROM " + table);
-    const std::int64_t base = highest.step() ? highest.columnInteger(0) : 0;
+    std::int64_t rowId = highest.step() ? highest.columnInteger(0) : 0;
     const bool roomAbove =
-        base <= 0 || static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - base) >= inserted_.size();
+        rowId <= 0 || static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - rowId) >= inserted_.size();
     if (roomAbove) {
       std::string row = "(?";
-      for (std::size_t i = 0; i < columnCount(); ++i) row += ", ?";
+      for (std::size_t i = 1; i < columnCount(); ++i) row += ", ?";
       row += ")";
       std::string rows;
       for (std::size_t i = 0; i < kBatchRows; ++i) rows += (i == 0 ? "" : ", ") + row;
-      SqlStatement batch = database_->prepare("INSERT INTO " + table + " (rowid, " + columnList() + ") VALUES " + rows);
-      const int parametersPerRow = static_cast<int>(columnCount()) + 1;
-      std::int64_t rowId = base;
+      SqlStatement batch = database_->prepare("INSERT INTO " + table + " (" + columnList() + ") VALUES " + rows);
+      const int parametersPerRow = static_cast<int>(columnCount());
       for (; inserted_.size() - next >= kBatchRows; next += kBatchRows) {
         batch.reset();
         for (std::size_t i = 0; i < kBatchRows; ++i) {
-          const int first = static_cast<int>(i) * parametersPerRow + 1;
-          batch.bindInteger(first, ++rowId);
-          bindFields(batch, *inserted_[next + i], first + 1);
+          bindFields(batch, *inserted_[next + i], static_cast<int>(i) * parametersPerRow + 1);
         }
         batch.step();
+        if (database_->lastInsertRowId() != rowId + static_cast<std::int64_t>(kBatchRows)) {
+          throw SqlError("rows of " + table + " did not take the rowids that follow the highest");
+        }
         for (std::size_t i = 0; i < kBatchRows; ++i) {
-          writtenRowIds_.push_back(rowId - static_cast<std::int64_t>(kBatchRows - 1 - i));
-          inserted_[next + i]->rowId_ = writtenRowIds_.back();
+          writtenRowIds_.push_back(++rowId);
+          inserted_[next + i]->rowId_ = rowId;
         }
       }
     }

@@ -211,6 +211,10 @@ class Table final : public TableBase {
   }
 
  private:
+  // How many records ahead an index add asks for its slot: enough for the
+  // memory to answer, few enough that the slot is still cached when used.
+  static constexpr std::size_t kPrefetchAhead = 8;
+
   struct RowidSpan {
     std::int64_t first;
     std::int64_t last;
@@ -370,6 +374,16 @@ class Table final : public TableBase {
   void insert(const std::shared_ptr<T>& record) {
     records_.push_back(record);
     noteInsert(record);
+  }
+
+  // `insert` of each record in turn, each one's index slot fetched ahead.
+  void insertAll(const std::vector<std::shared_ptr<T>>& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if constexpr (IndexedRecord<T>) {
+        if (i + kPrefetchAhead < records.size()) index_.prefetch(T::indexKey(records[i + kPrefetchAhead]->fields()));
+      }
+      insert(records[i]);
+    }
   }
 
   // The live records whose index key is `key`, in the order of `fetch`.
@@ -547,7 +561,9 @@ class Table final : public TableBase {
     }
   }
 
-  void dropSaved(Record& record) override { saved_.erase(static_cast<const T*>(&record)); }
+  void dropSaved(Record& record) override {
+    if (!saved_.empty()) saved_.erase(static_cast<const T*>(&record));
+  }
 
   void indexAdd(const std::shared_ptr<Record>& record) override {
     if constexpr (IndexedRecord<T>) {
