@@ -118,8 +118,8 @@ SqlDatabase::WideCache::WideCache(SqlDatabase& database, std::vector<std::string
   // A cap, not an allocation: only pages in use take memory.
   constexpr std::string_view kWideKibibytes = "-1048576";
   for (std::string& schema : schemaNames) {
-    // Read and set past the statement hook: the sizes are the code's own,
-    // and no test's statement is among them.
+    // Read and set past the statement hook, which judges statements about
+    // the data, not the connection's own tuning.
     std::int64_t usual = 0;
     const auto readSize = [](void* out, int columns, char** values, char**) {
       if (columns == 1 && values[0] != nullptr) *static_cast<std::int64_t*>(out) = std::strtoll(values[0], nullptr, 10);
@@ -127,7 +127,11 @@ SqlDatabase::WideCache::WideCache(SqlDatabase& database, std::vector<std::string
     };
     const std::string query = "PRAGMA " + schema + ".cache_size";
     if (sqlite3_exec(database_.db_, query.c_str(), readSize, &usual, nullptr) != SQLITE_OK || usual == 0) continue;
-    database_.executeUnchecked("PRAGMA " + schema + ".cache_size = " + std::string(kWideKibibytes));
+    try {
+      database_.executeUnchecked("PRAGMA " + schema + ".cache_size = " + std::string(kWideKibibytes));
+    } catch (const SqlError&) {
+      continue;  // the save runs with the usual cache
+    }
     usualSizes_.emplace_back(std::move(schema), usual);
   }
 }
