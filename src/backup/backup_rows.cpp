@@ -202,7 +202,7 @@ std::vector<std::pair<Uuid, LocalDate>> completionDayPairs(const std::vector<Bac
   std::vector<std::pair<Uuid, LocalDate>> pairs;
   if (!from) pairs.reserve(records.size());
   for (const auto& r : records) {
-    if (!from || !(r.date < *from)) pairs.emplace_back(r.habitID, r.date);
+    if (!from || r.date >= *from) pairs.emplace_back(r.habitID, r.date);
   }
   return pairs;
 }

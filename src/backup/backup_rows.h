@@ -1,7 +1,7 @@
 #pragma once
 
-#include <utility>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "backup/backup_file.h"

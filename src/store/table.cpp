@@ -157,6 +157,9 @@ void TableBase::write() {
 void TableBase::writeInserts(const std::string& table) {
   writtenRowIds_.reserve(inserted_.size());
   std::size_t next = 0;
+  std::string row = "(?";
+  for (std::size_t i = 1; i < columnCount(); ++i) row += ", ?";
+  row += ")";
 
   // Many rows go a batch to a statement, which spares SQLite most of its
   // work per statement. SQLite gives each new row the rowid one above the
@@ -169,9 +172,6 @@ void TableBase::writeInserts(const std::string& table) {
     const bool roomAbove =
         rowId <= 0 || static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - rowId) >= inserted_.size();
     if (roomAbove) {
-      std::string row = "(?";
-      for (std::size_t i = 1; i < columnCount(); ++i) row += ", ?";
-      row += ")";
       std::string rows;
       for (std::size_t i = 0; i < kBatchRows; ++i) rows += (i == 0 ? "" : ", ") + row;
       SqlStatement batch = database_->prepare("INSERT INTO " + table + " (" + columnList() + ") VALUES " + rows);
@@ -194,10 +194,7 @@ void TableBase::writeInserts(const std::string& table) {
   }
 
   if (next == inserted_.size()) return;
-  std::string placeholders;
-  for (std::size_t i = 0; i < columnCount(); ++i) placeholders += i == 0 ? "?" : ", ?";
-  SqlStatement insert =
-      database_->prepare("INSERT INTO " + table + " (" + columnList() + ") VALUES (" + placeholders + ")");
+  SqlStatement insert = database_->prepare("INSERT INTO " + table + " (" + columnList() + ") VALUES " + row);
   for (; next < inserted_.size(); ++next) {
     insert.reset();
     bindFields(insert, *inserted_[next]);
