@@ -43,6 +43,17 @@ std::shared_ptr<Completion> mark(std::int64_t dayKey, std::int64_t amount = 0) {
   return completion;
 }
 
+// `count` marks on the days from 2025-01-01, the i-th with an amount of i,
+// inserted into `context` and not yet saved.
+std::vector<std::shared_ptr<Completion>> insertMarks(ModelContext& context, int count) {
+  std::vector<std::shared_ptr<Completion>> marks;
+  for (int i = 0; i < count; ++i) {
+    marks.push_back(mark(20250101 + i, i));
+    context.insert(marks.back());
+  }
+  return marks;
+}
+
 // Counts the write statements a save runs, by their first word.
 struct StatementCounter {
   int inserts = 0;
@@ -390,11 +401,7 @@ TEST(ModelContextTest, ManyInsertsTakeTheRowidsSQLiteWouldGive) {
       preset.step();
     }
     auto context = ModelContext::open(fileOf(folder));
-    std::vector<std::shared_ptr<Completion>> saved;
-    for (int i = 0; i < c.saved; ++i) {
-      saved.push_back(mark(20240201 + i));
-      context->insert(saved.back());
-    }
+    const auto saved = insertMarks(*context, c.saved);
     context->save();
     for (int i = c.saved - c.deleted; i < c.saved; ++i) context->remove(saved[static_cast<std::size_t>(i)]);
     std::vector<std::shared_ptr<Completion>> inserted;
@@ -514,11 +521,7 @@ TEST(ModelContextTest, DeletionsByRunsTakeExactlyTheDeletedRows) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     auto context = ModelContext::open(fileOf(folder));
-    std::vector<std::shared_ptr<Completion>> rows;
-    for (int i = 0; i < 10; ++i) {
-      rows.push_back(mark(20250101 + i, i));
-      context->insert(rows.back());
-    }
+    const auto rows = insertMarks(*context, 10);
     context->save();
     for (const int i : c.deleted) context->remove(rows[static_cast<std::size_t>(i)]);
     StatementCounter counter;
@@ -561,11 +564,7 @@ TEST(ModelContextTest, ClearingATableWholeTakesOnlyItsOwnDeletedRows) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     auto context = ModelContext::open(fileOf(folder));
-    std::vector<std::shared_ptr<Completion>> rows;
-    for (int i = 0; i < 10; ++i) {
-      rows.push_back(mark(20250101 + i, i));
-      context->insert(rows.back());
-    }
+    const auto rows = insertMarks(*context, 10);
     context->insert(std::make_shared<DayNote>(LocalDate(2025, 1, 1), "заметка", Instant(5)));
     context->save();
     for (const int i : c.deletedFirst) context->remove(rows[static_cast<std::size_t>(i)]);
