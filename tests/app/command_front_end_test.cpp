@@ -46,6 +46,14 @@ struct Outcome {
   std::string err;
 };
 
+// A line typed and what the front end must answer.
+struct CommandLine {
+  std::string words;
+  int status;
+  std::string out;
+  std::string err;
+};
+
 class CommandFrontEndTest : public ::testing::Test {
  protected:
   CommandFrontEndTest() {
@@ -75,6 +83,17 @@ class CommandFrontEndTest : public ::testing::Test {
     if (process.waitForStarted() && process.state() != QProcess::NotRunning) loop.exec();
     const bool exited = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
     return {exited ? process.exitCode() : -1, test::readText(out), test::readText(err)};
+  }
+
+  // Runs the lines in order and compares each answer.
+  void expectAnswers(const std::vector<CommandLine>& lines) const {
+    for (const CommandLine& line : lines) {
+      SCOPED_TRACE(line.words);
+      const Outcome result = run(line.words);
+      EXPECT_EQ(result.status, line.status);
+      EXPECT_EQ(result.out, line.out);
+      EXPECT_EQ(result.err, line.err);
+    }
   }
 
   // A daily habit named "Пробежка" in the main store.
@@ -203,13 +222,6 @@ Uuid seedCommandStore(const std::filesystem::path& root) {
   return guitar->id();
 }
 
-struct CommandLine {
-  std::string words;
-  int status;
-  std::string out;
-  std::string err;
-};
-
 // The command lines a person types on `seedCommandStore`'s store, in this
 // order, and what the front end answers: every refusal on the error output
 // with status 1.
@@ -265,13 +277,7 @@ std::vector<CommandLine> commandTable(const Uuid& guitar) {
 
 TEST_F(CommandFrontEndTest, RepliesAndStatusesOnTheStoreItself) {
   const Uuid guitar = seedCommandStore(home.path());
-  for (const CommandLine& line : commandTable(guitar)) {
-    SCOPED_TRACE(line.words);
-    const Outcome result = run(line.words);
-    EXPECT_EQ(result.status, line.status);
-    EXPECT_EQ(result.out, line.out);
-    EXPECT_EQ(result.err, line.err);
-  }
+  expectAnswers(commandTable(guitar));
 }
 
 // The same lines answered by a running application that holds the store.
@@ -288,13 +294,7 @@ TEST_F(CommandFrontEndTest, RepliesAndStatusesThroughTheRunningApplication) {
   instance.setCommandHandler([&application](const QByteArray& line) {
     return QByteArray::fromStdString(application.runCommandLine(line.toStdString()));
   });
-  for (const CommandLine& line : commandTable(guitar)) {
-    SCOPED_TRACE(line.words);
-    const Outcome result = run(line.words);
-    EXPECT_EQ(result.status, line.status);
-    EXPECT_EQ(result.out, line.out);
-    EXPECT_EQ(result.err, line.err);
-  }
+  expectAnswers(commandTable(guitar));
 }
 
 }  // namespace
