@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   xvfb xauth fonts-noto-core fonts-material-design-icons-iconfont
   libcanberra-dev sound-theme-freedesktop
-  python3-pil
+  python3-pil python3-icalendar
 )
 
 missing=()

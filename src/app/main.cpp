@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "app/display_presence.h"
 #include "app/main_window.h"
 #include "app/notification_agent.h"
 #include "app/quelto_app.h"
@@ -24,11 +24,6 @@ namespace {
 
 // How long a relaunched instance waits for the one it replaces to quit.
 constexpr int kRelaunchWaitMs = 10000;
-
-bool hasDisplay() {
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-         std::getenv("QT_QPA_PLATFORM") != nullptr;
-}
 
 // The application link the desktop passed ("quelto %u"); empty when none.
 QString linkArgument(const QStringList& arguments) {
@@ -56,11 +51,8 @@ int handOverToCommandFrontEnd(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "cmd") return handOverToCommandFrontEnd(argc, argv);
-  if (!hasDisplay()) {
-    std::fputs(
-        "Квелто needs a display. Without one, start it on a virtual display:\n"
-        "  xvfb-run -a -s '-screen 0 1280x900x24' quelto\n",
-        stderr);
+  if (!quelto::hasDisplay()) {
+    std::fputs(quelto::kNoDisplayMessage, stderr);
     return 1;
   }
   QApplication app(argc, argv);

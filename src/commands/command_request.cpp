@@ -21,6 +21,8 @@ namespace quelto {
 namespace {
 
 constexpr std::array<std::string_view, 5> kStoreWords = {"mark", "log", "day", "timer-start", "timer-stop"};
+// The words of CommandResponse::Kind, in its order.
+constexpr std::array<std::string_view, 4> kResponseKinds = {"reply", "prompt", "error", "refusal"};
 // A typed habit name or amount longer than this is no habit's name.
 constexpr std::size_t kMaxArgumentBytes = 1024;
 
@@ -30,44 +32,115 @@ std::optional<std::string> optionalString(const nlohmann::json& object, const ch
   return found->get<std::string>();
 }
 
-CommandResponse reply(std::string text) { return {CommandResponse::Kind::reply, std::move(text), {}, {}}; }
+CommandResponse refusal(std::string text) { return {CommandResponse::Kind::refusal, std::move(text), {}, {}, {}}; }
 
 CommandResponse prompt(const char* text, const char* field, std::vector<HabitEntity> choices = {}) {
-  return {CommandResponse::Kind::prompt, localized(text), field, std::move(choices)};
+  return {CommandResponse::Kind::prompt, localized(text), field, std::move(choices), {}};
 }
 
-std::string noSuchHabit() { return localized("Такой привычки нет среди активных."); }
+using Pick = std::variant<Uuid, CommandResponse>;
 
-// The habit `typed` names among `options`: an identifier of one of them, or
-// the best-ranked title. Several titles ranked first together, or nothing
-// typed, ask `question`.
-std::variant<Uuid, CommandResponse> pickHabit(const std::optional<std::string>& typed,
-                                              const std::vector<std::shared_ptr<Habit>>& options, LocalDate today,
-                                              const char* question) {
-  if (!typed || typed->find_first_not_of(" \t") == std::string::npos) {
-    return prompt(question, "habit");
-  }
-  if (const auto id = Uuid::parse(*typed)) {
-    for (const auto& habit : options) {
-      if (habit->id() == *id) return *id;
-    }
-  }
+// The best-ranked title of `habits` for `typed`; several ranked first
+// together ask `question` with them as choices; none when no title matches.
+std::optional<Pick> pickAmong(const std::string& typed, const std::vector<std::shared_ptr<Habit>>& habits,
+                              LocalDate today, const char* question) {
   std::vector<std::pair<Uuid, std::string>> pairs;
-  for (const auto& habit : options) pairs.emplace_back(habit->id(), habit->title());
-  const std::vector<Uuid> ranked = matchEntities(*typed, pairs);
-  if (ranked.empty()) return reply(noSuchHabit());
-  auto titleOf = [&](const Uuid& id) {
-    return std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == id; })->second;
+  for (const auto& habit : habits) pairs.emplace_back(habit->id(), habit->title());
+  const std::vector<Uuid> ranked = matchEntities(typed, pairs);
+  if (ranked.empty()) return std::nullopt;
+  auto habitOf = [&](const Uuid& id) {
+    return *std::find_if(habits.begin(), habits.end(), [&](const auto& h) { return h->id() == id; });
   };
-  const std::optional<std::int64_t> best = matchesHabitName(*typed, titleOf(ranked.front()));
+  const std::optional<std::int64_t> best = matchesHabitName(typed, habitOf(ranked.front())->title());
   std::vector<HabitEntity> tied;
   for (const Uuid& id : ranked) {
-    if (matchesHabitName(*typed, titleOf(id)) != best) break;
-    const auto habit = std::find_if(options.begin(), options.end(), [&](const auto& h) { return h->id() == id; });
-    tied.push_back(makeHabitEntity(**habit, today));
+    const auto& habit = habitOf(id);
+    if (matchesHabitName(typed, habit->title()) != best) break;
+    tied.push_back(makeHabitEntity(*habit, today));
   }
   if (tied.size() == 1) return tied.front().id;
   return prompt(question, "habit", std::move(tied));
+}
+
+// The habit `typed` names for a command that acts on `options`: the
+// identifier of any habit, archived ones included (the command refuses what
+// it cannot act on); else the best-ranked title among the options, then
+// among the other active habits, then among the archived ones. Nothing
+// typed asks `question`.
+Pick pickHabit(const std::optional<std::string>& typed, const std::vector<std::shared_ptr<Habit>>& options,
+               const ModelContext& context, LocalDate today, const char* question) {
+  if (!typed || typed->find_first_not_of(" \t") == std::string::npos) {
+    return prompt(question, "habit");
+  }
+  const auto all = fetchIntentHabits(context);
+  if (const auto id = Uuid::parse(*typed)) {
+    if (std::any_of(all.begin(), all.end(), [&](const auto& habit) { return habit->id() == *id; })) return *id;
+  }
+  std::vector<std::shared_ptr<Habit>> active;
+  std::vector<std::shared_ptr<Habit>> archived;
+  for (const auto& habit : all) {
+    if (std::find(options.begin(), options.end(), habit) != options.end()) continue;
+    (habit->archivedFromKey() ? archived : active).push_back(habit);
+  }
+  const std::vector<std::shared_ptr<Habit>>* tiers[] = {&options, &active, &archived};
+  for (const auto* habits : tiers) {
+    if (auto picked = pickAmong(*typed, *habits, today, question)) return std::move(*picked);
+  }
+  return refusal(habitReplyNoSuchHabit());
+}
+
+bool namesHabit(const Pick& picked) {
+  const auto* response = std::get_if<CommandResponse>(&picked);
+  return response == nullptr || response->kind == CommandResponse::Kind::prompt;
+}
+
+// How closely `typed` names the habit `picked` chose (or the first of its
+// choices): 0 for an identifier.
+std::int64_t closeness(const Pick& picked, const std::string& typed, const ModelContext& context) {
+  const auto* response = std::get_if<CommandResponse>(&picked);
+  const Uuid id = response ? response->choices.front().id : std::get<Uuid>(picked);
+  for (const auto& habit : fetchIntentHabits(context)) {
+    if (habit->id() == id) return matchesHabitName(typed, habit->title()).value_or(0);
+  }
+  return 0;
+}
+
+// The score from which a spoken text holds words the title lacks.
+constexpr std::int64_t kLooseMatch = 4;
+
+// The habit and the amount the log command's words name: of the readings
+// whose name matches a habit, the closest match, and of equally close ones
+// the longest amount ("зал 24 500" is "Зал 24" and 500 when that habit
+// exists, "вода 1 000" is "Вода" and 1 000).
+std::pair<Pick, std::optional<std::string>> logHabitAndAmount(const std::string& typed,
+                                                              const std::vector<std::shared_ptr<Habit>>& options,
+                                                              const ModelContext& context, LocalDate today,
+                                                              const char* question) {
+  const std::vector<HabitAndAmount> readings = habitAndAmountReadings(typed);
+  std::optional<std::pair<Pick, std::optional<std::string>>> chosen;
+  std::int64_t chosenCloseness = 0;
+  for (const HabitAndAmount& reading : readings) {
+    if (reading.habit.empty()) continue;
+    Pick picked = pickHabit(reading.habit, options, context, today, question);
+    if (!namesHabit(picked)) continue;
+    const std::int64_t close = closeness(picked, reading.habit, context);
+    if (!chosen || close < chosenCloseness) {
+      chosen.emplace(std::move(picked), reading.amount);
+      chosenCloseness = close;
+    }
+  }
+  // Read whole, the words named no habit, or one only with words its title
+  // lacks: when a habit's name is left without the last word, that word was
+  // meant as the amount.
+  const HabitAndAmount& whole = readings.back();
+  const bool loose = !chosen || (!chosen->second && chosenCloseness >= kLooseMatch);
+  if (const std::size_t blank = whole.habit.rfind(' '); loose && blank != std::string::npos) {
+    if (namesHabit(pickHabit(whole.habit.substr(0, blank), options, context, today, question))) {
+      return {refusal(habitReplyAmountUnreadable(whole.habit.substr(blank + 1))), std::nullopt};
+    }
+  }
+  if (chosen) return std::move(*chosen);
+  return {pickHabit(whole.habit, options, context, today, question), std::nullopt};
 }
 
 }  // namespace
@@ -98,15 +171,15 @@ std::optional<CommandRequest> decodeCommandRequest(std::string_view line) {
 }
 
 std::string encodeCommandResponse(const CommandResponse& response) {
-  static constexpr std::array<const char*, 3> kKinds = {"reply", "prompt", "error"};
   nlohmann::json choices = nlohmann::json::array();
   for (const HabitEntity& entity : response.choices) {
     choices.push_back({{"id", entity.id.toString()}, {"title", entity.title}, {"norm", entity.norm}});
   }
-  const nlohmann::json json{{"kind", kKinds[static_cast<std::size_t>(response.kind)]},
-                            {"text", response.text},
-                            {"field", response.field},
-                            {"choices", choices}};
+  nlohmann::json json{{"kind", kResponseKinds[static_cast<std::size_t>(response.kind)]},
+                      {"text", response.text},
+                      {"field", response.field},
+                      {"choices", choices}};
+  if (response.amount) json["amount"] = *response.amount;
   return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -117,15 +190,9 @@ std::optional<CommandResponse> decodeCommandResponse(std::string_view line) {
   try {
     CommandResponse response;
     const std::string kind = json.at("kind").get<std::string>();
-    if (kind == "reply") {
-      response.kind = CommandResponse::Kind::reply;
-    } else if (kind == "prompt") {
-      response.kind = CommandResponse::Kind::prompt;
-    } else if (kind == "error") {
-      response.kind = CommandResponse::Kind::error;
-    } else {
-      return std::nullopt;
-    }
+    const auto known = std::find(kResponseKinds.begin(), kResponseKinds.end(), kind);
+    if (known == kResponseKinds.end()) return std::nullopt;
+    response.kind = static_cast<CommandResponse::Kind>(known - kResponseKinds.begin());
     response.text = json.at("text").get<std::string>();
     response.field = json.at("field").get<std::string>();
     for (const auto& choice : json.at("choices")) {
@@ -133,6 +200,7 @@ std::optional<CommandResponse> decodeCommandResponse(std::string_view line) {
       if (!id) return std::nullopt;
       response.choices.push_back({*id, choice.at("title").get<std::string>(), choice.at("norm").get<std::string>()});
     }
+    response.amount = optionalString(json, "amount");
     return response;
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
@@ -146,61 +214,70 @@ CommandResponse performCommand(CommandServices& command, const CommandRequest& r
     asked = std::move(question);
     return std::nullopt;
   };
+  // A pick that is no habit ends the command: a prompt asks (keeping the
+  // amount read so far), a refusal answers.
+  const auto notAHabit = [&](Pick& picked, const std::optional<std::string>& amount = std::nullopt)
+      -> std::optional<std::optional<CommandOutcome>> {
+    auto* response = std::get_if<CommandResponse>(&picked);
+    if (response == nullptr) return std::nullopt;
+    if (response->kind != CommandResponse::Kind::prompt) return CommandOutcome{response->text, false, true};
+    response->amount = amount;
+    return ask(std::move(*response));
+  };
   const auto operation = [&](const CommandScope& scope) -> std::optional<CommandOutcome> {
     ModelContext& context = scope.context;
     const LocalDate today = scope.today;
     if (request.word == "day") return CommandOutcome{dayStatusReply(context, today, scope.firstWeekday), false};
     if (request.word == "mark" || request.word == "log") {
       const bool mark = request.word == "mark";
-      auto picked = pickHabit(request.habit, activeIntentHabits(context), today,
-                              mark ? "Какую привычку отметить?" : "Для какой привычки записать?");
-      if (auto* response = std::get_if<CommandResponse>(&picked)) {
-        if (response->kind == CommandResponse::Kind::prompt) return ask(std::move(*response));
-        return CommandOutcome{response->text, false};
-      }
+      const char* question = mark ? "Какую привычку отметить?" : "Для какой привычки записать?";
+      const auto active = activeIntentHabits(context);
+      auto [picked, amountText] = !mark && request.habit && !request.amount
+                                      ? logHabitAndAmount(*request.habit, active, context, today, question)
+                                      : std::pair(pickHabit(request.habit, active, context, today, question),
+                                                  request.amount);
+      if (auto ended = notAHabit(picked, amountText)) return *ended;
       const Uuid id = std::get<Uuid>(picked);
       if (mark) return markHabitFromIntent(id, context, today, scope.firstWeekday, services);
-      if (request.amount) {
-        const std::optional<double> amount = parseCommandAmount(*request.amount);
+      if (amountText) {
+        const std::optional<double> amount = parseCommandAmount(*amountText);
         if (!amount) return ask(prompt("Сколько записать?", "amount"));
         return logAmountFromIntent(id, context, today, *amount, services);
       }
       HabitResolution resolved = resolveIntentHabit(id, context, today);
-      if (auto* refusal = std::get_if<std::string>(&resolved)) return CommandOutcome{std::move(*refusal), false};
+      if (auto* refused = std::get_if<std::string>(&resolved)) return CommandOutcome{std::move(*refused), false, true};
       const Habit& habit = *std::get<std::shared_ptr<Habit>>(resolved);
-      if (habit.isHealthFed()) return CommandOutcome{habitReplyHealthFed(habit.title()), false};
+      if (habit.isHealthFed()) return CommandOutcome{habitReplyHealthFed(habit.title()), false, true};
       if (habit.quantity(today).measure != HabitMeasure::check) return ask(prompt("Сколько записать?", "amount"));
       return markHabitFromIntent(id, context, today, scope.firstWeekday, services);
     }
     const Instant now = services.now();
     if (request.word == "timer-start") {
-      auto picked = pickHabit(request.habit, timedIntentHabits(context, today), today,
+      Pick picked = pickHabit(request.habit, timedIntentHabits(context, today), context, today,
                               "Для какой привычки запустить таймер?");
-      if (auto* response = std::get_if<CommandResponse>(&picked)) {
-        if (response->kind == CommandResponse::Kind::prompt) return ask(std::move(*response));
-        return CommandOutcome{response->text, false};
-      }
+      if (auto ended = notAHabit(picked)) return *ended;
       return startTimerFromIntent(std::get<Uuid>(picked), context, today, now, command.timers);
     }
     const auto running = runningTimerHabits(context, command.timers);
     if (!request.habit) {
-      if (running.empty()) return CommandOutcome{localized("Сейчас ни один таймер не запущен."), false};
+      if (running.empty()) return CommandOutcome{localized("Сейчас ни один таймер не запущен."), false, true};
       if (running.size() == 1) return stopTimerFromIntent(running.front()->id(), context, today, now, command.timers);
       std::vector<HabitEntity> choices;
       for (const auto& habit : running) choices.push_back(makeHabitEntity(*habit, today));
       return ask(prompt("Какой таймер остановить?", "habit", std::move(choices)));
     }
-    auto picked = pickHabit(request.habit, running, today, "Какой таймер остановить?");
-    if (auto* response = std::get_if<CommandResponse>(&picked)) {
-      if (response->kind == CommandResponse::Kind::prompt) return ask(std::move(*response));
-      return CommandOutcome{response->text, false};
-    }
+    Pick picked = pickHabit(request.habit, running, context, today, "Какой таймер остановить?");
+    if (auto ended = notAHabit(picked)) return *ended;
     return stopTimerFromIntent(std::get<Uuid>(picked), context, today, now, command.timers);
   };
-  if (!isStoreCommandWord(request.word)) return {CommandResponse::Kind::error, localized("unknown command"), {}, {}};
-  std::optional<std::string> text = runCommand(command, operation);
-  if (text) return reply(std::move(*text));
-  return asked ? std::move(*asked) : CommandResponse{CommandResponse::Kind::error, {}, {}, {}};
+  if (!isStoreCommandWord(request.word)) {
+    return {CommandResponse::Kind::error, localized("unknown command"), {}, {}, {}};
+  }
+  const std::optional<CommandOutcome> outcome = runCommand(command, operation);
+  if (outcome) {
+    return {outcome->refused ? CommandResponse::Kind::refusal : CommandResponse::Kind::reply, outcome->reply, {}, {}, {}};
+  }
+  return asked ? std::move(*asked) : CommandResponse{CommandResponse::Kind::error, {}, {}, {}, {}};
 }
 
 }  // namespace quelto

@@ -22,16 +22,21 @@ struct CommandRequest {
   friend bool operator==(const CommandRequest&, const CommandRequest&) = default;
 };
 
-// What a command answers: the reply, or a question for the person (a habit
+// What a command answers: the reply, a refusal (the reply of a command that
+// did not do what it was asked: no such habit, archived, already marked, an
+// amount out of bounds, a failed save), a question for the person (a habit
 // or an amount; with choices when several habits fit equally), or an error
 // that changed nothing.
 struct CommandResponse {
-  enum class Kind { reply, prompt, error };
+  enum class Kind { reply, prompt, error, refusal };
   Kind kind = Kind::reply;
   std::string text;
   // For a prompt: "habit" or "amount".
   std::string field;
   std::vector<HabitEntity> choices;
+  // For a habit prompt of the log command: the amount read from the words,
+  // to send again with the habit chosen.
+  std::optional<std::string> amount;
 
   friend bool operator==(const CommandResponse&, const CommandResponse&) = default;
 };
@@ -53,10 +58,13 @@ std::optional<CommandRequest> decodeCommandRequest(std::string_view line);
 std::string encodeCommandResponse(const CommandResponse& response);
 std::optional<CommandResponse> decodeCommandResponse(std::string_view line);
 
-// Runs `request` in the command frame: the habit named is matched against
-// the command's options (or the active habits), an identifier is taken as
-// it is, and a missing or ambiguous value becomes a prompt. A prompt runs no
-// operation and no after-change work.
+// Runs `request` in the command frame: an identifier is taken as it is; a
+// name is matched against the command's options, then the other active
+// habits, then the archived ones, so that a habit the command cannot act on
+// gets its own reply. The log command's habit words may end in the amount
+// (`habitAndAmountReadings`; a reading whose name matches a habit wins). A
+// missing or ambiguous value becomes a prompt, which runs no operation and
+// no after-change work.
 CommandResponse performCommand(CommandServices& command, const CommandRequest& request);
 
 }  // namespace quelto

@@ -8,7 +8,6 @@
 #include "commands/habit_replies.h"
 #include "domain/completion_mark.h"
 #include "domain/day_range.h"
-#include "domain/localization.h"
 #include "domain/period.h"
 #include "domain/period_calendar.h"
 #include "domain/stats_engine.h"
@@ -23,7 +22,7 @@ namespace quelto {
 HabitResolution resolveIntentHabit(const Uuid& id, const ModelContext& context, LocalDate day) {
   const auto habits = fetchIntentHabits(context);
   const auto found = std::find_if(habits.begin(), habits.end(), [&](const auto& habit) { return habit->id() == id; });
-  if (found == habits.end()) return localized("Такой привычки нет среди активных.");
+  if (found == habits.end()) return habitReplyNoSuchHabit();
   const auto& habit = *found;
   if (habit->archivedFromKey().has_value()) return habitReplyArchived(habit->title());
   if (!habit->plan().isActive(day)) return habitReplyNotToday(habit->title());
@@ -71,8 +70,8 @@ bool isPeriodSatisfied(const Habit& habit, LocalDate day, std::int64_t firstWeek
   return owed && owed->status == ObligationStatus::done;
 }
 
-std::optional<std::string> runCommand(CommandServices& command,
-                                      const std::function<std::optional<CommandOutcome>(const CommandScope&)>& operation) {
+std::optional<CommandOutcome> runCommand(
+    CommandServices& command, const std::function<std::optional<CommandOutcome>(const CommandScope&)>& operation) {
   ModelContext& context = intentModelContext(command.stores);
   const bool applied = applyPendingWidgetActions(context, command.stores, command.publisher, command.sharedFolder,
                                                  command.services.settings().get(kDemoMode));
@@ -84,7 +83,7 @@ std::optional<std::string> runCommand(CommandServices& command,
     command.services.requestReminderRefresh();
     if (!command.services.settings().get(kDemoMode)) command.services.requestWidgetPublish();
   }
-  return std::move(outcome->reply);
+  return outcome;
 }
 
 }  // namespace quelto

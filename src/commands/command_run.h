@@ -20,11 +20,13 @@ class ModelContext;
 class StoreProvider;
 class WidgetPublisher;
 
-// What a command's operation answers: the reply sentence and whether it
-// changed stored habit data.
+// What a command's operation answers: the reply sentence, whether it
+// changed stored habit data, and whether it refused (or failed to save):
+// did not do what it was asked, so that the front end can say so.
 struct CommandOutcome {
   std::string reply;
   bool changed = false;
+  bool refused = false;
 
   friend bool operator==(const CommandOutcome&, const CommandOutcome&) = default;
 };
@@ -65,7 +67,7 @@ struct CommandScope {
 // and (outside demo mode) a widget publish. An operation that returns none
 // was cancelled at a prompt: then no after-change work runs and none is
 // returned.
-std::optional<std::string> runCommand(CommandServices& command,
-                                      const std::function<std::optional<CommandOutcome>(const CommandScope&)>& operation);
+std::optional<CommandOutcome> runCommand(
+    CommandServices& command, const std::function<std::optional<CommandOutcome>(const CommandScope&)>& operation);
 
 }  // namespace quelto

@@ -12,6 +12,7 @@
 #include "commands/habit_replies.h"
 #include "domain/completion_mark.h"
 #include "domain/day_cell_state.h"
+#include "domain/decimal_symbol.h"
 #include "domain/localization.h"
 #include "domain/period.h"
 #include "domain/period_calendar.h"
@@ -29,7 +30,27 @@ namespace {
 
 std::string saveFailedReply() { return localized("Не удалось сохранить. Откройте приложение и попробуйте там."); }
 
-std::string noSuchHabitReply() { return localized("Такой привычки нет среди активных."); }
+CommandOutcome refused(std::string reply) { return {std::move(reply), false, true}; }
+
+// The longest amount text read; no number a person says is longer.
+constexpr std::size_t kMaxAmountBytes = 64;
+constexpr std::string_view kMinusSign = "\u2212";
+// The marks that may stand between the digits of an amount: the decimal
+// points and every grouping mark of the interface languages.
+constexpr std::string_view kNumberMarks[] = {",", ".", "'", "\u2019", " ", "\u00A0", "\u202F", "\u2009"};
+// The blanks a person may type where a language groups thousands with a space.
+constexpr std::string_view kBlanks[] = {" ", "\u00A0", "\u202F", "\u2009"};
+
+bool isBlank(std::string_view mark) { return std::find(std::begin(kBlanks), std::end(kBlanks), mark) != std::end(kBlanks); }
+
+// Whether `mark` groups thousands where `grouping` is the language's own
+// mark: a typed space stands for a no-break one, a straight apostrophe for
+// a curly one.
+bool isGroupingMark(std::string_view mark, std::string_view grouping) {
+  if (isBlank(grouping)) return isBlank(mark);
+  if (grouping == "'" || grouping == "\u2019") return mark == "'" || mark == "\u2019";
+  return mark == grouping;
+}
 
 std::shared_ptr<Habit> findIntentHabit(const Uuid& id, const ModelContext& context) {
   for (auto& habit : fetchIntentHabits(context)) {
@@ -43,63 +64,123 @@ std::shared_ptr<Habit> findIntentHabit(const Uuid& id, const ModelContext& conte
 CommandOutcome markHabitFromIntent(const Uuid& id, ModelContext& context, LocalDate day, std::int64_t firstWeekday,
                                    DataServices& services) {
   HabitResolution resolved = resolveIntentHabit(id, context, day);
-  if (auto* refusal = std::get_if<std::string>(&resolved)) return {std::move(*refusal), false};
+  if (auto* refusal = std::get_if<std::string>(&resolved)) return refused(std::move(*refusal));
   const Habit& habit = *std::get<std::shared_ptr<Habit>>(resolved);
   const std::string& title = habit.title();
   const HabitQuantity quantity = habit.quantity(day);
   const std::int64_t amount = fetchDayAmount(habit, day, context);
-  if (quantity.measure == HabitMeasure::atMost) return {habitReplyLimitDay(title, quantity, amount), false};
-  if (habit.isHealthFed()) return {habitReplyHealthFed(title), false};
+  if (quantity.measure == HabitMeasure::atMost) return refused(habitReplyLimitDay(title, quantity, amount));
+  if (habit.isHealthFed()) return refused(habitReplyHealthFed(title));
   if (isMarkedOnDay(habit, day, context)) {
-    return {quantity.measure == HabitMeasure::atLeast ? habitReplyNormReached(title, quantity, amount)
-                                                      : habitReplyAlreadyToday(title),
-            false};
+    return refused(quantity.measure == HabitMeasure::atLeast ? habitReplyNormReached(title, quantity, amount)
+                                                             : habitReplyAlreadyToday(title));
   }
-  if (isPeriodSatisfied(habit, day, firstWeekday, context)) return {habitReplyAlreadyPeriod(title), false};
+  if (isPeriodSatisfied(habit, day, firstWeekday, context)) return refused(habitReplyAlreadyPeriod(title));
   if (quantity.measure == HabitMeasure::atLeast) {
-    if (!setHabitAmount(habit, quantity.target, day, day, "", context, services)) return {saveFailedReply(), false};
+    if (!setHabitAmount(habit, quantity.target, day, day, "", context, services)) return refused(saveFailedReply());
     return {habitReplyNormClosed(title, quantity, quantity.target), true};
   }
   toggleHabitDay(habit, day, day, context, services);
   if (isMarkedOnDay(habit, day, context)) return {habitReplyMarked(title), true};
-  return {saveFailedReply(), false};
+  return refused(saveFailedReply());
 }
 
 CommandOutcome logAmountFromIntent(const Uuid& id, ModelContext& context, LocalDate day, double amount,
                                    DataServices& services) {
   HabitResolution resolved = resolveIntentHabit(id, context, day);
-  if (auto* refusal = std::get_if<std::string>(&resolved)) return {std::move(*refusal), false};
+  if (auto* refusal = std::get_if<std::string>(&resolved)) return refused(std::move(*refusal));
   const Habit& habit = *std::get<std::shared_ptr<Habit>>(resolved);
   const std::string& title = habit.title();
   const HabitQuantity quantity = habit.quantity(day);
-  if (quantity.measure == HabitMeasure::check) return {habitReplyNoAmount(title), false};
-  if (habit.isHealthFed()) return {habitReplyHealthFed(title), false};
-  if (!std::isfinite(amount) || amount <= 0) return {localized("Количество должно быть больше нуля."), false};
-  if (amount > kMaxLoggedAmount) return {localized("Слишком большое число. Назовите количество поменьше."), false};
+  if (quantity.measure == HabitMeasure::check) return refused(habitReplyNoAmount(title));
+  if (habit.isHealthFed()) return refused(habitReplyHealthFed(title));
+  if (!std::isfinite(amount) || amount <= 0) return refused(localized("Количество должно быть больше нуля."));
+  if (amount > kMaxLoggedAmount) return refused(localized("Слишком большое число. Назовите количество поменьше."));
   const auto milli = static_cast<std::int64_t>(std::round(amount * 1000));
-  if (milli < 1) return {localized("Количество должно быть больше нуля."), false};
-  if (!addHabitAmount(habit, milli, day, day, context, services)) return {saveFailedReply(), false};
+  if (milli < 1) return refused(localized("Количество должно быть больше нуля."));
+  if (!addHabitAmount(habit, milli, day, day, context, services)) return refused(saveFailedReply());
   return {habitReplyAmountLogged(title, quantity, milli, fetchDayAmount(habit, day, context)), true};
 }
 
 std::optional<double> parseCommandAmount(std::string_view text) {
-  std::string plain(text);
-  if (plain.empty() || plain.size() > 32) return std::nullopt;
-  std::replace(plain.begin(), plain.end(), ',', '.');
-  // Digits with at most one decimal mark and an optional sign: no exponents,
-  // no "inf" or "nan", no spaces.
-  const std::size_t first = plain.front() == '-' || plain.front() == '+' ? 1 : 0;
-  if (first == plain.size() || std::count(plain.begin(), plain.end(), '.') > 1) return std::nullopt;
-  if (!std::all_of(plain.begin() + static_cast<std::ptrdiff_t>(first), plain.end(),
-                   [](char c) { return (c >= '0' && c <= '9') || c == '.'; })) {
-    return std::nullopt;
+  if (text.empty() || text.size() > kMaxAmountBytes) return std::nullopt;
+  bool negative = false;
+  if (text.front() == '-' || text.front() == '+') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  } else if (text.starts_with(kMinusSign)) {
+    negative = true;
+    text.remove_prefix(kMinusSign.size());
   }
-  if (plain.front() == '+') plain.erase(0, 1);
+  // Digits and the single marks between them: no exponents, no "inf" or
+  // "nan", no blank at either end.
+  std::vector<std::string_view> runs;
+  std::vector<std::string_view> marks;
+  for (;;) {
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    runs.push_back(text.substr(0, digits));
+    text.remove_prefix(digits);
+    if (text.empty()) break;
+    const auto mark =
+        std::find_if(std::begin(kNumberMarks), std::end(kNumberMarks), [&](std::string_view m) { return text.starts_with(m); });
+    if (mark == std::end(kNumberMarks)) return std::nullopt;
+    marks.push_back(*mark);
+    text.remove_prefix(mark->size());
+  }
+  const std::string grouping = localeGroupingSeparator(appLocale());
+  // The last mark is the decimal point unless it groups the three digits after it.
+  std::string_view fraction;
+  std::size_t wholeRuns = runs.size();
+  if (!marks.empty() && (marks.back() == "," || marks.back() == ".") &&
+      !(isGroupingMark(marks.back(), grouping) && runs.back().size() == 3)) {
+    fraction = runs.back();
+    --wholeRuns;
+    if (fraction.empty()) return std::nullopt;
+  }
+  // Grouped thousands: one to three digits, then groups of exactly three.
+  if (wholeRuns > 1 && (runs.front().empty() || runs.front().size() > 3)) return std::nullopt;
+  std::string number = "0";
+  for (std::size_t i = 0; i < wholeRuns; ++i) {
+    if (i > 0 && (!isGroupingMark(marks[i - 1], grouping) || runs[i].size() != 3)) return std::nullopt;
+    number += runs[i];
+  }
+  if (wholeRuns == 1 && runs.front().empty() && fraction.empty()) return std::nullopt;
+  if (!fraction.empty()) {
+    number += '.';
+    number += fraction;
+  }
   double value = 0;
-  const char* end = plain.data() + plain.size();
-  const auto [stop, error] = std::from_chars(plain.data(), end, value, std::chars_format::fixed);
+  const char* end = number.data() + number.size();
+  const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::fixed);
   if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
+  return negative ? -value : value;
+}
+
+std::vector<HabitAndAmount> habitAndAmountReadings(std::string_view typed) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  while (start <= typed.size()) {
+    std::size_t end = typed.find(' ', start);
+    if (end == std::string_view::npos) end = typed.size();
+    if (end > start) words.emplace_back(typed.substr(start, end - start));
+    start = end + 1;
+  }
+  auto joined = [&](std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+      if (i > from) text += ' ';
+      text += words[i];
+    }
+    return text;
+  };
+  std::vector<HabitAndAmount> readings;
+  for (std::size_t split = 1; split < words.size(); ++split) {
+    std::string amount = joined(split, words.size());
+    if (parseCommandAmount(amount)) readings.push_back({joined(0, split), std::move(amount)});
+  }
+  readings.push_back({joined(0, words.size()), std::nullopt});
+  return readings;
 }
 
 bool isPeriodTaskOpen(const HabitPlan& plan, const StatsEngine& engine, LocalDate day) {
@@ -161,14 +242,14 @@ std::string dayStatusReply(const ModelContext& context, LocalDate today, std::in
 CommandOutcome startTimerFromIntent(const Uuid& id, ModelContext& context, LocalDate today, Instant now,
                                     HabitTimerCenter& timers) {
   const auto habit = findIntentHabit(id, context);
-  if (!habit) return {noSuchHabitReply(), false};
+  if (!habit) return refused(habitReplyNoSuchHabit());
   const std::string& title = habit->title();
-  if (habit->archivedFromKey().has_value()) return {habitReplyArchived(title), false};
-  if (!habit->plan().isActive(today)) return {habitReplyNotToday(title), false};
+  if (habit->archivedFromKey().has_value()) return refused(habitReplyArchived(title));
+  if (!habit->plan().isActive(today)) return refused(habitReplyNotToday(title));
   const HabitQuantity quantity = habit->quantity(today);
-  if (quantity.measure != HabitMeasure::atLeast || !quantity.timed) return {habitReplyNoTimer(title), false};
-  if (habit->isHealthFed()) return {habitReplyHealthFed(title), false};
-  if (timers.isRunning(habit->id())) return {habitReplyTimerRunning(title), false};
+  if (quantity.measure != HabitMeasure::atLeast || !quantity.timed) return refused(habitReplyNoTimer(title));
+  if (habit->isHealthFed()) return refused(habitReplyHealthFed(title));
+  if (timers.isRunning(habit->id())) return refused(habitReplyTimerRunning(title));
   std::optional<LocalDate> earlier;
   std::int64_t base = 0;
   if (const auto state = timers.state(habit->id()); state && !state->isRunning() && state->dayKey < today.dayKey()) {
@@ -183,13 +264,14 @@ CommandOutcome startTimerFromIntent(const Uuid& id, ModelContext& context, Local
 CommandOutcome stopTimerFromIntent(const Uuid& id, ModelContext& context, LocalDate today, Instant now,
                                    HabitTimerCenter& timers) {
   const auto habit = findIntentHabit(id, context);
-  if (!habit) return {noSuchHabitReply(), false};
+  if (!habit) return refused(habitReplyNoSuchHabit());
   const std::string& title = habit->title();
   const auto state = timers.state(habit->id());
-  if (!state) return {habitReplyTimerNotRunning(title), false};
-  if (habit->archivedFromKey().has_value()) return {habitReplyArchived(title), false};
+  if (!state) return refused(habitReplyTimerNotRunning(title));
+  if (habit->archivedFromKey().has_value()) return refused(habitReplyArchived(title));
   const std::int64_t added = timers.record(*habit, today, context, now);
-  if (added <= 0) return {habitReplyTimerStoppedUnlogged(title), false};
+  // A time that could not be added stays banked in a paused timer.
+  if (added <= 0) return {habitReplyTimerStoppedUnlogged(title), false, timers.state(habit->id()).has_value()};
   LocalDate target = LocalDate::fromDayKey(state->dayKey).value_or(today);
   if (today < target) target = today;
   return {habitReplyAmountLogged(title, habit->quantity(target), added, fetchDayAmount(*habit, target, context)), true};

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/command_run.h"
 #include "domain/instant.h"
@@ -33,9 +35,25 @@ CommandOutcome markHabitFromIntent(const Uuid& id, ModelContext& context, LocalD
 CommandOutcome logAmountFromIntent(const Uuid& id, ModelContext& context, LocalDate day, double amount,
                                    DataServices& services);
 
-// A decimal amount as a person types it, with "," or "." before the
-// fraction ("2,5", "-3", "100000.5"); none for anything else.
+// A decimal amount as a person types it: "," or "." before the fraction
+// ("2,5", "-3", "100000.5"), thousands grouped as the interface language
+// groups them ("1 000" or "12 000,5" in Russian, a typed space standing
+// for its no-break space; "1,000" in English); none for anything else.
 std::optional<double> parseCommandAmount(std::string_view text);
+
+// One way to read the words given to the log command: a habit name and
+// the amount after it, or the name alone.
+struct HabitAndAmount {
+  std::string habit;
+  std::optional<std::string> amount;
+
+  friend bool operator==(const HabitAndAmount&, const HabitAndAmount&) = default;
+};
+// The readings of `typed`, best first: the longest trailing number
+// `parseCommandAmount` takes, then shorter ones, then the whole text as
+// the name. "вода 1 000" gives "вода" with "1 000", "вода 1" with "000",
+// and "вода 1 000" alone.
+std::vector<HabitAndAmount> habitAndAmountReadings(std::string_view typed);
 
 // How today goes: done out of planned, the open titles and the weekly or
 // monthly habits that still owe something. Sees the last 40 days' marks.

@@ -13,10 +13,32 @@ namespace quelto {
 
 namespace {
 
+// Width folded: every character whose compatibility decomposition is a
+// wide or narrow form (full-width Latin, the ideographic space, half-width
+// katakana and Hangul) becomes the character it is a form of.
+icu::UnicodeString widthFolded(const icu::UnicodeString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfkd = icu::Normalizer2::getNFKDInstance(status);
+  if (U_FAILURE(status)) return text;
+  icu::UnicodeString result;
+  for (int32_t i = 0; i < text.length();) {
+    const UChar32 c = text.char32At(i);
+    i += U16_LENGTH(c);
+    const auto type = static_cast<UDecompositionType>(u_getIntPropertyValue(c, UCHAR_DECOMPOSITION_TYPE));
+    icu::UnicodeString form;
+    if ((type == U_DT_WIDE || type == U_DT_NARROW) && nfkd->getRawDecomposition(c, form)) {
+      result.append(form);
+    } else {
+      result.append(c);
+    }
+  }
+  return result;
+}
+
 // Case, diacritics and width folded, marks of the decomposed text dropped.
 icu::UnicodeString folded(std::string_view text) {
   icu::UnicodeString source =
-      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+      widthFolded(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
   source.foldCase();
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
@@ -24,12 +46,9 @@ icu::UnicodeString folded(std::string_view text) {
   if (U_FAILURE(status)) decomposed = source;
   icu::UnicodeString result;
   for (int32_t i = 0; i < decomposed.length();) {
-    UChar32 c = decomposed.char32At(i);
+    const UChar32 c = decomposed.char32At(i);
     i += U16_LENGTH(c);
     if (u_charType(c) == U_NON_SPACING_MARK) continue;
-    // Full-width forms of ASCII and the ideographic space become their plain forms.
-    if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
-    if (c == 0x3000) c = 0x20;
     result.append(c);
   }
   return result;

@@ -58,8 +58,9 @@ std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity
                                    std::int64_t total) {
   const bool reached =
       quantity.measure == HabitMeasure::atLeast && total >= std::max<std::int64_t>(quantity.target, 1);
+  const std::int64_t said = quantity.timed ? added - added % 1000 : added;
   return localizedFormat(reached ? "«%@»: записано +%@. %@. Норма набрана." : "«%@»: записано +%@. %@.",
-                         {title, milliValueText(added, ""), quantity.limitStatusText(total)});
+                         {title, milliValueText(said, ""), quantity.limitStatusText(total)});
 }
 
 std::string habitReplyNoAmount(const std::string& title) {
@@ -127,6 +128,12 @@ std::string habitReplyNotToday(const std::string& title) {
 
 std::string habitReplyHealthFed(const std::string& title) {
   return withTitle("«%@» заполняется из «Здоровья», вручную её не отмечают.", title);
+}
+
+std::string habitReplyNoSuchHabit() { return localized("Такой привычки нет среди активных."); }
+
+std::string habitReplyAmountUnreadable(const std::string& typed) {
+  return localizedFormat("«%@» — не число. Назовите количество цифрами, например 2,5.", {typed});
 }
 
 }  // namespace quelto

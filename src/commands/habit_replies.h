@@ -18,7 +18,9 @@ std::string habitReplyNormReached(const std::string& title, const HabitQuantity&
 // A limit habit's day: limit passed, a clean day under a zero limit, or a
 // clean day under a positive limit.
 std::string habitReplyLimitDay(const std::string& title, const HabitQuantity& quantity, std::int64_t amount);
-// "… записано +N. <status>." and, once an at-least norm is reached, "Норма набрана.".
+// "… записано +N. <status>." and, once an at-least norm is reached, "Норма
+// набрана.". A timed habit's N is in whole minutes, as its progress shows
+// time ("+24. 24 из 20 мин", not "+24,983").
 std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity& quantity, std::int64_t added,
                                    std::int64_t total);
 std::string habitReplyNoAmount(const std::string& title);
@@ -37,5 +39,9 @@ std::string habitReplyTimerNotRunning(const std::string& title);
 std::string habitReplyArchived(const std::string& title);
 std::string habitReplyNotToday(const std::string& title);
 std::string habitReplyHealthFed(const std::string& title);
+// No habit has the identifier or the name a command was given.
+std::string habitReplyNoSuchHabit();
+// The amount given to the log command is no number ("abc").
+std::string habitReplyAmountUnreadable(const std::string& typed);
 
 }  // namespace quelto

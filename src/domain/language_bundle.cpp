@@ -25,7 +25,14 @@ std::optional<std::filesystem::path> LanguageBundle::lprojDirectory() {
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error || exe.empty()) return std::nullopt;
-  return exe.parent_path();
+  // A build keeps the tables beside its programs, an installation with its
+  // shared data.
+  const std::filesystem::path beside = exe.parent_path();
+  const std::string source = std::string(kSourceLanguage) + ".lproj";
+  if (std::filesystem::is_directory(beside / source, error)) return beside;
+  const std::filesystem::path installed = (beside / QUELTO_TABLES_FROM_PROGRAMS).lexically_normal();
+  if (std::filesystem::is_directory(installed / source, error)) return installed;
+  return beside;
 }
 
 std::shared_ptr<const LanguageBundle> LanguageBundle::load(std::string_view code) {

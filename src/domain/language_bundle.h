@@ -22,8 +22,10 @@ class LanguageBundle {
       : languageCode_(std::move(languageCode)), table_(std::move(table)) {}
 
   // The folder that holds the "<code>.lproj" folders: QUELTO_LPROJ_DIR when
-  // set and not empty, else the folder of the running program; none when
-  // neither can be found.
+  // set and not empty; else the folder of the running program when it holds
+  // the source language's tables (a build), or the program's shared data
+  // folder when that does ("../share/quelto" from an installed program);
+  // else the program's folder. None when no program folder can be found.
   static std::optional<std::filesystem::path> lprojDirectory();
 
   // The bundle of `code`'s "lproj" folder; none when the folder is missing or

@@ -10,12 +10,15 @@ namespace quelto {
 
 namespace {
 
+icu::UnicodeString unicode(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
 std::unique_ptr<icu::GregorianCalendar> calendarIn(std::string_view timeZoneId) {
   icu::TimeZone* zone =
       timeZoneId.empty()
           ? icu::TimeZone::createDefault()
-          : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
-                icu::StringPiece(timeZoneId.data(), static_cast<int32_t>(timeZoneId.size()))));
+          : icu::TimeZone::createTimeZone(unicode(timeZoneId));
   UErrorCode status = U_ZERO_ERROR;
   // The calendar adopts the zone.
   auto calendar = std::make_unique<icu::GregorianCalendar>(zone, status);
@@ -51,10 +54,27 @@ std::int64_t minuteOfDay(Instant instant, std::string_view timeZoneId) {
   return std::int64_t{hour} * 60 + minute;
 }
 
+std::optional<std::string> namedTimeZoneId(std::string_view timeZoneId) {
+  std::string id(timeZoneId);
+  if (id.empty()) {
+    const std::unique_ptr<icu::TimeZone> system(icu::TimeZone::createDefault());
+    icu::UnicodeString systemId;
+    system->getID(systemId);
+    systemId.toUTF8String(id);
+  }
+  // An identifier ICU does not know has no canonical form; the unknown zone's
+  // own identifier has one but names no place.
+  icu::UnicodeString canonical;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::TimeZone::getCanonicalID(unicode(id), canonical, status);
+  if (U_FAILURE(status) || canonical.isBogus() || canonical == icu::UnicodeString(u"Etc/Unknown")) return std::nullopt;
+  return id;
+}
+
 std::string vTimeZoneText(std::string_view timeZoneId, Instant from) {
-  const std::unique_ptr<icu::VTimeZone> zone(icu::VTimeZone::createVTimeZoneByID(
-      icu::UnicodeString::fromUTF8(icu::StringPiece(timeZoneId.data(), static_cast<int32_t>(timeZoneId.size())))));
-  if (!zone || *zone == icu::TimeZone::getUnknown()) return {};
+  if (namedTimeZoneId(timeZoneId) != timeZoneId) return {};
+  const std::unique_ptr<icu::VTimeZone> zone(icu::VTimeZone::createVTimeZoneByID(unicode(timeZoneId)));
+  if (!zone) return {};
   icu::UnicodeString text;
   UErrorCode status = U_ZERO_ERROR;
   zone->write(from.unixMilliseconds(), text, status);

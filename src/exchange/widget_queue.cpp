@@ -17,15 +17,26 @@ const nlohmann::json& requiredArray(const nlohmann::json& json, const char* key)
 
 WidgetQueue::Press pressFromJson(const nlohmann::json& json) {
   exchange_json::requireObject(json, "press");
-  const auto dayKey = json.find("dayKey");
   const auto done = json.find("done");
-  if (dayKey == json.end() || !dayKey->is_number_integer()) throw DecodingError("Missing dayKey");
   if (done == json.end() || !done->is_boolean()) throw DecodingError("Missing done");
   const auto key = exchange_json::optionalInteger(json, "dayKey");
-  if (!key) throw DecodingError("Invalid dayKey");
+  if (!key) throw DecodingError("Missing dayKey");
   return {exchange_json::uuid(json, "id"),        exchange_json::uuid(json, "goalID"),
           exchange_json::uuid(json, "targetID"),  *key,
           done->get<bool>(),                      exchange_json::date(json, "createdAt")};
+}
+
+// Every entry of `list` that reads: one the widgets wrote wrongly is left
+// out, so it never keeps the others from being applied.
+template <typename Entry, typename Read>
+void readEntries(const nlohmann::json& list, std::vector<Entry>& entries, Read read) {
+  for (const auto& entry : list) {
+    try {
+      entries.push_back(read(entry));
+    } catch (const DecodingError&) {
+    } catch (const nlohmann::json::exception&) {
+    }
+  }
 }
 
 }  // namespace
@@ -52,13 +63,11 @@ std::optional<WidgetQueue> decodeWidgetQueue(std::string_view text) {
   if (!json.is_object()) return std::nullopt;
   try {
     WidgetQueue queue;
-    for (const auto& entry : requiredArray(json, "operations")) queue.operations.push_back(syncOperationFromJson(entry));
-    for (const auto& entry : requiredArray(json, "commands")) queue.commands.push_back(watchCommandFromJson(entry));
-    for (const auto& entry : requiredArray(json, "presses")) queue.presses.push_back(pressFromJson(entry));
+    readEntries(requiredArray(json, "operations"), queue.operations, syncOperationFromJson);
+    readEntries(requiredArray(json, "commands"), queue.commands, watchCommandFromJson);
+    readEntries(requiredArray(json, "presses"), queue.presses, pressFromJson);
     return queue;
   } catch (const DecodingError&) {
-    return std::nullopt;
-  } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
 }

@@ -47,10 +47,12 @@ inline constexpr std::string_view kWidgetQueueFileName = "widget-queue.json";
 
 nlohmann::json widgetQueueToJson(const WidgetQueue& queue);
 
-// Reads the file's text as outside input, strictly: a missing, null or
-// mistyped required key anywhere, an unknown enumeration word or a date
-// written as text makes the whole file unreadable (none). Unknown keys are
-// ignored; an optional key that is null counts as absent.
+// Reads the file's text as outside input: a file that is no JSON object, or
+// lacks one of the three lists, is unreadable (none). An entry with a
+// missing, null or mistyped required key, an unknown enumeration word or a
+// date written as text is left out, and the others are read. Unknown keys
+// are ignored; an optional key that is null counts as absent; a whole number
+// written with a zero fraction (2500.0) is that number.
 std::optional<WidgetQueue> decodeWidgetQueue(std::string_view text);
 
 }  // namespace quelto

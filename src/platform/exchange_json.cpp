@@ -72,10 +72,10 @@ std::optional<LocalDate> optionalLocalDate(const json& object, const char* key) 
 std::optional<std::int64_t> optionalInteger(const json& object, const char* key) {
   const json* value = present(object, key);
   if (value == nullptr) return std::nullopt;
-  if (!value->is_number_integer()) fail("Expected an integer for key", key);
-  // An unsigned value beyond INT64_MAX is out of range, not a large count.
-  const std::optional<std::int64_t> number = jsonInteger(*value);
-  if (!number) fail("Number out of range for key", key);
+  if (!value->is_number()) fail("Expected an integer for key", key);
+  // A fraction or an unsigned value beyond INT64_MAX is no count; 2500.0 is 2500.
+  const std::optional<std::int64_t> number = jsonWholeNumber(*value);
+  if (!number) fail("Expected a whole number within range for key", key);
   return *number;
 }
 

@@ -31,7 +31,8 @@ Instant date(const nlohmann::json& json, const char* key);
 LocalDate localDate(const nlohmann::json& json, const char* key);
 std::optional<LocalDate> optionalLocalDate(const nlohmann::json& json, const char* key);
 
-// A whole number within the signed 64-bit range.
+// A whole number within the signed 64-bit range, also one written with a
+// zero fraction (2500.0).
 std::optional<std::int64_t> optionalInteger(const nlohmann::json& json, const char* key);
 
 // A text.

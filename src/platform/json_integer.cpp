@@ -1,5 +1,6 @@
 #include "platform/json_integer.h"
 
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,17 @@ std::optional<std::int64_t> jsonInteger(const nlohmann::json& value) {
     return std::nullopt;
   }
   return value.get<std::int64_t>();
+}
+
+std::optional<std::int64_t> jsonWholeNumber(const nlohmann::json& value) {
+  if (!value.is_number_float()) return jsonInteger(value);
+  const double number = value.get<double>();
+  // 2^63 is the first double beyond INT64_MAX; -2^63 is INT64_MIN itself.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (!std::isfinite(number) || std::trunc(number) != number || number < -kLimit || number >= kLimit) {
+    return std::nullopt;
+  }
+  return static_cast<std::int64_t>(number);
 }
 
 }  // namespace quelto

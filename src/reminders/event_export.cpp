@@ -16,7 +16,9 @@ namespace {
 constexpr std::size_t kMaxLineOctets = 75;
 constexpr double kSecondsPerDay = 86400;
 
-// TEXT values: backslash, semicolon and comma escaped, every line break as "\n".
+// TEXT values: backslash, semicolon and comma escaped, every line break as
+// "\n", and no other control character but the tab (a TEXT value may not
+// hold one).
 std::string escapeText(std::string_view text) {
   std::string escaped;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -29,7 +31,7 @@ std::string escapeText(std::string_view text) {
       if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else if (c == '\n') {
       escaped += "\\n";
-    } else {
+    } else if ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\t') {
       escaped += c;
     }
   }
@@ -172,19 +174,19 @@ std::string EventExport::savedNotOpenedText(const std::filesystem::path& file) {
 
 std::string EventExport::calendarText(const Item& item, Target target, std::string_view timeZoneId, Instant stamp,
                                       const Uuid& id) {
-  std::string zone(timeZoneId);
-  std::string timeZoneBlock = item.hasTime ? vTimeZoneText(zone, item.date - 366 * kSecondsPerDay) : std::string();
-  // Without rules for the zone, times are written in UTC.
-  if (timeZoneBlock.empty()) zone = "UTC";
+  // Times are written in the zone the moment was made in, with its rules;
+  // one that cannot be named was read at UTC, so they are written in UTC.
+  const std::optional<std::string> named = namedTimeZoneId(timeZoneId);
+  const std::string zone = named.value_or("UTC");
+  const std::string timeZoneBlock =
+      item.hasTime && named ? vTimeZoneText(zone, item.date - 366 * kSecondsPerDay) : std::string();
   const LocalDate day = LocalDate::fromDate(item.date, zone);
   const std::int64_t minutes = minuteOfDay(item.date, zone);
-  const std::string zoned = ";TZID=" + zone + ":";
-  const bool utc = timeZoneBlock.empty();
-  auto timeValue = [&](std::int64_t minuteOfDay) {
+  auto timeValue = [&](LocalDate on, std::int64_t minuteOfDay) {
     // A 30-minute event may end on the next day.
-    const LocalDate on = minuteOfDay >= 1440 ? LocalDate::fromDayNumber(day.dayNumber() + 1) : day;
+    if (minuteOfDay >= 1440) on = LocalDate::fromDayNumber(on.dayNumber() + 1);
     const std::string local = localText(on, minuteOfDay % 1440);
-    return utc ? ":" + local + "Z" : zoned + local;
+    return named ? ";TZID=" + zone + ":" + local : ":" + local + "Z";
   };
 
   std::string lines;
@@ -214,8 +216,14 @@ std::string EventExport::calendarText(const Item& item, Target target, std::stri
     line("BEGIN:VTODO");
     common("todo");
     if (item.hasTime) {
-      line("DTSTART" + timeValue(minutes));
-      line("DUE" + timeValue(minutes));
+      // A repeating to-do counts its repetitions from its start, which must
+      // come before its due time: the start of the due day, or of the day
+      // before when the due time is that very start.
+      LocalDate opens = day;
+      const std::optional<Instant> midnight = instantAtMinute(day, 0, zone);
+      if (!midnight || *midnight >= item.date) opens = LocalDate::fromDayNumber(day.dayNumber() - 1);
+      line("DTSTART" + timeValue(opens, 0));
+      line("DUE" + timeValue(day, minutes));
     } else {
       line("DUE;VALUE=DATE:" + dateText(day));
     }
@@ -228,8 +236,8 @@ std::string EventExport::calendarText(const Item& item, Target target, std::stri
     line("BEGIN:VEVENT");
     common("event");
     if (item.hasTime) {
-      line("DTSTART" + timeValue(minutes));
-      line("DTEND" + timeValue(minutes + 30));
+      line("DTSTART" + timeValue(day, minutes));
+      line("DTEND" + timeValue(day, minutes + 30));
     } else {
       line("DTSTART;VALUE=DATE:" + dateText(day));
       line("DTEND;VALUE=DATE:" + dateText(LocalDate::fromDayNumber(day.dayNumber() + 1)));
@@ -249,7 +257,7 @@ EventExport::Outcome EventExport::exportItem(const Item& item, Target target, st
                                              Instant now) {
   const Uuid id = Uuid::generate();
   const std::string text = calendarText(item, target, timeZoneId, now, id);
-  const LocalDate day = LocalDate::fromDate(item.date, timeZoneId);
+  const LocalDate day = LocalDate::fromDate(item.date, namedTimeZoneId(timeZoneId).value_or("UTC"));
   const std::filesystem::path file =
       folder_ / ("quelto-" + std::string(targetWord(target)) + "-" + dateText(day) + "-" + id.toString() + ".ics");
   if (!ensureFolder(folder_).ok() || !writeFileAtomically(file, text).ok()) return {Failure::notSaved, {}, false};

@@ -55,9 +55,13 @@ class EventExport {
   // The alert's text when the file was saved but nothing opened it.
   static std::string savedNotOpenedText(const std::filesystem::path& file);
 
-  // The calendar file for `item`: timed values in the local time of
-  // `timeZoneId` with its VTIMEZONE (UTC when the zone is unknown), all-day
-  // ones as dates; CRLF lines folded at 75 octets; UIDs from `id`.
+  // The calendar file for `item`, whose moment was made in `timeZoneId`
+  // (empty: the system's zone): the day and time that moment has there,
+  // timed values in that zone's local time with its VTIMEZONE, or in UTC
+  // when the zone cannot be named; all-day ones as dates. A timed to-do is
+  // due at the moment and starts at the beginning of its day (the day
+  // before when due at that beginning). CRLF lines folded at 75 octets;
+  // UIDs from `id`.
   static std::string calendarText(const Item& item, Target target, std::string_view timeZoneId, Instant stamp,
                                   const Uuid& id);
 

@@ -1,27 +1,41 @@
-// The command front end as a person runs it, with no instance of the
-// application running: its own lines in the interface language, its exit
-// statuses, and a mark that reaches the main store.
-#include <sys/wait.h>
+// The command front end as a person runs it: its own lines in the
+// interface language, its replies and exit statuses on a store that holds
+// every kind of habit a command refuses, with no instance of the
+// application running and through a running one, and a mark that reaches
+// the main store.
+#include <sys/stat.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/app_test_support.h"
+#include "app/display_presence.h"
+#include "app/quelto_app.h"
+#include "app/single_instance.h"
+#include "commands/command_store.h"
+#include "domain/schedule_rule.h"
 #include "domain/uuid.h"
 #include "exchange/widget_payload.h"
 #include "mascot/mascot_test_support.h"
 #include "mascot/tovi_look_center.h"
+#include "operations/habit_timer_center.h"
 #include "platform/clock.h"
 #include "platform/file_locations.h"
 #include "platform/file_settings.h"
+#include "platform/habit_timer_json.h"
 #include "store/completion.h"
+#include "store/habit.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/files.h"
+#include "ui/root/root_model.h"
 
 namespace quelto {
 namespace {
@@ -32,19 +46,54 @@ struct Outcome {
   std::string err;
 };
 
+// A line typed and what the front end must answer.
+struct CommandLine {
+  std::string words;
+  int status;
+  std::string out;
+  std::string err;
+};
+
 class CommandFrontEndTest : public ::testing::Test {
  protected:
-  // Runs the front end with standard input closed; its socket folder is a
-  // folder of its own, so no running application of this user answers.
-  // `words` are plain words that need no quoting.
+  CommandFrontEndTest() {
+    test::ensureApplication();
+    std::filesystem::create_directory(runtime);
+    ::chmod(runtime.c_str(), 0700);
+  }
+
+  // Runs the front end with standard input closed and no display; the
+  // socket of a running application is looked for in `runtime`, where none
+  // listens unless a test starts one. `words` are plain words that need no
+  // quoting. The event loop turns while it runs, so that an application in
+  // this process answers.
   Outcome run(const std::string& words) const {
     const auto out = scratch.path() / "out";
     const auto err = scratch.path() / "err";
-    const std::string line = "QUELTO_HOME='" + home.path().string() + "' TMPDIR='" + scratch.path().string() +
-                             "' LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru '" QUELTO_CMD_PROGRAM "' " + words +
-                             " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(line.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::readText(out), test::readText(err)};
+    const std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QUELTO_HOME='" +
+                             home.path().string() + "' XDG_RUNTIME_DIR='" + runtime.string() + "' TMPDIR='" +
+                             scratch.path().string() + "' LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru '" +
+                             QUELTO_CMD_PROGRAM "' " + words + " </dev/null >'" + out.string() + "' 2>'" +
+                             err.string() + "'";
+    QProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromStdString(line)});
+    if (process.waitForStarted() && process.state() != QProcess::NotRunning) loop.exec();
+    const bool exited = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
+    return {exited ? process.exitCode() : -1, test::readText(out), test::readText(err)};
+  }
+
+  // Runs the lines in order and compares each answer.
+  void expectAnswers(const std::vector<CommandLine>& lines) const {
+    for (const CommandLine& line : lines) {
+      SCOPED_TRACE(line.words);
+      const Outcome result = run(line.words);
+      EXPECT_EQ(result.status, line.status);
+      EXPECT_EQ(result.out, line.out);
+      EXPECT_EQ(result.err, line.err);
+    }
   }
 
   // A daily habit named "Пробежка" in the main store.
@@ -52,6 +101,7 @@ class CommandFrontEndTest : public ::testing::Test {
 
   test::TempFolder home;
   test::TempFolder scratch;
+  const std::filesystem::path runtime = scratch.path() / "run";
 };
 
 TEST_F(CommandFrontEndTest, OwnLinesAndStatuses) {
@@ -65,6 +115,8 @@ TEST_F(CommandFrontEndTest, OwnLinesAndStatuses) {
       {"unknown word", "frobnicate", 2, "", "неизвестная команда: frobnicate (см. quelto cmd help)\n"},
       {"no habit and no terminal", "mark", 1, "", "отменено: Какую привычку отметить?\n"},
       {"help", "help", 0, "  help          этот список\n", ""},
+      {"no timer to stop", "timer-stop", 1, "", "Сейчас ни один таймер не запущен.\n"},
+      {"open-today with no display and no application", "open-today", 1, "", kNoDisplayMessage},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -110,6 +162,139 @@ TEST_F(CommandFrontEndTest, TheWidgetPayloadKeepsTheMascotsPart) {
   EXPECT_GE(payload["toviLastAction"].get<double>(), std::floor(started.seconds));
   ASSERT_TRUE(payload.contains("toviLooks"));
   EXPECT_FALSE(payload["toviLooks"]["segments"].empty()) << "the stored periods, as the application writes them";
+}
+
+// A store with every kind of habit a command acts on or refuses, today
+// being the commands' today: «Пробежка» (a tick), «Вода» (8 стаканов),
+// «Шаги» (amounts from health data), «Сон» (a timed norm from health
+// data), «Гитара» (archived, with a paused timer), «Йога» (starts
+// tomorrow), «Сладкое» (a limit of none), «Бассейн» (once a week, done
+// yesterday, the week starting yesterday), «Медитация» and «Чтение» (timed
+// norms) and «Растяжка» (a timed norm with a paused timer of 24 min 59 s).
+// Returns the archived habit's identifier.
+Uuid seedCommandStore(const std::filesystem::path& root) {
+  const FileLocations locations(root);
+  FileSettings settings(locations.settingsFile());
+  const Instant now = SystemClock().now();
+  const LocalDate today = intentToday(settings, now);
+  const LocalDate yesterday = LocalDate::fromDayNumber(today.dayNumber() - 1);
+  const LocalDate tomorrow = LocalDate::fromDayNumber(today.dayNumber() + 1);
+  (void)settings.set(RootModel::kFirstWeekday, static_cast<std::int64_t>(yesterday.weekday()));
+  StoreProvider stores(root);
+  ModelContext& context = stores.container(false).mainContext();
+  std::int64_t order = 0;
+  auto add = [&](const char* title, HabitMeasure measure, std::int64_t target, LocalDate start = LocalDate(2020, 1, 1),
+                 Cadence cadence = Cadence::daily) {
+    ScheduleRule rule;
+    rule.cadence = cadence;
+    rule.effectiveFrom = start;
+    if (measure != HabitMeasure::check) rule.dayTarget = target;
+    if (cadence == Cadence::weekly) rule.weeklyTarget = 1;
+    auto habit = std::make_shared<Habit>(Uuid::generate(), title, start, rule, order++, now);
+    habit->setMeasureRaw(std::string(rawValue(measure)));
+    context.insert(habit);
+    return habit;
+  };
+  add("Пробежка", HabitMeasure::check, 0);
+  add("Вода", HabitMeasure::atLeast, 8000)->setUnit("стаканов");
+  add("Шаги", HabitMeasure::atLeast, 10000)->setHealthMetricRaw("steps");
+  const auto sleep = add("Сон", HabitMeasure::atLeast, 480000);
+  sleep->setTimed(true);
+  sleep->setHealthMetricRaw("sleep");
+  const auto guitar = add("Гитара", HabitMeasure::check, 0);
+  guitar->setArchivedFrom(LocalDate(2024, 1, 1));
+  add("Йога", HabitMeasure::check, 0, tomorrow);
+  add("Сладкое", HabitMeasure::atMost, 0);
+  const auto pool = add("Бассейн", HabitMeasure::check, 0, LocalDate(2020, 1, 1), Cadence::weekly);
+  add("Медитация", HabitMeasure::atLeast, 20000)->setTimed(true);
+  add("Чтение", HabitMeasure::atLeast, 30000)->setTimed(true);
+  const auto stretch = add("Растяжка", HabitMeasure::atLeast, 20000);
+  stretch->setTimed(true);
+  auto mark = std::make_shared<Completion>(Uuid::generate(), pool->id(), yesterday, now);
+  mark->setIsDone(true);
+  context.insert(mark);
+  context.save();
+  nlohmann::json timers = nlohmann::json::array();
+  timers.push_back(habitTimerStateToJson({stretch->id(), today.dayKey(), std::nullopt, 24 * 60 + 59}));
+  timers.push_back(habitTimerStateToJson({guitar->id(), today.dayKey(), std::nullopt, 60}));
+  const std::string text = timers.dump();
+  (void)settings.set(kHabitTimers, SettingBytes(text.begin(), text.end()));
+  return guitar->id();
+}
+
+// The command lines a person types on `seedCommandStore`'s store, in this
+// order, and what the front end answers: every refusal on the error output
+// with status 1.
+std::vector<CommandLine> commandTable(const Uuid& guitar) {
+  const std::string archived = "«Гитара» в архиве. Верните привычку из архива, чтобы отмечать её.\n";
+  const std::string noSuchHabit = "Такой привычки нет среди активных.\n";
+  const std::string notNumber = "«abc» — не число. Назовите количество цифрами, например 2,5.\n";
+  const std::string notPositive = "Количество должно быть больше нуля.\n";
+  auto noTimer = [](const char* title) {
+    return std::string("У привычки «") + title + "» нет таймера. Он есть у привычек с нормой по времени.\n";
+  };
+  auto healthFed = [](const char* title) {
+    return std::string("«") + title + "» заполняется из «Здоровья», вручную её не отмечают.\n";
+  };
+  auto notRunning = [](const char* title) { return std::string("Таймер «") + title + "» не запущен.\n"; };
+  const std::string notToday = "«Йога»: сегодня эта привычка не действует, отметить её нельзя.\n";
+  return {
+      {"mark пробежку", 0, "Отмечено: «Пробежка».\n", ""},
+      {"mark пробежку", 1, "", "«Пробежка»: уже отмечено сегодня.\n"},
+      {"mark плавание", 1, "", noSuchHabit},
+      {"mark " + guitar.toString(), 1, "", archived},
+      {"mark гитару", 1, "", archived},
+      {"mark йогу", 1, "", notToday},
+      {"mark сладкое", 1, "", "«Сладкое»: день чистый. Срыв записывает команда «Записать количество».\n"},
+      {"mark шаги", 1, "", healthFed("Шаги")},
+      {"mark бассейн", 1, "", "«Бассейн»: за этот период уже отмечено.\n"},
+      {"mark медитацию", 0, "«Медитация»: норма закрыта — 20 из 20\u00A0мин.\n", ""},
+      {"mark медитацию", 1, "", "«Медитация»: норма уже набрана — 20 из 20\u00A0мин.\n"},
+      {"log пробежку 2", 1, "", "У привычки «Пробежка» нет количества: её можно просто отметить.\n"},
+      {"log вода 1 000", 0, "«Вода»: записано +1\u00A0000. 1\u00A0000 из 8\u00A0стаканов. Норма набрана.\n", ""},
+      {"log вода abc", 1, "", notNumber},
+      {"log вода 0", 1, "", notPositive},
+      {"log вода 0,0004", 1, "", notPositive},
+      {"log вода 100000,5", 1, "", "Слишком большое число. Назовите количество поменьше.\n"},
+      {"log " + guitar.toString() + " 2", 1, "", archived},
+      {"log шаги 5", 1, "", healthFed("Шаги")},
+      {"log вода", 1, "", "отменено: Сколько записать?\n"},
+      {"timer-start воду", 1, "", noTimer("Вода")},
+      {"timer-start пробежку", 1, "", noTimer("Пробежка")},
+      {"timer-start шаги", 1, "", noTimer("Шаги")},
+      {"timer-start сон", 1, "", healthFed("Сон")},
+      {"timer-start гитару", 1, "", archived},
+      {"timer-start йогу", 1, "", notToday},
+      {"timer-start чтение", 0, "Таймер «Чтение» запущен. Норма: 30\u00A0мин в день.\n", ""},
+      {"timer-start чтение", 1, "", "Таймер «Чтение» уже идёт.\n"},
+      {"timer-stop медитацию", 1, "", notRunning("Медитация")},
+      {"timer-stop воду", 1, "", notRunning("Вода")},
+      {"timer-stop гитару", 1, "", archived},
+      {"timer-stop растяжку", 0, "«Растяжка»: записано +24. 24 из 20\u00A0мин. Норма набрана.\n", ""},
+      {"timer-stop", 1, "", "отменено: Какой таймер остановить?\n"},
+  };
+}
+
+TEST_F(CommandFrontEndTest, RepliesAndStatusesOnTheStoreItself) {
+  const Uuid guitar = seedCommandStore(home.path());
+  expectAnswers(commandTable(guitar));
+}
+
+// The same lines answered by a running application that holds the store.
+TEST_F(CommandFrontEndTest, RepliesAndStatusesThroughTheRunningApplication) {
+  const Uuid guitar = seedCommandStore(home.path());
+  const test::ScopedVariable homeVariable("QUELTO_HOME", home.path().string());
+  const test::ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtime.string());
+  // The application speaks Russian, as the front end does above.
+  const test::ScopedVariable locale("LC_ALL", "ru_RU.UTF-8");
+  const test::ScopedVariable languages("LANGUAGE", "ru");
+  QueltoApp application{FileLocations(home.path())};
+  SingleInstance instance(SingleInstance::defaultServerName());
+  ASSERT_TRUE(instance.listen());
+  instance.setCommandHandler([&application](const QByteArray& line) {
+    return QByteArray::fromStdString(application.runCommandLine(line.toStdString()));
+  });
+  expectAnswers(commandTable(guitar));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "operations/habit_timer_center.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
+#include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 
 namespace quelto::test {
@@ -73,9 +74,14 @@ class PerformCommandTest : public ::testing::Test, public ServicesFixture {
   }
   ModelContext& context() { return intentModelContext(stores); }
   LocalDate today() const { return *LocalDate::fromDayKey(20250312); }
-  static CommandResponse said(std::string text) { return {CommandResponse::Kind::reply, std::move(text), {}, {}}; }
+  static CommandResponse said(std::string text) { return {CommandResponse::Kind::reply, std::move(text), {}, {}, {}}; }
+  static CommandResponse refused(std::string text) {
+    return {CommandResponse::Kind::refusal, std::move(text), {}, {}, {}};
+  }
 
   inline static const SettingKey<std::string> kTimeZoneIdForTest{"timeZoneID", ""};
+  // Amounts are read and written with Russian grouping.
+  const ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
   StoreProvider stores{folder.path()};
   WidgetPublisher publisher{services, stores, [] { return std::optional<std::filesystem::path>(); }};
   HabitTimerCenter timers{services, &stores};
@@ -92,7 +98,7 @@ TEST_F(PerformCommandTest, MarkMatchesPromptsAndRefreshes) {
 
   EXPECT_EQ(run("mark", "пробежку"), said(habitReplyMarked("Пробежка")));
   EXPECT_EQ(scheduler.pendingCount(), 2u) << "a reminder refresh and a widget publish";
-  EXPECT_EQ(run("mark", "плавание"), said(localized("Такой привычки нет среди активных.")));
+  EXPECT_EQ(run("mark", "плавание"), refused(localized("Такой привычки нет среди активных.")));
 
   const CommandResponse missing = run("mark");
   EXPECT_EQ(missing.kind, CommandResponse::Kind::prompt);
@@ -110,7 +116,7 @@ TEST_F(PerformCommandTest, LogAsksForTheAmountOfACountingHabit) {
   const auto water = habit("Вода", HabitMeasure::atLeast, 8000);
   const auto tick = habit("Зарядка");
   const CommandResponse asked = run("log", "воду");
-  EXPECT_EQ(asked, (CommandResponse{CommandResponse::Kind::prompt, localized("Сколько записать?"), "amount", {}}));
+  EXPECT_EQ(asked, (CommandResponse{CommandResponse::Kind::prompt, localized("Сколько записать?"), "amount", {}, {}}));
   EXPECT_EQ(scheduler.pendingCount(), 0u) << "a prompt does no after-change work";
   EXPECT_EQ(run("log", "воду", "2,5"), said(habitReplyAmountLogged("Вода", water->quantity(today()), 2500, 2500)));
   EXPECT_EQ(run("log", "зарядку"), said(habitReplyMarked("Зарядка"))) << "a tick habit without an amount is marked";
@@ -121,7 +127,7 @@ TEST_F(PerformCommandTest, LogAsksForTheAmountOfACountingHabit) {
 TEST_F(PerformCommandTest, StopChoosesAmongTimers) {
   const auto yoga = habit("Йога", HabitMeasure::atLeast, 20000, true);
   const auto reading = habit("Чтение", HabitMeasure::atLeast, 30000, true);
-  EXPECT_EQ(run("timer-stop"), said(localized("Сейчас ни один таймер не запущен.")));
+  EXPECT_EQ(run("timer-stop"), refused(localized("Сейчас ни один таймер не запущен.")));
   EXPECT_EQ(run("timer-start", "йогу"), said(habitReplyTimerStarted("Йога", yoga->quantity(today()))));
   EXPECT_EQ(run("timer-start", "чтение").kind, CommandResponse::Kind::reply);
   timers.pause(reading->id(), clock.now());
@@ -132,6 +138,68 @@ TEST_F(PerformCommandTest, StopChoosesAmongTimers) {
   clock.advance(90);
   EXPECT_EQ(run("timer-stop", "йогу"), said(habitReplyAmountLogged("Йога", yoga->quantity(today()), 1500, 1500)));
   EXPECT_EQ(run("timer-stop").kind, CommandResponse::Kind::reply) << "one timer left: stopped without asking";
+}
+
+// A habit named to a command that cannot act on it gets that command's own
+// reply, whether named by title or identifier, archived or not.
+TEST_F(PerformCommandTest, NamedHabitsGetTheReplyOfWhatTheyAre) {
+  const auto water = habit("Вода", HabitMeasure::atLeast, 8000);
+  water->setUnit("стаканов");
+  const auto running = habit("Пробежка");
+  const auto steps = habit("Шаги", HabitMeasure::atLeast, 10000);
+  steps->setHealthMetricRaw("steps");
+  const auto guitar = habit("Гитара");
+  guitar->setArchivedFromKey(20250201);
+  const auto meditation = habit("Медитация", HabitMeasure::atLeast, 20000, true);
+  const auto reading = habit("Чтение", HabitMeasure::atLeast, 30000, true);
+  const auto gym = habit("Зал 24", HabitMeasure::atLeast, 1000);
+  context().save();
+  using K = CommandResponse::Kind;
+  const std::string guitarId = guitar->id().toString();
+  const struct {
+    const char* word;
+    std::string habit;
+    CommandResponse::Kind kind;
+    std::string text;
+  } kCases[] = {
+      {"timer-start", "воду", K::refusal, habitReplyNoTimer("Вода")},
+      {"timer-start", "пробежку", K::refusal, habitReplyNoTimer("Пробежка")},
+      {"timer-start", "шаги", K::refusal, habitReplyNoTimer("Шаги")},
+      {"timer-start", "гитару", K::refusal, habitReplyArchived("Гитара")},
+      {"timer-start", "чтение", K::reply, habitReplyTimerStarted("Чтение", reading->quantity(today()))},
+      {"timer-stop", "медитацию", K::refusal, habitReplyTimerNotRunning("Медитация")},
+      {"timer-stop", "воду", K::refusal, habitReplyTimerNotRunning("Вода")},
+      {"mark", guitarId, K::refusal, habitReplyArchived("Гитара")},
+      {"log", guitarId + " 2", K::refusal, habitReplyArchived("Гитара")},
+      {"mark", "гитару", K::refusal, habitReplyArchived("Гитара")},
+      {"mark", "плавание", K::refusal, localized("Такой привычки нет среди активных.")},
+      {"log", "вода 1 000", K::reply, habitReplyAmountLogged("Вода", water->quantity(today()), 1000000, 1000000)},
+      {"log", "зал 24 500", K::reply, habitReplyAmountLogged("Зал 24", gym->quantity(today()), 500000, 500000)},
+      {"log", "вода abc", K::refusal, "«abc» — не число. Назовите количество цифрами, например 2,5."},
+      {"log", "шаги пять", K::refusal, "«пять» — не число. Назовите количество цифрами, например 2,5."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.word) + " " + c.habit);
+    EXPECT_EQ(run(c.word, c.habit), (CommandResponse{c.kind, c.text, {}, {}, {}}));
+  }
+  EXPECT_EQ(fetchDayAmount(*water, today(), context()), 1000000);
+  EXPECT_TRUE(timers.isRunning(reading->id()));
+  EXPECT_FALSE(timers.state(meditation->id()));
+  EXPECT_FALSE(isMarkedOnDay(*running, today(), context()));
+}
+
+// A habit asked for among equals keeps the amount read from the words.
+TEST_F(PerformCommandTest, AChoiceOfHabitKeepsTheAmount) {
+  const auto first = habit("Сок", HabitMeasure::atLeast, 2000);
+  const auto second = habit("Сок", HabitMeasure::atLeast, 3000);
+  const CommandResponse which = run("log", "сок 1,5");
+  ASSERT_EQ(which.kind, CommandResponse::Kind::prompt);
+  EXPECT_EQ(which.choices.size(), 2u);
+  EXPECT_EQ(which.amount, "1,5");
+  EXPECT_EQ(decodeCommandResponse(encodeCommandResponse(which)), which);
+  EXPECT_EQ(run("log", second->id().toString(), which.amount).kind, CommandResponse::Kind::reply);
+  EXPECT_EQ(fetchDayAmount(*second, today(), context()), 1500);
+  EXPECT_EQ(fetchDayAmount(*first, today(), context()), 0);
 }
 
 TEST_F(PerformCommandTest, DemoModeWritesTheMainStoreAndPublishesNothing) {

@@ -10,6 +10,7 @@
 #include "operations/habit_day_marking.h"
 #include "operations/habit_timer_center.h"
 #include "operations/operations_fixture.h"
+#include "support/language_test_environment.h"
 
 namespace quelto::test {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(HabitCommandsTest, Mark) {
     SCOPED_TRACE(k.name);
     const auto habit = k.setUp();
     const CommandOutcome outcome = markHabitFromIntent(habit->id(), *context, today, 1, services);
-    EXPECT_EQ(outcome, (CommandOutcome{k.reply(*habit), k.changed}));
+    EXPECT_EQ(outcome, (CommandOutcome{k.reply(*habit), k.changed, !k.changed})) << "every mark that changes nothing refuses";
     EXPECT_EQ(rowsOf(*habit, today), k.rows);
   }
   EXPECT_EQ(markHabitFromIntent(Uuid::generate(), *context, today, 1, services).reply,
@@ -130,11 +131,11 @@ TEST_F(HabitCommandsTest, LogAmountBounds) {
     const std::string reply = k.refusal.empty()
                                   ? habitReplyAmountLogged(habit->title(), habit->quantity(today), k.added, total)
                                   : k.refusal;
-    EXPECT_EQ(outcome, (CommandOutcome{reply, k.added > 0}));
+    EXPECT_EQ(outcome, (CommandOutcome{reply, k.added > 0, k.added == 0}));
     EXPECT_EQ(fetchDayAmount(*habit, today, *context), total);
   }
   EXPECT_EQ(logAmountFromIntent(tick->id(), *context, today, 2, services),
-            (CommandOutcome{habitReplyNoAmount(tick->title()), false}));
+            (CommandOutcome{habitReplyNoAmount(tick->title()), false, true}));
 }
 
 TEST(CommandAmountTest, Parsing) {
@@ -146,6 +147,61 @@ TEST(CommandAmountTest, Parsing) {
   for (const auto& k : kCases) {
     SCOPED_TRACE(k.text);
     EXPECT_EQ(parseCommandAmount(k.text), k.value);
+  }
+}
+
+// Thousands are read as the interface language groups them; a mark that
+// cannot group is the decimal point.
+TEST(CommandAmountTest, GroupedThousands) {
+  const struct {
+    const char* locale;
+    const char* text;
+    std::optional<double> value;
+  } kCases[] = {
+      {"ru_RU", "1 000", 1000.0},
+      {"ru_RU", "1\u00A0000", 1000.0},
+      {"ru_RU", "12 345 678,5", 12345678.5},
+      {"ru_RU", "1 000.25", 1000.25},
+      {"ru_RU", "\u22121 000", -1000.0},
+      {"ru_RU", "1,000", 1.0},
+      {"ru_RU", "1 00", std::nullopt},
+      {"ru_RU", "1000 000", std::nullopt},
+      {"ru_RU", "1  000", std::nullopt},
+      {"ru_RU", "1 000 ", std::nullopt},
+      {"ru_RU", "2,", std::nullopt},
+      {"ru_RU", ",5", 0.5},
+      {"en_US", "1,000", 1000.0},
+      {"en_US", "1,000.5", 1000.5},
+      {"en_US", "2,5", 2.5},
+      {"en_US", "1 000", std::nullopt},
+      {"de_DE", "1.000,5", 1000.5},
+      {"de_DE", "1.000", 1000.0},
+      {"fr_FR", "1 000,5", 1000.5},
+      {"de_CH", "1'000", 1000.0},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(std::string(k.locale) + " " + k.text);
+    const ScopedLanguageEnvironment language(k.locale, {std::string(k.locale).substr(0, 2)});
+    EXPECT_EQ(parseCommandAmount(k.text), k.value);
+  }
+}
+
+TEST(CommandAmountTest, ReadingsOfTheLogWords) {
+  const ScopedLanguageEnvironment language("ru_RU", {"ru"});
+  using R = std::vector<HabitAndAmount>;
+  const struct {
+    const char* typed;
+    R readings;
+  } kCases[] = {
+      {"вода 1 000", R{{"вода", "1 000"}, {"вода 1", "000"}, {"вода 1 000", std::nullopt}}},
+      {"вода 2,5", R{{"вода", "2,5"}, {"вода 2,5", std::nullopt}}},
+      {"вода abc", R{{"вода abc", std::nullopt}}},
+      {"5", R{{"5", std::nullopt}}},
+      {"  вода   12 ", R{{"вода", "12"}, {"вода 12", std::nullopt}}},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.typed);
+    EXPECT_EQ(habitAndAmountReadings(k.typed), k.readings);
   }
 }
 
@@ -185,9 +241,9 @@ TEST_F(HabitCommandsTest, Timers) {
   const LocalDate yesterday = day(20250311);
 
   EXPECT_EQ(startTimerFromIntent(tick->id(), *context, today, morning, timers),
-            (CommandOutcome{habitReplyNoTimer(tick->title()), false}));
+            (CommandOutcome{habitReplyNoTimer(tick->title()), false, true}));
   EXPECT_EQ(stopTimerFromIntent(meditation->id(), *context, today, morning, timers),
-            (CommandOutcome{habitReplyTimerNotRunning(meditation->title()), false}));
+            (CommandOutcome{habitReplyTimerNotRunning(meditation->title()), false, true}));
 
   // Paused yesterday with 5 minutes banked: starting puts them on yesterday.
   timers.start(*meditation, yesterday, 0, Instant(morning.seconds - 86400), context.get());

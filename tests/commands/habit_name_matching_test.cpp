@@ -14,6 +14,11 @@ TEST(HabitNameMatchingTest, Normalisation) {
       {"separators collapse", "  Бег,утром!! ", "бег утром"},
       {"ё and й lose their marks", "Ёжик Йога", "ежик иога"},
       {"full-width letters", "ＹＯＧＡ", "yoga"},
+      {"the ideographic space separates", "ＹＯＧＡ\u3000１０", "yoga 10"},
+      {"half-width katakana", "ｱｲ", "アイ"},
+      {"a half-width voiced mark goes like any mark", "ﾖｶﾞ", "ヨカ"},
+      {"full-width katakana with its voiced mark", "ヨガ", "ヨカ"},
+      {"half-width Hangul", "ﾡﾤ", "ㄱㄴ"},
       {"punctuation only", "?!…", ""},
       {"numbers stay", "10 000 шагов", "10 000 шагов"},
   };

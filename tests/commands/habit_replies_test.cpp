@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/language_test_environment.h"
+
 namespace quelto {
 namespace {
 
@@ -40,6 +42,28 @@ TEST(HabitRepliesTest, LimitDayAndLoggedAmounts) {
   EXPECT_FALSE(habitReplyAmountLogged("Бег", norm, 2000, 4000).ends_with("Норма набрана."));
   EXPECT_EQ(habitReplyMarked("Пробежка"), "Отмечено: «Пробежка».");
   EXPECT_EQ(habitReplyAmountSuffix("Бег", norm, 0), "Бег");
+}
+
+// A timed habit's added time is said in whole minutes, like its progress.
+TEST(HabitRepliesTest, LoggedTimeInWholeMinutes) {
+  const test::ScopedLanguageEnvironment language("ru_RU", {"ru"});
+  const HabitQuantity timed{HabitMeasure::atLeast, 20000, "мин", 0, true};
+  const HabitQuantity counted{HabitMeasure::atLeast, 5000, "км", 0, false};
+  const struct {
+    const char* name;
+    HabitQuantity quantity;
+    std::int64_t added;
+    std::int64_t total;
+    const char* reply;
+  } kCases[] = {
+      {"a timer's 24 min 59 s", timed, 24983, 24983, "«Т»: записано +24. 24 из 20\u00A0мин. Норма набрана."},
+      {"half a minute", timed, 500, 10500, "«Т»: записано +0. 10 из 20\u00A0мин."},
+      {"a counted amount keeps its fraction", counted, 2500, 2500, "«Т»: записано +2,5. 2,5 из 5\u00A0км."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(habitReplyAmountLogged("Т", c.quantity, c.added, c.total), c.reply);
+  }
 }
 
 }  // namespace

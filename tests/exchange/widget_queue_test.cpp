@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "exchange/processed_widget_entries.h"
@@ -21,32 +24,74 @@ std::string queueWith(const std::string& operations, const std::string& presses,
   return std::string(R"({"operations":[)") + operations + R"(],"commands":[],"presses":)" + presses + extra + "}";
 }
 
-TEST(WidgetQueueTest, StrictReading) {
+std::string operationWith(const char* state, const char* amount) {
+  return std::string(R"({"id":"8c1f6a52-0b9e-4f3e-9a57-3c2d1e0f4b6a","habitID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E4F",)") +
+         R"("date":"2025-03-10","state":")" + state + R"(","version":{"timestamp":1,"deviceID":"w"},"amount":)" + amount +
+         "}";
+}
+
+// The file is read as a whole only when it is an object with the three
+// lists; within them, an entry that does not read is left out and never
+// hides the others.
+TEST(WidgetQueueTest, Reading) {
+  const std::string good = operationWith("done", "null");
   const struct {
     const char* name;
     std::string text;
     bool readable;
+    std::size_t operations;
+    std::size_t presses;
   } kCases[] = {
-      {"well formed, null optional reads as absent", queueWith(kOperation, std::string("[") + kPress + "]"), true},
-      {"unknown keys are ignored", queueWith(kOperation, "[]", R"(,"future":{"x":1})"), true},
-      {"all empty", R"({"operations":[],"commands":[],"presses":[]})", true},
-      {"no presses key", R"({"operations":[],"commands":[]})", false},
-      {"presses null", queueWith("", "null"), false},
-      {"unknown state word", queueWith(R"({"id":"8c1f6a52-0b9e-4f3e-9a57-3c2d1e0f4b6a","habitID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E4F","date":"2025-03-10","state":"skipped","version":{"timestamp":1,"deviceID":"w"}})", "[]"), false},
-      {"a date written as text", queueWith("", R"([{"id":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E41","goalID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E42","targetID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E43","dayKey":20250310,"done":true,"createdAt":"2025-03-10T10:00:00Z"}])"), false},
-      {"a press without done", queueWith("", R"([{"id":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E41","goalID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E42","targetID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E43","dayKey":20250310,"createdAt":1}])"), false},
-      {"not JSON", "{\"operations\":[", false},
-      {"an array", "[]", false},
+      {"well formed, null optional reads as absent", queueWith(kOperation, std::string("[") + kPress + "]"), true, 1, 1},
+      {"unknown keys are ignored", queueWith(kOperation, "[]", R"(,"future":{"x":1})"), true, 1, 0},
+      {"all empty", R"({"operations":[],"commands":[],"presses":[]})", true, 0, 0},
+      {"no presses key", R"({"operations":[],"commands":[]})", false, 0, 0},
+      {"presses null", queueWith("", "null"), false, 0, 0},
+      {"an unknown state word leaves its entry out", queueWith(operationWith("skipped", "null") + "," + good, "[]"),
+       true, 1, 0},
+      {"a fraction leaves its entry out", queueWith(good + "," + operationWith("done", "2500.5"), "[]"), true, 1, 0},
+      {"a date written as text", queueWith("", R"([{"id":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E41","goalID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E42","targetID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E43","dayKey":20250310,"done":true,"createdAt":"2025-03-10T10:00:00Z"}])"), true, 0, 0},
+      {"a press without done", queueWith(good, std::string(R"([{"id":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E41","goalID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E42","targetID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E43","dayKey":20250310,"createdAt":1},)") + kPress + "]"), true, 1, 1},
+      {"an entry that is no object", queueWith("7," + good, "[]"), true, 1, 0},
+      {"not JSON", "{\"operations\":[", false, 0, 0},
+      {"an array", "[]", false, 0, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(decodeWidgetQueue(c.text).has_value(), c.readable);
+    const auto queue = decodeWidgetQueue(c.text);
+    ASSERT_EQ(queue.has_value(), c.readable);
+    if (!queue) continue;
+    EXPECT_EQ(queue->operations.size(), c.operations);
+    EXPECT_EQ(queue->presses.size(), c.presses);
   }
   const auto queue = decodeWidgetQueue(queueWith(kOperation, "[]"));
   ASSERT_TRUE(queue);
   EXPECT_FALSE(queue->operations[0].amount);
   EXPECT_EQ(widgetQueueToJson(*queue)["operations"][0]["id"], "8C1F6A52-0B9E-4F3E-9A57-3C2D1E0F4B6A")
       << "a lower-case identifier is written back in upper case";
+}
+
+// Another program may write a whole number with a zero fraction.
+TEST(WidgetQueueTest, WholeNumbersWithAZeroFraction) {
+  const struct {
+    const char* amount;
+    std::optional<std::int64_t> read;
+  } kCases[] = {{"2500", 2500}, {"2500.0", 2500}, {"-3.0", -3}, {"2.5e3", 2500}, {"1e300", std::nullopt},
+                {"9223372036854775807", INT64_MAX}, {"2500.5", std::nullopt}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.amount);
+    const auto queue = decodeWidgetQueue(queueWith(operationWith("done", c.amount), "[]"));
+    ASSERT_TRUE(queue);
+    ASSERT_EQ(queue->operations.size(), c.read ? 1u : 0u);
+    if (c.read) {
+      EXPECT_EQ(queue->operations[0].amount, c.read);
+    }
+  }
+  const auto press = decodeWidgetQueue(queueWith(
+      "", R"([{"id":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E41","goalID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E42","targetID":"1F0C3D2E-4B5A-4C6D-8E7F-9A0B1C2D3E43","dayKey":20250310.0,"done":true,"createdAt":1}])"));
+  ASSERT_TRUE(press);
+  ASSERT_EQ(press->presses.size(), 1u);
+  EXPECT_EQ(press->presses[0].dayKey, 20250310);
 }
 
 std::vector<Uuid> ids(std::size_t count) {

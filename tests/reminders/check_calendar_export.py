@@ -1,93 +1,183 @@
-"""Reads calendar exports with the icalendar package and checks them.
+"""Reads calendar exports with the icalendar package and checks what a
+calendar application would show against what the export sheet showed.
 
-Usage: check_calendar_export.py <case> <file> [<case> <file> ...]
-Cases: allday, timed, weekly, both. Title and notes are fixed by the test
-that wrote the files. Exits non-zero with a message on the first mismatch.
+Usage: check_calendar_export.py <expectations.json>
+
+The file holds a list of objects, one per exported file:
+  file     the .ics file
+  event    whether it holds an event; todo: whether it holds a to-do
+  day      "YYYY-MM-DD", the day shown
+  minutes  the time shown (minutes after midnight), or null for all-day
+  zone     the zone the times must name ("UTC" for times in UTC); the
+           moment meant is the day and time shown in that zone, as the
+           zone database on this computer has it
+  title, notes   the texts the file must carry ("" notes: none)
+  repeat   "", "WEEKLY", "MONTHLY" or "YEARLY"
+Prints what differs and exits non-zero on the first file that differs.
 """
 import datetime
+import json
+import re
 import sys
 
 import icalendar
+import pytz
 
-TITLE = 'Платёж; по "кредитке", \\ срочно'
-NOTES = "Строка 1\nСтрока 2, с запятой; и точкой с запятой \\"
+UTC = datetime.timezone.utc
 
 
-def fail(message):
-    print(message)
-    sys.exit(1)
+class Mismatch(Exception):
+    pass
 
 
 def expect(actual, wanted, what):
     if actual != wanted:
-        fail(f"{what}: {actual!r} != {wanted!r}")
+        raise Mismatch(f"{what}: {actual!r} != {wanted!r}")
 
 
 def components(calendar, name):
     return [c for c in calendar.walk() if c.name == name]
 
 
-def check_texts(component):
-    expect(str(component["SUMMARY"]), TITLE, "summary")
-    expect(str(component["DESCRIPTION"]), NOTES, "description")
-
-
-def alarm_trigger(component):
-    alarms = [c for c in component.subcomponents if c.name == "VALARM"]
-    expect(len(alarms), 1, "alarms")
-    return alarms[0]["TRIGGER"].dt
-
-
-def check(case, path):
-    with open(path, "rb") as f:
-        data = f.read()
-    for line in data.split(b"\r\n"):
+def check_lines(data):
+    expect(data.endswith(b"\r\n"), True, "ends with CRLF")
+    for line in data[:-2].split(b"\r\n"):
         if len(line) > 75:
-            fail(f"line longer than 75 octets: {line!r}")
+            raise Mismatch(f"line longer than 75 octets: {line!r}")
+        # RFC 5545 allows no control character in a content line but the tab.
+        if re.search(rb"[\x00-\x08\x0a-\x1f\x7f]", line):
+            raise Mismatch(f"control character in {line!r}")
+
+
+def check_zones(data, calendar):
+    """Every TZID a property names has its VTIMEZONE (RFC 5545 3.2.19)."""
+    unfolded = data.replace(b"\r\n ", b"").decode("utf-8")
+    named = set(re.findall(r"^[A-Z-]+;(?:[^:]*;)?TZID=([^;:]*)[;:]", unfolded, re.M))
+    defined = {str(z["TZID"]) for z in components(calendar, "VTIMEZONE")}
+    for zone in named:
+        if not zone:
+            raise Mismatch("a TZID without a zone")
+        if zone not in defined:
+            raise Mismatch(f"TZID {zone} has no VTIMEZONE")
+    expect(defined - named, set(), "VTIMEZONE blocks that nothing names")
+
+
+def block_zone(calendar, name):
+    for zone in components(calendar, "VTIMEZONE"):
+        if str(zone["TZID"]) == name:
+            return zone.to_tz()
+    raise Mismatch(f"no VTIMEZONE {name}")
+
+
+def check_time(calendar, prop, expected, what):
+    """A timed value: its local day and time, its zone, and the moment its
+    own VTIMEZONE makes of them."""
+    value = prop.dt
+    if not isinstance(value, datetime.datetime) or value.tzinfo is None:
+        raise Mismatch(f"{what}: {value!r} is not a time in a zone")
+    day = datetime.date.fromisoformat(expected["day"])
+    minutes = expected["minutes"]
+    expect((value.date(), value.hour * 60 + value.minute), (day, minutes), f"{what} as shown")
+    shown = datetime.datetime.combine(day, datetime.time(minutes // 60, minutes % 60))
+    if expected["zone"] == "UTC":
+        moment = shown.replace(tzinfo=UTC)
+        expect("TZID" in prop.params, False, f"{what} names no zone")
+        expect(value.utcoffset(), datetime.timedelta(0), f"{what} in UTC")
+        expect(value, moment, f"{what} moment")
+        return
+    expect(prop.params.get("TZID"), expected["zone"], f"{what} zone")
+    moment = pytz.timezone(expected["zone"]).localize(shown).astimezone(UTC)
+    expect(value.astimezone(UTC), moment, f"{what} moment as read")
+    local = value.replace(tzinfo=None)
+    rules = block_zone(calendar, expected["zone"])
+    expect(rules.localize(local).astimezone(UTC), moment, f"{what} moment by the file's VTIMEZONE")
+
+
+def alarm_triggers(component):
+    return [a["TRIGGER"] for a in component.subcomponents if a.name == "VALARM"]
+
+
+def check_texts(component, expected):
+    expect(str(component["SUMMARY"]), expected["title"], "summary")
+    if expected["notes"]:
+        expect(str(component["DESCRIPTION"]), expected["notes"], "description")
+    else:
+        expect("DESCRIPTION" in component, False, "no description")
+
+
+def check_rule(component, expected):
+    if not expected["repeat"]:
+        expect("RRULE" in component, False, "no rule")
+        return
+    rule = component["RRULE"]
+    expect((rule["FREQ"], rule.get("INTERVAL")), ([expected["repeat"]], [1]), "rule")
+
+
+def check_event(calendar, event, expected):
+    day = datetime.date.fromisoformat(expected["day"])
+    if expected["minutes"] is None:
+        expect(event["DTSTART"].dt, day, "all-day start")
+        expect(event["DTEND"].dt, day + datetime.timedelta(days=1), "all-day end")
+        triggers = alarm_triggers(event)
+        expect([t.dt for t in triggers], [datetime.timedelta(hours=9)], "alarm at 09:00")
+    else:
+        check_time(calendar, event["DTSTART"], expected, "start")
+        expect(event["DTEND"].dt - event["DTSTART"].dt, datetime.timedelta(minutes=30), "length")
+        expect(event["DTEND"].params.get("TZID"), event["DTSTART"].params.get("TZID"), "end zone")
+        expect([t.dt for t in alarm_triggers(event)], [datetime.timedelta(0)], "alarm at the start")
+    check_texts(event, expected)
+    check_rule(event, expected)
+
+
+def check_todo(calendar, todo, expected):
+    day = datetime.date.fromisoformat(expected["day"])
+    if expected["minutes"] is None:
+        expect(todo["DUE"].dt, day, "due day")
+        if "DTSTART" in todo:
+            raise Mismatch("an all-day to-do with a start")
+        expect(alarm_triggers(todo), [], "no alarm without a time")
+    else:
+        check_time(calendar, todo["DUE"], expected, "due")
+        start = todo["DTSTART"]
+        if not isinstance(start.dt, datetime.datetime):
+            raise Mismatch("the start is not a time like the due time (RFC 5545 3.8.2.3)")
+        expect(start.params.get("TZID"), todo["DUE"].params.get("TZID"), "start zone")
+        if not start.dt < todo["DUE"].dt:
+            raise Mismatch(f"due {todo['DUE'].dt} is not later than the start {start.dt}")
+        expect(start.dt.date() in (day, day - datetime.timedelta(days=1)), True, f"start {start.dt} near the due day")
+        triggers = alarm_triggers(todo)
+        expect([(t.dt, t.params.get("RELATED")) for t in triggers], [(datetime.timedelta(0), "END")],
+               "alarm at the due time")
+    check_texts(todo, expected)
+    check_rule(todo, expected)
+
+
+def check(expected):
+    with open(expected["file"], "rb") as f:
+        data = f.read()
+    check_lines(data)
     calendar = icalendar.Calendar.from_ical(data)
+    check_zones(data, calendar)
     events = components(calendar, "VEVENT")
     todos = components(calendar, "VTODO")
-    if case == "allday":
-        expect((len(events), len(todos)), (1, 0), "components")
-        event = events[0]
-        expect(event["DTSTART"].dt, datetime.date(2025, 3, 10), "all-day start")
-        expect(event["DTEND"].dt, datetime.date(2025, 3, 11), "all-day end")
-        expect(alarm_trigger(event), datetime.timedelta(hours=9), "all-day alarm")
-        expect("RRULE" in event, False, "no rule")
-        check_texts(event)
-    elif case in ("timed", "weekly"):
-        expect((len(events), len(todos)), (1, 0), "components")
-        event = events[0]
-        start = event["DTSTART"].dt
-        expect((start.hour, start.minute), (18, 30), "local start")
-        expect(str(start.tzinfo), "Europe/Berlin", "zone")
-        expect(event["DTEND"].dt - start, datetime.timedelta(minutes=30), "length")
-        expect(alarm_trigger(event), datetime.timedelta(0), "alarm at the start")
-        if case == "weekly":
-            rule = event["RRULE"]
-            expect((rule["FREQ"], rule["INTERVAL"]), (["WEEKLY"], [1]), "rule")
-        expect(len(components(calendar, "VTIMEZONE")), 1, "VTIMEZONE")
-        check_texts(event)
-    elif case == "both":
-        expect((len(events), len(todos)), (1, 1), "components")
-        todo = todos[0]
-        due = todo["DUE"].dt
-        expect((due.hour, due.minute), (18, 30), "due")
-        expect(alarm_trigger(todo), datetime.timedelta(0), "to-do alarm")
-        rule = todo["RRULE"]
-        expect((rule["FREQ"], rule["INTERVAL"]), (["YEARLY"], [1]), "to-do rule")
-        expect(events[0]["RRULE"]["FREQ"], ["YEARLY"], "event rule")
-        if todo["UID"] == events[0]["UID"]:
-            fail("the to-do and the event share a UID")
-        check_texts(todo)
-        check_texts(events[0])
-    else:
-        fail(f"unknown case {case}")
+    expect((len(events), len(todos)), (int(expected["event"]), int(expected["todo"])), "components")
+    for event in events:
+        check_event(calendar, event, expected)
+    for todo in todos:
+        check_todo(calendar, todo, expected)
+    if events and todos and events[0]["UID"] == todos[0]["UID"]:
+        raise Mismatch("the to-do and the event share a UID")
 
 
 def main(arguments):
-    for case, path in zip(arguments[0::2], arguments[1::2]):
-        check(case, path)
+    with open(arguments[0], encoding="utf-8") as f:
+        cases = json.load(f)
+    for expected in cases:
+        try:
+            check(expected)
+        except Mismatch as mismatch:
+            print(f"{expected['name']}: {mismatch}")
+            sys.exit(1)
 
 
 if __name__ == "__main__":

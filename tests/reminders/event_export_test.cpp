@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "domain/zoned_time.h"
 #include "platform/calendar_file_opener.h"
+#include "support/calendar_reader.h"
 #include "support/files.h"
 
 namespace quelto {
@@ -71,6 +73,48 @@ TEST(EventExportTest, CalendarTextShape) {
   EXPECT_EQ(text(plain, EventExport::Target::both).find("DESCRIPTION:Строка"), std::string::npos) << "empty notes";
 }
 
+// The day and time written are those the sheet showed in its zone; a zone
+// that cannot be named writes UTC, never an empty or unknown TZID.
+TEST(EventExportTest, DaysZonesAndTextsAsShown) {
+  const LocalDate shown(2026, 12, 18);
+  const struct {
+    const char* name;
+    const char* zone;
+    std::int64_t minutes;
+    bool hasTime;
+    EventExport::Target target;
+    const char* title;
+    std::vector<const char*> lines;
+    std::vector<const char*> absent;
+  } kCases[] = {
+      {"all-day east of UTC+9 at 09:00", "Australia/Sydney", 540, false, EventExport::Target::both, "Цель",
+       {"DTSTART;VALUE=DATE:20261218\r\n", "DUE;VALUE=DATE:20261218\r\n"}, {"VTIMEZONE"}},
+      {"all-day at 01:00 in Moscow", "Europe/Moscow", 60, false, EventExport::Target::calendar, "Цель",
+       {"DTSTART;VALUE=DATE:20261218\r\n"}, {}},
+      {"an unknown zone writes UTC", "Mars/Olympus", 540, true, EventExport::Target::calendar, "Цель",
+       {"DTSTART:20261218T090000Z\r\n", "DTEND:20261218T093000Z\r\n"}, {"TZID", "VTIMEZONE"}},
+      {"ICU's unknown zone writes UTC", "Etc/Unknown", 540, true, EventExport::Target::calendar, "Цель",
+       {"DTSTART:20261218T090000Z\r\n"}, {"TZID", "VTIMEZONE"}},
+      {"the empty zone is the system's", "", 540, true, EventExport::Target::calendar, "Цель", {},
+       {"TZID=:", "Etc/Unknown"}},
+      {"a timed to-do starts before it is due", "Europe/Berlin", 18 * 60 + 30, true, EventExport::Target::reminders,
+       "Цель", {"DTSTART;TZID=Europe/Berlin:20261218T000000\r\n", "DUE;TZID=Europe/Berlin:20261218T183000\r\n"}, {}},
+      {"due at midnight, it starts the day before", "Europe/Berlin", 0, true, EventExport::Target::reminders, "Цель",
+       {"DTSTART;TZID=Europe/Berlin:20261217T000000\r\n", "DUE;TZID=Europe/Berlin:20261218T000000\r\n"}, {}},
+      {"control characters but the tab are dropped", "UTC", 540, false, EventExport::Target::calendar,
+       "a\x07" "b\x1b[0m\tc\x7f\x01", {"SUMMARY:ab[0m\tc\r\n"}, {"\x07", "\x1b", "\x7f", "\x01"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const EventExport::Item shownItem{c.title, "", *instantAtMinute(shown, c.minutes, c.zone), c.hasTime,
+                                      EventExport::Repeat::never};
+    const std::string calendar =
+        EventExport::calendarText(shownItem, c.target, c.zone, Instant(760'000'000), Uuid::generate());
+    for (const char* line : c.lines) EXPECT_NE(calendar.find(line), std::string::npos) << line << calendar;
+    for (const char* part : c.absent) EXPECT_EQ(calendar.find(part), std::string::npos) << part << calendar;
+  }
+}
+
 TEST(EventExportTest, LongTitlesFoldWithoutSplittingLetters) {
   EventExport::Item longItem = item(true, EventExport::Repeat::never);
   longItem.title = std::string(73, 'x') + "ёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёёё";
@@ -113,36 +157,34 @@ TEST(EventExportTest, WritesAFileAndReportsWhetherItOpened) {
             EventExport::Failure::notSaved);
 }
 
-// Python's icalendar package reads every kind of export back unchanged.
+// Python's icalendar package reads every kind of export back unchanged:
+// texts with the characters TEXT escapes, rules, alarms and the zone.
 TEST(EventExportTest, IcalendarPackageReadsTheExports) {
-  // The system's Python carries Debian's python3-icalendar; another python3
-  // may come first on the path.
-  std::string python;
-  for (const char* candidate : {"python3", "/usr/bin/python3"}) {
-    if (std::system((std::string(candidate) + " -c 'import icalendar' >/dev/null 2>&1").c_str()) == 0) {
-      python = candidate;
-      break;
-    }
-  }
+  const std::string python = test::icalendarPython();
   if (python.empty()) GTEST_SKIP() << "python3 with the icalendar package is not installed";
   test::TempFolder folder;
   const struct {
     const char* name;
     EventExport::Item item;
     EventExport::Target target;
+    const char* repeat;
   } kCases[] = {
-      {"allday", item(false, EventExport::Repeat::never), EventExport::Target::calendar},
-      {"timed", item(true, EventExport::Repeat::never), EventExport::Target::calendar},
-      {"weekly", item(true, EventExport::Repeat::weekly), EventExport::Target::calendar},
-      {"both", item(true, EventExport::Repeat::yearly), EventExport::Target::both},
+      {"allday", item(false, EventExport::Repeat::never), EventExport::Target::calendar, ""},
+      {"timed", item(true, EventExport::Repeat::never), EventExport::Target::calendar, ""},
+      {"weekly", item(true, EventExport::Repeat::weekly), EventExport::Target::calendar, "WEEKLY"},
+      {"both", item(true, EventExport::Repeat::yearly), EventExport::Target::both, "YEARLY"},
+      {"all-day to-do", item(false, EventExport::Repeat::monthly), EventExport::Target::reminders, "MONTHLY"},
   };
-  std::string command = python + " " QUELTO_SOURCE_DIR "/tests/reminders/check_calendar_export.py";
+  std::vector<test::CalendarExpectation> expected;
   for (const auto& c : kCases) {
     const auto file = folder.path() / (std::string(c.name) + ".ics");
     test::writeText(file, text(c.item, c.target));
-    command += std::string(" ") + c.name + " '" + file.string() + "'";
+    expected.push_back({c.name, file, c.target != EventExport::Target::reminders,
+                        c.target != EventExport::Target::calendar, LocalDate(2025, 3, 10),
+                        c.item.hasTime ? std::optional<std::int64_t>(18 * 60 + 30) : std::nullopt, kZone, kTitle, kNotes,
+                        c.repeat});
   }
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(test::calendarReaderComplaint(python, expected), "");
 }
 
 }  // namespace

@@ -17,10 +17,10 @@
 
 #include "app/cmd/command_host.h"
 #include "app/cmd/command_language.h"
+#include "app/display_presence.h"
 #include "app/single_instance.h"
 #include "commands/command_request.h"
 #include "commands/command_shortcuts.h"
-#include "commands/habit_commands.h"
 #include "domain/localization.h"
 #include "platform/file_locations.h"
 
@@ -29,6 +29,8 @@ namespace {
 using quelto::CommandRequest;
 using quelto::CommandResponse;
 
+// Exit statuses: 0 when the command did what it was asked.
+constexpr int kRefused = 1;
 constexpr int kCancelled = 1;
 constexpr int kUsage = 2;
 constexpr std::string_view kNoDataFolder = "no data folder: set HOME or QUELTO_HOME";
@@ -53,14 +55,11 @@ std::string joined(const std::vector<std::string>& words) {
   return text;
 }
 
-// The request the words make: the habit is every word after the command;
-// for "log" a last word that reads as a number is the amount.
-CommandRequest requestOf(const std::string& word, std::vector<std::string> rest) {
+// The request the words make: the habit is every word after the command
+// (the log command reads the amount at their end where the habits are
+// known).
+CommandRequest requestOf(const std::string& word, const std::vector<std::string>& rest) {
   CommandRequest request{word, std::nullopt, std::nullopt};
-  if (word == "log" && rest.size() >= 2 && quelto::parseCommandAmount(rest.back())) {
-    request.amount = rest.back();
-    rest.pop_back();
-  }
   if (!rest.empty()) request.habit = joined(rest);
   return request;
 }
@@ -117,10 +116,15 @@ class Runner {
 int openToday() {
   const QString link = QStringLiteral("quelto://today");
   if (quelto::SingleInstance(quelto::SingleInstance::defaultServerName()).handOff(link)) return 0;
+  // A window started without a display would only say so and end.
+  if (!quelto::hasDisplay()) {
+    std::cerr << quelto::kNoDisplayMessage;
+    return kRefused;
+  }
   const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quelto");
   if (QProcess::startDetached(program, {link})) return 0;
   std::cerr << text("cannot start %@", program.toStdString()) << "\n";
-  return 1;
+  return kRefused;
 }
 
 }  // namespace
@@ -153,9 +157,12 @@ int main(int argc, char** argv) {
       case CommandResponse::Kind::reply:
         std::cout << response->text << "\n";
         return 0;
+      case CommandResponse::Kind::refusal:
+        std::cerr << response->text << "\n";
+        return kRefused;
       case CommandResponse::Kind::error:
         std::cerr << text("command refused: %@", response->text) << "\n";
-        return 1;
+        return kRefused;
       case CommandResponse::Kind::prompt: {
         const std::optional<std::string> answer = ask(*response);
         if (!answer) {
@@ -163,6 +170,7 @@ int main(int argc, char** argv) {
           return kCancelled;
         }
         (response->field == "amount" ? request.amount : request.habit) = *answer;
+        if (response->amount) request.amount = response->amount;
         break;
       }
     }

@@ -131,7 +131,8 @@ void GoalExportSheet::refresh() {
 void GoalExportSheet::add() {
   if (context_.opener == nullptr || context_.clock == nullptr) return;
   EventExport exporter(context_.exportFolder, *context_.opener);
-  const std::optional<GoalExportSheetModel::Alert> alert = model_.add(exporter, "", context_.clock->now());
+  const std::string zone = context_.timeZoneId ? context_.timeZoneId() : std::string();
+  const std::optional<GoalExportSheetModel::Alert> alert = model_.add(exporter, zone, context_.clock->now());
   refresh();
   if (!alert) return;
   QMessageBox box(alert->closesSheet ? QMessageBox::Information : QMessageBox::Warning, windowTitle(),

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QDialog>
 
@@ -38,6 +39,9 @@ struct GoalExportContext {
   const Clock* clock = nullptr;
   // The current day, as the window counts it.
   std::function<LocalDate()> today;
+  // The zone the sheet's day and time are in: the program's time-zone
+  // setting when one is chosen, else the system's.
+  std::function<std::string()> timeZoneId;
 };
 
 // The sheet where the person picks the target, title, day, time and repeat,

@@ -280,6 +280,8 @@ void GoalDetailView::buildPage() {
   blocksLayout_ = new QVBoxLayout(blocks);
   blocksLayout_->setContentsMargins(0, 0, 0, 0);
   blocksLayout_->setSpacing(16);
+  Settings* settings = &model_->services().settings();
+  const auto timeZoneId = [settings] { return effectiveTimeZoneId(settings->get(RootModel::kTimeZoneId)); };
   for (GoalBlock block : kAllGoalBlocks) {
     auto* slot = new QWidget;
     slot->setObjectName(QStringLiteral("goal-block-") + qs(std::string(rawValue(block))));
@@ -294,7 +296,7 @@ void GoalDetailView::buildPage() {
       const auto locations = FileLocations::resolve();
       GoalExportContext exportContext{locations ? locations->root() / "Calendar" : std::filesystem::temp_directory_path(),
                                       calendarOpener_.get(), &model_->services().clock(),
-                                      [this] { return model_->today(); }};
+                                      [this] { return model_->today(); }, timeZoneId};
       slotLayout->addWidget(new GoalExportSection(model_->goal(), std::move(exportContext)));
       slot->show();
     } else if (block == GoalBlock::steps) {
@@ -302,10 +304,7 @@ void GoalDetailView::buildPage() {
       slotLayout->addWidget(stepsBlock_);
       slot->show();
     } else if (block == GoalBlock::maintenance) {
-      Settings* settings = &model_->services().settings();
-      maintenance_ = new MaintenanceBlock(*maintenanceModel_, [settings] {
-        return effectiveTimeZoneId(settings->get(RootModel::kTimeZoneId));
-      });
+      maintenance_ = new MaintenanceBlock(*maintenanceModel_, timeZoneId);
       slotLayout->addWidget(maintenance_);
       slot->show();
     } else if (block == GoalBlock::pace) {

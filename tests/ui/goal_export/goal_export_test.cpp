@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/calendar_file_opener.h"
+#include "domain/local_date.h"
 #include "platform/manual_clock.h"
 #include "store/goal.h"
+#include "support/calendar_reader.h"
 #include "support/files.h"
 #include "ui/qt_app.h"
 #include "ui/goal_export/goal_export_section.h"
@@ -64,9 +67,13 @@ TEST(GoalExportSheetModelTest, TextsSayWhereTheFileGoesOnThisComputer) {
 
 class CountingOpener final : public CalendarFileOpener {
  public:
-  bool open(const std::filesystem::path&) override { return ++opened > 0 && answer; }
+  bool open(const std::filesystem::path& file) override {
+    last = file;
+    return ++opened > 0 && answer;
+  }
   int opened = 0;
   bool answer = true;
+  std::filesystem::path last;
 };
 
 TEST(GoalExportSheetModelTest, TitleTrimAndAlerts) {
@@ -96,6 +103,93 @@ TEST(GoalExportSheetModelTest, TitleTrimAndAlerts) {
   const auto unopened = model.add(exporter, "UTC", Instant(0));
   ASSERT_TRUE(unopened);
   EXPECT_NE(unopened->text.find(folder.path().string()), std::string::npos) << "says where the file was saved";
+}
+
+// Every kind of export the sheet makes, read back by an independent reader:
+// the day, the time and the zone a calendar application shows are those
+// the sheet showed, east and west of UTC, across a clock change, and in UTC
+// when the zone cannot be named.
+TEST(GoalExportSheetModelTest, AReaderSeesWhatTheSheetShowed) {
+  const std::string python = test::icalendarPython();
+  if (python.empty()) GTEST_SKIP() << "python3 with the icalendar package is not installed";
+  const std::string system = systemTimeZoneId();
+  const std::string systemZone = system == "Etc/Unknown" ? "UTC" : system;
+  using Target = EventExport::Target;
+  using Repeat = EventExport::Repeat;
+  const struct {
+    const char* name;
+    const char* zone;
+    std::string shownZone;
+    LocalDate day;
+    std::int64_t minutes;
+    bool hasTime;
+    Target target;
+    Repeat repeats;
+    const char* rule;
+  } kCases[] = {
+      {"event east of UTC", "Australia/Sydney", "Australia/Sydney", day(20261218), 540, true, Target::calendar,
+       Repeat::never, ""},
+      {"all-day to-do east of UTC", "Australia/Sydney", "Australia/Sydney", day(20261218), 540, false,
+       Target::reminders, Repeat::never, ""},
+      {"all-day event on another UTC day", "Europe/Moscow", "Europe/Moscow", day(20261218), 60, false, Target::calendar,
+       Repeat::monthly, "MONTHLY"},
+      {"both west of UTC, the next day in UTC", "America/Los_Angeles", "America/Los_Angeles", day(20261218),
+       21 * 60 + 30, true, Target::both, Repeat::weekly, "WEEKLY"},
+      {"summer time on the day, winter time now", "America/New_York", "America/New_York", day(20260704), 18 * 60,
+       true, Target::both, Repeat::yearly, "YEARLY"},
+      {"a to-do due at midnight", "Europe/Berlin", "Europe/Berlin", day(20261218), 0, true, Target::reminders,
+       Repeat::never, ""},
+      {"all-day both", "Asia/Kolkata", "Asia/Kolkata", day(20261231), 540, false, Target::both, Repeat::never, ""},
+      {"the empty zone is the system's", "", systemZone, day(20261218), 540, true, Target::both, Repeat::never, ""},
+      {"an unknown zone writes UTC", "Mars/Olympus", "UTC", day(20261218), 540, true, Target::both, Repeat::never,
+       ""},
+      {"ICU's unknown zone writes UTC", "Etc/Unknown", "UTC", day(20261218), 23 * 60 + 45, true, Target::calendar,
+       Repeat::never, ""},
+  };
+  test::TempFolder folder;
+  CountingOpener opener;
+  EventExport exporter(folder.path(), opener);
+  Goal goal(Uuid::generate(), "Платёж по кредитке", Instant(0));
+  goal.setDetails("Сумма: 5 000; карта «Мир»");
+  // Winter in New York, before the summer day above.
+  const Instant now = Instant::fromUnixSeconds(1768478400);  // 2026-01-15 12:00 UTC
+  std::vector<test::CalendarExpectation> expected;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GoalExportSheetModel model(goal, kToday, c.target);
+    model.moment = {c.day, c.minutes};
+    model.hasTime = c.hasTime;
+    model.repeats = c.repeats;
+    ASSERT_TRUE(model.add(exporter, c.zone, now));
+    EXPECT_NE(opener.last.filename().string().find(std::to_string(c.day.dayKey())), std::string::npos)
+        << "the file is named after the day shown";
+    expected.push_back({c.name, opener.last, c.target != Target::reminders, c.target != Target::calendar, c.day,
+                        c.hasTime ? std::optional<std::int64_t>(c.minutes) : std::nullopt, c.shownZone,
+                        "Платёж по кредитке", "Сумма: 5 000; карта «Мир»", c.rule});
+  }
+  EXPECT_EQ(test::calendarReaderComplaint(python, expected), "");
+}
+
+// The sheet exports in the zone its context names (the program's setting),
+// not in an empty one.
+TEST(GoalExportSectionTest, TheSheetExportsInTheContextsZone) {
+  test::ensureQApplication();
+  test::TempFolder folder;
+  Goal goal(Uuid::generate(), "Цель", Instant(0));
+  CountingOpener opener;
+  ManualClock clock(Instant(760'000'000));
+  GoalExportContext context{folder.path(), &opener, &clock, [] { return kToday; },
+                            [] { return std::string("Asia/Tokyo"); }};
+  GoalExportSheet sheet(goal, kToday, EventExport::Target::calendar, context);
+  // The alert after the export waits for its "OK".
+  QTimer::singleShot(0, [] {
+    if (QWidget* alert = QApplication::activeModalWidget()) alert->close();
+  });
+  sheet.add();
+  ASSERT_EQ(opener.opened, 1);
+  const std::string calendar = test::readText(opener.last);
+  EXPECT_NE(calendar.find("DTSTART;TZID=Asia/Tokyo:20250311T090000\r\n"), std::string::npos) << calendar;
+  EXPECT_NE(calendar.find("TZID:Asia/Tokyo\r\n"), std::string::npos) << calendar;
 }
 
 TEST(GoalExportSectionTest, ThreeChoicesAndASheetThatKeepsAddDisabledForBlankTitles) {
