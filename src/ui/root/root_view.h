@@ -54,7 +54,6 @@ class RootView : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void buildApplication(StoreProvider& stores, bool demo);
