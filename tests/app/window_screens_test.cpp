@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -35,11 +34,13 @@
 #include "ui/goals/plan/tracker_history_view.h"
 #include "ui/goals/review/weekly_review_section.h"
 #include "ui/mascot/tovi_icon.h"
+#include "ui/qt_app.h"
 #include "ui/settings/news_banner.h"
 
 namespace quelto {
 namespace {
 
+using test::typeInto;
 using test::WindowFixture;
 
 // Opens `widget`'s context menu as the menu key does, then chooses its item
@@ -60,17 +61,6 @@ QStringList chooseFromMenu(QWidget& widget, const QString& text) {
   QContextMenuEvent key(QContextMenuEvent::Keyboard, widget.rect().center(), widget.mapToGlobal(widget.rect().center()));
   QApplication::sendEvent(&widget, &key);
   return shown;
-}
-
-// Types `text` into `widget`, one key event per character (also letters
-// that no key of a Latin keyboard gives).
-void typeInto(QWidget* widget, const QString& text) {
-  for (const QChar ch : text) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(widget, &up);
-  }
 }
 
 // Opens the goal's page in the window's goals tab.

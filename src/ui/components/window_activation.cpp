@@ -6,7 +6,7 @@
 namespace quelto {
 
 WindowActivation::WindowActivation(QWidget& widget, std::function<void(bool active)> onChange)
-    : QObject(&widget), widget_(widget), onChange_(std::move(onChange)) {
+    : widget_(widget), onChange_(std::move(onChange)) {
   widget_.installEventFilter(this);
   follow();
 }

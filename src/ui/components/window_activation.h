@@ -14,10 +14,11 @@ namespace quelto {
 // so a widget laid inside another (the root view inside the main window, the
 // reaction card inside the root view) never sees it in its own events: this
 // watches the top-level window that holds the widget instead, and follows
-// the widget when it is moved into another window. Main thread only; lives
-// as a child of the widget.
+// the widget when it is moved into another window. Main thread only. The
+// widget keeps it as its last member, so that it goes before anything its
+// callback reads.
 //
-//   new WindowActivation(*this, [this](bool active) { model_->scenePhaseChanged(active); });
+//   activation_ = std::make_unique<WindowActivation>(*this, [this](bool active) { ... });
 class WindowActivation : public QObject {
  public:
   // `onChange` runs with the window's new state after each activation change.

@@ -104,7 +104,7 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
   hide();
 
   if (parent) parent->installEventFilter(this);
-  new WindowActivation(*this, [this](bool) { reevaluate(); });
+  activation_ = std::make_unique<WindowActivation>(*this, [this](bool) { reevaluate(); });
   reactionWatch_ = center_.observe("reaction", [this] { reevaluate(); });
   enabledWatch_ = settings_.observe(kToviEnabledKey.name, [this] { reevaluate(); });
   animationWatch_ = settings_.observe(kToviAnimationKey.name, [this] { reevaluate(); });

@@ -67,7 +67,7 @@ RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& 
   }
   model_ = std::make_unique<RootModel>(services, stores, context, hooks);
   // The window that holds this view becomes active or stops being active.
-  new WindowActivation(*this, [this](bool active) {
+  activation_ = std::make_unique<WindowActivation>(*this, [this](bool active) {
     if (appeared_) model_->scenePhaseChanged(active);
   });
   // The store settles before any screen reads it, so no screen is drawn twice.
@@ -76,6 +76,7 @@ RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& 
 }
 
 RootView::~RootView() {
+  activation_.reset();
   // The sheets, the alert and the tabs call into the model: they go first.
   settingsWatch_.reset();
   missingGoalWatch_.reset();

@@ -26,6 +26,7 @@ class TodayScreen;
 class StatsScreen;
 class CalendarScreen;
 class GoalsScreen;
+class WindowActivation;
 
 // The content of a window. A main-store window whose store failed to open
 // shows only the store-failure screen and runs no work at all; every other
@@ -88,6 +89,7 @@ class RootView : public QWidget {
   Subscription firstWeekdayWatch_;
   Subscription timersWatch_;
   Subscription languageWatch_;
+  std::unique_ptr<WindowActivation> activation_;
 };
 
 }  // namespace quelto

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -32,16 +31,7 @@
 namespace quelto {
 namespace {
 
-// Types `text` into `widget`, one key event per character (also letters
-// that no key of a Latin keyboard gives).
-void typeInto(QWidget* widget, const QString& text) {
-  for (const QChar ch : text) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(widget, &up);
-  }
-}
+using test::typeInto;
 
 class GoalEditorDialogTest : public test::StoreTest {
  protected:

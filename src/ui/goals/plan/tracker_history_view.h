@@ -22,7 +22,8 @@ namespace quelto {
 class InkLabel;
 
 // The page of one plan action: its last six periods against the plan and
-// every entry, newest first. Clicking an entry (or Return on it) corrects it, "Записать"
+// every entry (day, note, value), newest first. A click on an entry, or
+// Return, corrects it; a click with Ctrl or Shift only selects. "Записать"
 // adds one, "Настроить" edits the action (disabled without an owning
 // goal); selected entries are deleted together with the Delete key or the
 // context menu, with one undo entry. It re-reads the store after every
