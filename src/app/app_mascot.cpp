@@ -9,6 +9,7 @@ namespace quelto {
 AppMascot::AppMascot(Settings& settings, const Clock& clock, Scheduler& scheduler)
     : center_(settings, clock), looks_(settings, random_) {
   center_.connectReactions(scheduler, looks_, sound_, random_);
+  looks_.keepRenewed(clock, scheduler);
   ToviCenter::installShared(&center_);
   ToviLookCenter::installShared(&looks_);
 }

@@ -15,7 +15,8 @@ class StoreProvider;
 
 // The process's mascot: its centre and look centre over the settings, the
 // clock and the system's random source, installed as the shared ones for as
-// long as it lives; and what a window's root asks of it.
+// long as it lives, the look centre renewing its outfit periods by itself;
+// and what a window's root asks of it.
 class AppMascot final : public RootMascot {
  public:
   AppMascot(Settings& settings, const Clock& clock, Scheduler& scheduler);

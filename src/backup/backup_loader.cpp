@@ -25,7 +25,7 @@ bool hasRepeatedId(const std::vector<Record>& records) {
 std::string backupErrorDescription(BackupError error) {
   switch (error) {
     case BackupError::newerVersion:
-      return localized("Копия создана более новой версией Tovi. Обновите приложение на этом устройстве.");
+      return localized("Копия создана более новой версией Квелто. Обновите приложение на этом компьютере.");
     case BackupError::unreadable:
       break;
   }

@@ -73,7 +73,7 @@ bool findsItsRecord(const WatchCommand& command, const ModelContext& context) {
 
 }  // namespace
 
-WidgetMascotSource::WidgetMascotSource(const Settings& settings, const ToviCenter* center, const ToviLookCenter* looks)
+WidgetMascotSource::WidgetMascotSource(const Settings& settings, const ToviCenter* center, ToviLookCenter* looks)
     : settings_(settings), center_(center), looks_(looks) {}
 
 bool WidgetMascotSource::toviEnabled() const { return ToviCenter::isEnabled(settings_); }
@@ -95,8 +95,12 @@ std::optional<nlohmann::json> WidgetMascotSource::sleepRating(Instant now) const
   return toJson(*rating);
 }
 
-nlohmann::json WidgetMascotSource::lookSchedule() const {
-  if (looks_) return toJson(looks_->schedule());
+nlohmann::json WidgetMascotSource::lookSchedule(Instant now) const {
+  if (looks_) {
+    // The widgets read the schedule until the next publish: it starts from now.
+    looks_->refresh(now);
+    return toJson(looks_->schedule());
+  }
   return toJson(ToviLookSchedule::make({}, ToviLookCenter::loadToviLookAuto(settings_),
                                        ToviLookCenter::loadToviLookPinned(settings_)));
 }
@@ -141,7 +145,7 @@ WidgetPayload WidgetPublisher::makePayload(std::vector<std::shared_ptr<Goal>> go
   payload.toviSleep = mascot_->sleepWindow(now);
   payload.toviLastAction = mascot_->lastAction();
   payload.toviRating = mascot_->sleepRating(now);
-  payload.toviLooks = mascot_->lookSchedule();
+  payload.toviLooks = mascot_->lookSchedule(now);
   payload.language = interfaceLocaleIdentifier();
   payload.days = makeDayLists(WidgetHabitActivity{inputs.habits, engine, inputs.today, inputs.calendar, stamps});
   return payload;

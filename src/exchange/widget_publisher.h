@@ -43,7 +43,7 @@ class WidgetMascotSource {
  public:
   // The settings, `center` and `looks` (none: not there) must outlive the source.
   explicit WidgetMascotSource(const Settings& settings, const ToviCenter* center = nullptr,
-                              const ToviLookCenter* looks = nullptr);
+                              ToviLookCenter* looks = nullptr);
 
   // "toviEnabled" (true when absent).
   bool toviEnabled() const;
@@ -53,13 +53,14 @@ class WidgetMascotSource {
   std::optional<Instant> lastAction() const;
   // The sleep rating ({"tired","wake"}) that applies at `now`.
   std::optional<nlohmann::json> sleepRating(Instant now) const;
-  // The look schedule ({"auto","pinned","segments"}); always present.
-  nlohmann::json lookSchedule() const;
+  // The look schedule ({"auto","pinned","segments"}) after the look centre
+  // renewed its periods for `now`; always present.
+  nlohmann::json lookSchedule(Instant now) const;
 
  private:
   const Settings& settings_;
   const ToviCenter* center_;
-  const ToviLookCenter* looks_;
+  ToviLookCenter* looks_;
 };
 
 // The application's side of the widget exchange in the shared container:

@@ -210,10 +210,8 @@ std::string sleepWindowDescription(const std::optional<ToviSleepSettings>& setti
     case ToviSleepSource::manual: return localizedFormat("%@ — время задано вручную.", {base});
     case ToviSleepSource::usual:
       if (settings->stale) return localizedFormat("%@ — обычное время.", {base}) + staleText;
-      return localizedFormat(
-          "%@ — обычное время. Если вы спите днём, задайте время вручную, включите тихие часы или разрешите "
-          "учитывать сон из «Здоровья».",
-          {base});
+      return localizedFormat("%@ — обычное время. Если вы спите днём, задайте время вручную или включите тихие часы.",
+                             {base});
     case ToviSleepSource::learned: {
       const std::int64_t nights = settings->nights.value_or(0);
       if (settings->basis == SleepBasis::inBed) {

@@ -163,7 +163,7 @@ std::vector<ToviEvent> firstEvents(const std::vector<std::shared_ptr<Goal>>& goa
   }
   if (anyRecord) {
     events.push_back(makeEvent("first-step", ToviEventKind::firstStep, localized("Первый шаг сделан"),
-                               localized("Первая запись в Tovi"), day));
+                               localized("Первая запись в Тови"), day));
   }
   return events;
 }

@@ -4,10 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "domain/local_date.h"
 #include "mascot/mascot_json.h"
 #include "mascot/tovi_settings.h"
+#include "platform/clock.h"
 #include "platform/random_source.h"
 #include "platform/settings.h"
+#include "platform/time_setting_keys.h"
+#include "reminders/reminder_preferences.h"
 
 namespace quelto {
 namespace {
@@ -29,14 +33,47 @@ ToviLookCenter::ToviLookCenter(Settings& settings, RandomSource& random) : setti
   }
 }
 
+ToviLookCenter::~ToviLookCenter() { renewal_.cancel(); }
+
 void ToviLookCenter::refresh(Instant now) {
   const auto sleep = readSleepSettings(settings_, now);
   const std::optional<SleepWindow> window = sleep ? std::optional(sleep->window) : std::nullopt;
   std::vector<ToviLookPeriod> renewed = rebuildLookPeriods(periods_, window, toviTimeZone(settings_), now, random_);
+  if (scheduler_) scheduleRenewal(now);
   if (renewed == periods_) return;
   periods_ = std::move(renewed);
   settings_.set(kToviLookPeriodsKey, jsonBytes(toJson(periods_)));
   bumpRevision();
+}
+
+void ToviLookCenter::keepRenewed(const Clock& clock, Scheduler& scheduler) {
+  clock_ = &clock;
+  scheduler_ = &scheduler;
+  settingWatches_.clear();
+  // Every setting the sleep window in force is read from, the zone its
+  // days are cut in, and the two look settings.
+  for (const std::string* key :
+       {&kToviSleepModeKey.name, &kToviSleepStartKey.name, &kToviSleepEndKey.name, &kToviSleepFromHealthKey.name,
+        &kToviSleepLearnedKey.name, &kQuietEnabled.name, &kQuietStart.name, &kQuietEnd.name, &kTimeZoneIdKey.name,
+        &kToviLookAutoKey.name, &kToviLookPinnedKey.name}) {
+    settingWatches_.push_back(settings_.observe(*key, [this] { refresh(clock_->now()); }));
+  }
+  refresh(clock_->now());
+}
+
+void ToviLookCenter::scheduleRenewal(Instant now) {
+  renewal_.cancel();
+  const std::string zone = toviTimeZone(settings_);
+  Instant next = LocalDate::fromDayNumber(LocalDate::fromDate(now, zone).dayNumber() + 1).date(zone);
+  // A day that cannot be formed in the zone leaves an hour's wait.
+  if (next <= now) next = now + 3600;
+  std::optional<Instant> last;
+  for (const ToviLookPeriod& period : periods_) {
+    const Instant start = period.sleepStart.value_or(period.wake);
+    if (!last || start > *last) last = start;
+  }
+  if (last && *last > now && *last < next) next = *last;
+  renewal_ = scheduler_->after(next - now, [this] { refresh(clock_->now()); });
 }
 
 void ToviLookCenter::pinLook(const ToviLook& look) {

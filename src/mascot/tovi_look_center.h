@@ -11,10 +11,12 @@
 #include "mascot/tovi_look.h"
 #include "mascot/tovi_look_schedule.h"
 #include "platform/keyed_signal.h"
+#include "platform/scheduler.h"
 #include "platform/subscription.h"
 
 namespace quelto {
 
+class Clock;
 class RandomSource;
 class Settings;
 
@@ -31,6 +33,8 @@ class ToviLookCenter {
   ToviLookCenter(Settings& settings, RandomSource& random);
   ToviLookCenter(const ToviLookCenter&) = delete;
   ToviLookCenter& operator=(const ToviLookCenter&) = delete;
+  // Stops renewing.
+  ~ToviLookCenter();
 
   // The process's look centre, installed by the application; null without
   // one (tests of screens that need no mascot).
@@ -44,6 +48,12 @@ class ToviLookCenter {
   // Renews the periods for the sleep settings in force at `now`; writes
   // and counts a change only when the list differs.
   void refresh(Instant now);
+  // From now on renews the periods by itself, at `clock`'s time: whenever a
+  // sleep or look setting (or the time zone) changes, when the day changes
+  // in the mascot's time zone, and when the time passes the last scheduled
+  // period, so a program left running never wears a stale schedule. Renews
+  // at once. `clock` and `scheduler` must outlive the centre.
+  void keepRenewed(const Clock& clock, Scheduler& scheduler);
   // Stores `look` as the pinned look (an unwritable one keeps the old).
   void pinLook(const ToviLook& look);
   // Stores the automatic switch.
@@ -73,12 +83,19 @@ class ToviLookCenter {
 
  private:
   void bumpRevision();
+  // Sets the next renewal: the next midnight in the mascot's time zone, or
+  // the start of the schedule's last segment when that comes first.
+  void scheduleRenewal(Instant now);
 
   Settings& settings_;
   RandomSource& random_;
   std::vector<ToviLookPeriod> periods_;
   std::int64_t revision_ = 0;
   KeyedSignal<> changed_;
+  const Clock* clock_ = nullptr;
+  Scheduler* scheduler_ = nullptr;
+  ScheduledTask renewal_;
+  std::vector<Subscription> settingWatches_;
 };
 
 }  // namespace quelto

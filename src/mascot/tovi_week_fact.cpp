@@ -35,6 +35,10 @@ std::string ToviWeekFact::text(const Inputs& in) {
     }
   }
   if (busiest) return localizedFormat("«%@»: записи в %lld дн. за неделю.", {busiest->title, busiest->daysWithRecords});
+  // A week that holds a measurement is never one without records.
+  if (in.firstMeasurementMilli) {
+    return localizedFormat("Записан первый замер: %@.", {milliValueText(*in.firstMeasurementMilli, in.unit)});
+  }
   return in.isCurrentWeek ? localized("На этой неделе записей пока нет — одна запись уже начало.")
                           : localized("В ту неделю записей не было.");
 }

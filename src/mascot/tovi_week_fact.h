@@ -22,6 +22,9 @@ struct ToviWeekFact {
     std::optional<std::int64_t> savingsMinor;  // negative: more written off
     std::string currencyCode;
     std::optional<std::int64_t> changeMilli;
+    // The value of the week's one measurement when no change can be read
+    // from it (nothing was measured before: it is the goal's first).
+    std::optional<std::int64_t> firstMeasurementMilli;
     std::string unit;
     std::int64_t stepsDone = 0;
     std::vector<HabitTally> habits;
@@ -30,8 +33,8 @@ struct ToviWeekFact {
   };
 
   // The most telling fact, by preference: money, a measured change, stages
-  // passed, the best habit, the busiest plan action, or that nothing was
-  // recorded.
+  // passed, the best habit, the busiest plan action, the first measurement,
+  // or that nothing was recorded.
   static std::string text(const Inputs& inputs);
 };
 

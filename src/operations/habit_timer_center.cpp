@@ -172,7 +172,7 @@ void HabitTimerCenter::scheduleNormNotification(const Habit& habit, std::int64_t
       notificationIdentifier(habit.id()),
       services_.now() + static_cast<double>(seconds),
       habit.title(),
-      localized("Норма набрана. Откройте Tovi, чтобы записать время."),
+      localized("Норма набрана. Откройте Квелто, чтобы записать время."),
   });
 }
 

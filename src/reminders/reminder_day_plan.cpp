@@ -76,7 +76,7 @@ std::optional<std::string> habitReminderBody(const ReminderHabit& habit, const S
     if (engine.isDone(id, day) || engine.isLapseForHabit(id, day)) return std::nullopt;
   } else if (plan.measure() == HabitMeasure::atMost) {
     if (!plan.isActive(day) || !rule.isScheduled(day) || engine.isLapse(plan, day)) return std::nullopt;
-    if (habit.isAutomatic) return localized("Как держитесь? Данные придут из «Здоровья».");
+    if (habit.isAutomatic) return localized("Как держитесь? Эта привычка заполняется из «Здоровья», здесь она не обновляется.");
     return localized(plan.dayTarget(day) > 0 ? "Как держитесь? Запишите, сколько было сегодня."
                                              : "Как держитесь? Если был срыв — отметьте его.");
   } else {
@@ -94,12 +94,12 @@ std::optional<std::string> habitReminderBody(const ReminderHabit& habit, const S
       const HabitQuantity spec{HabitMeasure::atLeast, target, habit.quantity.unit, habit.quantity.step,
                                habit.quantity.timed};
       const std::string text = spec.trackerSpec().valueText(remaining);
-      return localizedFormat(habit.isAutomatic ? "Осталось: %@. Данные придут из «Здоровья»."
+      return localizedFormat(habit.isAutomatic ? "Осталось: %@. Эта привычка заполняется из «Здоровья», здесь она не обновляется."
                                                : "Осталось: %@. Отметьте, когда будет готово.",
                              {text});
     }
   }
-  return withoutHealth(habit.isAutomatic, "Время для этой привычки. Данные придут из «Здоровья».",
+  return withoutHealth(habit.isAutomatic, "Время для этой привычки. Она заполняется из «Здоровья», здесь она не обновляется.",
                        "Время для этой привычки. Отметьте, когда будет готово.");
 }
 

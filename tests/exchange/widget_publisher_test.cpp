@@ -187,6 +187,25 @@ TEST_F(WidgetPublisherTest, MascotFieldsInTheMascotsForms) {
   }
 }
 
+// The widgets read the schedule until the next publish: a publish renews
+// outfit periods left from days ago, so the morning it is made on is awake.
+TEST_F(WidgetPublisherTest, APublishRenewsOutfitPeriodsLeftFromDaysAgo) {
+  SequenceRandomSource random({1, 2, 3});
+  ToviLookCenter looks(settings, random);
+  looks.refresh(utc(2025, 3, 1, 12));
+  const WidgetMascotSource mascot(settings, nullptr, &looks);
+  publisher.setMascot(mascot);
+  clock.set(utc(2025, 3, 10, 10, 30));
+  const nlohmann::json payload = published();
+  const nlohmann::json* current = nullptr;
+  for (const auto& segment : payload["toviLooks"]["segments"]) {
+    if (segment["start"].get<double>() <= clock.now().seconds) current = &segment;
+  }
+  ASSERT_NE(current, nullptr);
+  EXPECT_FALSE((*current)["sleeping"].get<bool>());
+  EXPECT_EQ((*current)["start"].get<double>(), utc(2025, 3, 10, 7).seconds);
+}
+
 // A run takes the engine its services keep in step with the saves; what it
 // writes equals a run that reads every mark afresh, after every change, save
 // and rolled-back save.

@@ -130,9 +130,9 @@ TEST_F(SleepSettingsTest, ReaderAndDescription) {
     if (withLatest) record.latestSleep = now - age;
     return jsonBytes(toJson(record));
   };
+  // Nothing here learns sleep from health data, so it is not offered.
   const std::string usualLong =
-      "Спит с 23:00 до 7:00 — обычное время. Если вы спите днём, задайте время вручную, включите тихие часы или "
-      "разрешите учитывать сон из «Здоровья».";
+      "Спит с 23:00 до 7:00 — обычное время. Если вы спите днём, задайте время вручную или включите тихие часы.";
   const std::string staleTail = " Сон из «Здоровья» не обновлялся больше двух недель, поэтому пока так.";
   const struct {
     const char* name;

@@ -7,7 +7,10 @@
 #include "mascot/mascot_test_support.h"
 #include "mascot/tovi_settings.h"
 #include "platform/in_memory_settings.h"
+#include "platform/manual_clock.h"
+#include "platform/manual_scheduler.h"
 #include "platform/time_setting_keys.h"
+#include "reminders/reminder_preferences.h"
 
 namespace quelto {
 namespace {
@@ -129,6 +132,38 @@ TEST_F(ToviLookCenterTest, PinCurrentLook) {
     EXPECT_EQ(center.revision(), revision + 2);
   }
   EXPECT_EQ(today.outfit, ToviOutfit::redDress);  // the fixed sequence's second period
+}
+
+// Kept renewed, the periods follow the day's change in the mascot's zone and
+// every setting the sleep window in force comes from, with no one asking.
+TEST_F(ToviLookCenterTest, KeptRenewedItFollowsMidnightAndTheSleepSettings) {
+  const struct {
+    const char* name;
+    double after;  // seconds on the clock
+    bool quietHours;
+    Instant firstWake;
+  } kCases[] = {
+      {"past midnight", 9 * 3600, false, utc(2025, 6, 10, 7)},
+      {"quiet hours now give the window", 60, true, utc(2025, 6, 9, 8)},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    InMemorySettings settings;
+    settings.set(kTimeZoneIdKey, "UTC");
+    ManualClock clock(utc(2025, 6, 10, 15));
+    ManualScheduler scheduler(&clock);
+    ToviLookCenter center(settings, random_);
+    center.keepRenewed(clock, scheduler);
+    ASSERT_EQ(wakes(center).front(), utc(2025, 6, 9, 7));
+    scheduler.advance(c.after);
+    if (c.quietHours) {
+      settings.set(kQuietStart, 1320);
+      settings.set(kQuietEnd, 480);
+      settings.set(kQuietEnabled, true);
+    }
+    EXPECT_EQ(wakes(center).front(), c.firstWake);
+    EXPECT_EQ(center.periods().size(), 5u);
+  }
 }
 
 TEST(ToviLookScheduleTest, WakeTimesAndSegments) {

@@ -76,7 +76,10 @@ TEST_F(ToviScanTest, AFailedScanSaveWaitsForTheNextSave) {
   failWrites(false);
   context->save();
   EXPECT_TRUE(hasTrophy("dayplan|20250611"));
-  EXPECT_TRUE(hasTrophy("first-step"));
+  const auto firstStep =
+      reopen()->fetch<TrophyRecord>([](const TrophyRecord& row) { return row.key() == "first-step"; });
+  ASSERT_EQ(firstStep.size(), 1u);
+  EXPECT_EQ(firstStep.front()->detail(), "Первая запись в Тови") << "the mascot's Russian name, not a Latin word";
 }
 
 TEST_F(ToviScanTest, RemovedMarkIsASetbackAndKeepsAShownMarker) {

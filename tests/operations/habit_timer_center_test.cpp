@@ -207,7 +207,7 @@ TEST_F(HabitTimerCenterTest, NormNotificationOnlyWhenTheNormIsAhead) {
   }
   const auto& request = localNotifications.pending.at(0);
   EXPECT_EQ(request.title, "Зарядка");
-  EXPECT_EQ(request.body, "Норма набрана. Откройте Tovi, чтобы записать время.");
+  EXPECT_EQ(request.body, "Норма набрана. Откройте Квелто, чтобы записать время.");
   EXPECT_EQ(request.identifier.size(), 6u + 36u);
   EXPECT_EQ(request.identifier, "timer-" + context->fetchAll<Habit>().at(0)->id().toString());
 }

@@ -168,6 +168,10 @@ TEST(PlanHabitRemindersTest, HabitRemindersByCadence) {
 }
 
 TEST(PlanHabitRemindersTest, RemainingAmountBodies) {
+  const auto healthFed = [](ReminderHabit habit) {
+    habit.isAutomatic = true;
+    return habit;
+  };
   const auto timed = [] {
     HabitQuantity q;
     q.unit = "мин";
@@ -191,6 +195,12 @@ TEST(PlanHabitRemindersTest, RemainingAmountBodies) {
        "Осталось: 1\u00a0мин. Отметьте, когда будет готово."},
       {"limit with a target", habit("Кофе", rule(Cadence::daily, {}, 2000), {1200}, HabitMeasure::atMost), 0,
        "Как держитесь? Запишите, сколько было сегодня."},
+      // Nothing on this computer brings health values: none is promised.
+      {"health-fed, part of a norm",
+       healthFed(habit("Шаги", rule(Cadence::daily, {}, 8000), {1200}, HabitMeasure::atLeast, {{}, 0, "км"})), 3000,
+       "Осталось: 5\u00a0км. Эта привычка заполняется из «Здоровья», здесь она не обновляется."},
+      {"health-fed limit", healthFed(habit("Кофе", rule(Cadence::daily, {}, 2000), {1200}, HabitMeasure::atMost)), 0,
+       "Как держитесь? Эта привычка заполняется из «Здоровья», здесь она не обновляется."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -15,6 +15,7 @@
 #include "app/quelto_app.h"
 #include "domain/interface_language.h"
 #include "domain/local_date.h"
+#include "mascot/tovi_settings.h"
 #include "operations/data_services.h"
 #include "operations/save_path.h"
 #include "platform/file_locations.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
   const auto quelto = quelto::screenshot::startInRussian();
   if (!quelto) return 1;
   quelto::Settings& settings = quelto->services().settings();
+  // The mascot in the review's line awake, whatever the hour of the run.
+  (void)settings.set(quelto::kToviSleepModeKey, std::string("off"));
   quelto::RootView* root = quelto->window().rootView();
   if (root == nullptr || root->model() == nullptr) return 1;
   quelto::ModelContext& context = root->model()->context();

@@ -14,6 +14,8 @@
 #include "domain/local_date.h"
 #include "support/files.h"
 #include "ui/qt_app.h"
+#include "ui/goals/editor/health_link_draft.h"
+#include "ui/habits/habit_editor_model.h"
 #include "ui/settings/language_settings_section.h"
 #include "ui/today/day_content_model.h"
 
@@ -143,7 +145,8 @@ TEST(InterfaceTextsTest, TheScanTellsLookedUpTextsFromDirectOnes) {
 }
 
 // Texts that would be untrue here say the same thing truly: a right click
-// opens a row's menu, and the window's menus follow a new language at once.
+// opens a row's menu, the window's menus follow a new language at once, a
+// click (not a touch) marks a day, and no other device updates health values.
 TEST(InterfaceTextsTest, HintsSayWhatIsTrueOnTheDesktop) {
   test::ensureQApplication();
   const LocalDate today = *LocalDate::fromDayKey(20250312);
@@ -161,6 +164,9 @@ TEST(InterfaceTextsTest, HintsSayWhatIsTrueOnTheDesktop) {
       {"language",
        sectionTexts.filter(QStringLiteral("Язык меняется")).value(0).toStdString(),
        "Язык меняется сразу, вместе с меню окна. Данные не затрагиваются, демо-данные пересоздаются на новом языке."},
+      {"a check habit is marked with a click", kindHint(HabitKindChoice::check), "Один щелчок — день отмечен."},
+      {"health links have no device to update them", noHealthDataNotice(),
+       "На этом компьютере данных «Здоровья» нет, и показатель здесь не обновляется. Записи можно вести вручную."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 #include "qt_app.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include "ui/components/fonts.h"
 
@@ -14,6 +16,15 @@ void ensureQApplication() {
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
   installApplicationFonts();
+}
+
+void typeInto(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &up);
+  }
 }
 
 }  // namespace quelto::test

@@ -472,6 +472,12 @@ HabitGridView::HabitGridView(ModelContext& context, DataServices& services, Undo
   trailing_->setFixedSize(0, 1);
   daysRow->addWidget(trailing_, 0, Qt::AlignTop);
   scroller_->setWidget(days_);
+  // The day columns are laid out after the scroll to today is asked for, and
+  // a hidden tab lays them out only when it shows: a scroll the range cannot
+  // reach yet is finished once the range grows, unless the person scrolled.
+  QScrollBar* bar = scroller_->horizontalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, [this] { applyScroll(); });
+  connect(bar, &QScrollBar::actionTriggered, this, [this] { scrollTarget_.reset(); });
   table->addWidget(scroller_, 1, Qt::AlignTop);
   daily->addWidget(dailyTable_);
 
@@ -569,10 +575,13 @@ void HabitGridView::refresh() {
 
 void HabitGridView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Sizes taken while the tab was hidden are stale once it shows.
+  // Sizes taken while the tab was hidden are stale once it shows. Coming on
+  // screen, the columns open at today: the scroll made with the first
+  // inputs may have been for another day, before the window's own.
   QTimer::singleShot(0, this, [this] {
     layout()->invalidate();
     updateGeometry();
+    if (!tables_->isHidden()) scrollToToday();
   });
 }
 
@@ -625,8 +634,16 @@ void HabitGridView::scrollToToday() {
   const auto n = static_cast<std::int64_t>(shownDays_.size());
   const std::int64_t k =
       std::min<std::int64_t>(n - 1, HabitGridModel::scrollStartIndex(viewport, columnWidth_, n, today));
-  scroller_->horizontalScrollBar()->setValue(static_cast<int>(static_cast<double>(k) * columnWidth_));
+  scrollTarget_ = static_cast<int>(static_cast<double>(k) * columnWidth_);
+  applyScroll();
   if (viewport > 1) aligned_ = true;
+}
+
+void HabitGridView::applyScroll() {
+  if (!scrollTarget_) return;
+  QScrollBar* bar = scroller_->horizontalScrollBar();
+  bar->setValue(*scrollTarget_);
+  if (bar->value() == *scrollTarget_) scrollTarget_.reset();
 }
 
 void HabitGridView::resizeEvent(QResizeEvent* event) {

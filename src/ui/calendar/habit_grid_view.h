@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,9 @@ class HabitGridView : public QWidget {
   class PeriodSectionView;
   void layoutColumns();
   void scrollToToday();
+  // Moves the day columns to the pending scroll position as far as the
+  // range allows; the position stays pending until it is reached.
+  void applyScroll();
   void fitScroller();
   void arrangeSections();
   void layoutLegend();
@@ -84,6 +88,7 @@ class HabitGridView : public QWidget {
   GridMetrics metrics_;
   double columnWidth_ = 44;
   bool aligned_ = false;
+  std::optional<int> scrollTarget_;
   PeriodKind scrolledSpan_ = PeriodKind::month;
 
   QAbstractButton* week_ = nullptr;

@@ -70,7 +70,7 @@ void LogRow::setContent(const LogRowContent& content) {
   }
   setCursor(content.fromHealth ? Qt::ArrowCursor : Qt::PointingHandCursor);
   setAccessibleName(qs(content.dayText + ", " + content.valueText));
-  setAccessibleDescription(qs(localized(content.fromHealth ? "Значение из «Здоровья», изменяется в приложении «Здоровье»"
+  setAccessibleDescription(qs(localized(content.fromHealth ? "Значение из «Здоровья», здесь не изменяется"
                                                            : "Исправить запись")));
   content_ = content;
 }

@@ -108,7 +108,9 @@ HistoryContent HistoryBlockModel::content() const {
     if (spec.targetMinor > 0 && total > spec.targetMinor) {
       content.footer = localized("Собрано больше плана: шкала заполнена, фактическая сумма сохранена.");
     } else if (!logs.empty()) {
-      content.footer = localized("Нажмите на запись, чтобы исправить. Смахните, чтобы удалить — удаление можно отменить.");
+      content.footer = localized(
+          "Нажмите на запись, чтобы исправить. Удалить её можно из меню правой кнопки мыши или клавишей Delete — "
+          "удаление можно отменить.");
     }
     return content;
   }

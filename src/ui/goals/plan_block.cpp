@@ -77,6 +77,8 @@ class PlanRow : public QWidget {
     } else {
       menu.addAction(symbolIcon("slider.horizontal.3", primaryTextColor), qs(localized("Изменить")),
                      [this] { editHealthLink(); });
+      menu.addAction(symbolIcon("heart.slash", [] { return Color::negative(); }), qs(localized("Отключить показатель")),
+                     [this, id] { model_.disconnectHealthLink(id); });
     }
     menu.exec(event->globalPos());
   }

@@ -18,8 +18,9 @@ class InkLabel;
 
 // The plan block of a goal's page: one row per plan action, linked habit
 // and health link (kept by record), the empty hint, the add menu, the
-// health notice and the footer. A linked habit is unlinked from its row's
-// context menu.
+// health notice and the footer. Each row's context menu holds its actions:
+// a plan action's "Записать значение", a linked habit's "Отвязать от цели",
+// a health link's "Изменить" and "Отключить показатель".
 class PlanBlock : public QWidget {
   Q_OBJECT
 

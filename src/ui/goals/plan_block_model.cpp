@@ -4,6 +4,7 @@
 #include "domain/health_metric.h"
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "operations/health_links.h"
 #include "operations/save_path.h"
 #include "store/goal.h"
 #include "store/goal_tracker.h"
@@ -118,6 +119,15 @@ void PlanBlockModel::transferHabitLink() {
 
 void PlanBlockModel::cancelTransfer() {
   page_.updateSheets([](auto& sheets) { sheets.pendingLink.reset(); });
+}
+
+void PlanBlockModel::disconnectHealthLink(const Uuid& linkID) {
+  for (const auto& link : page_.goalHealthLinks()) {
+    if (link->id() == linkID) {
+      deleteHealthLink(link, page_.context(), page_.services());
+      return;
+    }
+  }
 }
 
 void PlanBlockModel::unlinkHabit(const Uuid& habitID) {

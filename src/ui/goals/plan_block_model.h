@@ -62,6 +62,9 @@ class PlanBlockModel {
   void transferHabitLink();
   void cancelTransfer();
   void unlinkHabit(const Uuid& habitID);
+  // Removes the goal's health link with the goal logs taken from it and
+  // saves, with no question and no undo; an unknown link changes nothing.
+  void disconnectHealthLink(const Uuid& linkID);
 
  private:
   std::shared_ptr<Habit> habit(const Uuid& id) const;

@@ -233,11 +233,11 @@ QWidget* HabitEditorDialog::healthSection() {
   health_->setHeader(new BlockTitle(qt(localized("Заполнение"))));
   healthNotice_ = footnote();
   healthNotice_->setText(qt(localized("На этом компьютере данных «Здоровья» нет.") + " " +
-                            localized("Заполнение количества из «Здоровья» настраивается на iPhone.")));
+                            localized("Заполнение количества из «Здоровья» здесь не настраивается.")));
   health_->addRow(healthNotice_);
   healthTitle_ = new InkLabel;
   healthRow_ = labelled(qt(localized("Из «Здоровья»")), healthTitle_);
-  healthRow_->setAccessibleDescription(qt(localized("Заполняется на iPhone")));
+  healthRow_->setAccessibleDescription(qt(localized("Здесь не обновляется")));
   health_->addRow(healthRow_);
   manual_ = new QPushButton(symbolIcon("hand.tap", [] { return Color::accent(); }),
                             qt(localized("Перейти на ручной ввод")));
@@ -251,7 +251,7 @@ QWidget* HabitEditorDialog::healthSection() {
   health_->addRow(manual_);
   healthFooter_ = footnote();
   healthFooter_->setText(qt(localized("На этом компьютере данных «Здоровья» нет.") + " " +
-                            localized("Количество этой привычки заполняется на iPhone.")));
+                            localized("Количество этой привычки здесь не обновляется.")));
   health_->setFooter(healthFooter_);
   return health_;
 }

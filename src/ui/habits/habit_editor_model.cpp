@@ -50,7 +50,7 @@ const std::vector<std::string>& habitIconChoices() {
 
 std::string kindHint(HabitKindChoice kind) {
   switch (kind) {
-    case HabitKindChoice::check: return localized("Одно касание — день отмечен.");
+    case HabitKindChoice::check: return localized("Один щелчок — день отмечен.");
     case HabitKindChoice::count:
       return localized(
           "День засчитан, когда набрана норма. На экране «Сегодня» кнопка «+» прибавляет порцию, а клетка закрывает "

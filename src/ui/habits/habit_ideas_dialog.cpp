@@ -127,8 +127,10 @@ QWidget* HabitIdeasDialog::row(const HabitPreset& idea) {
   auto* button = new IdeaRow;
   button->setObjectName(QStringLiteral("ideaRow"));
   button->setProperty("ideaID", qt(idea.id));
+  // Read after the title: the schedule with the weekdays named in full.
   button->setAccessibleName(qt(idea.title));
-  button->setAccessibleDescription(qt(localized("Откроет новую привычку с этими настройками")));
+  button->setAccessibleDescription(qt(habitIdeaSummaryText(idea, true)));
+  button->setToolTip(qt(localized("Откроет новую привычку с этими настройками")));
   auto* layout = new QHBoxLayout(button);
   layout->setContentsMargins(4, 6, 4, 6);
   layout->setSpacing(12);

@@ -1,8 +1,11 @@
 #include "ui/habits/habit_share_card.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include "domain/localization.h"
 #include "ui/components/colors.h"
@@ -10,6 +13,7 @@
 #include "ui/components/palette.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/habits/habit_year_grid.h"
+#include "ui/mascot/tovi_badge.h"
 
 namespace quelto {
 namespace {
@@ -22,27 +26,57 @@ QFont font(double points, QFont::Weight weight) {
   return result;
 }
 
-// Draws `text` in at most two lines inside `box`, shrinking the font down to
-// `minimumScale` of its size before cutting it; returns the height used.
+// Draws `text` in at most two lines inside `box` (centred in its height
+// when `align` says so), shrinking the font down to `minimumScale` of its
+// size before the second line ends with an ellipsis; returns the height used.
 double drawFitted(QPainter& painter, const QString& text, QFont base, const QRectF& box, double minimumScale,
                   const QColor& color, Qt::Alignment align) {
   QFont used = base;
-  QRectF bounds;
   // Measured on the picture itself, whose resolution sets the font's size.
-  const auto metrics = [&] { return QFontMetricsF(used, painter.device()); };
-  for (double scale = 1.0; scale >= minimumScale - 1e-9; scale -= 0.05) {
-    used.setPointSizeF(base.pointSizeF() * scale);
-    bounds = metrics().boundingRect(box, Qt::TextWordWrap | align, text);
-    if (bounds.height() <= metrics().lineSpacing() * 2 + 1) break;
+  for (double scale = 1.0;; scale -= 0.05) {
+    used.setPointSizeF(base.pointSizeF() * std::max(scale, minimumScale));
+    if (scale <= minimumScale + 1e-9 || linesWithEllipsis(text, used, painter.device(), box.width(), 3).size() <= 2) {
+      break;
+    }
   }
-  const double height = std::min(bounds.height(), metrics().lineSpacing() * 2);
+  const QStringList lines = linesWithEllipsis(text, used, painter.device(), box.width(), 2);
+  const double lineHeight = QFontMetricsF(used, painter.device()).lineSpacing();
+  const double height = lineHeight * static_cast<double>(lines.size());
+  const double top = (align & Qt::AlignVCenter) ? box.top() + (box.height() - height) / 2 : box.top();
   painter.setFont(used);
   painter.setPen(color);
-  painter.drawText(QRectF(box.left(), box.top(), box.width(), height), Qt::TextWordWrap | align, text);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    painter.drawText(QRectF(box.left(), top + lineHeight * static_cast<double>(i), box.width(), lineHeight),
+                     (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, lines[i]);
+  }
   return height;
 }
 
 }  // namespace
+
+QStringList linesWithEllipsis(const QString& text, const QFont& font, QPaintDevice* device, double width,
+                              int maxLines) {
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    if (lines.size() == maxLines - 1) {
+      // The last line allowed holds the rest of the text, cut with an
+      // ellipsis when it does not fit.
+      const QString rest = text.mid(line.textStart()).simplified();
+      lines << QFontMetricsF(font, device).elidedText(rest, Qt::ElideRight, width);
+      break;
+    }
+    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  if (lines.isEmpty()) lines << QString();
+  return lines;
+}
 
 QImage HabitShareCard::render(const QString& footer, bool rightToLeft) const {
   QImage image(kWidth * kScale, kHeight * kScale, QImage::Format_ARGB32_Premultiplied);
@@ -62,10 +96,12 @@ QImage HabitShareCard::render(const QString& footer, bool rightToLeft) const {
   const QColor habit = toQColor(habitColorPair(data.color).dark);
   double y = inset;
 
-  // Header: the mascot's badge and the product name.
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(255, 176, 92));
-  painter.drawEllipse(QRectF(lead(0, 40), y, 40, 40));
+  // Header: the mascot's badge, happy and glowing in its first look, and
+  // the product name.
+  painter.save();
+  painter.translate(lead(0, 40), y);
+  paintToviBadge(painter, kBadgeFace, 40, 40);
+  painter.restore();
   painter.setFont(font(20, QFont::Bold));
   painter.setPen(text);
   painter.drawText(QRectF(lead(50, width - 50), y, width - 50, 40), Qt::AlignVCenter | align, qt(localized("Tovi")));

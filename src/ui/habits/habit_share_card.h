@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
+#include "mascot/tovi_icon_model.h"
 #include "ui/habits/habit_share_data.h"
+
+class QPaintDevice;
 
 namespace quelto {
 
@@ -14,6 +19,8 @@ struct HabitShareCard {
   static constexpr int kWidth = 360;
   static constexpr int kHeight = 450;
   static constexpr int kScale = 3;
+  // The header's mascot badge: happy, glowing, detailed, in the default look.
+  static constexpr ToviIconFace kBadgeFace{ToviEmotion::happy, true, true, ToviLook{}};
 
   HabitShareData data;
   QColor background{20, 34, 56};
@@ -29,5 +36,11 @@ struct HabitShareCard {
   // product's web address.
   QImage render(const QString& footer, bool rightToLeft) const;
 };
+
+// `text` broken into at most `maxLines` (1 or more) lines of `width` in
+// `font` as measured on `device`; a text that needs more keeps its first
+// lines and ends the last with an ellipsis. Never empty.
+QStringList linesWithEllipsis(const QString& text, const QFont& font, QPaintDevice* device, double width,
+                              int maxLines);
 
 }  // namespace quelto

@@ -23,6 +23,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/window_activation.h"
 
 namespace quelto {
 namespace {
@@ -103,6 +104,7 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
   hide();
 
   if (parent) parent->installEventFilter(this);
+  activation_ = std::make_unique<WindowActivation>(*this, [this](bool) { reevaluate(); });
   reactionWatch_ = center_.observe("reaction", [this] { reevaluate(); });
   enabledWatch_ = settings_.observe(kToviEnabledKey.name, [this] { reevaluate(); });
   animationWatch_ = settings_.observe(kToviAnimationKey.name, [this] { reevaluate(); });
@@ -228,7 +230,6 @@ void ToviReactionOverlay::hideCard() {
 bool ToviReactionOverlay::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget()) {
     if (event->type() == QEvent::Resize && isVisible()) placeOnParent();
-    if (event->type() == QEvent::ActivationChange) reevaluate();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QWidget>
@@ -17,6 +18,7 @@ namespace quelto {
 class Settings;
 class SymbolLabel;
 class ToviCenter;
+class WindowActivation;
 
 // The card of the reaction the mascot centre presents, laid over the top of
 // its parent's content: the mascot in the reaction's scene (or the event's
@@ -77,6 +79,7 @@ class ToviReactionOverlay : public QWidget {
   Subscription reactionWatch_;
   Subscription enabledWatch_;
   Subscription animationWatch_;
+  std::unique_ptr<WindowActivation> activation_;
 };
 
 }  // namespace quelto

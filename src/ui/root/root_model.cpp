@@ -104,10 +104,15 @@ void RootModel::appearWork() {
 void RootModel::tickNow() {
   const Instant current = services_.clock().now();
   const std::string zone = timeZone();
-  if (LocalDate::fromDate(now_, zone) != LocalDate::fromDate(current, zone)) setNow(current);
+  if (LocalDate::fromDate(now_, zone) != LocalDate::fromDate(current, zone)) dayChanged();
 }
 
-void RootModel::dayChanged() { setNow(services_.clock().now()); }
+void RootModel::dayChanged() {
+  const Instant current = services_.clock().now();
+  setNow(current);
+  // A new day brings the next day's outfit period into the schedule.
+  hooks_.mascot->refreshLooks(current);
+}
 
 void RootModel::scenePhaseChanged(bool active) {
   if (active == active_) return;

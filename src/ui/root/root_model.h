@@ -113,9 +113,10 @@ class RootModel {
   // publish, the mascot's scan and comeback check, the health task, and
   // outside demo mode the reminder plan).
   void appearWork();
-  // The ticker fired: moves `now` only when the calendar day changed.
+  // The ticker fired: runs `dayChanged` only when the calendar day changed.
   void tickNow();
-  // The system reported a new calendar day: moves `now` unconditionally.
+  // The system reported a new calendar day: moves `now` unconditionally and
+  // renews the mascot's outfit periods.
   void dayChanged();
   // The window became active (true) or stopped being active (false). The
   // window starts active.

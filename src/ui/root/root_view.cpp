@@ -1,7 +1,6 @@
 #include "ui/root/root_view.h"
 
 #include <QDialog>
-#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -23,6 +22,7 @@
 #include "ui/components/first_frame.h"
 #include "ui/components/interface_language_look.h"
 #include "ui/components/save_error_notice.h"
+#include "ui/components/window_activation.h"
 #include "ui/settings/language_welcome.h"
 #include "ui/root/root_model.h"
 #include "ui/root/storage_warning.h"
@@ -66,12 +66,17 @@ RootView::RootView(DataServices& services, StoreProvider& stores, ModelContext& 
     hooks_.timers = ownTimers_.get();
   }
   model_ = std::make_unique<RootModel>(services, stores, context, hooks);
+  // The window that holds this view becomes active or stops being active.
+  activation_ = std::make_unique<WindowActivation>(*this, [this](bool active) {
+    if (appeared_) model_->scenePhaseChanged(active);
+  });
   // The store settles before any screen reads it, so no screen is drawn twice.
   model_->launchWork();
   buildApplication(stores, demoMode);
 }
 
 RootView::~RootView() {
+  activation_.reset();
   // The sheets, the alert and the tabs call into the model: they go first.
   settingsWatch_.reset();
   missingGoalWatch_.reset();
@@ -222,13 +227,6 @@ void RootView::showEvent(QShowEvent* event) {
   // The rest of the launch waits until the first frame is on screen.
   runAfterFirstFrame(*this, [this] { model_->appearWork(); });
   if (model_->needsLanguageChoice()) QTimer::singleShot(0, this, &RootView::presentLanguageChooser);
-}
-
-void RootView::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && model_ && appeared_) {
-    model_->scenePhaseChanged(isActiveWindow());
-  }
 }
 
 void RootView::presentLanguageChooser() {

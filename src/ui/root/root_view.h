@@ -26,6 +26,7 @@ class TodayScreen;
 class StatsScreen;
 class CalendarScreen;
 class GoalsScreen;
+class WindowActivation;
 
 // The content of a window. A main-store window whose store failed to open
 // shows only the store-failure screen and runs no work at all; every other
@@ -54,7 +55,6 @@ class RootView : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void buildApplication(StoreProvider& stores, bool demo);
@@ -89,6 +89,7 @@ class RootView : public QWidget {
   Subscription firstWeekdayWatch_;
   Subscription timersWatch_;
   Subscription languageWatch_;
+  std::unique_ptr<WindowActivation> activation_;
 };
 
 }  // namespace quelto

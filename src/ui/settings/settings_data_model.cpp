@@ -101,7 +101,7 @@ void SettingsDataModel::offerRestore(const std::filesystem::path& file) {
 
 std::string SettingsDataModel::backupFileErrorText(std::optional<BackupError> error) {
   if (error == BackupError::newerVersion) return backupErrorDescription(*error);
-  return localized("Это не резервная копия Tovi или файл повреждён.");
+  return localized("Это не резервная копия Квелто или файл повреждён.");
 }
 
 std::string SettingsDataModel::restoreCountsText(const BackupFile& file) {

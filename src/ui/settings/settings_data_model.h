@@ -74,7 +74,7 @@ class SettingsDataModel {
   void offerRestore(const std::filesystem::path& file);
 
   // The notice for a file that cannot be offered: the newer-version text for
-  // newerVersion, else "Это не резервная копия Tovi или файл повреждён.".
+  // newerVersion, else "Это не резервная копия Квелто или файл повреждён.".
   static std::string backupFileErrorText(std::optional<BackupError> error);
   // "2 привычки, 5 отметок и 1 цель" in the interface language.
   static std::string restoreCountsText(const BackupFile& file);

@@ -1,8 +1,11 @@
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include <QCalendarWidget>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
@@ -11,11 +14,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "catalogs/goal_templates.h"
 #include "store/goal.h"
+#include "store/goal_log.h"
 #include "store/goal_step.h"
 #include "support/files.h"
 #include "support/language_test_environment.h"
@@ -25,6 +30,8 @@
 
 namespace quelto {
 namespace {
+
+using test::typeInto;
 
 class GoalEditorDialogTest : public test::StoreTest {
  protected:
@@ -119,6 +126,150 @@ TEST_F(GoalEditorDialogTest, StepsListFollowsTicksDeletionsAndTemplateOffers) {
   editor->trySave();
   ASSERT_EQ(goal->steps().size(), 1U);
   EXPECT_TRUE(goal->steps()[0]->isDone());
+}
+
+// The goal form's kind picker.
+QComboBox* kindPicker(QWidget& editor) {
+  const QString savings = QString::fromStdString(GoalKind(GoalKind::savings).title());
+  for (auto* combo : editor.findChildren<QComboBox*>()) {
+    if (combo->findText(savings) >= 0) return combo;
+  }
+  return nullptr;
+}
+
+void chooseKind(QWidget& editor, GoalKind kind) {
+  QComboBox* picker = kindPicker(editor);
+  ASSERT_NE(picker, nullptr);
+  const int index = picker->findData(static_cast<int>(kind));
+  picker->setCurrentIndex(index);
+  emit picker->activated(index);
+}
+
+// While shown, the phrases follow what is typed and chosen: the title of a
+// goal whose progress they name, the kind of a new goal.
+TEST_F(GoalEditorDialogTest, CaptionPhrasesFollowTheTitleAndTheKind) {
+  auto bike = std::make_shared<Goal>(Uuid::generate(), "Купить велосипед", clock.now());
+  bike->setKindRaw("savings");
+  bike->setTargetMinor(10000);
+  context->insert(bike);
+  context->insert(std::make_shared<GoalLog>(Uuid::generate(), bike->id(), day(20250310), 5000, "", clock.now()));
+  context->save();
+  const struct {
+    const char* name;
+    std::shared_ptr<Goal> goal;
+    std::function<void(GoalEditorDialog&)> change;
+  } kCases[] = {
+      {"the title of a saved goal", bike,
+       [](GoalEditorDialog& editor) {
+         auto* title = editor.findChild<QLineEdit*>();
+         title->selectAll();
+         typeInto(title, QStringLiteral("Купить самокат"));
+       }},
+      {"the kind of a new goal", nullptr, [](GoalEditorDialog& editor) { chooseKind(editor, GoalKind::savings); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto editor = dialog(c.goal, c.goal ? std::nullopt : std::optional(customTemplate()));
+    editor->show();
+    const auto shown = [&] {
+      std::vector<std::string> texts;
+      for (QPushButton* phrase : editor->captionPhrases()) texts.push_back(phrase->accessibleName().toStdString());
+      return texts;
+    };
+    QPushButton* suggest = nullptr;
+    for (auto* button : editor->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("Предложить подпись")) suggest = button;
+    }
+    ASSERT_NE(suggest, nullptr);
+    suggest->click();
+    EXPECT_EQ(suggest->text(), QStringLiteral("Скрыть предложения"));
+    const std::vector<std::string> before = shown();
+    ASSERT_FALSE(before.empty());
+    c.change(*editor);
+    EXPECT_NE(shown(), before);
+    EXPECT_EQ(shown(), editor->model().captionSuggestions());
+
+    editor->captionPhrases().back()->click();
+    EXPECT_EQ(editor->model().caption, shown().back());
+    suggest->click();
+    EXPECT_TRUE(editor->captionPhrases().empty());
+  }
+}
+
+// Under the steps kind each row carries its required flag, named for a
+// screen reader, which a click flips; another kind hides the flags and
+// keeps what they said.
+TEST_F(GoalEditorDialogTest, EachStageShowsItsRequiredFlag) {
+  auto editor = dialog(nullptr, projectTemplate());
+  editor->show();
+  QListWidget* list = editor->stepList();
+  ASSERT_GE(list->count(), 2);
+  const auto flag = [&](int row) {
+    return qobject_cast<QToolButton*>(list->indexWidget(list->model()->index(row, 0)));
+  };
+  ASSERT_NE(flag(0), nullptr);
+  EXPECT_EQ(flag(0)->accessibleName(), QStringLiteral("Обязательный этап"));
+  EXPECT_EQ(flag(0)->accessibleDescription(), QStringLiteral("Переключить, обязателен ли этап"));
+  flag(0)->click();
+  EXPECT_FALSE(editor->model().steps[0].isRequired);
+  EXPECT_EQ(flag(0)->accessibleName(), QStringLiteral("Необязательный шаг"));
+  EXPECT_EQ(flag(1)->accessibleName(), QStringLiteral("Обязательный этап"));
+  const QRect row = list->visualItemRect(list->item(0));
+  EXPECT_EQ(flag(0)->geometry().right(), row.right()) << "at the row's trailing end";
+  EXPECT_NEAR(flag(0)->geometry().center().y(), row.center().y(), 1);
+
+  for (const GoalKind k : {GoalKind::savings, GoalKind::steps}) {
+    chooseKind(*editor, k);
+    EXPECT_EQ(flag(0) != nullptr, k == GoalKind::steps);
+  }
+  EXPECT_EQ(flag(0)->accessibleName(), QStringLiteral("Необязательный шаг"));
+}
+
+// A template step taken as a row leaves the offers; renaming that row in
+// place brings its offer back, and naming a row like it takes it away.
+TEST_F(GoalEditorDialogTest, RenamingARowRecomputesTheTemplateOffers) {
+  auto editor = dialog(nullptr, purchaseTemplate());
+  editor->show();
+  const auto offers = [&] {
+    QStringList texts;
+    for (auto* button : editor->templateOffers()->findChildren<QPushButton*>()) texts << button->text();
+    return texts;
+  };
+  const QString choose = QStringLiteral("Добавить «Выбрать модель»");
+  const QString compare = QStringLiteral("Добавить «Сравнить цены»");
+  ASSERT_EQ(offers(), (QStringList{choose, compare}));
+  for (auto* button : editor->templateOffers()->findChildren<QPushButton*>()) {
+    if (button->text() == choose) button->click();
+  }
+  QApplication::processEvents();
+  ASSERT_EQ(editor->stepList()->count(), 1);
+  EXPECT_EQ(offers(), QStringList{compare});
+
+  const struct {
+    const char* name;
+    QString title;
+    QStringList offered;
+  } kCases[] = {
+      {"renamed away from the template", QStringLiteral("Выбрать модель и цвет"), QStringList{choose, compare}},
+      {"renamed like another template step", QStringLiteral("Сравнить цены"), QStringList{choose}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QListWidget* list = editor->stepList();
+    list->editItem(list->item(0));
+    QLineEdit* rename = nullptr;
+    for (auto* editor : list->viewport()->findChildren<QLineEdit*>()) {
+      if (editor->isVisible()) rename = editor;  // not the one closed before, yet to go
+    }
+    ASSERT_NE(rename, nullptr);
+    rename->selectAll();
+    typeInto(rename, c.title);
+    QTest::keyClick(rename, Qt::Key_Return);
+    // The list commits the renamed text on its next turn.
+    QApplication::processEvents();
+    EXPECT_EQ(editor->model().steps[0].title, c.title.toStdString());
+    EXPECT_EQ(offers(), c.offered);
+  }
 }
 
 TEST_F(GoalEditorDialogTest, TheLastPhotoPickWins) {

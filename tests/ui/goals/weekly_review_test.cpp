@@ -69,27 +69,34 @@ TEST_F(WeeklyReviewTest, ReviewedWeekFollowsTheFirstWeekday) {
   }
 }
 
+// The result line and the mascot's fact read the same measurements: a week
+// that holds one is never told it has no records.
 TEST_F(WeeklyReviewTest, MeasuredWeekIsComparedWithTheWeekBefore) {
   auto goal = saveGoal("change");
+  const std::string nothing = "На этой неделе записей пока нет — одна запись уже начало.";
   const struct {
     const char* name;
     std::vector<GoalLogItem> items;
     std::string expected;
+    std::string fact;
   } kCases[] = {
       {"reference from the earlier week",
        {item(20250608, 80000), item(20250611, 79500), item(20250613, 79200)},
-       "За неделю −0,8\u00a0кг. Последний замер 79,2\u00a0кг."},
+       "За неделю −0,8\u00a0кг. Последний замер 79,2\u00a0кг.", "За неделю −0,8\u00a0кг."},
       {"two first measurements", {item(20250611, 79500), item(20250613, 79200)},
-       "За неделю −0,3\u00a0кг. Последний замер 79,2\u00a0кг."},
-      {"one first measurement", {item(20250611, 79500)}, "Недостаточно замеров для сравнения: нужен ещё один замер."},
-      {"only earlier weeks", {item(20250601, 79500)}, "На этой неделе замеров нет — сравнивать не с чем."},
-      {"none at all", {}, "Нет данных: замеров ещё нет."},
+       "За неделю −0,3\u00a0кг. Последний замер 79,2\u00a0кг.", "За неделю −0,3\u00a0кг."},
+      {"one first measurement", {item(20250611, 79500)}, "Недостаточно замеров для сравнения: нужен ещё один замер.",
+       "Записан первый замер: 79,5\u00a0кг."},
+      {"only earlier weeks", {item(20250601, 79500)}, "На этой неделе замеров нет — сравнивать не с чем.", nothing},
+      {"none at all", {}, "Нет данных: замеров ещё нет.", nothing},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     WeeklyReviewInputs inputs = inputsOn(20250613);
     inputs.logItems = c.items;
-    EXPECT_EQ(WeeklyReviewModel(goal, inputs).weekResult(), c.expected);
+    const WeeklyReviewModel review(goal, inputs);
+    EXPECT_EQ(review.weekResult(), c.expected);
+    EXPECT_EQ(review.weekFactText(), c.fact);
   }
 }
 

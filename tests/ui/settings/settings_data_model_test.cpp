@@ -136,10 +136,10 @@ TEST_F(SettingsDataModelTest, FileErrorsMapToTheirNotices) {
     const char* notice;
   } kCases[] = {
       {"no file chosen", std::nullopt, "Файл не выбран."},
-      {"another program's file", folder.path() / "other.json", "Это не резервная копия Tovi или файл повреждён."},
-      {"a folder", folder.path(), "Это не резервная копия Tovi или файл повреждён."},
+      {"another program's file", folder.path() / "other.json", "Это не резервная копия Квелто или файл повреждён."},
+      {"a folder", folder.path(), "Это не резервная копия Квелто или файл повреждён."},
       {"a newer version", folder.path() / "newer.json",
-       "Копия создана более новой версией Tovi. Обновите приложение на этом устройстве."},
+       "Копия создана более новой версией Квелто. Обновите приложение на этом компьютере."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

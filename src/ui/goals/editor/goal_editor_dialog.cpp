@@ -1,5 +1,8 @@
 #include "ui/goals/editor/goal_editor_dialog.h"
 
+#include <algorithm>
+#include <set>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
@@ -26,7 +31,10 @@
 #include "ui/components/app_locale_date.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
+#include "ui/components/colors.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/keyed_rows.h"
+#include "ui/components/symbol_icon.h"
 #include "ui/goals/goal_photo.h"
 
 namespace quelto {
@@ -54,7 +62,59 @@ QLineEdit* lineEdit(const std::string& text, const std::string& placeholder, std
   return edit;
 }
 
+constexpr int kFlagSide = 36;
+constexpr char kFlagProperty[] = "stepFlag";
+
 }  // namespace
+
+// Lays out the steps list's rows: the required flag, a button set on the row
+// as its index widget, sits at the row's trailing end, and the title (and
+// its editor while renaming) keeps clear of it.
+class StepRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void setFlagsShown(bool shown) { flagsShown_ = shown; }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem shown = option;
+    if (flagsShown_) shown.rect = clearOfFlag(option);
+    QStyledItemDelegate::paint(painter, shown, index);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (flagsShown_) size.setHeight(std::max(size.height(), kFlagSide));
+    return size;
+  }
+
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override {
+    if (editor->property(kFlagProperty).toBool()) {
+      editor->setGeometry(QStyle::visualRect(option.direction, option.rect,
+                                             QRect(option.rect.right() - kFlagSide + 1,
+                                                   option.rect.center().y() - kFlagSide / 2, kFlagSide, kFlagSide)));
+      return;
+    }
+    QStyleOptionViewItem shown = option;
+    if (flagsShown_) shown.rect = clearOfFlag(option);
+    QStyledItemDelegate::updateEditorGeometry(editor, shown, index);
+  }
+
+ private:
+  // The row without the flag's place at its trailing end.
+  static QRect clearOfFlag(const QStyleOptionViewItem& option) {
+    QRect rect = option.rect;
+    if (option.direction == Qt::RightToLeft) {
+      rect.setLeft(rect.left() + kFlagSide);
+    } else {
+      rect.setRight(rect.right() - kFlagSide);
+    }
+    return rect;
+  }
+
+  bool flagsShown_ = false;
+};
 
 GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidget* parent)
     : QDialog(parent), model_(std::move(model)) {
@@ -231,42 +291,25 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   auto* captionBox = new QWidget;
   auto* captionRows = new QVBoxLayout(captionBox);
   captionRows->setContentsMargins(0, 0, 0, 0);
-  auto* caption = lineEdit(m.caption, localized("Моя подпись"), [this](std::string t) { model_->caption = std::move(t); });
-  captionRows->addWidget(caption);
-  auto* suggest = new QPushButton(qs(localized("Предложить подпись")));
-  suggest->setAutoDefault(false);
-  captionRows->addWidget(suggest, 0, Qt::AlignLeft);
-  auto* phrases = new QWidget;
-  auto* phraseRows = new QVBoxLayout(phrases);
-  phraseRows->setContentsMargins(0, 0, 0, 0);
-  phrases->setVisible(false);
-  captionRows->addWidget(phrases);
+  caption_ = lineEdit(m.caption, localized("Моя подпись"), [this](std::string t) { model_->caption = std::move(t); });
+  captionRows->addWidget(caption_);
+  suggest_ = new QPushButton(qs(localized("Предложить подпись")));
+  suggest_->setIcon(symbolIcon("sparkles", Color::accent));
+  suggest_->setAutoDefault(false);
+  captionRows->addWidget(suggest_, 0, Qt::AlignLeft);
+  phrases_ = new KeyedRows;
+  phrases_->boxLayout()->setContentsMargins(0, 0, 0, 0);
+  phrases_->setVisible(false);
+  captionRows->addWidget(phrases_);
   form->addWidget(captionBox);
   captionBox->setVisible(m.captionEnabled);
   connect(captionOn, &QCheckBox::toggled, this, [this, captionBox](bool on) {
     model_->captionEnabled = on;
     captionBox->setVisible(on);
   });
-  connect(suggest, &QPushButton::clicked, this, [this, suggest, phrases, phraseRows, caption] {
+  connect(suggest_, &QPushButton::clicked, this, [this] {
     model_->showSuggestions = !model_->showSuggestions;
-    suggest->setText(qs(localized(model_->showSuggestions ? "Скрыть предложения" : "Предложить подпись")));
-    while (QLayoutItem* old = phraseRows->takeAt(0)) {
-      delete old->widget();
-      delete old;
-    }
-    if (model_->showSuggestions) {
-      for (const auto& phrase : model_->captionSuggestions()) {
-        auto* take = new QPushButton(qs(phrase) + QStringLiteral("  —  ") + qs(localized("Взять")));
-        take->setAutoDefault(false);
-        take->setToolTip(qs(localized("Подставить в поле подписи; текст можно изменить")));
-        connect(take, &QPushButton::clicked, this, [this, caption, phrase] {
-          model_->caption = phrase;
-          caption->setText(qs(phrase));
-        });
-        phraseRows->addWidget(take, 0, Qt::AlignLeft);
-      }
-    }
-    phrases->setVisible(model_->showSuggestions);
+    syncSuggestions();
   });
   form->addWidget(footer(localized("Подпись видна в карточке и виджете. Предложения подставляются только по нажатию и "
                                    "не заменяют ваш текст сами. Статус цели — отдельное поле.")));
@@ -305,27 +348,34 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(footer(localized("Фото — обложка карточки. В виджет оно попадает, только если включить переключатель.")));
 
   // 7. Steps: ticked done, renamed in place, dragged to reorder, deleted
-  // with Delete or the context menu, flagged required from the menu.
+  // with Delete or the context menu; under the steps kind each row's flag
+  // (also in the menu) makes it a required stage.
   stepsHeader_ = header({});
   form->addWidget(stepsHeader_);
   stepList_ = new QListWidget;
+  stepRows_ = new StepRowDelegate(stepList_);
+  stepList_->setItemDelegate(stepRows_);
   stepList_->setDragDropMode(QAbstractItemView::InternalMove);
   stepList_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   stepList_->setContextMenuPolicy(Qt::CustomContextMenu);
   stepList_->installEventFilter(this);
   stepList_->setMinimumHeight(120);
-  connect(stepList_->model(), &QAbstractItemModel::rowsMoved, this, [this] { readSteps(); });
-  connect(stepList_, &QListWidget::itemChanged, this, [this] { readSteps(); });
+  connect(stepList_->model(), &QAbstractItemModel::rowsMoved, this, [this] {
+    readSteps();
+    // A moved row may come back without its flag.
+    QMetaObject::invokeMethod(this, [this] { placeFlags(); }, Qt::QueuedConnection);
+  });
+  connect(stepList_, &QListWidget::itemChanged, this, [this] {
+    readSteps();
+    // A renamed row may take or give back a template step's title.
+    fillTemplateOffers();
+  });
   connect(stepList_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const int row = stepList_->row(stepList_->itemAt(at));
     if (row < 0) return;
     QMenu menu;
     if (model_->kind == GoalKind::steps) {
-      menu.addAction(qs(localized("Переключить, обязателен ли этап")), this, [this, row] {
-        auto& step = model_->steps[static_cast<std::size_t>(row)];
-        step.isRequired = !step.isRequired;
-        fillSteps();
-      });
+      menu.addAction(qs(localized("Переключить, обязателен ли этап")), this, [this, row] { flipRequired(row); });
     }
     menu.addAction(qs(localized("Удалить")), this, [this, row] {
       model_->removeSteps({static_cast<std::size_t>(row)});
@@ -460,34 +510,127 @@ void GoalEditorDialog::refresh() {
   // The whole row goes, its label "Срок" with it.
   deadlineRows_->setRowVisible(deadline_, m.hasDeadline);
   stepsHeader_->setText(qs(m.stepsHeader()));
+  // Switching the kind shows or hides the flags; the rows keep theirs.
+  if ((kind == GoalKind::steps) != flagsShown_) placeFlags();
   stepsFooter_->setText(qs(m.stepsFooter()));
   newStep_->setPlaceholderText(qs(m.newStepPlaceholder()));
+  syncSuggestions();
   const auto message = m.messageBar();
   messageBar_->setVisible(message.has_value());
   messageBar_->setText(qs(message.value_or(std::string())));
   save_->setEnabled(m.canSave());
 }
 
+std::vector<QPushButton*> GoalEditorDialog::captionPhrases() const {
+  std::vector<QPushButton*> buttons;
+  if (!model_->showSuggestions) return buttons;
+  for (QWidget* row : phrases_->widgets()) buttons.push_back(static_cast<QPushButton*>(row));
+  return buttons;
+}
+
+void GoalEditorDialog::syncSuggestions() {
+  const bool shown = model_->showSuggestions;
+  suggest_->setText(qs(localized(shown ? "Скрыть предложения" : "Предложить подпись")));
+  phrases_->setVisible(shown);
+  if (!shown) return;
+  // The phrases follow the title and the kind as they are typed and chosen;
+  // a phrase that stays keeps its button.
+  std::vector<KeyedRows::Row> rows;
+  std::set<std::string> listed;
+  for (const std::string& phrase : model_->captionSuggestions()) {
+    if (!listed.insert(phrase).second) continue;
+    rows.push_back(keyedRow<std::string>(phrase, phrase, [this](const std::string& text) -> QWidget* {
+      auto* take = new QPushButton;
+      take->setAutoDefault(false);
+      take->setAccessibleName(qs(text));
+      take->setAccessibleDescription(qs(localized("Подставить в поле подписи; текст можно изменить")));
+      auto* row = new QHBoxLayout(take);
+      row->setContentsMargins(10, 4, 10, 4);
+      auto* phrase = new InkLabel(qs(text));
+      phrase->setWordWrap(true);
+      row->addWidget(phrase, 1);
+      auto* action = new InkLabel(qs(localized("Взять")), Color::accent);
+      action->setFont(textFont(TextStyle::footnote));
+      row->addWidget(action);
+      take->setMinimumHeight(row->sizeHint().height());
+      connect(take, &QPushButton::clicked, this, [this, text] {
+        model_->caption = text;
+        caption_->setText(qs(text));
+      });
+      return take;
+    }));
+  }
+  phrases_->reconcile(std::move(rows));
+}
+
 void GoalEditorDialog::fillSteps() {
   const QSignalBlocker block(stepList_);
   stepList_->clear();
-  const bool stages = model_->kind == GoalKind::steps;
   for (const auto& step : model_->steps) {
     auto* item = new QListWidgetItem(qs(step.title));
     item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
     item->setCheckState(step.isDone ? Qt::Checked : Qt::Unchecked);
-    if (stages && step.isRequired) item->setToolTip(qs(localized("Обязательный этап")));
     item->setData(Qt::UserRole, qs(step.id.toString()));
     stepList_->addItem(item);
   }
+  placeFlags();
+  fillTemplateOffers();
+}
+
+void GoalEditorDialog::placeFlags() {
+  const bool stages = model_->kind == GoalKind::steps;
+  flagsShown_ = stages;
+  stepRows_->setFlagsShown(stages);
+  for (int row = 0; row < stepList_->count(); ++row) {
+    QListWidgetItem* item = stepList_->item(row);
+    const QModelIndex index = stepList_->indexFromItem(item);
+    auto* flag = qobject_cast<QToolButton*>(stepList_->indexWidget(index));
+    if (!stages) {
+      if (flag) stepList_->setIndexWidget(index, nullptr);
+      continue;
+    }
+    if (!flag) {
+      flag = new QToolButton;
+      flag->setProperty(kFlagProperty, true);
+      flag->setObjectName(QStringLiteral("stepFlag"));
+      flag->setAutoRaise(true);
+      flag->setFixedSize(kFlagSide, kFlagSide);
+      flag->setToolTip(qs(localized("Переключить, обязателен ли этап")));
+      flag->setAccessibleDescription(flag->toolTip());
+      connect(flag, &QToolButton::clicked, this, [this, item] { flipRequired(stepList_->row(item)); });
+      stepList_->setIndexWidget(index, flag);
+    }
+    const auto id = Uuid::parse(ss(item->data(Qt::UserRole).toString()));
+    for (const auto& step : model_->steps) {
+      if (!id || step.id != *id) continue;
+      flag->setIcon(step.isRequired ? symbolIcon("flag.fill", Color::accent) : symbolIcon("flag", Color::mutedInk));
+      flag->setAccessibleName(qs(localized(step.isRequired ? "Обязательный этап" : "Необязательный шаг")));
+    }
+  }
+  stepList_->doItemsLayout();
+}
+
+void GoalEditorDialog::flipRequired(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= model_->steps.size()) return;
+  auto& step = model_->steps[static_cast<std::size_t>(row)];
+  step.isRequired = !step.isRequired;
+  placeFlags();
+}
+
+void GoalEditorDialog::fillTemplateOffers() {
   // The template's steps not taken yet, one button each.
+  const std::vector<std::string> remaining = model_->remainingTemplateSteps();
+  if (remaining == shownOffers_) return;
+  shownOffers_ = remaining;
   QLayout* offers = templateSteps_->layout();
+  // Never run from an offer's own click: that one refills the list later.
   while (QLayoutItem* old = offers->takeAt(0)) {
     delete old->widget();
     delete old;
   }
-  for (const auto& text : model_->remainingTemplateSteps()) {
+  for (const auto& text : remaining) {
     auto* add = new QPushButton(qs(localizedFormat("Добавить «%@»", {text})));
+    add->setIcon(symbolIcon("plus", Color::accent));
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, [this, text] {
       model_->addTemplateStep(text);

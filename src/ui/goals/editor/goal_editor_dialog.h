@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QDialog>
@@ -20,6 +21,8 @@ class QWidget;
 namespace quelto {
 
 class GoalPhotoView;
+class KeyedRows;
+class StepRowDelegate;
 
 // The goal form: title, result by kind, optional fields, caption, steps and
 // notes in a scrolling form, "Отмена" and "Сохранить" (the default button,
@@ -36,6 +39,10 @@ class GoalEditorDialog : public QDialog {
   QPushButton* saveButton() const { return save_; }
   QLabel* messageBar() const { return messageBar_; }
   QListWidget* stepList() const { return stepList_; }
+  // The template steps offered as "Добавить «…»" buttons, in order.
+  QWidget* templateOffers() const { return templateSteps_; }
+  // The caption phrases' buttons, in order (none while they are hidden).
+  std::vector<QPushButton*> captionPhrases() const;
   // Loads the picture file off the main thread; the last pick wins.
   void pickPhotoFile(const QString& path);
   // Saves and closes after a good save.
@@ -50,7 +57,15 @@ class GoalEditorDialog : public QDialog {
 
  private:
   void refresh();
+  // Shows or hides the caption phrases, made for the title and kind now.
+  void syncSuggestions();
   void fillSteps();
+  // Shows each row's required flag under the steps kind, hides them under
+  // the others; a row without its flag gets one.
+  void placeFlags();
+  void flipRequired(int row);
+  // The "Добавить «…»" buttons of the template's steps no row holds yet.
+  void fillTemplateOffers();
   void readSteps();
   void confirmDelete();
 
@@ -75,10 +90,16 @@ class GoalEditorDialog : public QDialog {
   QPushButton* pickPhoto_ = nullptr;
   QDateEdit* deadline_ = nullptr;
   QFormLayout* deadlineRows_ = nullptr;
+  QLineEdit* caption_ = nullptr;
+  QPushButton* suggest_ = nullptr;
+  KeyedRows* phrases_ = nullptr;
   QLabel* stepsHeader_ = nullptr;
   QLabel* stepsFooter_ = nullptr;
   QListWidget* stepList_ = nullptr;
+  StepRowDelegate* stepRows_ = nullptr;
+  bool flagsShown_ = false;
   QWidget* templateSteps_ = nullptr;
+  std::vector<std::string> shownOffers_;
   QLineEdit* newStep_ = nullptr;
   QPushButton* addStep_ = nullptr;
   QLabel* messageBar_ = nullptr;

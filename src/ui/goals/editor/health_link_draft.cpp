@@ -112,8 +112,8 @@ HealthMetric healthLinkMetric(const HealthLink& link) {
 }
 
 std::string noHealthDataNotice() {
-  return localized("На этом компьютере данных «Здоровья» нет. Показатель обновляется на iPhone, а здесь можно вести "
-                   "записи вручную.");
+  return localized("На этом компьютере данных «Здоровья» нет, и показатель здесь не обновляется. Записи можно вести "
+                   "вручную.");
 }
 
 }  // namespace quelto

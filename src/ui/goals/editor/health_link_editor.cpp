@@ -70,7 +70,7 @@ HealthLinkEditor::HealthLinkEditor(std::unique_ptr<HealthLinkEditorModel> model,
   onClick(disconnect_, [this] { askDisconnect(); });
   removeSection->addRow(disconnect_);
   removeSection->setFooter(footnote(
-      localized("Показатель уберётся только из этой цели. Ручные записи останутся, данные в «Здоровье» не удаляются.")));
+      localized("Показатель уберётся только из этой цели. Ручные записи останутся.")));
   column->addWidget(removeSection);
   column->addStretch(1);
   scroll->setWidget(body);
@@ -89,7 +89,7 @@ void HealthLinkEditor::askDisconnect() {
   question->setWindowTitle(qs(model_->confirmationTitle()));
   question->setText(qs(model_->confirmationTitle()));
   question->setInformativeText(
-      qs(localized("Ручные записи цели сохранятся. Данные в приложении «Здоровье» не удаляются.")));
+      qs(localized("Ручные записи цели сохранятся.")));
   QPushButton* remove = question->addButton(qs(localized("Отключить")), QMessageBox::DestructiveRole);
   QPushButton* cancel = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
   // A destructive answer is never the default.

@@ -1,6 +1,8 @@
 #include "ui/goals/plan/plan_tracker_row.h"
 
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -77,6 +79,14 @@ PlanTrackerRow::PlanTrackerRow(PlanTrackerRowModel model, Hooks hooks, QWidget* 
   quickLine_->addStretch(1);
   column->addLayout(quickLine_);
   setModel(model_);
+}
+
+void PlanTrackerRow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction(symbolIcon("square.and.pencil", primaryTextColor), qs(localized("Записать значение")), [this] {
+    if (hooks_.enterValue) hooks_.enterValue(model_.tracker());
+  });
+  menu.exec(event->globalPos());
 }
 
 void PlanTrackerRow::openHistory() {

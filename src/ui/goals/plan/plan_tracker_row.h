@@ -44,6 +44,10 @@ class PlanTrackerRow : public QWidget {
   const std::vector<QPushButton*>& quickButtons() const { return quickButtons_; }
   void openHistory();
 
+ protected:
+  // "Записать значение" opens the value sheet, whatever the row's control.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   void rebuildControl();
   void rebuildQuickValues();

@@ -1,13 +1,17 @@
 #include "ui/goals/plan/tracker_history_view.h"
 
+#include <algorithm>
 #include <set>
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,10 +37,70 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kIdRole = Qt::UserRole + 1;
+constexpr int kNoteRole = Qt::UserRole + 2;
+constexpr int kValueRole = Qt::UserRole + 3;
+constexpr int kInset = 8;
 
-QString itemText(const TrackerLogRow& row) {
-  QString text = qs(row.dayText) + QStringLiteral("   ") + qs(row.valueText);
-  if (!row.note.empty()) text += QStringLiteral("\n") + qs(row.note);
+// An entry's row: its day and, under it, its note on the leading side, its
+// value on the trailing side.
+class EntryRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    shown.text.clear();
+    const QWidget* view = option.widget;
+    QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    // The selection and focus as the list draws them, without the text.
+    style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, view);
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    const QColor primary = selected ? option.palette.color(QPalette::HighlightedText) : primaryTextColor();
+    const QColor secondary = selected ? option.palette.color(QPalette::HighlightedText) : secondaryTextColor();
+    const QRect box = option.rect.adjusted(kInset, kInset / 2, -kInset, -kInset / 2);
+    const Qt::Alignment leading = option.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment trailing = option.direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
+    painter->save();
+    const QFont body = textFont(TextStyle::body);
+    const QString value = index.data(kValueRole).toString();
+    const int valueWidth = QFontMetrics(body).horizontalAdvance(value);
+    painter->setFont(body);
+    painter->setPen(primary);
+    painter->drawText(box, trailing | Qt::AlignVCenter, value);
+    const QRect texts = QStyle::visualRect(option.direction, box,
+                                           box.adjusted(0, 0, -(valueWidth + 2 * kInset), 0));
+    const QString note = index.data(kNoteRole).toString();
+    const int dayHeight = QFontMetrics(body).height();
+    const int noteHeight = note.isEmpty() ? 0 : 2 + QFontMetrics(textFont(TextStyle::footnote)).height();
+    const int top = texts.top() + (texts.height() - dayHeight - noteHeight) / 2;
+    painter->drawText(QRect(texts.left(), top, texts.width(), dayHeight), leading | Qt::AlignVCenter,
+                      QFontMetrics(body).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                    texts.width()));
+    if (!note.isEmpty()) {
+      const QFont footnote = textFont(TextStyle::footnote);
+      painter->setFont(footnote);
+      painter->setPen(secondary);
+      painter->drawText(QRect(texts.left(), top + dayHeight + 2, texts.width(), noteHeight - 2),
+                        leading | Qt::AlignVCenter,
+                        QFontMetrics(footnote).elidedText(note, Qt::ElideRight, texts.width()));
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    int height = QFontMetrics(textFont(TextStyle::body)).height() + kInset;
+    if (!index.data(kNoteRole).toString().isEmpty()) {
+      height += 2 + QFontMetrics(textFont(TextStyle::footnote)).height();
+    }
+    return {option.rect.width(), std::max(height, 44)};
+  }
+};
+
+// The row as one spoken line: the day, the value, then the note.
+QString spokenText(const TrackerLogRow& row) {
+  QString text = qs(row.dayText) + QStringLiteral(", ") + qs(row.valueText);
+  if (!row.note.empty()) text += QStringLiteral(", ") + qs(row.note);
   return text;
 }
 
@@ -129,15 +193,14 @@ TrackerHistoryView::TrackerHistoryView(std::shared_ptr<GoalTracker> tracker, Mod
   list_->setFrameShape(QFrame::NoFrame);
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
   list_->setMinimumHeight(220);
-  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    const Uuid id = Uuid::parse(item->data(kIdRole).toString().toStdString()).value_or(Uuid());
-    for (const auto& log : model_.logs()) {
-      if (log->id() == id) {
-        present(new TrackerLogSheet(model_.tracker(), log, model_.today(), context_, services_, undo_, this));
-        return;
-      }
-    }
+  list_->setItemDelegate(new EntryRowDelegate(list_));
+  list_->setUniformItemSizes(false);
+  // A click opens the entry, as Return does; a click that extends the
+  // selection (with Ctrl or Shift) only selects, for deleting several.
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if ((QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == 0) openEntry(item);
   });
+  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { openEntry(item); });
   connect(list_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (list_->selectedItems().isEmpty()) return;
     QMenu menu(this);
@@ -163,6 +226,17 @@ TrackerHistoryView::TrackerHistoryView(std::shared_ptr<GoalTracker> tracker, Mod
   savedWatch_ = services_.notifications().subscribe(std::string(kProgressDataSaved), reload);
   failedWatch_ = services_.notifications().subscribe(std::string(kProgressSaveFailed), reload);
   refresh();
+}
+
+void TrackerHistoryView::openEntry(QListWidgetItem* item) {
+  if (sheet_) return;
+  const Uuid id = Uuid::parse(item->data(kIdRole).toString().toStdString()).value_or(Uuid());
+  for (const auto& log : model_.logs()) {
+    if (log->id() == id) {
+      present(new TrackerLogSheet(model_.tracker(), log, model_.today(), context_, services_, undo_, this));
+      return;
+    }
+  }
 }
 
 void TrackerHistoryView::present(QDialog* sheet) {
@@ -217,9 +291,16 @@ void TrackerHistoryView::refresh() {
       item = new QListWidgetItem;
       item->setData(kIdRole, qs(logRows[i].id.toString()));
       item->setToolTip(qs(localized("Исправить запись")));
+      item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
       list_->insertItem(static_cast<int>(i), item);
     }
-    if (item->text() != itemText(logRows[i])) item->setText(itemText(logRows[i]));
+    const TrackerLogRow& row = logRows[i];
+    if (item->text() != qs(row.dayText)) item->setText(qs(row.dayText));
+    if (item->data(kNoteRole).toString() != qs(row.note)) item->setData(kNoteRole, qs(row.note));
+    if (item->data(kValueRole).toString() != qs(row.valueText)) item->setData(kValueRole, qs(row.valueText));
+    if (item->data(Qt::AccessibleTextRole).toString() != spokenText(row)) {
+      item->setData(Qt::AccessibleTextRole, spokenText(row));
+    }
     kept[logRows[i].id] = item;
   }
   for (auto& [id, item] : items_) delete list_->takeItem(list_->row(item));

@@ -22,7 +22,8 @@ namespace quelto {
 class InkLabel;
 
 // The page of one plan action: its last six periods against the plan and
-// every entry, newest first. Pressing an entry corrects it, "Записать"
+// every entry (day, note, value), newest first. A click on an entry, or
+// Return, corrects it; a click with Ctrl or Shift only selects. "Записать"
 // adds one, "Настроить" edits the action (disabled without an owning
 // goal); selected entries are deleted together with the Delete key or the
 // context menu, with one undo entry. It re-reads the store after every
@@ -49,6 +50,8 @@ class TrackerHistoryView : public QWidget {
 
  private:
   void present(QDialog* sheet);
+  // Opens the entry sheet for the row's entry, unless a sheet is open.
+  void openEntry(QListWidgetItem* item);
 
   TrackerHistoryModel model_;
   ModelContext& context_;

@@ -292,6 +292,11 @@ ToviWeekFact::Inputs WeeklyReviewModel::weekFactInputs() const {
     }
   } else if (kind && kind->isMeasured()) {
     fact.changeMilli = measureSummary().changeInRange(week);
+    if (!fact.changeMilli) {
+      for (const GoalLogItem& item : inputs_.logItems) {
+        if (week.contains(item.date)) fact.firstMeasurementMilli = item.value;
+      }
+    }
   } else if (kind != GoalKind::manual) {
     for (const auto& step : goal_->orderedSteps()) {
       const auto done = validDay(step->doneDayKey());

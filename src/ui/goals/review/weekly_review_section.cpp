@@ -25,6 +25,7 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/goals/goals_summary_model.h"
+#include "ui/mascot/tovi_icon.h"
 
 namespace quelto {
 
@@ -101,8 +102,11 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
   auto* mascotRow = new QHBoxLayout(mascotLine_);
   mascotRow->setContentsMargins(0, 2, 0, 2);
   mascotRow->setSpacing(10);
-  // Until the mascot's own icon exists, a face stands in for it.
-  mascotRow->addWidget(new SymbolLabel("face.smiling", Color::accent, 44), 0, Qt::AlignVCenter);
+  // Curious while a next step is saved for the week, neutral otherwise.
+  mascotIcon_ = new ToviIcon;
+  mascotIcon_->setObjectName(QStringLiteral("weekFactTovi"));
+  mascotIcon_->setIconSize(44);
+  mascotRow->addWidget(mascotIcon_, 0, Qt::AlignVCenter);
   auto* mascotTexts = new QVBoxLayout;
   mascotTexts->setSpacing(4);
   auto* name = wrapped(TextStyle::caption, Color::accent, QFont::DemiBold);
@@ -229,6 +233,7 @@ void WeeklyReviewSection::refresh() {
   mascotLine_->setVisible(tovi);
   factPlain_->setVisible(!tovi);
   mascotFact_->setText(qs(factText));
+  mascotIcon_->setEmotion(note.empty() ? ToviEmotion::neutral : ToviEmotion::curious);
   mascotNote_->setVisible(!note.empty());
   mascotNoteText_->setText(qs(localizedFormat("Следующий шаг: %@", {note})));
   mascotLine_->setAccessibleName(qs(model_.factAccessibleName()));

@@ -15,6 +15,7 @@ namespace quelto {
 
 class InkLabel;
 class Settings;
+class ToviIcon;
 
 // The weekly review block of a goal's page: the week navigation, the week
 // fact (spoken by Тови while the mascot is on, else the "Факт недели"
@@ -46,6 +47,8 @@ class WeeklyReviewSection : public QWidget {
   InkLabel* resultText() const { return result_; }
   InkLabel* actionsText() const { return actions_; }
   QWidget* factRow() const { return fact_; }
+  // The mascot's icon in the week fact's line.
+  ToviIcon* factMascot() const { return mascotIcon_; }
 
   void showPreviousWeek();
   void showNextWeek();
@@ -66,6 +69,7 @@ class WeeklyReviewSection : public QWidget {
   InkLabel* weekTitle_ = nullptr;
   QWidget* fact_ = nullptr;
   QWidget* mascotLine_ = nullptr;
+  ToviIcon* mascotIcon_ = nullptr;
   InkLabel* mascotFact_ = nullptr;
   QWidget* mascotNote_ = nullptr;
   InkLabel* mascotNoteText_ = nullptr;

@@ -1,0 +1,71 @@
+#include "app/window_fixture.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_test_support.h"
+#include "domain/schedule_rule.h"
+#include "mascot/tovi_settings.h"
+#include "platform/time_setting_keys.h"
+#include "store/goal.h"
+#include "store/habit.h"
+#include "store/model_container.h"
+#include "ui/root/root_model.h"
+
+namespace quelto::test {
+
+WindowFixture::WindowFixture(Instant now) : ServicesFixture(now) {
+  ensureApplication();
+  (void)settings.set(RootModel::kLanguageChosen, true);
+  (void)settings.set(kTimeZoneIdKey, std::string("UTC"));
+  (void)settings.set(kToviSleepModeKey, std::string("manual"));
+  (void)settings.set(kToviSleepStartKey, std::int64_t{1380});
+  (void)settings.set(kToviSleepEndKey, std::int64_t{420});
+  services.setMascot(mascot.center());
+  mascot.setStores(stores);
+}
+
+ModelContext& WindowFixture::context() { return stores.container(false).mainContext(); }
+
+LocalDate WindowFixture::today() const { return LocalDate::fromDate(clock.now(), "UTC"); }
+
+std::shared_ptr<Habit> WindowFixture::addHabit(const std::string& title) {
+  ScheduleRule rule;
+  rule.cadence = Cadence::daily;
+  rule.effectiveFrom = LocalDate(2025, 1, 1);
+  auto habit = std::make_shared<Habit>(Uuid::generate(), title, LocalDate(2025, 1, 1), rule,
+                                       static_cast<std::int64_t>(context().count<Habit>()), Instant(0));
+  context().insert(habit);
+  context().save();
+  return habit;
+}
+
+std::shared_ptr<Goal> WindowFixture::addGoal(const std::string& title, const std::string& kind) {
+  auto goal = std::make_shared<Goal>(Uuid::generate(), title, clock.now());
+  goal->setKindRaw(kind);
+  goal->setStatusRaw("inProgress");
+  context().insert(goal);
+  context().save();
+  return goal;
+}
+
+void WindowFixture::make() { window = std::make_unique<MainWindow>(services, stores, hooks()); }
+
+void WindowFixture::open() {
+  make();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  // The comeback check, the last of the first-frame work, writes the day.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return settings.get(kToviLastOpenKey) == today().dayKey(); }));
+}
+
+RootHooks WindowFixture::hooks() {
+  RootHooks all;
+  all.mascot = &mascot;
+  return all;
+}
+
+AppRouter& WindowFixture::router() { return *window->rootView()->router(); }
+
+}  // namespace quelto::test

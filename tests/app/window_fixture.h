@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/app_mascot.h"
+#include "app/main_window.h"
+#include "domain/local_date.h"
+#include "store/store_provider.h"
+#include "support/services_fixture.h"
+
+namespace quelto {
+
+class Goal;
+class Habit;
+class ModelContext;
+
+namespace test {
+
+// The program as it runs, on the test's clock and scheduler: the
+// application's mascot and the real main window over a store in a temporary
+// folder, in the time zone "UTC" with the sleep window 23:00 to 07:00.
+struct WindowFixture : ServicesFixture {
+  // `now`: the clock's start, by default a Wednesday noon (2025-03-12).
+  explicit WindowFixture(Instant now = Instant(763'473'600));
+
+  ModelContext& context();
+  LocalDate today() const;
+  // A saved daily habit that began on 2025-01-01.
+  std::shared_ptr<Habit> addHabit(const std::string& title);
+  // A saved goal of `kind` ("steps", "change", …).
+  std::shared_ptr<Goal> addGoal(const std::string& title, const std::string& kind);
+
+  // Makes the window without showing it.
+  void make();
+  // Shows the window, makes it active and lets its first-frame work run.
+  void open();
+  RootHooks hooks();
+  AppRouter& router();
+
+  AppMascot mascot{settings, clock, scheduler};
+  StoreProvider stores{folder.path()};
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace test
+}  // namespace quelto
