@@ -152,6 +152,48 @@ TEST(BackupReadingTest, LoadBackupAcceptsOnlyWhatTheFormatAllows) {
   }
 }
 
+// A whole number is read from its decimal text, exactly: a fraction or an
+// exponent may write it, a value beyond 64 bits is refused, never rounded.
+TEST(BackupReadingTest, WholeNumbersAreReadExactlyFromTheirText) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> value;  // none: refused
+  } kCases[] = {
+      {"9007199254740993", 9007199254740993},
+      {"9007199254740993.0", 9007199254740993},
+      {"900719925474099.3e1", 9007199254740993},
+      {"9223372036854775807", INT64_MAX},
+      {"9223372036854775807.0", INT64_MAX},
+      {"92233720368547758070e-1", INT64_MAX},
+      {"9223372036854775808", std::nullopt},
+      {"9223372036854775808.0", std::nullopt},
+      {"-9223372036854775808", INT64_MIN},
+      {"-9.223372036854775808e18", INT64_MIN},
+      {"-9223372036854775809", std::nullopt},
+      {"-9223372036854775808.5", std::nullopt},
+      {"6.0000000000000001", std::nullopt},
+      {"1.0e-400", std::nullopt},
+      {"1e19", std::nullopt},
+      {"1e400", std::nullopt},
+      {"1.25e2", 125},
+      {"1250e-1", 125},
+      {"0.0000e99999999999999999999", 0},
+      {"-0.0", 0},
+      {"00", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string bytes = habitWith(R"("sortOrder": 0)", std::string(R"("sortOrder": )") + c.text);
+    try {
+      const BackupFile file = decodeBackupFile(bytes);
+      ASSERT_TRUE(c.value.has_value()) << "read as " << file.habits.at(0).sortOrder;
+      EXPECT_EQ(file.habits.at(0).sortOrder, *c.value);
+    } catch (const DecodingError&) {
+      EXPECT_FALSE(c.value.has_value());
+    }
+  }
+}
+
 TEST(BackupReadingTest, CanonicallyEquivalentNamesMatch) {
   // No letter of "Квелто" decomposes, so the comparison is shown on "Й",
   // written whole and as "И" with a combining breve: both are the same
