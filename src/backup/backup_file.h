@@ -257,8 +257,11 @@ struct BackupEncoder {
 BackupEncoder makeBackupEncoder();
 
 // Reads a backup document by the strict rules above: required keys present
-// and not null, every value of its form, unknown keys ignored at every level.
-// Throws DecodingError on the first fault (the day reader's "Неверная дата: …"
+// and not null, every value of its form, unknown keys ignored at every level
+// whatever JSON they hold (a number of any size too); a whole number is read
+// exactly from its decimal text, and one beyond 64 bits is refused. Bytes
+// after the document other than white space (a zero byte too) make it no
+// JSON. Throws DecodingError on the first fault (the day reader's "Неверная дата: …"
 // and "Invalid date range" among them); nothing is repaired. Does not check
 // `app`, `version` or repeated identifiers (see loadBackup). A key given
 // twice counts with its last value. One pass over the bytes, straight into

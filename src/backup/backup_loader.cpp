@@ -54,6 +54,6 @@ ExportFile ExportFile::read(const std::filesystem::path& file) {
   return {contents.ok() ? std::move(contents.text) : std::string()};
 }
 
-WriteResult ExportFile::write(const std::filesystem::path& file) const { return writeFileAtomically(file, data); }
+WriteResult ExportFile::write(const std::filesystem::path& file) const { return writeChosenFile(file, data); }
 
 }  // namespace quelto

@@ -37,8 +37,9 @@ struct ExportFile {
   // The regular-file contents at `file`; empty for a folder or anything
   // that cannot be read. Never fails.
   static ExportFile read(const std::filesystem::path& file);
-  // Writes `data` to `file` atomically, byte for byte (an empty file for
-  // empty data).
+  // Writes `data` to `file`, the file the person chose, byte for byte (an
+  // empty file for empty data): atomically, through a link at `file`, keeping
+  // the permissions of a file that is there (see writeChosenFile).
   WriteResult write(const std::filesystem::path& file) const;
 };
 

@@ -5,10 +5,12 @@
 //
 // It keeps the rules the format has always been read by:
 // - the bytes are one JSON value (RFC 8259, an optional UTF-8 byte order
-//   mark before it, and the text ending at a zero byte as the JSON library
-//   ends it), strings valid UTF-8 with their escapes and surrogate pairs
-//   decoded, numbers finite; nesting inside unknown keys may go as deep as
-//   it likes and is skipped without recursion;
+//   mark before it, nothing but white space after it: a zero byte there is
+//   no end of the text), strings valid UTF-8 with their escapes and surrogate
+//   pairs decoded; a number of any size is JSON, and only a reader of a
+//   field decides what it makes of one; nesting inside unknown keys may go
+//   as deep as it likes and is skipped without recursion;
+// - a whole number is read from its decimal text, never through a double;
 // - a key given twice counts with its last value only, whatever the earlier
 //   one held (as long as it is JSON);
 // - when a record has several faults, the one reported is the first in the
@@ -19,7 +21,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -79,9 +80,83 @@ class ErrorOnlySax {
   std::string message;
 };
 
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal text to a double as the C library reads it, whatever the
+// program's locale says about the decimal point.
+double parseDouble(const std::string& token) {
+  static const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return strtod_l(token.c_str(), nullptr, kCLocale);
+}
+
+// Where the JSON number starting at `at` ends, or `at` when the text there
+// starts none or breaks off inside one ("1.", "1e+"), as the JSON library's
+// own scanner cuts numbers.
+std::size_t numberEnd(std::string_view text, std::size_t at) {
+  std::size_t i = at;
+  const auto digits = [&] {
+    const std::size_t first = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i > first;
+  };
+  if (i < text.size() && text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return at;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return at;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return at;
+  }
+  return i;
+}
+
+// The JSON library refuses a number beyond the double range wherever it
+// stands, though JSON sets numbers no range. To hear its account of a real
+// syntax error, it is shown each such number as a zero of the same length
+// ("1e999" as "0e000"), so its message keeps the positions of the bytes.
+std::string withNumbersInDoubleRange(std::string_view bytes) {
+  std::string text(bytes);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+      ++i;
+      continue;
+    }
+    if (c != '-' && !isDigit(c)) {
+      ++i;
+      continue;
+    }
+    const std::size_t end = numberEnd(text, i);
+    if (end == i) {
+      ++i;
+      continue;
+    }
+    if (!std::isfinite(parseDouble(text.substr(i, end - i)))) {
+      // Five bytes at least ("2e308"), six with a sign: room for "0e0".
+      const std::size_t sign = c == '-' ? 1 : 0;
+      text.replace(i + sign, end - i - sign, "0e" + std::string(end - i - sign - 2, '0'));
+    }
+    i = end;
+  }
+  return text;
+}
+
 std::string syntaxErrorText(std::string_view bytes) {
   ErrorOnlySax sax;
-  if (!nlohmann::json::sax_parse(bytes.begin(), bytes.end(), &sax) && !sax.message.empty()) return sax.message;
+  const std::string text = withNumbersInDoubleRange(bytes);
+  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &sax) && !sax.message.empty()) return sax.message;
+  // The library also ends the text at a zero byte, where JSON has none.
   return "syntax error: the backup is not JSON";
 }
 
@@ -93,8 +168,6 @@ constexpr std::array<bool, 256> kPlainStringBytes = [] {
   return plain;
 }();
 
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 constexpr int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -102,21 +175,15 @@ constexpr int hexDigit(char c) {
   return -1;
 }
 
-// Decimal text to a double as the C library reads it, whatever the
-// program's locale says about the decimal point.
-double parseDouble(const std::string& token) {
-  static const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return strtod_l(token.c_str(), nullptr, kCLocale);
-}
-
-// A JSON number as the JSON library keeps it: a whole number without
-// fraction or exponent is a signed (negative) or unsigned (otherwise) 64-bit
-// integer when it fits; everything else is the nearest double.
-struct Number {
-  enum class Kind { negative, nonNegative, decimal } kind;
-  std::int64_t negative = 0;
-  std::uint64_t nonNegative = 0;
-  double decimal = 0;
+// The text of one JSON number cut into its parts, nothing converted: what a
+// number means depends on the field that holds it.
+struct NumberText {
+  std::string_view token;  // the whole number as written
+  bool negative = false;
+  std::string_view integer;   // the digits before the point
+  std::string_view fraction;  // the digits after it; empty without a point
+  bool negativeExponent = false;
+  std::string_view exponent;  // the exponent's digits; empty without one
 };
 
 // A cursor over the bytes of one JSON text. Every step checks the bytes it
@@ -150,11 +217,11 @@ class Reader {
     if (peek() != c) notJson();
     ++p_;
   }
-  // After the document: only white space up to the end. The JSON library
-  // takes a zero byte as the end of the text, so whatever follows one is
-  // never looked at; backups have always been read that way.
+  // After the document: only white space up to the end. A zero byte is no
+  // end of the text: it makes the file no JSON.
   void expectEnd() {
-    if (peek() != '\0') notJson();
+    peek();
+    if (p_ != end_) notJson();
   }
   // After an element of a container closed by `close`: whether another follows.
   bool next(char close) {
@@ -195,10 +262,11 @@ class Reader {
     }
   }
 
-  Number number() {
+  NumberText number() {
+    NumberText n;
     const char* start = p_;
-    const bool negative = *p_ == '-';
-    if (negative) ++p_;
+    n.negative = *p_ == '-';
+    if (n.negative) ++p_;
     const char* digits = p_;
     if (p_ != end_ && *p_ == '0') {
       ++p_;
@@ -207,45 +275,21 @@ class Reader {
     } else {
       notJson();
     }
-    const char* digitsEnd = p_;
-    bool whole = true;
+    n.integer = std::string_view(digits, static_cast<std::size_t>(p_ - digits));
     if (p_ != end_ && *p_ == '.') {
-      whole = false;
       ++p_;
-      if (p_ == end_ || !isDigit(*p_)) notJson();
-      while (p_ != end_ && isDigit(*p_)) ++p_;
+      n.fraction = digitRun();
     }
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-      whole = false;
       ++p_;
-      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-      if (p_ == end_ || !isDigit(*p_)) notJson();
-      while (p_ != end_ && isDigit(*p_)) ++p_;
-    }
-    if (whole) {
-      std::uint64_t value = 0;
-      bool overflow = false;
-      constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-      for (const char* d = digits; d != digitsEnd; ++d) {
-        const auto digit = static_cast<std::uint64_t>(*d - '0');
-        if (value > (kMax - digit) / 10) {
-          overflow = true;
-          break;
-        }
-        value = value * 10 + digit;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) {
+        n.negativeExponent = *p_ == '-';
+        ++p_;
       }
-      constexpr std::uint64_t kMagnitudeOfMin = std::uint64_t{1} << 63;
-      if (!overflow && !negative) return {Number::Kind::nonNegative, 0, value, 0};
-      if (!overflow && value <= kMagnitudeOfMin) {
-        const std::int64_t signedValue =
-            value == kMagnitudeOfMin ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(value);
-        return {Number::Kind::negative, signedValue, 0, 0};
-      }
+      n.exponent = digitRun();
     }
-    token_.assign(start, p_);
-    const double value = parseDouble(token_);
-    if (!std::isfinite(value)) notJson();
-    return {Number::Kind::decimal, 0, 0, value};
+    n.token = std::string_view(start, static_cast<std::size_t>(p_ - start));
+    return n;
   }
 
   // Passes over one value of any form and depth, checking that it is JSON.
@@ -285,6 +329,14 @@ class Reader {
     if (peek() != '"') notJson();
     string();
     expect(':');
+  }
+
+  // One digit or more, passed; none is no JSON.
+  std::string_view digitRun() {
+    const char* start = p_;
+    while (p_ != end_ && isDigit(*p_)) ++p_;
+    if (p_ == start) notJson();
+    return std::string_view(start, static_cast<std::size_t>(p_ - start));
   }
 
   // Checks the UTF-8 sequence at the current byte and passes it.
@@ -359,7 +411,6 @@ class Reader {
   const char* p_;
   const char* end_;
   std::string scratch_;
-  std::string token_;
   std::vector<char> closers_;
 };
 
@@ -378,39 +429,64 @@ bool readBool(Reader& in) {
   }
 }
 
-Number readNumber(Reader& in) {
+NumberText readNumber(Reader& in) {
   const char c = in.peek();
   if (c != '-' && !isDigit(c)) fail("Expected a number");
   return in.number();
 }
 
-// Whole numbers within 64 bits; a float form of a whole number (5.0) counts.
+// Whole numbers within 64 bits, decided on the decimal text itself: the
+// exponent moves the point among the written digits, every digit after the
+// point must be 0, and those before it must fit. Through a double,
+// 9007199254740993.0 would lose its last digit and 1.0e-400 count as whole.
 std::int64_t readInteger(Reader& in) {
-  const Number number = readNumber(in);
-  switch (number.kind) {
-    case Number::Kind::negative: return number.negative;
-    case Number::Kind::nonNegative:
-      if (number.nonNegative > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        fail("Number out of range");
-      }
-      return static_cast<std::int64_t>(number.nonNegative);
-    case Number::Kind::decimal: break;
+  const NumberText n = readNumber(in);
+  const auto written = static_cast<std::int64_t>(n.integer.size() + n.fraction.size());
+  const auto digit = [&](std::int64_t i) {
+    const auto at = static_cast<std::size_t>(i);
+    return at < n.integer.size() ? n.integer[at] : n.fraction[at - n.integer.size()];
+  };
+  // Every exponent beyond the text's own length moves the point past all of
+  // its digits alike, so a longer one is cut to that.
+  constexpr std::int64_t kBeyondAnyText = std::int64_t{1} << 50;
+  std::int64_t shift = 0;
+  for (const char d : n.exponent) shift = std::min(kBeyondAnyText, shift * 10 + (d - '0'));
+  const std::int64_t point = static_cast<std::int64_t>(n.integer.size()) + (n.negativeExponent ? -shift : shift);
+
+  for (std::int64_t i = std::max<std::int64_t>(point, 0); i < written; ++i) {
+    if (digit(i) != '0') fail("Expected a whole number");
   }
-  // 2^63 is exact as a double and is the first value beyond the range.
-  constexpr double kLimit = 9223372036854775808.0;
-  const double value = number.decimal;
-  if (std::trunc(value) == value && value >= -kLimit && value < kLimit) return static_cast<std::int64_t>(value);
-  fail("Expected a whole number");
+  // 19 digits always fit 64 unsigned bits; 2^63 has 19 digits.
+  constexpr int kMostDigits = 19;
+  std::uint64_t magnitude = 0;
+  int significant = 0;
+  const auto append = [&](char d) {
+    if (magnitude == 0 && d == '0') return;
+    if (++significant > kMostDigits) fail("Number out of range");
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(d - '0');
+  };
+  for (std::int64_t i = 0; i < std::min(point, written); ++i) append(digit(i));
+  // Zeros the exponent adds after the written digits count only after a digit that is not 0.
+  if (magnitude != 0) {
+    for (std::int64_t i = written; i < point; ++i) append('0');
+  }
+
+  constexpr std::uint64_t kMagnitudeOfMin = std::uint64_t{1} << 63;
+  if (n.negative) {
+    if (magnitude > kMagnitudeOfMin) fail("Number out of range");
+    return magnitude == kMagnitudeOfMin ? std::numeric_limits<std::int64_t>::min()
+                                        : -static_cast<std::int64_t>(magnitude);
+  }
+  if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) fail("Number out of range");
+  return static_cast<std::int64_t>(magnitude);
 }
 
+// The nearest double; a number beyond the double range is no decimal.
 double readDecimal(Reader& in) {
-  const Number number = readNumber(in);
-  switch (number.kind) {
-    case Number::Kind::negative: return static_cast<double>(number.negative);
-    case Number::Kind::nonNegative: return static_cast<double>(number.nonNegative);
-    case Number::Kind::decimal: break;
-  }
-  return number.decimal;
+  const NumberText n = readNumber(in);
+  const double value = parseDouble(std::string(n.token));
+  if (!std::isfinite(value)) fail("Number out of range");
+  return value;
 }
 
 // The value of each hexadecimal digit, either case; -1 for other bytes.

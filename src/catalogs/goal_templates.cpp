@@ -138,4 +138,14 @@ std::vector<GoalTemplate> goalTemplates() {
   return {purchaseTemplate(), metricTemplate(), examTemplate(), projectTemplate(), customTemplate()};
 }
 
+SuggestedAction inCurrency(const SuggestedAction& action, const GoalTemplate& from, std::string_view currencyCode) {
+  // A money action is known by its unit: the catalog gives it the template
+  // currency's symbol and no other action a symbol of the money table.
+  if (action.unit.empty() || action.unit != Money::currency(from.currencyCode).symbol) return action;
+  SuggestedAction result = action;
+  result.unit = Money::currency(currencyCode).symbol;
+  result.spec.unit = result.unit;
+  return result;
+}
+
 }  // namespace quelto

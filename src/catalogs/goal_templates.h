@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "domain/change_direction.h"
@@ -51,5 +52,12 @@ GoalTemplate examTemplate();
 GoalTemplate projectTemplate();
 GoalTemplate customTemplate();
 std::vector<GoalTemplate> goalTemplates();
+
+// `action` of `from` as a goal kept in `currencyCode` gets it: an action that
+// counts money in the template's currency (its unit is that currency's symbol)
+// counts it in `currencyCode` instead; any other action comes back unchanged.
+// Example: the weekly saving of a purchase template built in dollars, for a
+// goal in "RUB", has the unit "₽".
+SuggestedAction inCurrency(const SuggestedAction& action, const GoalTemplate& from, std::string_view currencyCode);
 
 }  // namespace quelto

@@ -5,6 +5,7 @@
 
 #include <unicode/strenum.h>
 #include <unicode/timezone.h>
+#include <unicode/tzfmt.h>
 
 #include "domain/icu_text.h"
 #include "domain/locale_text.h"
@@ -18,6 +19,16 @@ std::unique_ptr<icu::TimeZone> knownZone(std::string_view id) {
   std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(fromUtf8(id)));
   if (!zone || *zone == icu::TimeZone::getUnknown()) return nullptr;
   return zone;
+}
+
+// Where a zone has no name of a style in a language, ICU gives one it makes
+// up from the offset ("GMT-05:00", "GMT"); the zone is not called that, so
+// such a name finds nothing.
+bool madeUpFromOffset(const icu::TimeZoneFormat* format, const icu::UnicodeString& name) {
+  if (format == nullptr) return false;
+  icu::ParsePosition position(0);
+  format->parseOffsetLocalizedGMT(name, position);
+  return position.getErrorIndex() < 0 && position.getIndex() == name.length();
 }
 
 }  // namespace
@@ -41,6 +52,9 @@ const std::vector<std::string>& knownTimeZoneIds() {
 std::vector<std::string> matchingZoneIDs(const std::vector<std::string>& ids, std::string_view query) {
   if (query.empty()) return ids;
   const icu::Locale locale(appLocale().c_str());
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::TimeZoneFormat> offsetFormat(icu::TimeZoneFormat::createInstance(locale, status));
+  if (U_FAILURE(status)) offsetFormat.reset();
   std::vector<std::string> matches;
   for (const auto& id : ids) {
     std::string spaced = id;
@@ -53,7 +67,8 @@ std::vector<std::string> matchingZoneIDs(const std::vector<std::string>& ids, st
         for (const auto style : {icu::TimeZone::LONG, icu::TimeZone::LONG_GENERIC}) {
           icu::UnicodeString name;
           zone->getDisplayName(false, style, locale, name);
-          if (!name.isEmpty() && containsIgnoringCase(toUtf8(name), query)) {
+          if (!name.isEmpty() && containsIgnoringCase(toUtf8(name), query) &&
+              !madeUpFromOffset(offsetFormat.get(), name)) {
             match = true;
             break;
           }

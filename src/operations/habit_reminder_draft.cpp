@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "reminders/reminder_times.h"
+#include "operations/reminder_times.h"
 #include "store/habit.h"
 
 namespace quelto {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -57,10 +58,11 @@ void removeStaleTemporaries(const std::filesystem::path& folder, const std::stri
   }
 }
 
-}  // namespace
-
-WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
-                                std::filesystem::perms permissions) {
+// The atomic replace itself, for a file whose new permissions (and, when
+// given, group) are known. A folder that refused the temporary file leaves
+// its errno in `refused`, so a caller can tell it from later failures.
+WriteResult replaceAtomically(const std::filesystem::path& file, std::string_view contents, mode_t mode,
+                              std::optional<gid_t> group, int* refused) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   // A hidden name beside the file; appended piece by piece, as GCC 12 warns
   // wrongly (-Wrestrict) about "." + text.
@@ -72,13 +74,22 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
   std::string temporary = (folder / name).string();
 
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return WriteResult::failure(describe("cannot create a temporary file for", file, errno));
+  if (fd < 0) {
+    if (refused != nullptr) *refused = errno;
+    return WriteResult::failure(describe("cannot create a temporary file for", file, errno));
+  }
 
   const auto fail = [&](const char* what, int error) {
     ::unlink(temporary.c_str());
     return WriteResult::failure(describe(what, file, error));
   };
-  if (::fchmod(fd, static_cast<mode_t>(permissions)) != 0 || !writeAll(fd, contents) || ::fsync(fd) != 0) {
+  // The group goes first: changing it may clear the set-id bits that the
+  // mode then sets. A group the writer may not give leaves the writer's own.
+  if (group) {
+    const int kept = ::fchown(fd, static_cast<uid_t>(-1), *group);
+    (void)kept;
+  }
+  if (::fchmod(fd, mode) != 0 || !writeAll(fd, contents) || ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     return fail("cannot write", error);
@@ -87,6 +98,59 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
   if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace", errno);
   syncFolder(folder);
   return WriteResult::success();
+}
+
+// Writes over the regular file `file` where it stands: not atomic, so only
+// for a file whose folder takes no temporary file.
+WriteResult rewriteInPlace(const std::filesystem::path& file, std::string_view contents) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return WriteResult::failure(describe("cannot write", file, errno));
+  if (!writeAll(fd, contents) || ::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return WriteResult::failure(describe("cannot write", file, error));
+  }
+  if (::close(fd) != 0) return WriteResult::failure(describe("cannot write", file, errno));
+  return WriteResult::success();
+}
+
+}  // namespace
+
+WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                                std::filesystem::perms permissions) {
+  return replaceAtomically(file, contents, static_cast<mode_t>(permissions), std::nullopt, nullptr);
+}
+
+WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view contents) {
+  // Follow the links to the file they end at, as the kernel would, with its
+  // limit on links in a row.
+  constexpr int kMaxLinks = 40;
+  std::filesystem::path target = file;
+  struct stat info {};
+  bool exists = false;
+  for (int links = 0;; ++links) {
+    if (::lstat(target.c_str(), &info) != 0) {
+      if (errno != ENOENT) return WriteResult::failure(describe("cannot look at", target, errno));
+      break;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      exists = true;
+      break;
+    }
+    if (links == kMaxLinks) return WriteResult::failure(describe("cannot follow the links of", file, ELOOP));
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) return WriteResult::failure(describe("cannot follow the link", target, error.value()));
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  const mode_t mode = exists ? info.st_mode & 07777 : S_IRUSR | S_IWUSR;
+  int refused = 0;
+  WriteResult result = replaceAtomically(target, contents, mode,
+                                         exists ? std::optional<gid_t>(info.st_gid) : std::nullopt, &refused);
+  if (!result.ok() && exists && S_ISREG(info.st_mode) && (refused == EACCES || refused == EPERM)) {
+    return rewriteInPlace(target, contents);
+  }
+  return result;
 }
 
 FileContents readFile(const std::filesystem::path& file) {

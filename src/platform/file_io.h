@@ -23,6 +23,18 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
                                 std::filesystem::perms permissions = std::filesystem::perms::owner_read |
                                                                      std::filesystem::perms::owner_write);
 
+// Writes `contents` into a file the person chose (in a save dialog), as
+// writeFileAtomically does, with two differences that keep the choice: a
+// symbolic link at `file` is followed to the file it ends at (the link stays),
+// and a file that exists keeps its permissions and, where the person may give
+// it, its group; a new file is owner-only. Where the folder of that file takes
+// no new file but the file itself may be written, it is rewritten in place,
+// which a crash may leave half written.
+//
+// The program's own files (stores, settings, safety copies, the widget
+// folder) are never written with this: they must not follow a link.
+WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view contents);
+
 // What readFile() found.
 struct FileContents {
   // There is no file at the path (not an error: a file not yet written).

@@ -8,8 +8,8 @@
 #include "domain/habit_plan.h"
 #include "domain/habit_quantity.h"
 #include "domain/local_date.h"
+#include "operations/reminder_times.h"
 #include "reminders/reminder_preferences.h"
-#include "reminders/reminder_times.h"
 
 namespace quelto {
 

@@ -1,14 +1,20 @@
 #include "backup/backup_loader.h"
 
+#include <filesystem>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "backup/backup_fixture.h"
 #include "backup/backup_maker.h"
 #include "domain/decoding_error.h"
+#include "support/files.h"
 
 namespace quelto::test {
 namespace {
@@ -152,6 +158,48 @@ TEST(BackupReadingTest, LoadBackupAcceptsOnlyWhatTheFormatAllows) {
   }
 }
 
+// A whole number is read from its decimal text, exactly: a fraction or an
+// exponent may write it, a value beyond 64 bits is refused, never rounded.
+TEST(BackupReadingTest, WholeNumbersAreReadExactlyFromTheirText) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> value;  // none: refused
+  } kCases[] = {
+      {"9007199254740993", 9007199254740993},
+      {"9007199254740993.0", 9007199254740993},
+      {"900719925474099.3e1", 9007199254740993},
+      {"9223372036854775807", INT64_MAX},
+      {"9223372036854775807.0", INT64_MAX},
+      {"92233720368547758070e-1", INT64_MAX},
+      {"9223372036854775808", std::nullopt},
+      {"9223372036854775808.0", std::nullopt},
+      {"-9223372036854775808", INT64_MIN},
+      {"-9.223372036854775808e18", INT64_MIN},
+      {"-9223372036854775809", std::nullopt},
+      {"-9223372036854775808.5", std::nullopt},
+      {"6.0000000000000001", std::nullopt},
+      {"1.0e-400", std::nullopt},
+      {"1e19", std::nullopt},
+      {"1e400", std::nullopt},
+      {"1.25e2", 125},
+      {"1250e-1", 125},
+      {"0.0000e99999999999999999999", 0},
+      {"-0.0", 0},
+      {"00", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string bytes = habitWith(R"("sortOrder": 0)", std::string(R"("sortOrder": )") + c.text);
+    try {
+      const BackupFile file = decodeBackupFile(bytes);
+      ASSERT_TRUE(c.value.has_value()) << "read as " << file.habits.at(0).sortOrder;
+      EXPECT_EQ(file.habits.at(0).sortOrder, *c.value);
+    } catch (const DecodingError&) {
+      EXPECT_FALSE(c.value.has_value());
+    }
+  }
+}
+
 TEST(BackupReadingTest, CanonicallyEquivalentNamesMatch) {
   // No letter of "Квелто" decomposes, so the comparison is shown on "Й",
   // written whole and as "И" with a combining breve: both are the same
@@ -245,6 +293,100 @@ TEST(BackupReadingTest, TheWriterSortsKeysEscapesSlashesAndOmitsNulls) {
   EXPECT_EQ(std::get<BackupFile>(back).goals[0].title, "a/b");
   EXPECT_EQ(std::get<BackupFile>(back).goals[0].details,
             "tab\t, control \x01, a lone byte \xEF\xBF\xBD, quote \" and \\");
+}
+
+// A backup or an export saved over a file the person chose lands in that
+// file: its permissions stay as they were (a new file is owner-only), and a
+// symbolic link chosen as the target keeps pointing at the file that now
+// holds the bytes.
+TEST(ExportFileTest, SavingOverAChosenFileKeepsItsModeAndItsLink) {
+  namespace fs = std::filesystem;
+  constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                           fs::perms::others_read;
+  constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  constexpr auto kGroup = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  const struct {
+    const char* name;
+    // Prepares the folder; returns the path handed to the writer.
+    std::function<fs::path(const fs::path& folder)> prepare;
+    const char* landsIn;  // the file that must hold the bytes afterwards
+    fs::perms mode;
+    const char* link;  // a link that must still be one afterwards, or nullptr
+  } kCases[] = {
+      {"a new file", [](const fs::path& f) { return f / "backup.json"; }, "backup.json", kOwnerOnly, nullptr},
+      {"a shared file",
+       [](const fs::path& f) {
+         writeText(f / "backup.json", "old");
+         fs::permissions(f / "backup.json", kShared);
+         return f / "backup.json";
+       },
+       "backup.json", kShared, nullptr},
+      {"a link to a file in another folder",
+       [](const fs::path& f) {
+         fs::create_directory(f / "real");
+         writeText(f / "real" / "backup.json", "old");
+         fs::permissions(f / "real" / "backup.json", kGroup);
+         fs::create_symlink(f / "real" / "backup.json", f / "link.json");
+         return f / "link.json";
+       },
+       "real/backup.json", kGroup, "link.json"},
+      {"a relative link to a relative link",
+       [](const fs::path& f) {
+         writeText(f / "backup.json", "old");
+         fs::permissions(f / "backup.json", kShared);
+         fs::create_symlink("backup.json", f / "middle.json");
+         fs::create_symlink("middle.json", f / "link.json");
+         return f / "link.json";
+       },
+       "backup.json", kShared, "link.json"},
+      {"a link to a file not yet there",
+       [](const fs::path& f) {
+         fs::create_symlink("later.json", f / "link.json");
+         return f / "link.json";
+       },
+       "later.json", kOwnerOnly, "link.json"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path target = c.prepare(folder.path());
+    ASSERT_TRUE(ExportFile{"{\"app\": \"Квелто\"}"}.write(target).ok());
+    const fs::path file = folder.path() / c.landsIn;
+    EXPECT_EQ(readText(file), "{\"app\": \"Квелто\"}");
+    EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, c.mode);
+    if (c.link != nullptr) {
+      EXPECT_TRUE(fs::is_symlink(folder.path() / c.link));
+    }
+  }
+
+  // Links that lead in a circle end at no file: nothing is written.
+  TempFolder folder;
+  fs::create_symlink("b.json", folder.path() / "a.json");
+  fs::create_symlink("a.json", folder.path() / "b.json");
+  EXPECT_FALSE(ExportFile{"x"}.write(folder.path() / "a.json").ok());
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "a.json"));
+}
+
+// Where the folder refuses a new file beside the chosen one, the bytes still
+// reach the file by rewriting it in place.
+TEST(ExportFileTest, AFileInAFolderThatTakesNoNewFilesIsRewrittenInPlace) {
+  namespace fs = std::filesystem;
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  TempFolder folder;
+  const fs::path locked = folder.path() / "locked";
+  fs::create_directory(locked);
+  writeText(locked / "backup.json", "old contents, longer than the new");
+  fs::permissions(locked / "backup.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool written = ExportFile{"new"}.write(locked / "backup.json").ok();
+  const bool madeAnother = ExportFile{"new"}.write(locked / "other.json").ok();
+  fs::permissions(locked, fs::perms::owner_all);
+  EXPECT_TRUE(written);
+  EXPECT_FALSE(madeAnother) << "the folder takes no new file";
+  EXPECT_EQ(readText(locked / "backup.json"), "new");
+  EXPECT_EQ(fs::status(locked / "backup.json").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 }  // namespace

@@ -58,6 +58,18 @@ TEST(WriteFileAtomicallyTest, WritesOrReplacesTheWholeFileWithOwnerOnlyPermissio
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"settings.json"});
 }
 
+// The program's own files never follow a link: one standing at the path is
+// replaced by the file, and what it pointed at stays as it was.
+TEST(WriteFileAtomicallyTest, ALinkAtThePathIsReplacedNotFollowed) {
+  test::TempFolder folder;
+  test::writeText(folder.path() / "elsewhere", "untouched");
+  fs::create_symlink(folder.path() / "elsewhere", folder.path() / "settings.json");
+  ASSERT_TRUE(writeFileAtomically(folder.path() / "settings.json", "{}").ok());
+  EXPECT_FALSE(fs::is_symlink(folder.path() / "settings.json"));
+  EXPECT_EQ(test::readText(folder.path() / "settings.json"), "{}");
+  EXPECT_EQ(test::readText(folder.path() / "elsewhere"), "untouched");
+}
+
 TEST(WriteFileAtomicallyTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   const struct {
     const char* name;

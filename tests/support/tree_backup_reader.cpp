@@ -1,15 +1,21 @@
 #include "support/tree_backup_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <locale.h>
 
 #include <nlohmann/json.hpp>
 
 #include "domain/decoding_error.h"
 #include "platform/base64.h"
-#include "platform/json_integer.h"
 
 namespace quelto::test {
 namespace {
@@ -50,27 +56,64 @@ bool readBool(const json& j) {
   return j.get<bool>();
 }
 
-// Whole numbers within 64 bits; a float form of a whole number (5.0) counts.
-std::int64_t readInteger(const json& j) {
-  if (j.is_number_integer()) {
-    if (const auto value = jsonInteger(j)) return *value;
-    fail("Number out of range");
-  }
-  if (j.is_number_float()) {
-    const double value = j.get<double>();
-    // 2^63 is exact as a double and is the first value beyond the range.
-    constexpr double kLimit = 9223372036854775808.0;
-    if (std::isfinite(value) && std::trunc(value) == value && value >= -kLimit && value < kLimit) {
-      return static_cast<std::int64_t>(value);
-    }
-    fail("Expected a whole number");
-  }
-  fail("Expected a number");
+// A number of the tree: its text as written, kept as a binary value (which
+// JSON text never yields).
+std::string numberText(const json& j) {
+  if (!j.is_binary()) fail("Expected a number");
+  const auto& bytes = j.get_binary();
+  return std::string(bytes.begin(), bytes.end());
 }
 
+// Whole numbers within 64 bits, decided on the written digits: with the
+// point moved by the exponent, only zeros may follow it, and the digits
+// before it, compared as text with the limits, must lie in range.
+std::int64_t readInteger(const json& j) {
+  const std::string text = numberText(j);
+  const bool negative = text.front() == '-';
+  const std::string body = text.substr(negative ? 1 : 0);
+  const std::size_t e = body.find_first_of("eE");
+  const std::string mantissa = body.substr(0, e);
+  std::string exponent = e == std::string::npos ? "0" : body.substr(e + 1);
+  const bool exponentNegative = exponent.front() == '-';
+  if (exponent.front() == '-' || exponent.front() == '+') exponent.erase(0, 1);
+  exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+  // An exponent longer than this moves the point past every digit any test writes.
+  const long long shift = exponent.size() > 15 ? 1'000'000'000'000'000LL : std::stoll(exponent);
+  const std::size_t dot = mantissa.find('.');
+  std::string digits = mantissa;
+  long long point = static_cast<long long>(mantissa.size());
+  if (dot != std::string::npos) {
+    digits.erase(dot, 1);
+    point = static_cast<long long>(dot);
+  }
+  point += exponentNegative ? -shift : shift;
+  // Leading zeros say nothing.
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  digits.erase(0, first);
+  point -= static_cast<long long>(first);
+  const auto after = std::max(point, 0LL);
+  if (after < static_cast<long long>(digits.size()) &&
+      digits.find_first_not_of('0', static_cast<std::size_t>(after)) != std::string::npos) {
+    fail("Expected a whole number");
+  }
+  const std::string limit = negative ? "9223372036854775808" : "9223372036854775807";
+  if (point > static_cast<long long>(limit.size())) fail("Number out of range");
+  std::string whole = digits.substr(0, static_cast<std::size_t>(point));
+  whole.append(static_cast<std::size_t>(point) - whole.size(), '0');
+  if (whole.size() == limit.size() && whole > limit) fail("Number out of range");
+  if (negative && whole == limit) return std::numeric_limits<std::int64_t>::min();
+  const auto value = static_cast<std::int64_t>(std::stoull(whole));
+  return negative ? -value : value;
+}
+
+double cDouble(const std::string& text);
+
+// The nearest double; a number beyond the double range is none.
 double readDecimal(const json& j) {
-  if (!j.is_number()) fail("Expected a number");
-  return j.get<double>();
+  const double value = cDouble(numberText(j));
+  if (!std::isfinite(value)) fail("Number out of range");
+  return value;
 }
 
 Uuid readUuid(const json& j) {
@@ -311,15 +354,120 @@ std::vector<T> optionalList(const Fields& f, const char* key, T (*read)(const js
   return {};
 }
 
+// The bytes as the JSON library may be shown them, and the text of every
+// number in them, in order. The library refuses a number beyond the double
+// range wherever it stands, though JSON sets none: each such number is shown
+// to it as a zero of the same length, so its messages keep their positions.
+struct ShownText {
+  std::string text;
+  std::vector<std::string> numbers;
+};
+
+double cDouble(const std::string& text) {
+  static const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return strtod_l(text.c_str(), nullptr, kCLocale);
+}
+
+ShownText showable(std::string_view bytes) {
+  constexpr const char* kDigits = "0123456789";
+  ShownText shown{std::string(bytes), {}};
+  std::string& text = shown.text;
+  // The end of the run of digits from `at` (`at` itself when there is none).
+  const auto digitsFrom = [&](std::size_t at) { return std::min(text.find_first_not_of(kDigits, at), text.size()); };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '"') {
+      // To the closing quote, passing every escaped byte.
+      i = text.find_first_of("\"\\", i + 1);
+      while (i != std::string::npos && text[i] == '\\') i = text.find_first_of("\"\\", i + 2);
+      i = i == std::string::npos ? text.size() : i + 1;
+      continue;
+    }
+    // A number: a sign, "0" or digits not led by 0, then maybe a point and
+    // digits, then maybe "e", a sign and digits. One cut short after its
+    // point or its "e" is none: the library stops inside it.
+    const std::size_t first = i + (text[i] == '-' ? 1 : 0);
+    std::size_t end = first >= text.size() || text[first] == '0' ? first + 1 : digitsFrom(first);
+    bool whole = first < text.size() && std::isdigit(static_cast<unsigned char>(text[first])) != 0;
+    if (whole && end < text.size() && text[end] == '.') {
+      const std::size_t after = digitsFrom(end + 1);
+      whole = after > end + 1;
+      end = after;
+    }
+    if (whole && end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+      const std::size_t sign = end + 1 < text.size() && (text[end + 1] == '+' || text[end + 1] == '-') ? 1 : 0;
+      const std::size_t after = digitsFrom(end + 1 + sign);
+      whole = after > end + 1 + sign;
+      end = after;
+    }
+    if (!whole) {
+      ++i;
+      continue;
+    }
+    const std::string number = text.substr(i, end - i);
+    shown.numbers.push_back(number);
+    if (std::isinf(cDouble(number))) {
+      const std::size_t sign = number.front() == '-' ? 1 : 0;
+      std::string zero = number.substr(0, sign) + "0e";
+      zero.append(number.size() - zero.size(), '0');
+      text.replace(i, number.size(), zero);
+    }
+    i = end;
+  }
+  return shown;
+}
+
+// Builds the tree as the library does, every number as its own text.
+class NumbersAsTextSax {
+ public:
+  using number_integer_t = json::number_integer_t;
+  using number_unsigned_t = json::number_unsigned_t;
+  using number_float_t = json::number_float_t;
+  using string_t = json::string_t;
+  using binary_t = json::binary_t;
+
+  NumbersAsTextSax(json& root, const std::vector<std::string>& numbers) : tree_(root, false), numbers_(numbers) {}
+
+  bool null() { return tree_.null(); }
+  bool boolean(bool value) { return tree_.boolean(value); }
+  bool number_integer(number_integer_t) { return number(); }
+  bool number_unsigned(number_unsigned_t) { return number(); }
+  bool number_float(number_float_t, const string_t&) { return number(); }
+  bool string(string_t& value) { return tree_.string(value); }
+  bool binary(binary_t& value) { return tree_.binary(value); }
+  bool start_object(std::size_t size) { return tree_.start_object(size); }
+  bool key(string_t& value) { return tree_.key(value); }
+  bool end_object() { return tree_.end_object(); }
+  bool start_array(std::size_t size) { return tree_.start_array(size); }
+  bool end_array() { return tree_.end_array(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    message = error.what();
+    return false;
+  }
+
+  std::string message;
+
+ private:
+  bool number() {
+    const std::string& text = numbers_.at(next_++);
+    binary_t bytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+    return tree_.binary(bytes);
+  }
+
+  nlohmann::detail::json_sax_dom_parser<json> tree_;
+  const std::vector<std::string>& numbers_;
+  std::size_t next_ = 0;
+};
+
 }  // namespace
 
 BackupFile decodeBackupFileByTree(std::string_view bytes) {
+  const ShownText shown = showable(bytes);
   json j;
-  try {
-    j = json::parse(bytes.begin(), bytes.end());
-  } catch (const json::exception& e) {
-    throw DecodingError(e.what());
-  }
+  NumbersAsTextSax sax(j, shown.numbers);
+  if (!json::sax_parse(shown.text.begin(), shown.text.end(), &sax)) throw DecodingError(sax.message);
+  // The library ends the text at a zero byte; JSON text holds none anywhere.
+  if (bytes.find('\0') != std::string_view::npos) throw DecodingError("syntax error: the backup is not JSON");
   const Fields f(j, "the backup");
   BackupFile file;
   file.app = readText(f.required("app"));

@@ -46,15 +46,20 @@ AppearanceSettingsSection::AppearanceSettingsSection(Settings& settings, QWidget
   for (const auto mode : {AppearanceMode::dark, AppearanceMode::light, AppearanceMode::system}) {
     theme->addItem(QString::fromStdString(title(mode)), QString::fromUtf8(rawValue(mode).data()));
   }
-  theme->setCurrentIndex(std::max(0, theme->findData(QString::fromStdString(settings_.get(kAppearanceKey)))));
+  // A stored text that names no theme leaves the window following the
+  // system, so the picker shows that choice for it.
+  const auto showTheme = [this, theme] {
+    const auto mode = appearanceModeFromRawValue(settings_.get(kAppearanceKey)).value_or(AppearanceMode::system);
+    const std::string_view raw = rawValue(mode);
+    theme->setCurrentIndex(theme->findData(QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()))));
+  };
+  showTheme();
   connect(theme, &QComboBox::activated, this, [this, theme](int index) {
     settings_.set(kAppearanceKey, theme->itemData(index).toString().toStdString());
   });
   addRow(pickerRow<AppearanceMode>(text("Тема"), theme));
   // The picker shows the stored theme also when another window wrote it.
-  themeWatch_ = settings_.observe(kAppearanceKey.name, [this, theme] {
-    theme->setCurrentIndex(std::max(0, theme->findData(QString::fromStdString(settings_.get(kAppearanceKey)))));
-  });
+  themeWatch_ = settings_.observe(kAppearanceKey.name, showTheme);
 
   AppearanceStore& store = AppearanceStore::shared();
   auto* background = new QComboBox;

@@ -39,7 +39,7 @@ CloudBackupRow::CloudBackupRow(std::filesystem::path copy, QWidget* parent)
 
 bool CloudBackupRow::saveTo(const std::filesystem::path& target) const {
   const FileContents contents = readFile(copy_);
-  return contents.ok() && writeFileAtomically(target, contents.text).ok();
+  return contents.ok() && writeChosenFile(target, contents.text).ok();
 }
 
 void CloudBackupRow::putOnClipboard() const {

@@ -19,8 +19,9 @@ class CloudBackupRow : public QPushButton {
   explicit CloudBackupRow(std::filesystem::path copy, QWidget* parent = nullptr);
 
   const std::filesystem::path& copy() const { return copy_; }
-  // Writes the copy's bytes to `target` atomically; false when the copy
-  // cannot be read or the target not written (the target is then unchanged).
+  // Writes the copy's bytes to `target`, the file the person chose (through
+  // a link there, keeping an existing file's permissions: writeChosenFile);
+  // false when the copy cannot be read or the target not written.
   bool saveTo(const std::filesystem::path& target) const;
   // Puts the copy on the clipboard as a file.
   void putOnClipboard() const;

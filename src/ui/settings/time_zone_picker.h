@@ -9,10 +9,11 @@ namespace quelto {
 
 class Settings;
 
-// Chooses the zone days are counted in: the system row first ("Как на
+// Chooses the zone days are counted in, under the title "Часовой пояс" and
+// "Отмена", which leaves without a change: the system row first ("Как на
 // устройстве"), then every known zone that matches the search, each with its
-// current offset; a choice stores "timeZoneID" (empty for the system) and
-// closes the picker.
+// current offset as its second line; a choice stores "timeZoneID" (empty for
+// the system) and closes the picker.
 class TimeZonePicker : public QDialog {
   Q_OBJECT
 

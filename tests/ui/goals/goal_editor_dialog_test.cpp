@@ -22,6 +22,7 @@
 #include "store/goal.h"
 #include "store/goal_log.h"
 #include "store/goal_step.h"
+#include "store/goal_tracker.h"
 #include "support/files.h"
 #include "support/language_test_environment.h"
 #include "support/services_fixture.h"
@@ -102,6 +103,38 @@ TEST_F(GoalEditorDialogTest, TheDeadlineRowFollowsItsSwitchAndReadsInTheAppLocal
   EXPECT_EQ(deadline->calendarWidget()->locale().language(), QLocale::Russian) << "the popup's month names";
   hasDeadline->click();
   EXPECT_FALSE(label->isVisible());
+}
+
+// Picking another currency in the form changes the money action's hint at
+// once, and the plan action saved from it counts in that currency.
+TEST_F(GoalEditorDialogTest, TheSavingActionFollowsThePickedCurrency) {
+  const test::ScopedLanguageEnvironment language("en_US", {"ru"});
+  auto editor = dialog(nullptr, purchaseTemplate());
+  editor->show();
+  QComboBox* currency = nullptr;
+  for (auto* each : editor->findChildren<QComboBox*>()) {
+    if (each->findData(QStringLiteral("RUB")) >= 0) currency = each;
+  }
+  ASSERT_NE(currency, nullptr);
+  QCheckBox* saving = nullptr;
+  for (auto* each : editor->findChildren<QCheckBox*>()) {
+    if (each->text().startsWith(QStringLiteral("Откладывать"))) saving = each;
+  }
+  ASSERT_NE(saving, nullptr);
+  EXPECT_TRUE(saving->text().endsWith(QStringLiteral("$ в неделю"))) << saving->text().toStdString();
+
+  currency->setFocus();
+  for (int i = 0; i < currency->count() && currency->currentData() != QStringLiteral("RUB"); ++i) {
+    QTest::keyClick(currency, Qt::Key_Down);
+  }
+  ASSERT_EQ(currency->currentData(), QStringLiteral("RUB"));
+  EXPECT_TRUE(saving->text().endsWith(QStringLiteral("₽ в неделю"))) << saving->text().toStdString();
+  saving->click();
+  QTest::keyClicks(editor->findChild<QLineEdit*>(), QStringLiteral("Bike"));
+  editor->saveButton()->click();
+  const auto trackers = context->fetchAll<GoalTracker>();
+  ASSERT_EQ(trackers.size(), 1U);
+  EXPECT_EQ(trackers[0]->unit(), "₽");
 }
 
 TEST_F(GoalEditorDialogTest, StepsListFollowsTicksDeletionsAndTemplateOffers) {

@@ -17,6 +17,7 @@
 #include "store/goal_step.h"
 #include "store/goal_tracker.h"
 #include "store/habit.h"
+#include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 #include "ui/goals/editor/goal_editor_model.h"
 
@@ -384,6 +385,53 @@ TEST_F(GoalEditorModelTest, TrackersComeOnlyFromChosenActionsOfANewGoal) {
   ASSERT_TRUE(again->save());
   EXPECT_EQ(context->fetchAll<GoalTracker>().size(), 2U);
   EXPECT_EQ(createdPosts, 1);  // never for an edited goal
+}
+
+TEST_F(GoalEditorModelTest, AMoneyActionCountsInTheCurrencyTheGoalIsSavedIn) {
+  const test::ScopedLanguageEnvironment dollars("en_US", {"ru"});
+  const GoalTemplate t = purchaseTemplate();
+  ASSERT_EQ(t.currencyCode, "USD");
+  ASSERT_EQ(t.actions.size(), 2U);
+  const SuggestedAction& saving = t.actions[0];
+  const SuggestedAction& plain = t.actions[1];
+  const struct {
+    const char* name;
+    const char* currency;  // as picked in the form before saving
+    const char* symbol;
+  } kCases[] = {
+      {"currency left as the template's", "USD", "$"},
+      {"roubles picked", "RUB", "₽"},
+      {"yen picked", "JPY", "¥"},
+      {"a code outside the money table", "SEK", "SEK"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& goal : context->fetchAll<Goal>()) context->remove(goal);
+    for (const auto& tracker : context->fetchAll<GoalTracker>()) context->remove(tracker);
+    context->save();
+    auto editor = creating(t);
+    editor->title = "Велосипед";
+    editor->currencyCode = c.currency;
+    const auto rows = editor->suggestedActionRows();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_TRUE(rows[0].detail.ends_with(std::string(c.symbol) + " в неделю")) << rows[0].detail;
+    EXPECT_EQ(rows[1].detail.find(c.symbol), std::string::npos) << rows[1].detail;
+    editor->chosenActions = {saving.id, plain.id};
+    ASSERT_TRUE(editor->save());
+    auto trackers = context->fetchAll<GoalTracker>();
+    ASSERT_EQ(trackers.size(), 2U);
+    for (const auto& tracker : trackers) {
+      const bool money = tracker->title() == saving.title;
+      const SuggestedAction& from = money ? saving : plain;
+      EXPECT_EQ(tracker->unit(), money ? c.symbol : "");
+      TrackerSpec expected = from.spec;
+      expected.unit = tracker->unit();
+      EXPECT_EQ(tracker->spec(), expected);
+      if (money) {
+        EXPECT_EQ(tracker->quickValues(), saving.quickValues);
+      }
+    }
+  }
 }
 
 TEST_F(GoalEditorModelTest, AFailedSaveKeepsTheInputAndTheNextCreatesOneGoal) {

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
 
@@ -13,6 +14,7 @@
 #include "ui/qt_app.h"
 #include "ui/settings/about_service_view.h"
 #include "ui/settings/accent_tone_picker.h"
+#include "ui/settings/appearance_settings_section.h"
 #include "ui/settings/cloud_sync_section.h"
 #include "ui/settings/link_row.h"
 #include "ui/settings/news_links.h"
@@ -88,6 +90,38 @@ TEST(AccentTonePickerTest, SwatchesStoreTheToneAndMoveTheRing) {
     for (int j = 0; j < 5; ++j) EXPECT_EQ(swatches[j]->isChecked(), i == j);
     EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("accentValue"))->text().toStdString(), kNames[i]);
     EXPECT_EQ(swatches[i]->accessibleName().toStdString(), kNames[i]);
+  }
+}
+
+// The theme picker shows the theme in effect: a stored text that names no
+// theme leaves the window following the system, and so does the picker,
+// whether the text was there at the start or came later.
+TEST(AppearanceSettingsSectionTest, TheThemePickerShowsTheThemeInEffect) {
+  ensureQApplication();
+  ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
+  const struct {
+    const char* name;
+    const char* stored;
+    const char* shown;
+  } kCases[] = {
+      {"dark", "dark", "Тёмная"},
+      {"light", "light", "Светлая"},
+      {"system", "system", "Как в системе"},
+      {"an unknown word", "sepia", "Как в системе"},
+      {"a known word in capitals", "Dark", "Как в системе"},
+      {"the empty text", "", "Как в системе"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    InMemorySettings settings;
+    settings.set(kAppearanceKey, c.stored);
+    AppearanceSettingsSection section(settings);
+    const auto* picker = section.findChild<QComboBox*>(QStringLiteral("themePicker"));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->currentText().toStdString(), c.shown) << "at the start";
+    settings.set(kAppearanceKey, "light");
+    settings.set(kAppearanceKey, c.stored);
+    EXPECT_EQ(picker->currentText().toStdString(), c.shown) << "after a change elsewhere";
   }
 }
 

@@ -122,6 +122,32 @@ TEST(TimeZonesTest, OffsetsAndSearch) {
   EXPECT_EQ(matchingZoneIDs({"Europe/Moscow"}, "").size(), 1u);
 }
 
+// A zone is found by a name it really has in the interface language, never
+// by the "GMT-05:00" that ICU makes up from the offset where it has none.
+TEST(TimeZonesTest, SearchSkipsNamesMadeUpFromTheOffset) {
+  const struct {
+    const char* name;
+    const char* locale;
+    const char* language;
+    const char* query;
+    const char* zone;
+    bool found;
+  } kCases[] = {
+      {"Russian, a zone without a standard name", "ru_RU", "ru", "GMT", "America/Montreal", false},
+      {"Russian, the made-up offset", "ru_RU", "ru", "GMT-05", "America/Montreal", false},
+      {"Russian, a zone named at zero offset", "ru_RU", "ru", "GMT", "Africa/Casablanca", false},
+      {"Russian, a real standard name", "ru_RU", "ru", "гринвич", "Africa/Abidjan", true},
+      {"Russian, a real generic name", "ru_RU", "ru", "Томск", "Asia/Tomsk", true},
+      {"English, a zone without a standard name", "en_US", "en", "GMT", "Europe/Istanbul", false},
+      {"English, a real standard name", "en_US", "en", "Greenwich", "Africa/Abidjan", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScopedLanguageEnvironment language{c.locale, {c.language}};
+    EXPECT_EQ(matchingZoneIDs({c.zone}, c.query).size(), c.found ? 1u : 0u);
+  }
+}
+
 // The system's own zone data, which no one here wrote, agrees on the
 // offsets in winter and in summer.
 TEST(TimeZonesTest, OffsetsMatchTheSystemsDate) {

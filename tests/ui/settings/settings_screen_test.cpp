@@ -108,5 +108,26 @@ TEST_F(SettingsScreenTest, TheTabOrderAndTheZoneAreStoredAsChosen) {
   EXPECT_EQ(settings.get(kSettingsTimeZoneID), "") << "the system row";
 }
 
+// The picker names itself inside the page, as other sheets do, so the title
+// is there without window decorations; a zone row's text is its identifier,
+// and its offset is the row's second line, described apart.
+TEST_F(SettingsScreenTest, TheZonePickerHasAnInPageTitleAndOffsetsApart) {
+  settings.set(kSettingsTimeZoneID, "Asia/Tokyo");
+  TimeZonePicker picker(settings);
+  picker.show();
+  bool titled = false;
+  for (const auto* label : picker.findChildren<QLabel*>()) {
+    titled = titled || (label->text() == QStringLiteral("Часовой пояс") && label->isVisible());
+  }
+  EXPECT_TRUE(titled);
+  picker.search(QStringLiteral("tokyo"));
+  auto* rows = picker.findChild<QListWidget*>();
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->count(), 2);
+  EXPECT_EQ(rows->item(1)->text(), QStringLiteral("Asia/Tokyo"));
+  EXPECT_EQ(rows->item(1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("UTC+09:00"));
+  EXPECT_EQ(rows->item(0)->text(), QStringLiteral("Как на устройстве"));
+}
+
 }  // namespace
 }  // namespace quelto::test

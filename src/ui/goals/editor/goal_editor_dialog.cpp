@@ -215,6 +215,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     toggle->setChecked(m.chosenActions.contains(row.id));
     connect(toggle, &QCheckBox::toggled, this, [this, id = row.id](bool on) { model_->setActionChosen(id, on); });
     quick->addRow(toggle);
+    actionToggles_.push_back(toggle);
   }
   for (const auto& row : m.planActionRows()) quick->addRow(qs(row.title), new QLabel(qs(row.detail)));
   quickAction_ = new QComboBox;
@@ -493,6 +494,11 @@ void GoalEditorDialog::refresh() {
   widgetPhoto_->setChecked(m.widgetPhoto);
   removePhoto_->setVisible(!image.isNull());
   pickPhoto_->setText(qs(localized(m.imageData ? "Заменить фото" : "Выбрать фото для обложки")));
+  // A money action's detail names the currency picked above.
+  const auto actionRows = m.suggestedActionRows();
+  for (std::size_t i = 0; i < actionToggles_.size() && i < actionRows.size(); ++i) {
+    actionToggles_[i]->setText(qs(actionRows[i].title + "\n" + actionRows[i].detail));
+  }
   quickAction_->setVisible(m.showsQuickActionPicker());
   if (auto* label = qobject_cast<QFormLayout*>(quickSection_->layout())->labelForField(quickAction_)) {
     label->setVisible(m.showsQuickActionPicker());

@@ -81,6 +81,7 @@ class GoalEditorDialog : public QDialog {
   QLabel* goalValueLabel_ = nullptr;
   QLineEdit* goalValue_ = nullptr;
   QWidget* quickSection_ = nullptr;
+  std::vector<QCheckBox*> actionToggles_;  // in the order of suggestedActionRows()
   QComboBox* quickAction_ = nullptr;
   std::vector<QuickActionOption> shownQuickOptions_;
   QLineEdit* customSphere_ = nullptr;

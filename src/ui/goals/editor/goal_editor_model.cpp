@@ -122,7 +122,8 @@ std::string GoalEditorModel::newStepPlaceholder() const {
 std::vector<ActionRow> GoalEditorModel::suggestedActionRows() const {
   if (goal_ || !template_) return {};
   std::vector<ActionRow> rows;
-  for (const auto& action : template_->actions) {
+  for (const auto& shown : template_->actions) {
+    const SuggestedAction action = inCurrency(shown, *template_, currencyCode);
     std::string detail = quelto::title(action.spec.style);
     if (const auto threshold = action.spec.thresholdText()) {
       detail += " · " + *threshold + " " + action.spec.perPeriodText();
@@ -437,8 +438,10 @@ bool GoalEditorModel::write() {
 
   if (creating && template_) {
     std::int64_t made = 0;
-    for (const auto& action : template_->actions) {
-      if (!chosenActions.contains(action.id)) continue;
+    for (const auto& suggested : template_->actions) {
+      if (!chosenActions.contains(suggested.id)) continue;
+      // The goal's own currency counts, not the one the template was built in.
+      const SuggestedAction action = inCurrency(suggested, *template_, currencyCode);
       auto tracker = std::make_shared<GoalTracker>(Uuid::generate(), g.id(), action.title, action.spec.unit, made++,
                                                    services_.clock().now());
       tracker->setSpec(action.spec);

@@ -1,4 +1,4 @@
-#include "operations/queued_habit_days.h"
+#include "exchange/queued_habit_days.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reminders/reminder_times.h"
+#include "operations/reminder_times.h"
 
 #include <algorithm>
 #include <set>

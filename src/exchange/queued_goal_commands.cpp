@@ -1,4 +1,4 @@
-#include "operations/queued_goal_commands.h"
+#include "exchange/queued_goal_commands.h"
 
 #include <cmath>
 #include <optional>
