@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "domain/interface_language.h"
+#include "domain/localization.h"
 #include "operations/data_services.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
@@ -23,7 +24,7 @@
 namespace quelto {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Квелто"));
+  setWindowTitle(QString::fromStdString(localized("Квелто")));
   resize(kDefaultWidth, kDefaultHeight);
 }
 
@@ -46,6 +47,7 @@ MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks 
   });
   languageWatch_ = settings.observe(std::string(kAppLanguageKey), [this] {
     applyInterfaceLanguage(*this);
+    setWindowTitle(QString::fromStdString(localized("Квелто")));
     rebuildMenus();
   });
   applyInterfaceLanguage(*this);
