@@ -36,6 +36,7 @@ MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks 
   updater_ = &updater;
   hooks_ = hooks;
   Settings& settings = services.settings();
+  applicationLanguage_ = std::make_unique<ApplicationLanguage>(settings);
   // Deferred: the flip is written from inside the content's own handlers.
   demoWatch_ = settings.observe(kDemoMode.name, [this] {
     if (rebuildPending_) return;
