@@ -25,6 +25,7 @@ constexpr LiteralRule kRules[] = {
     {"ui/components/habit_color.cpp", "", text},
     {"ui/components/palette.cpp", "", text},
     {"ui/root/store_failure_text.cpp", "", text},
+    {"store/sql_error.h", "", text},
     {"ui/settings/settings_data_model.cpp", "", text},
     {"ui/settings/settings_screen.cpp", "", text},
     {"ui/goals/logs/goal_log_sheet.cpp", "", text},
@@ -46,9 +47,6 @@ constexpr LiteralRule kRules[] = {
     {"commands/command_samples.cpp", "Квелто", notShown},
     // Diagnostics of a damaged date in a file, kept with the reader's faults.
     {"domain/local_date.cpp", "", notShown},
-    // The store's refusals; the failure screen words them again through the
-    // lookup, with the file's name inserted.
-    {"store/model_context.cpp", "", notShown},
     // The program's name as the desktop's sound and notification services
     // know it, and the launcher's messages on the terminal, written before
     // any language is loaded.
