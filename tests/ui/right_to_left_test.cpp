@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
@@ -74,12 +76,22 @@ int differingPixels(const QImage& a, const QImage& b) {
   return differing;
 }
 
+// The symbol as a widget paints it, in the widget's direction, and as a
+// button's icon, in the application's.
 QImage paintedSymbol(std::string_view name, Qt::LayoutDirection direction) {
   QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setLayoutDirection(direction);
   paintSymbol(painter, QRectF(0, 0, 40, 40), name, Qt::black, 24);
+  return image;
+}
+
+QImage iconPicture(std::string_view name, Qt::LayoutDirection direction) {
+  const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+  QGuiApplication::setLayoutDirection(direction);
+  QImage image = symbolIcon(name, Qt::black).pixmap(40, 40).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QGuiApplication::setLayoutDirection(before);
   return image;
 }
 
@@ -95,13 +107,15 @@ TEST(RightToLeftTest, ArrowsAlongTheTextAreMirrored) {
       {"arrow.uturn.backward", true}, {"arrow.up.right", false}, {"arrow.clockwise", false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const QImage leftToRight = paintedSymbol(c.name, Qt::LeftToRight);
-    const QImage rightToLeft = paintedSymbol(c.name, Qt::RightToLeft);
-    // Mirrored outlines land on the pixel grid a little differently: only a
-    // few edge pixels may differ from the mirrored picture.
-    EXPECT_EQ(differingPixels(rightToLeft, leftToRight.mirrored(true, false)) < 8, c.mirrored);
-    EXPECT_EQ(rightToLeft == leftToRight, !c.mirrored);
+    for (const auto picture : {paintedSymbol, iconPicture}) {
+      SCOPED_TRACE(std::string(c.name) + (picture == iconPicture ? " as an icon" : ""));
+      const QImage leftToRight = picture(c.name, Qt::LeftToRight);
+      const QImage rightToLeft = picture(c.name, Qt::RightToLeft);
+      // Mirrored outlines land on the pixel grid a little differently: only
+      // a few edge pixels may differ from the mirrored picture.
+      EXPECT_EQ(differingPixels(rightToLeft, leftToRight.mirrored(true, false)) < 8, c.mirrored);
+      EXPECT_EQ(rightToLeft == leftToRight, !c.mirrored);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/components/symbol_icon.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,6 +55,9 @@ class SymbolIconEngine final : public QIconEngine {
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    // A picture has no direction of its own: it is drawn the way the
+    // application lays out, as the button that shows it does.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     paint(&painter, QRect(QPoint(0, 0), size), mode, state);
     return pixmap;
   }
