@@ -27,9 +27,6 @@
 #include "catalogs/demo_store.h"
 #include "domain/interface_language.h"
 #include "domain/language_bundle.h"
-#include "domain/language_environment.h"
-#include "domain/system_locale.h"
-#include "platform/settings_string_store.h"
 #include "store/goal.h"
 #include "store/habit.h"
 #include "store/model_container.h"
@@ -140,8 +137,7 @@ class ScreensInALanguage {
     test::ensureApplication();
     (void)f_.settings.set(RootModel::kLanguageChosen, true);
     (void)f_.settings.set(kDemoMode, true);
-    installLanguageEnvironment({std::make_shared<SettingsStringStore>(f_.settings), nullptr,
-                                std::make_shared<FixedSystemLocale>("ru_RU", std::vector<std::string>{"ru"})});
+    test::storeLanguageIn(f_.settings);
     setAppLanguage(language);
     window_ = std::make_unique<MainWindow>(f_.services, stores_, RootHooks{});
     window_->show();
@@ -188,16 +184,14 @@ class ScreensInALanguage {
     return found;
   }
 
-  ~ScreensInALanguage() {
-    window_.reset();
-    installLanguageEnvironment({});
-    reloadLanguageBundle();
-  }
+  ~ScreensInALanguage() { window_.reset(); }
 
  private:
   LocalDate today() const { return *LocalDate::fromDayKey(20231026); }
 
   test::ServicesFixture f_{Instant(720'000'000)};
+  // Restores the default environment and bundle when it ends.
+  test::ScopedLanguageEnvironment scope_{"ru_RU", {"ru"}};
   StoreProvider stores_{f_.folder.path()};
   std::unique_ptr<MainWindow> window_;
 };

@@ -23,9 +23,6 @@
 #include "app/single_instance.h"
 #include "operations/undo_center.h"
 #include "domain/interface_language.h"
-#include "domain/language_environment.h"
-#include "domain/system_locale.h"
-#include "platform/settings_string_store.h"
 #include "platform/update_controller.h"
 #include "store/store_provider.h"
 #include "support/language_test_environment.h"
@@ -154,10 +151,7 @@ TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
   const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
       {"ar.lproj/shell.json", R"({"Переход": "انتقال", "Сегодня": "اليوم"})"}});
   const test::ScopedLanguageEnvironment scope("ru_RU", {"ru"});
-  // The language is stored in the window's own settings, as in the application.
-  installLanguageEnvironment({std::make_shared<SettingsStringStore>(f.settings), nullptr,
-                              std::make_shared<FixedSystemLocale>("ru_RU", std::vector<std::string>{"ru"})});
-  reloadLanguageBundle();
+  test::storeLanguageIn(f.settings);
   MainWindow window(f.services, f.stores, {});
   window.show();
   const auto menuTitles = [&] {
@@ -193,9 +187,7 @@ TEST(MainWindowTest, SheetsTakeTheLanguagesDirection) {
   ensureApplication();
   WindowFixture f;
   const test::ScopedLanguageEnvironment scope("ru_RU", {"ru"});
-  installLanguageEnvironment({std::make_shared<SettingsStringStore>(f.settings), nullptr,
-                              std::make_shared<FixedSystemLocale>("ru_RU", std::vector<std::string>{"ru"})});
-  reloadLanguageBundle();
+  test::storeLanguageIn(f.settings);
   MainWindow window(f.services, f.stores, {});
   window.show();
   const auto settingsSheet = [&]() -> QDialog* {

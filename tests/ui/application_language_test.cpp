@@ -1,9 +1,5 @@
 #include "ui/components/application_language.h"
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -13,10 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/interface_language.h"
-#include "domain/language_environment.h"
-#include "domain/system_locale.h"
 #include "platform/in_memory_settings.h"
-#include "platform/settings_string_store.h"
 #include "qt_app.h"
 #include "support/language_test_environment.h"
 
@@ -29,9 +22,7 @@ class ApplicationLanguageTest : public ::testing::Test {
  protected:
   ApplicationLanguageTest() {
     test::ensureQApplication();
-    installLanguageEnvironment({std::make_shared<SettingsStringStore>(settings_), nullptr,
-                                std::make_shared<FixedSystemLocale>("ru_RU", std::vector<std::string>{"ru"})});
-    reloadLanguageBundle();
+    test::storeLanguageIn(settings_);
   }
 
   InMemorySettings settings_;
