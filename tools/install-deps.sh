@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libsqlite3-dev nlohmann-json3-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
-  xvfb xauth fonts-noto-core fonts-material-design-icons-iconfont
+  xvfb xauth fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont qt6-translations-l10n
   libcanberra-dev sound-theme-freedesktop
   python3-pil python3-icalendar
 )

@@ -57,7 +57,6 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quelto"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Квелто"));
   quelto::installApplicationFonts();
 
   const QString link = linkArgument(QApplication::arguments());

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "domain/interface_language.h"
+#include "domain/localization.h"
 #include "operations/data_services.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
@@ -23,7 +24,7 @@
 namespace quelto {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Квелто"));
+  setWindowTitle(QString::fromStdString(localized("Квелто")));
   resize(kDefaultWidth, kDefaultHeight);
 }
 
@@ -35,6 +36,7 @@ MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks 
   updater_ = &updater;
   hooks_ = hooks;
   Settings& settings = services.settings();
+  applicationLanguage_ = std::make_unique<ApplicationLanguage>(settings);
   // Deferred: the flip is written from inside the content's own handlers.
   demoWatch_ = settings.observe(kDemoMode.name, [this] {
     if (rebuildPending_) return;
@@ -46,6 +48,7 @@ MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks 
   });
   languageWatch_ = settings.observe(std::string(kAppLanguageKey), [this] {
     applyInterfaceLanguage(*this);
+    setWindowTitle(QString::fromStdString(localized("Квелто")));
     rebuildMenus();
   });
   applyInterfaceLanguage(*this);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QPointer>
 
 #include "app/app_updater.h"
+#include "ui/components/application_language.h"
 #include "ui/root/app_commands.h"
 #include "platform/subscription.h"
 #include "ui/root/root_hooks.h"
@@ -22,6 +25,10 @@ class StoreProvider;
 // menu commands. Its content is a RootView bound to the demo store while
 // "demoMode" is on and to the main store otherwise, built anew (with a
 // fresh router, undo centre and "now") whenever demo mode flips.
+//
+// The interface language reaches the whole application while the window
+// lives (ApplicationLanguage): Qt's dialogs speak it and every window, dialog
+// and sheet takes its direction.
 //
 // The menus are drawn from AppCommands, which decides their items; they act
 // on the window's router, which the store-failure screen lacks. The menus
@@ -59,6 +66,8 @@ class MainWindow : public QMainWindow {
   StoreProvider* stores_ = nullptr;
   AppUpdater* updater_ = nullptr;
   RootHooks hooks_;
+  // Qt's own texts and the direction of every window follow the language.
+  std::unique_ptr<ApplicationLanguage> applicationLanguage_;
   QPointer<RootView> root_;
   bool rebuildPending_ = false;
   Subscription demoWatch_;

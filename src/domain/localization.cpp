@@ -13,6 +13,7 @@
 #include "domain/icu_text.h"
 #include "domain/interface_language.h"
 #include "domain/language_bundle.h"
+#include "domain/language_direction.h"
 
 namespace quelto {
 
@@ -33,6 +34,14 @@ class LookupCache {
     return slot;
   }
 
+  // Whether texts of the locale are written right to left.
+  bool rightToLeft(const std::string& localeId) {
+    std::lock_guard lock(mutex_);
+    const auto it = rightToLeft_.find(localeId);
+    if (it != rightToLeft_.end()) return it->second;
+    return rightToLeft_.emplace(localeId, isRightToLeftLanguage(localeId)).first->second;
+  }
+
   // Null when ICU has no rules for the language.
   std::shared_ptr<const icu::PluralRules> pluralRules(const std::string& languageCode) {
     std::lock_guard lock(mutex_);
@@ -50,6 +59,7 @@ class LookupCache {
   std::mutex mutex_;
   std::map<std::string, std::shared_ptr<const icu::number::LocalizedNumberFormatter>> numberFormatters_;
   std::map<std::string, std::shared_ptr<const icu::PluralRules>> pluralRules_;
+  std::map<std::string, bool> rightToLeft_;
 };
 
 LookupCache& lookupCache() {
@@ -111,9 +121,18 @@ std::optional<std::pair<std::size_t, std::size_t>> positionAt(std::string_view t
   return std::make_pair(index - 1, i + 1 - pos);
 }
 
+constexpr std::string_view kFirstStrongIsolate = "\u2068";
+constexpr std::string_view kPopDirectionalIsolate = "\u2069";
+
 // Fills placeholders by scanning the template once; inserted texts are
 // appended and never scanned, so a "%" in them stays as it is.
+//
+// In a language written right to left every inserted value is isolated
+// (U+2068 … U+2069): the value keeps its own direction and is placed as one
+// piece, so "%@ из %@" with two amounts, or a Latin name inside Arabic, keeps
+// its order.
 std::string fill(std::string_view format, std::span<const FormatArgument> arguments, const std::string& localeId) {
+  const bool isolate = lookupCache().rightToLeft(localeId);
   std::string out;
   std::size_t sequential = 0;
   std::size_t i = 0;
@@ -151,11 +170,13 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
     }
     if (!index) ++sequential;
     const FormatArgument& argument = arguments[argumentIndex];
+    if (isolate) out += kFirstStrongIsolate;
     if (const auto* text = std::get_if<std::string>(&argument)) {
       out += *text;
     } else {
       out += numberText(std::get<std::int64_t>(argument), localeId);
     }
+    if (isolate) out += kPopDirectionalIsolate;
     i = pos + length;
   }
   return out;

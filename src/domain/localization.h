@@ -35,6 +35,9 @@ using FormatArgument = std::variant<std::string, std::int64_t>;
 // it is. A plural entry uses the variant of the category that the bundle
 // language's ICU plural rules give for the first whole-number argument
 // ("other" without one), falling back to "other", then to the source.
+// When the locale's language is written right to left, each inserted value
+// is wrapped in the Unicode isolates U+2068 and U+2069 so that it keeps its
+// place among the words around it.
 std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments);
 
 // `localized` in a given bundle rather than the interface language's.

@@ -14,6 +14,13 @@ std::uint64_t nextContextSerial = 0;
 // From about this many rows on, a save's pages no longer fit SQLite's usual
 // cache (some 2 MB).
 constexpr std::size_t kManyChanges = 20000;
+
+// One of the store's refusals with the file's name in place of "%@".
+std::string withFileName(std::string_view format, const std::string& name) {
+  std::string text(format);
+  text.replace(text.find("%@"), 2, name);
+  return text;
+}
 }  // namespace
 
 ModelContext::ModelContext() : revision_(std::make_shared<std::uint64_t>(0)), serial_(++nextContextSerial) {}
@@ -57,12 +64,11 @@ std::unique_ptr<ModelContext> ModelContext::open(const std::vector<StoreFile>& f
     // SQLite opens a file it may not write read-only without a word; the
     // first change would fail. Such a store counts as one that did not open.
     if (database.isReadOnly(schema)) {
-      throw SqlError("Файл хранилища доступен только для чтения: " + files[i].path.filename().string() +
-                     ". Проверьте права на файл и папку.");
+      throw SqlError(withFileName(kReadOnlyStoreFile, files[i].path.filename().string()));
     }
     const std::int64_t version = database.userVersion(schema);
     if (version > history.version) {
-      throw SqlError("Файл хранилища создан более новой версией программы: " + files[i].path.filename().string());
+      throw SqlError(withFileName(kNewerStoreFile, files[i].path.filename().string()));
     }
     // Version 0 is a new file: its tables are simply created.
     for (std::int64_t from = version == 0 ? history.version : version; from < history.version; ++from) {

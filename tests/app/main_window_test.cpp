@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -20,14 +23,12 @@
 #include "app/single_instance.h"
 #include "operations/undo_center.h"
 #include "domain/interface_language.h"
-#include "domain/language_environment.h"
-#include "domain/system_locale.h"
-#include "platform/settings_string_store.h"
 #include "platform/update_controller.h"
 #include "store/store_provider.h"
 #include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
 #include "ui/today/today_screen.h"
@@ -150,10 +151,7 @@ TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
   const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
       {"ar.lproj/shell.json", R"({"Переход": "انتقال", "Сегодня": "اليوم"})"}});
   const test::ScopedLanguageEnvironment scope("ru_RU", {"ru"});
-  // The language is stored in the window's own settings, as in the application.
-  installLanguageEnvironment({std::make_shared<SettingsStringStore>(f.settings), nullptr,
-                              std::make_shared<FixedSystemLocale>("ru_RU", std::vector<std::string>{"ru"})});
-  reloadLanguageBundle();
+  test::storeLanguageIn(f.settings);
   MainWindow window(f.services, f.stores, {});
   window.show();
   const auto menuTitles = [&] {
@@ -180,6 +178,66 @@ TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
   setAppLanguage("ru");
   EXPECT_TRUE(menuTitles().contains(QStringLiteral("Переход")));
   EXPECT_EQ(window.rootView()->layoutDirection(), Qt::LeftToRight);
+}
+
+// Every window the program opens lays out in the language's direction, not
+// only the main one: the settings sheet included, opened before or after the
+// change.
+TEST(MainWindowTest, SheetsTakeTheLanguagesDirection) {
+  ensureApplication();
+  WindowFixture f;
+  const test::ScopedLanguageEnvironment scope("ru_RU", {"ru"});
+  test::storeLanguageIn(f.settings);
+  MainWindow window(f.services, f.stores, {});
+  window.show();
+  const auto settingsSheet = [&]() -> QDialog* {
+    for (QDialog* dialog : window.findChildren<QDialog*>()) {
+      if (dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+  };
+  setAppLanguage("ar");
+  window.rootView()->router()->setShowSettings(true);
+  QApplication::processEvents();
+  ASSERT_NE(settingsSheet(), nullptr);
+  EXPECT_EQ(settingsSheet()->layoutDirection(), Qt::RightToLeft);
+  setAppLanguage("ru");
+  EXPECT_EQ(settingsSheet()->layoutDirection(), Qt::LeftToRight);
+  window.rootView()->router()->setShowSettings(false);
+}
+
+// On an English system the day's date and the texts come from one language
+// once English has a table; without one the texts keep their source, as
+// every missing entry does.
+TEST(MainWindowTest, AnEnglishSystemShowsTextsAndDatesInEnglishOnceThereIsATable) {
+  ensureApplication();
+  const struct {
+    const char* name;
+    bool table;
+    const char* todayTab;
+  } kCases[] = {{"with a table", true, "Today"}, {"without a table", false, "Сегодня"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, std::string> files{{"ru.lproj/Localizable.json", "{}"}};
+    if (c.table) files["en.lproj/today.json"] = R"({"Сегодня": "Today"})";
+    const test::ScopedLprojFolder tables(files);
+    WindowFixture f;
+    const test::ScopedLanguageEnvironment scope("en_US", {"en-US"});
+    MainWindow window(f.services, f.stores, {});
+    window.show();
+    window.rootView()->router()->setTab(AppTab::today);
+    QApplication::processEvents();
+    auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i) titles << tabs->tabText(i);
+    EXPECT_TRUE(titles.contains(QString::fromUtf8(c.todayTab))) << titles.join(u',').toStdString();
+    auto* date = window.findChild<QLabel*>(QStringLiteral("dayTitle"));
+    ASSERT_NE(date, nullptr);
+    // "Tuesday, March 7": the weekday and the month in English.
+    EXPECT_FALSE(date->text().contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))))
+        << date->text().toStdString();
+  }
 }
 
 // Ctrl+Z takes back what the undo bar offers, while it offers something.

@@ -75,6 +75,26 @@ TEST_F(LocalizationTest, InsertedTextsAreNeverInterpreted) {
   }
 }
 
+// In a language written right to left every inserted value is isolated, so
+// that two amounts, or a Latin name among Arabic words, keep their order;
+// elsewhere the text is left as it is.
+TEST_F(LocalizationTest, InsertedValuesAreIsolatedInRightToLeftLanguages) {
+  const struct {
+    const char* language;
+    const char* expected;
+  } kCases[] = {
+      {"ar", "\u2068Бег\u2069 из \u20685\u2069 раз"},
+      {"he", "\u2068Бег\u2069 из \u20685\u2069 раз"},
+      {"ru", "Бег из 5 раз"},
+      {"de", "Бег из 5 раз"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    setAppLanguage(c.language);
+    EXPECT_EQ(localizedFormat("%@ из %lld раз", {std::string("Бег"), std::int64_t{5}}), c.expected);
+  }
+}
+
 TEST_F(LocalizationTest, SwitchingTheLanguageChangesLocaleAndTexts) {
   EXPECT_EQ(appLocale(), "ru_RU");
   EXPECT_EQ(localized("Готово"), "Готово");
@@ -107,8 +127,10 @@ TEST_F(LocalizationTest, GivenBundleIsUsedWithoutBecomingCurrent) {
 TEST_F(LocalizationTest, NumbersUseTheLocaleDigitsWithoutGrouping) {
   const auto english = languageBundle("en");
   EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{12345}}, *english, "en_US"), "12345 times");
-  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{12}}, *english, "ar_EG"), "١٢ times");
-  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{12}}, *english, "ar_EG@numbers=latn"), "12 times");
+  // An Arabic locale lays out right to left: the number is isolated as well.
+  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{12}}, *english, "ar_EG"), "\u2068١٢\u2069 times");
+  EXPECT_EQ(localizedFormat("%lld раз", {std::int64_t{12}}, *english, "ar_EG@numbers=latn"),
+            "\u206812\u2069 times");
 }
 
 TEST(LocalizationWithoutTablesTest, SourceTextsAreShown) {

@@ -6,6 +6,7 @@
 
 #include "domain/interface_language.h"
 #include "domain/language_environment.h"
+#include "platform/settings_string_store.h"
 
 namespace quelto::test {
 
@@ -21,6 +22,13 @@ ScopedLanguageEnvironment::ScopedLanguageEnvironment(std::string currentLocale,
 
 ScopedLanguageEnvironment::~ScopedLanguageEnvironment() {
   installLanguageEnvironment({});
+  reloadLanguageBundle();
+}
+
+void storeLanguageIn(Settings& settings, std::string currentLocale, std::vector<std::string> preferredLanguages) {
+  installLanguageEnvironment({std::make_shared<SettingsStringStore>(settings), nullptr,
+                              std::make_shared<FixedSystemLocale>(std::move(currentLocale),
+                                                                  std::move(preferredLanguages))});
   reloadLanguageBundle();
 }
 

@@ -9,6 +9,10 @@
 
 #include "domain/string_settings_store.h"
 
+namespace quelto {
+class Settings;
+}
+
 namespace quelto::test {
 
 // Installs fresh in-memory settings and a fixed system locale for the
@@ -30,6 +34,14 @@ class ScopedLanguageEnvironment {
   std::shared_ptr<InMemoryStringSettingsStore> standard_;
   std::shared_ptr<InMemoryStringSettingsStore> group_;
 };
+
+// Makes `settings` (the program's own settings) the standard store of the
+// interface language, as the application does, so that a change of
+// language reaches whatever watches "appLanguage" there; the system locale
+// is fixed and the bundle reloaded. Undone by the ScopedLanguageEnvironment
+// that a test makes first.
+void storeLanguageIn(Settings& settings, std::string currentLocale = "ru_RU",
+                     std::vector<std::string> preferredLanguages = {"ru"});
 
 // A temporary folder of "<code>.lproj" folders, made the table folder
 // (QUELTO_LPROJ_DIR) while it lives; the previous setting comes back after.

@@ -13,6 +13,8 @@
 
 #include "domain/local_date.h"
 #include "support/files.h"
+#include "texts/source_scan.h"
+#include "texts/text_rules.h"
 #include "ui/qt_app.h"
 #include "ui/goals/editor/health_link_draft.h"
 #include "ui/habits/habit_editor_model.h"
@@ -119,6 +121,23 @@ TEST(InterfaceTextsTest, NoRussianLiteralReachesAWidgetWithoutTheLookup) {
     for (const Finding& finding : unlookedTexts(std::filesystem::path(QUELTO_SOURCE_DIR) / folder)) {
       EXPECT_TRUE(kAllowed.contains(finding.literal)) << finding.where << ": \"" << finding.literal << "\"";
     }
+  }
+}
+
+// Every Russian literal of the program is accounted for: handed to the
+// lookup, a row of a table whose texts are looked up where they are read, or
+// named as never shown. Anything else would stay Russian in every language,
+// and would be missing from the list the tables are held to.
+TEST(InterfaceTextsTest, EveryRussianLiteralIsLookedUpOrListedAsNotShown) {
+  const texts::SourceScan scan =
+      texts::scanSourceTree(std::filesystem::path(QUELTO_SOURCE_DIR) / "src", texts::literalRules());
+  for (const texts::ScanFinding& finding : scan.unplaced) {
+    ADD_FAILURE() << "src/" << finding.where << ": \"" << finding.text
+                  << "\" is neither looked up nor named in tools/texts/text_rules.cpp";
+  }
+  for (const texts::ScanFinding& rule : scan.unusedRules) {
+    ADD_FAILURE() << "tools/texts/text_rules.cpp: the rule for src/" << rule.where << " \"" << rule.text
+                  << "\" matches no literal";
   }
 }
 

@@ -129,6 +129,20 @@ TEST(StoreFailureTextTest, DescribesTheFailureInRussianAndKeepsTheDatabaseText) 
   }
 }
 
+// The store's own refusals name the file; the failure screen says them in the
+// interface language with that name.
+TEST(StoreFailureTextTest, TheStoresOwnWordsFollowTheLanguage) {
+  const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
+      {"en.lproj/store.json",
+       R"({"Файл хранилища создан более новой версией программы: %@": "%@ was made by a newer version of Quelto"})"}});
+  const test::ScopedLanguageEnvironment environment("en_US", {"en-US"});
+  EXPECT_EQ(storeFailureText("Файл хранилища создан более новой версией программы: main.store"),
+            (StoreFailureText{"main.store was made by a newer version of Quelto", ""}));
+  // Without an entry the source shows, the name still in place.
+  EXPECT_EQ(storeFailureText("Файл хранилища доступен только для чтения: demo.store. Проверьте права на файл и папку."),
+            (StoreFailureText{"Файл хранилища доступен только для чтения: demo.store. Проверьте права на файл и папку.", ""}));
+}
+
 // A window builds the screen it opens on and settles the store before the
 // first frame; the rest of the launch waits for that frame, runs once, and
 // each other tab's screen is built when the tab is first chosen.

@@ -1,10 +1,12 @@
 #include "ui/components/symbol_icon.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTransform>
 
 #include "ui/components/symbol_table.h"
 
@@ -53,6 +55,9 @@ class SymbolIconEngine final : public QIconEngine {
     pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    // A picture has no direction of its own: it is drawn the way the
+    // application lays out, as the button that shows it does.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     paint(&painter, QRect(QPoint(0, 0), size), mode, state);
     return pixmap;
   }
@@ -64,6 +69,12 @@ class SymbolIconEngine final : public QIconEngine {
   std::function<QColor()> color_;
   SymbolWeight weight_;
 };
+
+// "chevron.forward", "arrow.backward", "arrow.uturn.backward": symbols that
+// point along the text rather than to a side of the screen.
+bool pointsAlongTheText(std::string_view name) {
+  return name.find("forward") != std::string_view::npos || name.find("backward") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -101,6 +112,11 @@ void paintSymbol(QPainter& painter, const QRectF& box, std::string_view name, co
   const QFontMetricsF metrics(font);
   const QRectF em(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
   glyph.translate(box.center() - em.center());
+  if (painter.layoutDirection() == Qt::RightToLeft && pointsAlongTheText(name)) {
+    // Forward is the way the text runs: to the left in a right-to-left
+    // language.
+    glyph = QTransform::fromTranslate(box.center().x(), 0).scale(-1, 1).translate(-box.center().x(), 0).map(glyph);
+  }
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

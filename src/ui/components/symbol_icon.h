@@ -28,6 +28,9 @@ QFont symbolFont(double pixelSize);
 QString symbolGlyph(std::string_view name);
 
 // Draws the symbol `name` centred in `box`, `pixelSize` tall, in `color`.
+// A symbol that points along the text ("chevron.forward", "arrow.backward")
+// is mirrored when the painter lays out right to left; icons are painted
+// with the application's direction.
 void paintSymbol(QPainter& painter, const QRectF& box, std::string_view name, const QColor& color,
                  double pixelSize, SymbolWeight weight = SymbolWeight::regular);
 

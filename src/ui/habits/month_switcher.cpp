@@ -28,14 +28,15 @@ MonthSwitcher::MonthSwitcher(std::function<void(LocalDate)> onChange, QWidget* p
     connect(b, &QToolButton::clicked, this, [this, delta] { step(delta); });
     return b;
   };
-  const bool rtl = layoutDirection() == Qt::RightToLeft;
-  layout->addWidget(button(rtl ? "chevron.forward" : "chevron.backward", "Предыдущий месяц", -1));
+  // The layout puts "previous" on the right in a right-to-left language, and
+  // the chevrons turn with it.
+  layout->addWidget(button("chevron.backward", "Предыдущий месяц", -1));
   layout->addStretch(1);
   title_ = new InkLabel;
   title_->setFont(textFont(TextStyle::headline, QFont::DemiBold));
   layout->addWidget(title_);
   layout->addStretch(1);
-  layout->addWidget(button(rtl ? "chevron.backward" : "chevron.forward", "Следующий месяц", 1));
+  layout->addWidget(button("chevron.forward", "Следующий месяц", 1));
 }
 
 void MonthSwitcher::setMonth(LocalDate month) {

@@ -27,7 +27,7 @@ AppCommands::Item item(AppCommands::Command command, std::string text, std::stri
 }  // namespace
 
 std::vector<AppCommands::Menu> AppCommands::build(const Inputs& inputs) {
-  Menu application{"Квелто", {}};
+  Menu application{localized("Квелто"), {}};
   application.items.push_back(
       item(Command::checkForUpdates, localized("Проверить обновления…"), "", inputs.canCheckForUpdates));
   application.items.push_back(separator());

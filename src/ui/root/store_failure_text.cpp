@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "domain/localization.h"
+#include "store/sql_error.h"
 
 namespace quelto {
 namespace {
@@ -25,11 +27,28 @@ bool hasCyrillic(std::string_view text) {
   });
 }
 
+// The store's own refusal that `failure` holds, looked up with the file's
+// name put in again; none for any other failure.
+std::optional<std::string> storeRefusal(std::string_view failure) {
+  for (const std::string_view format : {kReadOnlyStoreFile, kNewerStoreFile}) {
+    const std::size_t slot = format.find("%@");
+    const std::string_view before = format.substr(0, slot);
+    const std::string_view after = format.substr(slot + 2);
+    if (failure.size() < before.size() + after.size() || !failure.starts_with(before) || !failure.ends_with(after)) {
+      continue;
+    }
+    const std::string_view name = failure.substr(before.size(), failure.size() - before.size() - after.size());
+    return localizedFormat(format, {std::string(name)});
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 StoreFailureText storeFailureText(std::string_view failure) {
-  // The store words its own refusals (read-only file, newer version) in
-  // Russian, with the file's name: shown as they are.
+  // The store words its own refusals (read-only file, newer version) itself,
+  // with the file's name: shown in the interface language, with no details.
+  if (auto refusal = storeRefusal(failure)) return {std::move(*refusal), {}};
   if (hasCyrillic(failure)) return {std::string(failure), {}};
   for (const auto& [message, description] : kKnownFailures) {
     if (failure.find(message) != std::string_view::npos) return {localized(description), std::string(failure)};

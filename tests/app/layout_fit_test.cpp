@@ -1,0 +1,240 @@
+// The main screens, laid out at the window's default size in a language
+// whose texts run longer than Russian, show every label and button whole:
+// a text wider than its room must wrap or be elided, never be cut off.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/app_test_support.h"
+#include "app/main_window.h"
+#include "catalogs/demo_store.h"
+#include "domain/interface_language.h"
+#include "domain/language_bundle.h"
+#include "store/goal.h"
+#include "store/habit.h"
+#include "store/model_container.h"
+#include "store/store_provider.h"
+#include "support/language_test_environment.h"
+#include "support/services_fixture.h"
+#include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
+#include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/goals/editor/goal_editor_model.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/root/root_model.h"
+#include "ui/root/root_view.h"
+
+namespace quelto {
+namespace {
+
+// A text drawn wider than the room its widget has.
+struct Overflow {
+  std::string where;
+  std::string text;
+  int needed = 0;
+  int room = 0;
+};
+
+// The widget's class and name, and the nearest named widget around it.
+std::string describe(const QWidget& widget) {
+  QString where = QString::fromLatin1(widget.metaObject()->className());
+  if (!widget.objectName().isEmpty()) where += u' ' + widget.objectName();
+  for (const QWidget* parent = widget.parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+    if (!parent->objectName().isEmpty()) return QString(where + QStringLiteral(" in ") + parent->objectName()).toStdString();
+  }
+  return where.toStdString();
+}
+
+// The text a label or button shows whole or not at all, and the width it
+// asks for; none for a widget without such a text (a wrapping or rich-text
+// label, an icon-only button).
+std::optional<std::pair<QString, int>> shownText(const QWidget& widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    const QString text = label->text();
+    const bool rich =
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (text.isEmpty() || label->wordWrap() || rich) return std::nullopt;
+    int needed = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
+    }
+    return std::make_pair(text, needed + label->width() - label->contentsRect().width() + 2 * label->margin() +
+                                    std::max(0, label->indent()));
+  }
+  const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+  if (button == nullptr || button->text().isEmpty()) return std::nullopt;
+  if (const auto* tool = qobject_cast<const QToolButton*>(button);
+      tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) {
+    return std::nullopt;
+  }
+  return std::make_pair(button->text(), button->sizeHint().width());
+}
+
+// Whether `widget` is the viewport of a scroll area: what sticks out of it
+// can be scrolled to (a row of cards scrolls sideways).
+bool scrolls(const QWidget& widget) {
+  const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+  return area != nullptr && area->viewport() == &widget;
+}
+
+// Every shown label and button under `root` whose text is cut off: narrower
+// than its text (a label that neither wraps nor is elided, a button narrower
+// than its text and icon), or pushed past the side of what holds it. A window
+// that what it holds makes wider than `width` counts too.
+std::vector<Overflow> overflows(const QWidget& root, int width) {
+  std::vector<Overflow> found;
+  if (root.width() > width) found.push_back({describe(root), "(the window)", root.width(), width});
+  for (const QWidget* widget : root.findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->width() <= 0) continue;
+    const auto text = shownText(*widget);
+    if (!text) continue;
+    if (text->second > widget->width() + 1) {
+      found.push_back({describe(*widget), text->first.toStdString(), text->second, widget->width()});
+      continue;
+    }
+    for (const QWidget* holder = widget->parentWidget(); holder != nullptr && !scrolls(*holder);
+         holder = holder->parentWidget()) {
+      const QRect placed(widget->mapTo(holder, QPoint(0, 0)), widget->size());
+      if (placed.left() < -1 || placed.right() > holder->width() + 1) {
+        std::string where = describe(*widget);
+        where.append(" past ").append(describe(*holder));
+        found.push_back({where, text->first.toStdString(), placed.right(), holder->width()});
+        break;
+      }
+      if (holder == &root) break;
+    }
+  }
+  return found;
+}
+
+void settle() {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The window with the demo data, in `language`, at its default size.
+class ScreensInALanguage {
+ public:
+  explicit ScreensInALanguage(const std::string& language) {
+    test::ensureApplication();
+    (void)f_.settings.set(RootModel::kLanguageChosen, true);
+    (void)f_.settings.set(kDemoMode, true);
+    test::storeLanguageIn(f_.settings);
+    setAppLanguage(language);
+    window_ = std::make_unique<MainWindow>(f_.services, stores_, RootHooks{});
+    window_->show();
+    settle();
+  }
+
+  // What is cut off on each main screen, by screen.
+  std::map<std::string, std::vector<Overflow>> cutOff() {
+    std::map<std::string, std::vector<Overflow>> found;
+    AppRouter& router = *window_->rootView()->router();
+    const std::pair<const char*, AppTab> tabs[] = {
+        {"today", AppTab::today}, {"calendar", AppTab::calendar}, {"goals", AppTab::goals}, {"stats", AppTab::stats}};
+    for (const auto& [name, tab] : tabs) {
+      router.setTab(tab);
+      settle();
+      found[name] = overflows(*window_, MainWindow::kDefaultWidth);
+    }
+    ModelContext& demo = demoModelContainer(stores_);
+    const auto goals = demo.fetch<Goal>([](const Goal& goal) { return goal.id() == demoUUID("goal-savings"); });
+    if (!goals.empty()) {
+      router.openGoal(goals.front()->id(), std::nullopt);
+      settle();
+      found["goal page"] = overflows(*window_, MainWindow::kDefaultWidth);
+      GoalEditorDialog goalEditor(std::make_unique<GoalEditorModel>(goals.front(), std::nullopt, demo, f_.services,
+                                                                    today()),
+                                  window_.get());
+      goalEditor.show();
+      settle();
+      found["goal editor"] = overflows(goalEditor, MainWindow::kDefaultWidth);
+    }
+    const auto habits = demo.fetch<Habit>([](const Habit& habit) { return habit.id() == demoUUID("habit-5"); });
+    if (!habits.empty()) {
+      HabitEditorDialog habitEditor({habits.front()}, demo, f_.services, nullptr, today(), 1, window_.get());
+      habitEditor.show();
+      settle();
+      found["habit editor"] = overflows(habitEditor, MainWindow::kDefaultWidth);
+    }
+    router.setShowSettings(true);
+    settle();
+    for (QDialog* sheet : window_->findChildren<QDialog*>()) {
+      if (sheet->isVisible()) found["settings"] = overflows(*sheet, MainWindow::kDefaultWidth);
+    }
+    router.setShowSettings(false);
+    return found;
+  }
+
+  ~ScreensInALanguage() { window_.reset(); }
+
+ private:
+  LocalDate today() const { return *LocalDate::fromDayKey(20231026); }
+
+  test::ServicesFixture f_{Instant(720'000'000)};
+  // Restores the default environment and bundle when it ends.
+  test::ScopedLanguageEnvironment scope_{"ru_RU", {"ru"}};
+  StoreProvider stores_{f_.folder.path()};
+  std::unique_ptr<MainWindow> window_;
+};
+
+std::string report(const std::map<std::string, std::vector<Overflow>>& found) {
+  QString text;
+  for (const auto& [screen, items] : found) {
+    for (const Overflow& item : items) {
+      text += QStringLiteral("%1: %2: \"%3\" needs %4 px, has %5\n")
+                  .arg(QString::fromStdString(screen), QString::fromStdString(item.where),
+                       QString::fromStdString(item.text))
+                  .arg(item.needed)
+                  .arg(item.room);
+    }
+  }
+  return text.toStdString();
+}
+
+// The source language, and the languages whose texts run longest once their
+// tables exist.
+TEST(LayoutFitTest, LongLanguagesFitTheMainScreens) {
+  for (const char* language : {"ru", "de", "fr", "fi", "hu"}) {
+    if (!LanguageBundle::load(language)) continue;
+    SCOPED_TRACE(language);
+    ScreensInALanguage screens(language);
+    EXPECT_EQ(report(screens.cutOff()), "");
+  }
+}
+
+// The check finds a text that is cut off: a test table whose texts are far
+// longer than their Russian sources.
+TEST(LayoutFitTest, TheCheckFindsATextThatIsCutOff) {
+  const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
+      {"de.lproj/long.json",
+       R"({"Добавить взнос": "Einzahlung hinzufügen und gleich verbuchen",
+           "Сегодня": "Heute, morgen, übermorgen und an jedem weiteren Tag der kommenden Wochen und Monate"})"}});
+  ScreensInALanguage screens("de");
+  const std::string found = report(screens.cutOff());
+  // A button of fixed width, and a title that pushes the day's header past
+  // the window's side.
+  EXPECT_NE(found.find("\"Einzahlung hinzufügen und gleich verbuchen\""), std::string::npos) << found;
+  EXPECT_NE(found.find("\"Heute, morgen"), std::string::npos) << found;
+}
+
+}  // namespace
+}  // namespace quelto
