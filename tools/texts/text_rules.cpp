@@ -35,6 +35,8 @@ constexpr LiteralRule kRules[] = {
     {"ui/today/habit_day_actions.cpp", "", text},
     {"ui/today/mark_messages.cpp", "", text},
     {"ui/today/pinned_goals_model.cpp", "", text},
+    {"commands/command_request.cpp", "Какую привычку отметить?", text},
+    {"commands/command_request.cpp", "Для какой привычки записать?", text},
 
     // Words a typed or spoken habit name, unit or command is matched against,
     // in every language: never shown.
@@ -53,6 +55,7 @@ constexpr LiteralRule kRules[] = {
     {"app/canberra_reaction_sound.cpp", "", notShown},
     {"app/notify/desktop_notifier.cpp", "", notShown},
     {"app/main.cpp", "", notShown},
+    {"app/display_presence.h", "", notShown},
 };
 
 }  // namespace
