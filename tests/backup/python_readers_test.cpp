@@ -67,7 +67,12 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
     const char* locale;
     const char* language;
     const char* separator;
-  } kCases[] = {{"ru", "ru_RU", "ru", ";"}, {"en", "en_US", "en", ","}};
+    // The first header and two status words in the interface language.
+    const char* periodStart;
+    const char* done;
+    const char* pending;
+  } kCases[] = {{"ru", "ru_RU", "ru", ";", "Начало периода", "Выполнено", "Пока не отмечено"},
+                {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
@@ -92,19 +97,21 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
     writeText(folder.path() / "history.csv", makeHistoryCSV(habits, engine));
     const std::string script = R"(
 import csv, sys
-path, separator = sys.argv[1], sys.argv[2]
+path, separator, period_start, done, pending = sys.argv[1:6]
 with open(path, encoding="utf-8-sig", newline="") as f:
     rows = list(csv.reader(f, delimiter=separator))
-assert rows[0][0] == "Начало периода" and len(rows[0]) == 12, rows[0]
+assert rows[0][0] == period_start and len(rows[0]) == 12, rows[0]
 assert len(rows) == 7, len(rows)
 for row in rows[1:4]:
     assert len(row) == 9 and row[3] == 'say "hi";, then\nnext line' and row[4] == "a,b;c", row
 for row in rows[4:]:
     assert len(row) == 12 and row[3] == "вода", row
-assert rows[5][5] == "Выполнено" and rows[5][9] == ("2,5" if separator == ";" else "2.5"), rows[5]
-assert rows[6][5] == "Пока не отмечено", rows[6]
+assert rows[5][5] == done and rows[5][9] == ("2,5" if separator == ";" else "2.5"), rows[5]
+assert rows[6][5] == pending, rows[6]
 )";
-    EXPECT_EQ(runPython(folder, script, {(folder.path() / "history.csv").string(), c.separator}), 0);
+    EXPECT_EQ(runPython(folder, script,
+                        {(folder.path() / "history.csv").string(), c.separator, c.periodStart, c.done, c.pending}),
+              0);
   }
 }
 

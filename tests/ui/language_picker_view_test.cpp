@@ -66,7 +66,8 @@ TEST_F(LanguagePickerViewTest, FollowSystemRowOnlyForAnEmptySearchAndMarkedOnlyW
     }
     LanguagePickerView picker;
     picker.search(QString::fromUtf8(c.query));
-    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Язык интерфейса"));
+    // Storing the key alone loads no texts: the title keeps the language loaded at the start.
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("App language"));
 
     QAbstractButton* follow = followSystemRow(picker);
     EXPECT_EQ(follow != nullptr, c.followShown);
@@ -124,7 +125,7 @@ TEST_F(LanguagePickerViewTest, SettingsRowOpensThePickerAndShowsTheNewChoice) {
   EXPECT_TRUE(picker->isVisible());
   QTest::mouseClick(followSystemRow(*picker), Qt::LeftButton);
   EXPECT_EQ(chosenLanguage(), std::nullopt);
-  EXPECT_TRUE(languageRow->text().endsWith(QStringLiteral("Как в системе")));
+  EXPECT_TRUE(languageRow->text().endsWith(QStringLiteral("System")));
 }
 
 TEST_F(LanguagePickerViewTest, RendersInLightAndDark) {

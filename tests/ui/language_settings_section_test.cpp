@@ -36,11 +36,11 @@ TEST(LanguageSettingsSectionTest, RelaunchQuitsOnlyAfterTheNewInstanceStarted) {
 
 TEST(LanguageSettingsSectionTest, CurrentNameFollowsTheStoredChoice) {
   const test::ScopedLanguageEnvironment environment("en_US", {"en-US"});
-  EXPECT_EQ(LanguageSettingsSection::currentLanguageName(), "Как в системе");
+  EXPECT_EQ(LanguageSettingsSection::currentLanguageName(), "System");
   setAppLanguage("de");
   EXPECT_EQ(LanguageSettingsSection::currentLanguageName(), "Deutsch");
   setAppLanguage(std::nullopt);
-  EXPECT_EQ(LanguageSettingsSection::currentLanguageName(), "Как в системе");
+  EXPECT_EQ(LanguageSettingsSection::currentLanguageName(), "System");
 }
 
 }  // namespace
