@@ -72,7 +72,9 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
     const char* done;
     const char* pending;
   } kCases[] = {{"ru", "ru_RU", "ru", ";", "Начало периода", "Выполнено", "Пока не отмечено"},
-                {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"}};
+                {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"},
+                {"it", "it_IT", "it", ";", "Inizio periodo", "Fatto", "Non ancora spuntato"},
+                {"ca", "ca_ES", "ca", ";", "Inici del període", "Fet", "Encara sense marcar"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
