@@ -72,7 +72,9 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
     const char* done;
     const char* pending;
   } kCases[] = {{"ru", "ru_RU", "ru", ";", "Начало периода", "Выполнено", "Пока не отмечено"},
-                {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"}};
+                {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"},
+                {"fr", "fr_FR", "fr", ";", "Début de période", "Fait", "Pas encore coché"},
+                {"es", "es_ES", "es", ";", "Inicio del periodo", "Hecho", "Aún sin marcar"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
