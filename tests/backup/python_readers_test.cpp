@@ -74,7 +74,9 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
   } kCases[] = {{"ru", "ru_RU", "ru", ";", "Начало периода", "Выполнено", "Пока не отмечено"},
                 {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"},
                 {"it", "it_IT", "it", ";", "Inizio periodo", "Fatto", "Non ancora spuntato"},
-                {"ca", "ca_ES", "ca", ";", "Inici del període", "Fet", "Encara sense marcar"}};
+                {"ca", "ca_ES", "ca", ";", "Inici del període", "Fet", "Encara sense marcar"},
+                {"fr", "fr_FR", "fr", ";", "Début de période", "Fait", "Pas encore coché"},
+                {"es", "es_ES", "es", ";", "Inicio del periodo", "Hecho", "Aún sin marcar"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
