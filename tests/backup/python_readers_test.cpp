@@ -72,7 +72,9 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
     const char* done;
     const char* pending;
   } kCases[] = {{"ru", "ru_RU", "ru", ";", "Начало периода", "Выполнено", "Пока не отмечено"},
-                {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"}};
+                {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"},
+                {"ar", "ar_SA", "ar", ",", "بداية الفترة", "مُنجز", "بلا علامة بعد"},
+                {"he", "he_IL", "he", ",", "תחילת התקופה", "בוצע", "עוד לא סומן"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
