@@ -76,7 +76,9 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
                 {"it", "it_IT", "it", ";", "Inizio periodo", "Fatto", "Non ancora spuntato"},
                 {"ca", "ca_ES", "ca", ";", "Inici del període", "Fet", "Encara sense marcar"},
                 {"fr", "fr_FR", "fr", ";", "Début de période", "Fait", "Pas encore coché"},
-                {"es", "es_ES", "es", ";", "Inicio del periodo", "Hecho", "Aún sin marcar"}};
+                {"es", "es_ES", "es", ";", "Inicio del periodo", "Hecho", "Aún sin marcar"},
+                {"ar", "ar_SA", "ar", ",", "بداية الفترة", "مُنجز", "بلا علامة بعد"},
+                {"he", "he_IL", "he", ",", "תחילת התקופה", "בוצע", "עוד לא סומן"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
