@@ -14,6 +14,7 @@
 #include "store/store_provider.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/interaction_rules.h"
 #include "ui/components/interface_language_look.h"
 #include "operations/undo_center.h"
 #include "ui/root/app_commands.h"
@@ -23,6 +24,8 @@
 namespace quelto {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  // Before any content is made, so that every widget is polished under the rules.
+  InteractionRules::install();
   setWindowTitle(QStringLiteral("Квелто"));
   resize(kDefaultWidth, kDefaultHeight);
 }

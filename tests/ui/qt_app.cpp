@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/components/fonts.h"
+#include "ui/components/interaction_rules.h"
 
 namespace quelto::test {
 
@@ -14,6 +15,8 @@ void ensureQApplication() {
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
   installApplicationFonts();
+  // Screens are tried under the same rules as in the application.
+  InteractionRules::install();
 }
 
 }  // namespace quelto::test
