@@ -210,6 +210,13 @@ class DialogKeysTest : public TodayTest {
     return all;
   }
 
+  // Makes the case's dialog and shows it with the keyboard.
+  std::unique_ptr<QDialog> shownDialog(const Case& c) {
+    std::unique_ptr<QDialog> dialog(c.make());
+    closeOthersThan(dialog.get());
+    EXPECT_TRUE(showActive(*dialog));
+    return dialog;
+  }
   static bool showActive(QDialog& dialog) {
     dialog.show();
     dialog.activateWindow();
@@ -275,9 +282,7 @@ class DialogKeysTest : public TodayTest {
 TEST_F(DialogKeysTest, ReturnWithTypedInputRunsThePrimaryActionOrNothing) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<QDialog> dialog(c.make());
-    closeOthersThan(dialog.get());
-    ASSERT_TRUE(showActive(*dialog));
+    const std::unique_ptr<QDialog> dialog = shownDialog(c);
     QSignalSpy rejected(dialog.get(), &QDialog::rejected);
     QLineEdit* field = typeSomething(*dialog);
     const QString typed = field != nullptr ? field->text() : QString();
@@ -292,9 +297,7 @@ TEST_F(DialogKeysTest, ReturnWithTypedInputRunsThePrimaryActionOrNothing) {
 TEST_F(DialogKeysTest, EscapeSavesNothing) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<QDialog> dialog(c.make());
-    closeOthersThan(dialog.get());
-    ASSERT_TRUE(showActive(*dialog));
+    const std::unique_ptr<QDialog> dialog = shownDialog(c);
     countSaves();
     typeSomething(*dialog);
     QTest::keyClick(focusTarget(*dialog), Qt::Key_Escape);
@@ -322,9 +325,7 @@ void turnWheel(QWidget* picker, int delta) {
 TEST_F(DialogKeysTest, TheWheelChangesNoUnfocusedPicker) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<QDialog> dialog(c.make());
-    closeOthersThan(dialog.get());
-    ASSERT_TRUE(showActive(*dialog));
+    const std::unique_ptr<QDialog> dialog = shownDialog(c);
     countSaves();
     if (QLineEdit* field = firstField(*dialog)) field->setFocus();
     std::vector<QWidget*> pickers;
@@ -348,9 +349,7 @@ TEST_F(DialogKeysTest, TheWheelChangesNoUnfocusedPicker) {
 TEST_F(DialogKeysTest, TabLeavesEveryControl) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<QDialog> dialog(c.make());
-    closeOthersThan(dialog.get());
-    ASSERT_TRUE(showActive(*dialog));
+    const std::unique_ptr<QDialog> dialog = shownDialog(c);
     std::vector<QWidget*> controls;
     for (QWidget* w = dialog->nextInFocusChain(); w != dialog.get(); w = w->nextInFocusChain()) {
       if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr) {

@@ -6,35 +6,16 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
-#include <QFocusFrame>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWheelEvent>
 
-#include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
+#include "ui/components/focus_ring.h"
 
 namespace quelto {
-
-// Fusion draws no focus frame of its own, and the flat and styled buttons
-// of the screens none either, so the ring is drawn here, in the two-pixel
-// band the frame keeps around its widget.
-class FocusRing : public QFocusFrame {
- public:
-  FocusRing() { setObjectName(QStringLiteral("focusRing")); }
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Color::accent(), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
-  }
-};
 
 namespace {
 
@@ -82,7 +63,7 @@ void InteractionRules::install() {
 }
 
 QWidget* InteractionRules::focusRing() {
-  if (installed == nullptr || !installed->ring_ || installed->ring_->widget() == nullptr) return nullptr;
+  if (installed == nullptr || !installed->ring_ || installed->ring_->target() == nullptr) return nullptr;
   return installed->ring_;
 }
 
@@ -175,13 +156,13 @@ bool InteractionRules::key(QWidget* widget, QEvent* event) {
 void InteractionRules::followFocus(QWidget* focus) {
   const bool ringed = focus != nullptr && !focus->isWindow() && (focus->focusPolicy() & Qt::TabFocus) != 0 &&
                       focus->window()->windowType() != Qt::Popup;
-  if (!ringed) {
-    if (ring_) ring_->setWidget(nullptr);
-    return;
+  // The ring lives among its control's ancestors, so it goes with them; a
+  // new one is made when it went.
+  if (!ring_) {
+    if (!ringed) return;
+    ring_ = new FocusRing;
   }
-  // The ring lives among its widget's siblings, so it goes with them.
-  if (!ring_) ring_ = new FocusRing;
-  ring_->setWidget(ringedWidget(focus));
+  ring_->follow(ringed ? ringedWidget(focus) : nullptr);
 }
 
 }  // namespace quelto
