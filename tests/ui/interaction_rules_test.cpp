@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -203,6 +204,10 @@ struct KeyDialog {
     column->addWidget(adding);
     note = new QPlainTextEdit;
     column->addWidget(note);
+    steps = new QListWidget;
+    auto* step = new QListWidgetItem(QStringLiteral("Купить билеты"), steps);
+    step->setFlags(step->flags() | Qt::ItemIsEditable);
+    column->addWidget(steps);
     other = new QPushButton(QStringLiteral("Удалить"));
     markDestructive(other);
     QObject::connect(other, &QPushButton::clicked, [this] { ++destroyed; });
@@ -217,6 +222,7 @@ struct KeyDialog {
   QLineEdit* plain;
   QLineEdit* adding;
   QPlainTextEdit* note;
+  QListWidget* steps;
   QPushButton* other;
   DialogButtons* buttons;
   QPushButton* primary;
@@ -246,6 +252,12 @@ TEST(InteractionRulesTest, ReturnRunsOnlyTheEnabledPrimaryActionAndEscapeOnlyCan
       {"Return on a destructive button", [](KeyDialog& d) { return d.other; }, true, Qt::Key_Return, 1, 0, 0, 0},
       {"Return in a field that adds", [](KeyDialog& d) { return d.adding; }, true, Qt::Key_Return, 0, 0, 1, 0},
       {"Return in a multi-line field", [](KeyDialog& d) { return d.note; }, true, Qt::Key_Return, 0, 0, 0, 1},
+      {"Return while an item is renamed",
+       [](KeyDialog& d) {
+         d.steps->editItem(d.steps->item(0));
+         return QApplication::focusWidget();
+       },
+       true, Qt::Key_Return, 0, 0, 0, 0},
       {"Escape in a field", [](KeyDialog& d) { return d.plain; }, true, Qt::Key_Escape, 0, 1, 0, 0},
       {"Escape on the primary action", [](KeyDialog& d) { return d.primary; }, true, Qt::Key_Escape, 0, 1, 0, 0},
   };

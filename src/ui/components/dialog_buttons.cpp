@@ -1,6 +1,5 @@
 #include "ui/components/dialog_buttons.h"
 
-#include <QAbstractItemView>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -115,10 +114,6 @@ bool usesReturnItself(const QWidget* focus) {
   if (focus->property(kKeepsReturn).toBool()) return true;
   if (const auto* edit = qobject_cast<const QPlainTextEdit*>(focus)) return !edit->isReadOnly();
   if (const auto* edit = qobject_cast<const QTextEdit*>(focus)) return !edit->isReadOnly();
-  // An item being renamed: its editor lies inside the view.
-  for (const QWidget* up = focus->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
-    if (qobject_cast<const QAbstractItemView*>(up) != nullptr) return true;
-  }
   return false;
 }
 

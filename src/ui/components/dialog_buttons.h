@@ -58,8 +58,9 @@ bool isDestructive(const QAbstractButton* button);
 //   while it is enabled); "Отмена" and destructive buttons never are;
 // - Return runs the primary action when it is enabled and shown, unless the
 //   focus is in a field that uses Return itself (multi-line text, a field
-//   marked with `keepsReturn`, an item being renamed); otherwise it does
-//   nothing, whichever button has the focus;
+//   marked with `keepsReturn`; a list keeps the Return that ends renaming
+//   one of its items); otherwise it does nothing, whichever button has the
+//   focus;
 // - Escape runs the cancel action, which never saves.
 // Return and Escape are carried out by the application's interaction rules
 // (interaction_rules.h), which ask `of` for the dialog's row; without them

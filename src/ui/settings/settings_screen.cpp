@@ -224,7 +224,7 @@ QWidget* SettingsScreen::resetSection() {
   auto* remove = new QPushButton(symbolIcon("trash", Color::negative), text("Удалить все данные"));
   remove->setObjectName(QStringLiteral("deleteAllData"));
   remove->setFlat(true);
-  remove->setAutoDefault(false);
+  markDestructive(remove);
   remove->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 0; color: %1; }")
                             .arg(Color::negative().name()));
   connect(remove, &QPushButton::clicked, this, [this] { runDataAction([this] { data_->confirmDelete = true; }); });
