@@ -15,6 +15,7 @@
 #include "store/store_provider.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/interaction_rules.h"
 #include "ui/components/interface_language_look.h"
 #include "operations/undo_center.h"
 #include "ui/root/app_commands.h"
@@ -24,6 +25,8 @@
 namespace quelto {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  // Before any content is made, so that every widget is polished under the rules.
+  InteractionRules::install();
   setWindowTitle(QString::fromStdString(localized("Квелто")));
   resize(kDefaultWidth, kDefaultHeight);
 }

@@ -33,7 +33,9 @@ class StoreProvider;
 // The menus are drawn from AppCommands, which decides their items; they act
 // on the window's router, which the store-failure screen lacks. The menus
 // are rebuilt when "appLanguage" or "tabOrder" changes, and when the
-// updater's can-check flag changes. Main thread only.
+// updater's can-check flag changes. Making a window installs the
+// application's interaction rules (interaction_rules.h) first, so every
+// widget after it is made under them. Main thread only.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 

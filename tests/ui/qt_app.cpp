@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/components/fonts.h"
+#include "ui/components/interaction_rules.h"
 
 namespace quelto::test {
 
@@ -16,6 +17,8 @@ void ensureQApplication() {
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
   installApplicationFonts();
+  // Screens are tried under the same rules as in the application.
+  InteractionRules::install();
 }
 
 void typeInto(QWidget* widget, const QString& text) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -157,6 +158,53 @@ TEST_F(TodayInPlaceTest, SpaceTwiceOnAControlActsTwiceAndNeverOpensTheSettings) 
   }
 }
 
+// A mark and, at once, a click on the day note and typing: the undo bar that
+// comes with the mark covers nothing, so the click lands in the note, and
+// the clicked button took no focus, so every key goes into the note and no
+// mark changes again.
+TEST_F(TodayInPlaceTest, AMarkThenAClickOnTheNoteAndTypingKeepEveryMarkAndTheWholeText) {
+  for (int i = 0; i < 8; ++i) addHabit("Привычка " + std::to_string(i));
+  auto coffee = addHabit("Кофе", HabitMeasure::atMost, Cadence::daily, {}, 2000);
+  open();
+  QTest::qWait(50);  // the rows laid out
+  const LocalDate today = view->model()->today();
+  auto* note = view->findChild<DayNoteField*>();
+  ASSERT_NE(note, nullptr);
+  QAbstractButton* plus = nullptr;
+  for (auto* each : view->findChildren<QAbstractButton*>(QStringLiteral("plus"))) {
+    if (each->isVisible()) plus = each;
+  }
+  ASSERT_NE(plus, nullptr);
+  // The note's lower edge at the bottom of the list, where a bar would come.
+  QScrollArea* list = nullptr;
+  for (auto* each : view->findChildren<QScrollArea*>()) {
+    if (each->widget() != nullptr && each->widget()->isAncestorOf(note)) list = each;
+  }
+  ASSERT_NE(list, nullptr);
+  const int noteBottom = note->mapTo(list->widget(), QPoint(0, note->height())).y();
+  list->verticalScrollBar()->setValue(noteBottom - list->viewport()->height());
+  QApplication::processEvents();
+  const QPoint aim = note->mapToGlobal(QPoint(note->width() / 2, note->height() - 12));
+  ASSERT_TRUE(list->viewport()->rect().contains(list->viewport()->mapFromGlobal(aim)));
+
+  QTest::mouseClick(plus, Qt::LeftButton);
+  QApplication::processEvents();
+  // The second click lands on whatever stands there now.
+  QWidget* hit = view->childAt(view->mapFromGlobal(aim));
+  ASSERT_NE(hit, nullptr);
+  QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFromGlobal(aim));
+  // Real key codes, so a space would press a focused button.
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x y z"));
+
+  EXPECT_TRUE(note->hasFocus());
+  EXPECT_EQ(note->toPlainText(), QStringLiteral("x y z"));
+  EXPECT_EQ(screen->model().engine().amount(coffee->id(), today), 1000) << "one mark, from the one click";
+  const auto stored = fetchDayNote(today, *context);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->text(), "x y z");
+}
+
 // A row hidden on purpose stays hidden when the header places it: the demo
 // notice shows only in demo mode.
 TEST_F(TodayInPlaceTest, TheDemoNoticeShowsOnlyInDemoMode) {
@@ -185,6 +233,9 @@ TEST_F(TodayInPlaceTest, ThePinnedStripKeepsItsScrollPositionAfterAQuickAction) 
   }
   context->save();
   open();
+  // Tall enough that the list needs no vertical scroll bar before or after
+  // the step is done, so the strip keeps its width.
+  view->resize(900, 1000);
   PinnedGoalsRow* strip = screen->pinnedGoals();
   ASSERT_NE(strip, nullptr);
   QApplication::processEvents();

@@ -49,14 +49,10 @@ DaySheet::DaySheet(LocalDate date, ModelContext& context, DataServices& services
   setWindowTitle(QString::fromStdString(weekdayDayMonthText(date)));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QHBoxLayout;
+  auto* buttons = new DialogButtons(this);
+  buttons->addPrimary(looked("Готово"), [this] { accept(); });
+  auto* bar = sheetToolbar(buttons, windowTitle());
   bar->setContentsMargins(12, 8, 12, 8);
-  auto* title = new QLabel(windowTitle());
-  title->setFont(textFont(TextStyle::headline));
-  bar->addStretch(1);
-  bar->addWidget(title);
-  bar->addStretch(1);
-  bar->addWidget(new ConfirmButton(looked("Готово"), [this] { accept(); }));
   column->addLayout(bar);
 
   DayContent::Callbacks callbacks;

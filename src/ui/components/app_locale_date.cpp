@@ -27,4 +27,7 @@ void useAppLocale(QDateEdit& edit) {
   if (edit.calendarPopup()) edit.calendarWidget()->setLocale(locale);
 }
 
+QDate firstStorableDay() { return QDate(1900, 1, 1); }
+QDate lastStorableDay() { return QDate(9999, 12, 31); }
+
 }  // namespace quelto

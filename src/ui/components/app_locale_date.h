@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -21,5 +22,11 @@ QString dayEditFormat(const QLocale& locale);
 // does not take the main window's locale, so each day field is set here
 // (after its popup is turned on).
 void useAppLocale(QDateEdit& edit);
+
+// The first and last days a record can keep (1900-01-01 and 9999-12-31):
+// day fields that store what they show offer no day outside them, so no
+// chosen day is kept that reads back as none.
+QDate firstStorableDay();
+QDate lastStorableDay();
 
 }  // namespace quelto

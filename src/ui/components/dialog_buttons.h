@@ -2,11 +2,14 @@
 
 #include <functional>
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
 class QDialog;
+class QMessageBox;
 
 namespace quelto {
 
@@ -26,7 +29,7 @@ class SettingsButton : public QToolButton {
 };
 
 // "Отмена" with the symbol "xmark"; pressing it calls `action` and nothing
-// else. No keyboard shortcut: screens place it in their toolbars.
+// else. No keyboard shortcut of its own and never a dialog's default.
 class CancelButton : public QPushButton {
   Q_OBJECT
 
@@ -43,8 +46,84 @@ class ConfirmButton : public QPushButton {
   ConfirmButton(const QString& title, std::function<void()> action, QWidget* parent = nullptr);
 };
 
-// A sheet's top bar: "Отмена" rejecting `sheet`, then `title` centred in
-// headline type. The sheet adds its confirming button after it, if any.
-QHBoxLayout* sheetToolbar(QDialog* sheet, const QString& title);
+// Marks `button` as one that destroys something (deletes, disconnects,
+// resets): it is never a dialog's default, Return never presses it, and its
+// look is attached where `isDestructive` is asked.
+void markDestructive(QAbstractButton* button);
+bool isDestructive(const QAbstractButton* button);
+
+// The buttons of one dialog or sheet, each with its role, and with them the
+// dialog's keyboard:
+// - the primary action is the dialog's default (Return presses it only
+//   while it is enabled); "Отмена" and destructive buttons never are;
+// - Return runs the primary action when it is enabled and shown, unless the
+//   focus is in a field that uses Return itself (multi-line text, a field
+//   marked with `keepsReturn`; a list keeps the Return that ends renaming
+//   one of its items); otherwise it does nothing, whichever button has the
+//   focus;
+// - Escape runs the cancel action, which never saves.
+// Return and Escape are carried out by the application's interaction rules
+// (interaction_rules.h), which ask `of` for the dialog's row; without them
+// Qt's own default-button handling still presses only the primary action.
+// Every dialog of the application takes its buttons from one of these, so a
+// new dialog inherits the rules. Main thread only.
+class DialogButtons : public QDialogButtonBox {
+  Q_OBJECT
+
+ public:
+  // The row of `dialog`, which owns it; Escape rejects the dialog until
+  // `addCancel` says otherwise. One row per dialog.
+  explicit DialogButtons(QDialog* dialog);
+
+  // Adds "Отмена" (CancelButton): pressing it, and Escape, run `action`,
+  // which by default rejects the dialog.
+  QPushButton* addCancel(std::function<void()> action = {});
+  // Adds the primary action: a ConfirmButton titled `title` running `action`.
+  QPushButton* addPrimary(const QString& title, std::function<void()> action);
+  // Makes `button`, which the dialog places itself, the primary action
+  // (its clicks are the dialog's own business).
+  void setPrimary(QPushButton* button);
+
+  QPushButton* primaryButton() const { return primary_; }
+  QPushButton* cancelButton() const { return cancel_; }
+
+  // Presses the primary action when it is enabled and shown; false when it
+  // did nothing.
+  bool runPrimary();
+  // Runs the cancel action (Escape).
+  void cancel();
+
+  // The row of the dialog `window`, or null when it has none.
+  static DialogButtons* of(const QWidget* window);
+
+ private:
+  QDialog* dialog_;
+  QPointer<QPushButton> primary_;
+  QPointer<QPushButton> cancel_;
+  std::function<void()> cancelAction_;
+};
+
+// Marks a one-line field whose Return does its own work (adds a step, picks
+// the highlighted result): Return there never runs the dialog's primary
+// action.
+void keepsReturn(QWidget* field);
+// Whether Return typed in `focus` belongs to it rather than to its dialog.
+bool usesReturnItself(const QWidget* focus);
+
+// A sheet's top bar: `title` in headline type, then the sheet's `buttons`.
+QHBoxLayout* sheetToolbar(DialogButtons* buttons, const QString& title);
+
+// A question over `parent` whose answer `answer` destroys something:
+// "Отмена" is its default and its Escape answer, `answer` is marked
+// destructive; `message` (when not empty) stands under the title. The caller
+// opens it (`open` or `exec`) and owns it.
+QMessageBox* destructiveQuestion(QWidget* parent, const QString& title, const QString& message,
+                                 const QString& answer);
+// Whether `question` was closed with its destructive answer.
+bool answeredDestructively(const QMessageBox& question);
+// Opens `destructiveQuestion` window-modal; it deletes itself once closed,
+// and `onAnswer` runs only when the destructive answer was chosen.
+QMessageBox* askDestructive(QWidget* parent, const QString& title, const QString& message, const QString& answer,
+                            std::function<void()> onAnswer);
 
 }  // namespace quelto

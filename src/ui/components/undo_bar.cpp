@@ -1,5 +1,7 @@
 #include "ui/components/undo_bar.h"
 
+#include <algorithm>
+
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +42,14 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
   button_->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   row->addWidget(button_);
   connect(button_, &QPushButton::clicked, this, &UndoBar::performUndo);
+  // The bar keeps its place while hidden and one height for every message:
+  // its coming and going never moves, shortens or covers what lies above it,
+  // so a click aimed there a moment before still lands where it was aimed.
+  QSizePolicy keepsPlace = sizePolicy();
+  keepsPlace.setRetainSizeWhenHidden(true);
+  setSizePolicy(keepsPlace);
+  const QMargins insets = row->contentsMargins();
+  setFixedHeight(insets.top() + insets.bottom() + std::max(button_->minimumHeight(), message_->maximumHeight()));
   opacity_ = new QGraphicsOpacityEffect(this);
   opacity_->setOpacity(1.0);
   setGraphicsEffect(opacity_);

@@ -22,7 +22,8 @@ class UndoCenter;
 // 16 points from the window's sides and 6 from its bottom. Each new entry
 // fades in and the bar fades out when its entry ends. Hidden while there is
 // no entry (the centre itself clears the entry 10 seconds after it was
-// recorded).
+// recorded), yet keeping its place in the layout at one fixed height, so it
+// never covers a control nor moves one away from under the pointer.
 // `undo` and `context` must outlive the bar. Main thread only.
 class UndoBar : public QWidget {
   Q_OBJECT

@@ -106,15 +106,11 @@ GoalExportSheet::GoalExportSheet(const Goal& goal, LocalDate today, EventExport:
   layout->addWidget(footer);
   layout->addStretch();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new CancelButton([this] { reject(); }, this));
-  buttons->addStretch();
-  addButton_ = new ConfirmButton(text("Добавить"), [this] { add(); }, this);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  addButton_ = buttons->addPrimary(text("Добавить"), [this] { add(); });
   addButton_->setObjectName(QStringLiteral("goalExportAdd"));
-  // Never the default: Return in the title field must not add by accident.
-  addButton_->setAutoDefault(false);
-  buttons->addWidget(addButton_);
-  layout->addLayout(buttons);
+  layout->addWidget(buttons);
   refresh();
 }
 

@@ -125,7 +125,9 @@ GoalsScreen::GoalsScreen(ModelContext& context, DataServices& services, UndoCent
   listView_->setAccessibleName(qs(localized("Цели")));
   listView_->viewport()->setAutoFillBackground(false);
   connect(listView_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-    if (!index.isValid()) return;
+    // While rows come and go the selection model moves its current row to a
+    // neighbour on its own; only a person's choice selects a goal.
+    if (!index.isValid() || updatingList_) return;
     model_.setSelectedGoalID(Uuid::parse(index.data(GoalListModel::GoalIdRole).toString().toStdString()));
   });
   listLayout->addWidget(listView_);
@@ -150,8 +152,10 @@ GoalsScreen::GoalsScreen(ModelContext& context, DataServices& services, UndoCent
   cardStack_ = new NavigationStack(scrollOf(cardContent));
   column->addWidget(cardStack_, 1);
 
+  // Bound to the window, like the toolbar button it stands for: it works
+  // whenever the tab shows, wherever the focus is.
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), this);
-  shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  shortcut->setContext(Qt::WindowShortcut);
   connect(shortcut, &QShortcut::activated, this, [this] { model_.startAdding(); });
 
   model_.setOnChange([this] {
@@ -311,7 +315,9 @@ void GoalsScreen::updateHeader() {
 }
 
 void GoalsScreen::updateList() {
+  updatingList_ = true;
   listModel_->setRows(model_.rows());
+  updatingList_ = false;
   int height = 0;
   for (int row = 0; row < listModel_->rowCount(); ++row) height += listView_->sizeHintForRow(row);
   listView_->setFixedHeight(height + 2);

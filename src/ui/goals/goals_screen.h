@@ -122,6 +122,7 @@ class GoalsScreen : public QWidget {
 
   QPointer<QDialog> dialog_;
   bool pickerShown_ = false;
+  bool updatingList_ = false;
   bool editorShown_ = false;
 
   Subscription savedWatch_;

@@ -8,6 +8,7 @@
 #include "operations/data_services.h"
 #include "operations/save_path.h"
 #include "store/goal_step.h"
+#include "ui/components/app_locale_date.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -46,16 +47,15 @@ StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, Mo
   setWindowTitle(qs(step_->title()));
   setMinimumSize(420, 520);
   auto* column = new QVBoxLayout(this);
-  auto* toolbar = sheetToolbar(this, qs(step_->title()));
-  auto* done = new ConfirmButton(qs(localized("Готово")), [this] { save(); });
-  done->setDefault(true);
-  toolbar->addWidget(done);
-  column->addLayout(toolbar);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  buttons->addPrimary(qs(localized("Готово")), [this] { save(); });
+  column->addLayout(sheetToolbar(buttons, qs(step_->title())));
 
   auto* section = new CardSection;
   calendar_ = new QCalendarWidget;
   calendar_->setAccessibleName(qs(localized("День")));
-  calendar_->setMinimumDate(toQDate(today));
+  calendar_->setDateRange(toQDate(today), lastStorableDay());
   calendar_->setGridVisible(false);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar_->setSelectedDate(toQDate(stepPickerStartDay(*step_, today)));

@@ -142,6 +142,9 @@ StepsBlock::StepsBlock(StepsBlockModel& model, QWidget* parent) : QWidget(parent
   const auto submit = [this] {
     model_.page().newStep = field_->text().toStdString();
     model_.addStep();
+    // The page redrew while the step was saved, before the text was let go.
+    field_->setText(qs(model_.page().newStep));
+    add_->setEnabled(StepsBlockModel::canAdd(model_.page().newStep));
   };
   connect(field_, &QLineEdit::returnPressed, this, submit);
   addRow->addWidget(field_, 1);

@@ -21,6 +21,7 @@
 #include "operations/habit_timer_center.h"
 #include "store/goal.h"
 #include "store/habit.h"
+#include "ui/components/app_locale_date.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -72,7 +73,7 @@ QLineEdit* numberField(QWidget* parent = nullptr) {
 QDateEdit* dateField() {
   auto* field = new QDateEdit;
   field->setCalendarPopup(true);
-  field->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+  field->setDateRange(firstStorableDay(), lastStorableDay());
   const QLocale locale(QString::fromStdString(appLocale()));
   field->setLocale(locale);
   field->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
@@ -102,11 +103,12 @@ HabitEditorDialog::HabitEditorDialog(HabitEditorInputs inputs, ModelContext& con
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto* toolbar = sheetToolbar(this, qt(model_.windowTitle()));
-  toolbar->setContentsMargins(16, 12, 16, 4);
-  saveButton_ = new ConfirmButton(qt(localized("Сохранить")), [this] { save(); }, this);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  saveButton_ = buttons->addPrimary(qt(localized("Сохранить")), [this] { save(); });
   saveButton_->setObjectName(QStringLiteral("saveHabit"));
-  toolbar->addWidget(saveButton_);
+  auto* toolbar = sheetToolbar(buttons, qt(model_.windowTitle()));
+  toolbar->setContentsMargins(16, 12, 16, 4);
   outer->addLayout(toolbar);
 
   auto* scroll = new QScrollArea(this);
@@ -136,6 +138,8 @@ HabitEditorDialog::HabitEditorDialog(HabitEditorInputs inputs, ModelContext& con
   new SaveErrorNotice(this, services_.notifications());
   if (model_.showsHealthSection()) model_.clearMismatchedHealthMetric();
   sync();
+  // Typing goes into the name at once.
+  title_->setFocus();
 }
 
 HabitEditorDialog::~HabitEditorDialog() = default;
@@ -392,6 +396,7 @@ QWidget* HabitEditorDialog::archiveSection() {
                                  qt(localized("Удалить привычку")));
   remove->setObjectName(QStringLiteral("deleteHabit"));
   remove->setFlat(true);
+  markDestructive(remove);
   connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
   section->addRow(remove);
   auto* footer = footnote();
@@ -402,21 +407,14 @@ QWidget* HabitEditorDialog::archiveSection() {
 }
 
 void HabitEditorDialog::confirmDelete() {
-  auto* box = new QMessageBox(QMessageBox::Warning, qt(localized("Удалить привычку и всю её историю?")),
-                              qt(localized("Удалить привычку и всю её историю?")), QMessageBox::NoButton, this);
+  QMessageBox* box = askDestructive(
+      this, qt(localized("Удалить привычку и всю её историю?")),
+      qt(localized("Это действие нельзя отменить. Чтобы сохранить статистику, перенесите привычку в архив.")),
+      qt(localized("Удалить")), [this] {
+        model_.remove(services_, timers_);
+        accept();
+      });
   box->setObjectName(QStringLiteral("deleteConfirmation"));
-  box->setInformativeText(
-      qt(localized("Это действие нельзя отменить. Чтобы сохранить статистику, перенесите привычку в архив.")));
-  QPushButton* destroy = box->addButton(qt(localized("Удалить")), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box->addButton(qt(localized("Отмена")), QMessageBox::RejectRole);
-  box->setDefaultButton(cancel);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  connect(box, &QMessageBox::buttonClicked, this, [this, destroy](QAbstractButton* clicked) {
-    if (clicked != destroy) return;
-    model_.remove(services_, timers_);
-    accept();
-  });
-  box->open();
 }
 
 void HabitEditorDialog::save() {

@@ -53,8 +53,9 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   column->setContentsMargins(16, 12, 16, 12);
   column->setSpacing(10);
 
-  auto* toolbar = sheetToolbar(this, qt(localized("Идеи привычек")));
-  column->addLayout(toolbar);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  column->addLayout(sheetToolbar(buttons, qt(localized("Идеи привычек"))));
 
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("ideaSearch"));

@@ -38,9 +38,10 @@ HabitShareSheet::HabitShareSheet(std::shared_ptr<Habit> habit, StatsEngine engin
   setMinimumSize(440, 620);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* bar = sheetToolbar(this, qs(localized("Поделиться")));
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  auto* bar = sheetToolbar(buttons, qs(localized("Поделиться")));
   bar->setContentsMargins(12, 10, 12, 0);
-  bar->addSpacing(80);
   layout->addLayout(bar);
 
   auto* column = new QWidget;

@@ -9,6 +9,7 @@
 #include "domain/interface_language.h"
 #include "domain/localization.h"
 #include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_label.h"
@@ -78,6 +79,9 @@ LanguagePickerView::LanguagePickerView(QWidget* parent) : QDialog(parent) {
   column->addWidget(list_, 1);
   // Keeps the search box on top when a search hides the card.
   column->addStretch(0);
+  // A choice closes the picker, so its row holds no button: Return in the
+  // search presses nothing and Escape closes.
+  (new DialogButtons(this))->hide();
 
   rebuildRows();
 }

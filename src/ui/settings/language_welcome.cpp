@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/rounded_fill.h"
@@ -106,9 +107,13 @@ LanguageWelcome::LanguageWelcome(QWidget* parent)
 
   confirm_ = new AccentButton(this);
   confirm_->setObjectName(QStringLiteral("welcomeConfirm"));
-  confirm_->setDefault(true);
   connect(confirm_, &QPushButton::clicked, this, &LanguageWelcome::confirm);
   addCentred(column, confirm_);
+  // The accent button stands where the chooser puts it; the row only gives
+  // it its role, so Return confirms from anywhere.
+  auto* keys = new DialogButtons(this);
+  keys->setPrimary(confirm_);
+  keys->hide();
 
   applyTexts();
   rebuildRows();

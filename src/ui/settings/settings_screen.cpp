@@ -22,6 +22,7 @@
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
 #include "ui/components/navigation_stack.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
@@ -127,6 +128,9 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   pageTitle_->setFont(titleFont);
   bar->addWidget(pageTitle_);
   bar->addStretch();
+  // No primary action: every setting takes effect as it changes, so Return
+  // presses nothing and Escape closes.
+  bar->addWidget(new DialogButtons(this));
   outer->addLayout(bar);
   pages_ = new NavigationStack(nullptr, this);
   outer->addWidget(pages_);
@@ -220,7 +224,7 @@ QWidget* SettingsScreen::resetSection() {
   auto* remove = new QPushButton(symbolIcon("trash", Color::negative), text("Удалить все данные"));
   remove->setObjectName(QStringLiteral("deleteAllData"));
   remove->setFlat(true);
-  remove->setAutoDefault(false);
+  markDestructive(remove);
   remove->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 0; color: %1; }")
                             .arg(Color::negative().name()));
   connect(remove, &QPushButton::clicked, this, [this] { runDataAction([this] { data_->confirmDelete = true; }); });
@@ -407,6 +411,7 @@ void SettingsScreen::presentPending() {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
     box.setInformativeText(message);
     QPushButton* yes = box.addButton(action, destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
+    if (destructive) markDestructive(yes);
     QPushButton* no = box.addButton(text("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);

@@ -107,6 +107,9 @@ TimeZonePicker::TimeZonePicker(Settings& settings, QWidget* parent) : QDialog(pa
   connect(query_, &QLineEdit::textChanged, this, &TimeZonePicker::search);
   connect(zones_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choose(zones_->row(item)); });
   connect(zones_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(zones_->row(item)); });
+  // A choice closes the picker, so its row holds no button: Return in the
+  // search presses nothing and Escape closes.
+  (new DialogButtons(this))->hide();
   search(QString());
 }
 

@@ -51,14 +51,9 @@ PeriodPicker::PeriodPicker(PeriodPickerModel model, std::function<void(std::opti
   setWindowTitle(text("Сравнить с"));
   resize(420, 560);
   auto* column = new QVBoxLayout(this);
-  auto* bar = new QHBoxLayout;
-  bar->addWidget(new CancelButton([this] { reject(); }));
-  bar->addStretch(1);
-  auto* title = new QLabel(text("Сравнить с"));
-  title->setFont(textFont(TextStyle::headline));
-  bar->addWidget(title);
-  bar->addStretch(1);
-  column->addLayout(bar);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  column->addLayout(sheetToolbar(buttons, text("Сравнить с")));
 
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);

@@ -30,14 +30,9 @@ StatsOrderSheet::StatsOrderSheet(StatsScreenModel& model, QWidget* parent)
   setWindowTitle(text("Порядок блоков"));
   setMinimumSize(380, 420);
   auto* column = new QVBoxLayout(this);
-  auto* bar = new QHBoxLayout;
-  auto* title = new QLabel(text("Порядок блоков"));
-  title->setFont(textFont(TextStyle::headline));
-  bar->addStretch(1);
-  bar->addWidget(title);
-  bar->addStretch(1);
-  bar->addWidget(new ConfirmButton(text("Готово"), [this] { accept(); }));
-  column->addLayout(bar);
+  auto* buttons = new DialogButtons(this);
+  buttons->addPrimary(text("Готово"), [this] { accept(); });
+  column->addLayout(sheetToolbar(buttons, text("Порядок блоков")));
 
   auto* blocks = new CardSection;
   list_->setDragDropMode(QAbstractItemView::InternalMove);

@@ -102,14 +102,10 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
   layout->addWidget(refusal_);
   layout->addStretch(1);
 
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addWidget(new CancelButton([this] { reject(); }, this));
-  toolbar->addStretch(1);
-  auto* confirm = new ConfirmButton(qt(localized("Сохранить")), [this] { save(); }, this);
-  confirm->setDefault(true);
-  saveButton_ = confirm;
-  toolbar->addWidget(confirm);
-  layout->addLayout(toolbar);
+  auto* row = new DialogButtons(this);
+  row->addCancel();
+  saveButton_ = row->addPrimary(qt(localized("Сохранить")), [this] { save(); });
+  layout->addWidget(row);
 
   new SaveErrorNotice(this, services_.notifications());
 
@@ -117,7 +113,6 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
     model_.setText(text.toStdString());
     sync();
   });
-  connect(field_, &QLineEdit::returnPressed, this, [this] { save(); });
   sync();
 }
 

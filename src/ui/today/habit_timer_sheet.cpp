@@ -1,5 +1,7 @@
 #include "ui/today/habit_timer_sheet.h"
 
+#include <memory>
+
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "operations/habit_timer_center.h"
 #include "store/habit.h"
 #include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/progress_ring.h"
@@ -102,20 +105,16 @@ HabitTimerSheet::HabitTimerSheet(std::shared_ptr<Habit> habit, HabitTimerCenter&
   buttons->addStretch(1);
   reset_ = rowButton(content);
   reset_->setText(qt(localized("Сбросить")));
-  // Only the main action answers Return: a focused button other than the
-  // default would take the key, and resetting must never be the answer.
-  reset_->setAutoDefault(false);
+  markDestructive(reset_);
   reset_->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(Color::negative().name()));
   connect(reset_, &QPushButton::clicked, this, [this] { pressReset(); });
   buttons->addWidget(reset_);
   main_ = rowButton(content);
   main_->setMinimumWidth(120);
-  main_->setDefault(true);
   connect(main_, &QPushButton::clicked, this, [this] { pressMain(); });
   buttons->addWidget(main_);
   record_ = rowButton(content);
   record_->setText(qt(localized("Записать")));
-  record_->setAutoDefault(false);
   connect(record_, &QPushButton::clicked, this, [this] { pressRecord(); });
   buttons->addWidget(record_);
   buttons->addStretch(1);
@@ -124,6 +123,11 @@ HabitTimerSheet::HabitTimerSheet(std::shared_ptr<Habit> habit, HabitTimerCenter&
   scroll_->setWidget(content);
   scroll_->viewport()->installEventFilter(this);
   layout->addWidget(scroll_, 1);
+  // The buttons stand around the ring; the row gives them their roles: only
+  // the main action answers Return, and resetting never does.
+  auto* keys = new DialogButtons(this);
+  keys->setPrimary(main_);
+  keys->hide();
 
   new SaveErrorNotice(this, services_.notifications());
 
@@ -166,16 +170,11 @@ void HabitTimerSheet::pressRecord() {
 
 void HabitTimerSheet::pressReset(bool confirmed) {
   if (!confirmed) {
-    QMessageBox box(QMessageBox::Warning, qt(localized("Сбросить таймер?")), qt(localized("Сбросить таймер?")),
-                    QMessageBox::NoButton, this);
-    box.setInformativeText(qt(localized("Набранное время не запишется.")));
-    QPushButton* discard = box.addButton(qt(localized("Сбросить")), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(qt(localized("Отмена")), QMessageBox::RejectRole);
-    discard->setAutoDefault(false);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() != discard) return;
+    const std::unique_ptr<QMessageBox> question(destructiveQuestion(
+        this, qt(localized("Сбросить таймер?")), qt(localized("Набранное время не запишется.")),
+        qt(localized("Сбросить"))));
+    question->exec();
+    if (!answeredDestructively(*question)) return;
   }
   model_.discard();
   refresh();

@@ -70,6 +70,20 @@ QString placeholderTitle(TodayPresentation::Kind kind) {
   return {};
 }
 
+// A page in a window of its own over Today, which deletes itself once
+// closed. A page has no primary action: Return presses nothing there, and
+// Escape closes the window.
+QDialog* pageWindow(QWidget* parent, const QString& title, QSize size, QVBoxLayout** layout) {
+  auto* window = new QDialog(parent);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(title);
+  window->resize(size);
+  *layout = new QVBoxLayout(window);
+  (*layout)->setContentsMargins(0, 0, 0, 0);
+  (new DialogButtons(window))->hide();
+  return window;
+}
+
 }  // namespace
 
 TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCenter& undo, AppRouter& router,
@@ -331,12 +345,8 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   }
   if (presentation.kind == TodayPresentation::Kind::goal && presentation.goal) {
     // The goal's page, in a window of its own over Today.
-    auto* window = new QDialog(this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromStdString(presentation.goal->title()));
-    window->resize(640, 720);
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* layout = nullptr;
+    QDialog* window = pageWindow(this, QString::fromStdString(presentation.goal->title()), {640, 720}, &layout);
     auto* page = new GoalDetailView(presentation.goal, context_, services_, undo_, router_, model_.today());
     page->setCalendar(calendar_);
     page->setEngine(model_.engine());
@@ -361,12 +371,8 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   if (presentation.kind == TodayPresentation::Kind::allHabits) {
     // The list of all habits, in a window of its own over Today, with the
     // history pages it opens pushed over it.
-    auto* window = new QDialog(this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromStdString(localized("Все привычки")));
-    window->resize(560, 720);
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* layout = nullptr;
+    QDialog* window = pageWindow(this, text("Все привычки"), {560, 720}, &layout);
     auto* stack = new NavigationStack;
     HabitsListView::Callbacks callbacks;
     callbacks.onHistory = [this, window, stack](const std::shared_ptr<Habit>& habit) {
@@ -385,12 +391,8 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   }
   if (presentation.kind == TodayPresentation::Kind::history && presentation.habit) {
     // The habit's history, in a window of its own over Today.
-    auto* window = new QDialog(this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromStdString(localized("История")));
-    window->resize(640, 760);
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* layout = nullptr;
+    QDialog* window = pageWindow(this, text("История"), {640, 760}, &layout);
     layout->addWidget(makeHistoryPage(presentation.habit, window, [window] { window->close(); }));
     window->show();
     return;
@@ -406,9 +408,9 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   if (presentation.habit) layout->addWidget(new InkLabel(QString::fromStdString(presentation.habit->title())));
   if (presentation.goal) layout->addWidget(new InkLabel(QString::fromStdString(presentation.goal->title())));
   if (presentation.tracker) layout->addWidget(new InkLabel(QString::fromStdString(presentation.tracker->title())));
-  auto* close = new QPushButton(text("Готово"), dialog);
-  connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
-  layout->addWidget(close, 0, Qt::AlignRight);
+  auto* buttons = new DialogButtons(dialog);
+  buttons->addPrimary(text("Готово"), [dialog] { dialog->accept(); });
+  layout->addWidget(buttons);
   dialog->open();
 }
 

@@ -205,7 +205,7 @@ TEST(GoalExportSectionTest, ThreeChoicesAndASheetThatKeepsAddDisabledForBlankTit
   auto* add = sheet.findChild<QPushButton*>(QStringLiteral("goalExportAdd"));
   ASSERT_NE(add, nullptr);
   EXPECT_TRUE(add->isEnabled());
-  EXPECT_FALSE(add->isDefault());
+  EXPECT_TRUE(add->isDefault()) << "the primary action, which Return runs while it is enabled";
   sheet.model().title = "   ";
   sheet.add();
   EXPECT_EQ(opener.opened, 0);

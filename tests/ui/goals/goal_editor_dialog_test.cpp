@@ -368,5 +368,56 @@ TEST_F(GoalEditorDialogTest, APickedFileBecomesACoverOrRemovesIt) {
   }
 }
 
+// Return in the new-step field adds the step and empties the field; it
+// neither saves nor closes the editor, even with Save enabled, and a second
+// Return on the empty field adds nothing.
+TEST_F(GoalEditorDialogTest, ReturnInTheStepFieldOnlyAddsTheStep) {
+  auto editor = dialog(nullptr, customTemplate());
+  editor->show();
+  editor->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+  QTest::keyClicks(editor->findChild<QLineEdit*>(), QStringLiteral("Repairs"));
+  ASSERT_TRUE(editor->saveButton()->isEnabled());
+  QLineEdit* field = nullptr;
+  for (auto* each : editor->findChildren<QLineEdit*>()) {
+    if (each->placeholderText() == QString::fromStdString(editor->model().newStepPlaceholder())) field = each;
+  }
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  QTest::keyClicks(field, QStringLiteral("Buy paint"));
+  QTest::keyClick(field, Qt::Key_Return);
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_EQ(editor->model().steps.size(), 1U);
+  EXPECT_EQ(editor->model().steps[0].title, "Buy paint");
+  EXPECT_EQ(field->text(), QString());
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(context->fetchAll<Goal>().empty()) << "nothing was saved";
+}
+
+// A deadline is stored as a day key that must read back as a day: the field
+// offers no day outside 1900–9999, and such a day set in the form is refused
+// with the message the habit editor gives instead of being stored and lost.
+TEST_F(GoalEditorDialogTest, ADeadlineOutsideTheStorableYearsIsNeitherOfferedNorStored) {
+  auto editor = dialog(nullptr, customTemplate());
+  auto* deadline = editor->findChild<QDateEdit*>();
+  ASSERT_NE(deadline, nullptr);
+  EXPECT_EQ(deadline->minimumDate(), QDate(1900, 1, 1));
+  EXPECT_EQ(deadline->maximumDate(), QDate(9999, 12, 31));
+
+  GoalEditorModel& model = editor->model();
+  model.title = "Поездка";
+  model.hasDeadline = true;
+  model.deadline = LocalDate(1800, 12, 17);
+  EXPECT_EQ(model.validationMessage(), "Дата должна быть между 1900 и 9999 годами.");
+  editor->trySave();
+  EXPECT_TRUE(context->fetchAll<Goal>().empty());
+
+  model.deadline = LocalDate(1900, 1, 1);
+  EXPECT_EQ(model.validationMessage(), std::nullopt);
+  editor->trySave();
+  ASSERT_EQ(reopen()->fetchAll<Goal>().size(), 1U);
+  EXPECT_EQ(reopen()->fetchAll<Goal>()[0]->deadline(), LocalDate(1900, 1, 1));
+}
+
 }  // namespace
 }  // namespace quelto

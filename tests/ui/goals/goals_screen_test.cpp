@@ -2,13 +2,20 @@
 #include <string>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include "operations/save_path.h"
 #include "operations/undo_center.h"
+#include "platform/notification_center.h"
 #include "store/goal.h"
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
@@ -118,6 +125,76 @@ TEST_F(GoalsScreenTest, GoalPageWritesStatusAndPinAtOnceAndClosesWhenDeleted) {
   services.savePath().saveOrRollback(*context);
   EXPECT_TRUE(page.showsGone());
   EXPECT_TRUE(gone);
+}
+
+// When the selected goal's row leaves the list, the selection does not
+// move to a neighbour: a deleted goal leaves the placeholder, a goal hidden
+// by the sphere filter stays on its page.
+TEST_F(GoalsScreenTest, ASelectedGoalLeavingTheListIsNotReplacedByANeighbour) {
+  const struct {
+    const char* name;
+    bool deleted;
+  } kCases[] = {
+      {"deleted", true},
+      {"hidden by the filter", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& goal : context->fetchAll<Goal>()) context->remove(goal);
+    context->save();
+    auto before = saveGoal("Бег", "inProgress", 0);
+    auto selected = saveGoal("Накопить", "inProgress", 1);
+    auto after = saveGoal("Сон", "inProgress", 2);
+    before->setSphere(LifeSphere::health);
+    selected->setSphere(LifeSphere::finance);
+    after->setSphere(LifeSphere::health);
+    context->save();
+    GoalsScreen screen(*context, services, undo, router);
+    screen.resize(1100, 760);
+    screen.show();
+    screen.listView()->setCurrentIndex(screen.listModel()->index(screen.listModel()->rowOf(selected->id())));
+    ASSERT_NE(screen.detailPage(), nullptr);
+    ASSERT_EQ(screen.detailPage()->model().goal(), selected);
+
+    if (c.deleted) {
+      context->remove(selected);
+      services.savePath().saveOrRollback(*context);
+      EXPECT_EQ(screen.detailPage(), nullptr) << "the placeholder shows";
+    } else {
+      screen.model().openCategory(before->sphereTitle());
+      EXPECT_EQ(screen.listModel()->rowOf(selected->id()), -1);
+      ASSERT_NE(screen.detailPage(), nullptr);
+      EXPECT_EQ(screen.detailPage()->model().goal(), selected);
+    }
+    EXPECT_EQ(screen.model().selectedGoalID(), selected->id());
+  }
+}
+
+// One wheel notch over the page's status picker, which has no focus,
+// scrolls the page and changes no status.
+TEST_F(GoalsScreenTest, TheWheelOverTheUnfocusedStatusPickerScrollsThePage) {
+  auto goal = saveGoal("Цель", "notStarted", 0);
+  GoalDetailView page(goal, *context, services, undo, router, day(20250312));
+  page.resize(640, 420);
+  page.show();
+  page.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+  int saves = 0;
+  auto counter = notifications.subscribe("progressDataSaved", [&saves](const Notification&) { ++saves; });
+  QComboBox* picker = page.statusPicker();
+  auto* scroll = page.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->ensureWidgetVisible(picker);
+  const int scrolled = scroll->verticalScrollBar()->value();
+
+  const QPointF at = QRectF(picker->rect()).center();
+  QWheelEvent turn(at, picker->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(picker, &turn);
+  EXPECT_EQ(picker->currentIndex(), 0);
+  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(reopen()->fetchAll<Goal>().front()->statusRaw(), "notStarted");
+  EXPECT_GT(scroll->verticalScrollBar()->value(), scrolled);
 }
 
 }  // namespace

@@ -211,5 +211,21 @@ TEST_F(StepsBlockTest, NotesSaveOnEveryChangeAndKeepTheirField) {
   EXPECT_FALSE(goal->steps().front()->isDone());
 }
 
+// The quick-add field empties once its step is added, though the page
+// redraws while the step is saved: a second Return adds no copy.
+TEST_F(StepsBlockTest, TheQuickAddFieldEmptiesSoASecondReturnAddsNoCopy) {
+  test::ensureQApplication();
+  auto goal = saveGoal("steps");
+  GoalDetailView page(goal, *context, services, undo, router, day(20250312));
+  page.show();
+  QLineEdit* field = page.stepsBlock()->newStepField();
+  QTest::keyClicks(field, QStringLiteral("Buy paint"));
+  QTest::keyClick(field, Qt::Key_Return);
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_EQ(reopen()->count<GoalStep>(), 1U);
+  EXPECT_EQ(field->text(), QString());
+  EXPECT_EQ(page.model().newStep, "");
+}
+
 }  // namespace
 }  // namespace quelto

@@ -64,9 +64,10 @@ GoalBlocksSheet::GoalBlocksSheet(GoalBlocksSheetModel model, QWidget* parent)
   setWindowTitle(qs(localized("Порядок блоков")));
   setMinimumSize(460, 620);
   auto* column = new QVBoxLayout(this);
-  auto* toolbar = sheetToolbar(this, qs(localized("Порядок блоков")));
-  toolbar->addWidget(new ConfirmButton(qs(localized("Готово")), [this] { saveAndClose(); }));
-  column->addLayout(toolbar);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  buttons->addPrimary(qs(localized("Готово")), [this] { saveAndClose(); });
+  column->addLayout(sheetToolbar(buttons, qs(localized("Порядок блоков"))));
 
   column->addWidget(sectionHeader("Для каких целей"));
   auto* scopes = new QHBoxLayout;

@@ -252,6 +252,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   deadline_ = new QDateEdit(QDate(static_cast<int>(m.deadline.year()), static_cast<int>(m.deadline.month()),
                                   static_cast<int>(m.deadline.day())));
   deadline_->setCalendarPopup(true);
+  deadline_->setDateRange(firstStorableDay(), lastStorableDay());
   useAppLocale(*deadline_);
   connect(deadline_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
     if (d.isValid()) model_->deadline = LocalDate(d.year(), d.month(), d.day());
@@ -403,6 +404,8 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     addStep_->setEnabled(GoalEditorModel::canAddStep(model_->newStep));
     fillSteps();
   };
+  // Return here adds the step and nothing else.
+  keepsReturn(newStep_);
   connect(newStep_, &QLineEdit::returnPressed, this, addPending);
   connect(addStep_, &QPushButton::clicked, this, addPending);
   newRow->addWidget(newStep_, 1);
@@ -422,7 +425,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   // 9. Deletion, only for a goal that exists.
   if (m.isEditing()) {
     auto* remove = new QPushButton(qs(localized("Удалить цель")));
-    remove->setAutoDefault(false);
+    markDestructive(remove);
     connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
     form->addWidget(remove, 0, Qt::AlignLeft);
   }
@@ -432,19 +435,15 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   messageBar_->setWordWrap(true);
   messageBar_->setContentsMargins(10, 10, 10, 10);
   outer->addWidget(messageBar_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  auto* cancel = new CancelButton([this] { reject(); });
-  cancel->setAutoDefault(false);
-  buttons->addWidget(cancel);
-  save_ = new ConfirmButton(qs(localized("Сохранить")), [this] { trySave(); });
-  save_->setDefault(true);
-  buttons->addWidget(save_);
-  outer->addLayout(buttons);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { trySave(); });
+  outer->addWidget(buttons);
 
   fillSteps();
   refresh();
-  if (!m.isEditing()) title_->setFocus();
+  // Typing goes into the title at once, for a new goal and an edited one.
+  title_->setFocus();
 }
 
 void GoalEditorDialog::pickPhotoFile(const QString& path) {
@@ -679,18 +678,10 @@ bool GoalEditorDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GoalEditorDialog::confirmDelete() {
-  auto* question = new QMessageBox(this);
-  question->setAttribute(Qt::WA_DeleteOnClose);
-  question->setWindowTitle(qs(localized("Удалить цель?")));
-  question->setText(qs(localized("Удалить цель?")));
-  question->setInformativeText(qs(GoalEditorModel::deleteMessage()));
-  QPushButton* remove = question->addButton(qs(localized("Удалить")), QMessageBox::DestructiveRole);
-  QPushButton* keep = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
-  question->setDefaultButton(keep);  // never the destructive one
-  connect(remove, &QPushButton::clicked, this, [this] {
-    if (model_->deleteGoal()) accept();
-  });
-  question->open();
+  askDestructive(this, qs(localized("Удалить цель?")), qs(GoalEditorModel::deleteMessage()), qs(localized("Удалить")),
+                 [this] {
+                   if (model_->deleteGoal()) accept();
+                 });
 }
 
 }  // namespace quelto

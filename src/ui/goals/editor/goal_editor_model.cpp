@@ -189,24 +189,29 @@ std::optional<std::string> GoalEditorModel::validationMessage() const {
       if (!target || *target < 1) return localized("Укажите сумму цели.");
       const auto start = parsedStartMinor();
       if (!start || *start < 0) return localized("Стартовый остаток — число, например 150 или 12,50.");
-      return std::nullopt;
+      break;
     }
     case GoalKind::change: {
       if (!Money::parseMinor(startValueText, 3)) return localized("Укажите исходное значение.");
       const auto amount = Money::parseMinor(goalValueText, 3);
       if (!amount || *amount <= 0) return localized("Укажите, на сколько изменить показатель.");
-      return std::nullopt;
+      break;
     }
     case GoalKind::target: {
       const auto start = Money::parseMinor(startValueText, 3);
       if (!start) return localized("Укажите исходное значение.");
       const auto goalValue = Money::parseMinor(goalValueText, 3);
       if (!goalValue || *goalValue == *start) return localized("Целевое значение должно отличаться от исходного.");
-      return std::nullopt;
+      break;
     }
     case GoalKind::steps:
     case GoalKind::manual:
-      return std::nullopt;
+      break;
+  }
+  // A deadline is kept as a day key; one that would not read back as a day
+  // would turn into no deadline without a word.
+  if (hasDeadline && !LocalDate::fromDayKey(deadline.dayKey())) {
+    return localized("Дата должна быть между 1900 и 9999 годами.");
   }
   return std::nullopt;
 }

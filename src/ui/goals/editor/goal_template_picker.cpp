@@ -57,8 +57,9 @@ GoalTemplatePicker::GoalTemplatePicker(std::vector<GoalTemplate> templates,
   setWindowTitle(qs(localized("Новая цель")));
   setMinimumSize(480, 520);
   auto* column = new QVBoxLayout(this);
-  auto* toolbar = sheetToolbar(this, qs(localized("Новая цель")));
-  column->addLayout(toolbar);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  column->addLayout(sheetToolbar(buttons, qs(localized("Новая цель"))));
 
   auto* section = new CardSection;
   for (std::size_t i = 0; i < templates_.size(); ++i) {

@@ -37,15 +37,14 @@ HealthLinkEditor::HealthLinkEditor(std::unique_ptr<HealthLinkEditorModel> model,
   setWindowTitle(qs(model_->title()));
   setMinimumSize(520, 560);
   auto* outer = new QVBoxLayout(this);
-  auto* toolbar = sheetToolbar(this, qs(model_->title()));
-  save_ = new ConfirmButton(qs(localized("Сохранить")), [this] {
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] {
     if (!model_->canSave()) return;
     model_->save();
     accept();
   });
-  save_->setDefault(true);
-  toolbar->addWidget(save_);
-  outer->addLayout(toolbar);
+  outer->addLayout(sheetToolbar(buttons, qs(model_->title())));
 
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
@@ -66,7 +65,7 @@ HealthLinkEditor::HealthLinkEditor(std::unique_ptr<HealthLinkEditorModel> model,
   auto* removeSection = new CardSection;
   disconnect_ = new QPushButton(symbolIcon("heart.slash", Color::negative), qs(localized("Отключить показатель")));
   disconnect_->setFlat(true);
-  disconnect_->setAutoDefault(false);
+  markDestructive(disconnect_);
   onClick(disconnect_, [this] { askDisconnect(); });
   removeSection->addRow(disconnect_);
   removeSection->setFooter(footnote(
@@ -84,21 +83,12 @@ void HealthLinkEditor::refresh() {
 }
 
 void HealthLinkEditor::askDisconnect() {
-  auto* question = new QMessageBox(this);
-  question->setAttribute(Qt::WA_DeleteOnClose);
-  question->setWindowTitle(qs(model_->confirmationTitle()));
-  question->setText(qs(model_->confirmationTitle()));
-  question->setInformativeText(
-      qs(localized("Ручные записи цели сохранятся.")));
-  QPushButton* remove = question->addButton(qs(localized("Отключить")), QMessageBox::DestructiveRole);
-  QPushButton* cancel = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
-  // A destructive answer is never the default.
-  question->setDefaultButton(cancel);
-  connect(remove, &QPushButton::clicked, this, [this] {
-    model_->disconnect();
-    accept();
-  });
-  question->open();
+  askDestructive(this, qs(model_->confirmationTitle()),
+                 qs(localized("Ручные записи цели сохранятся.")),
+                 qs(localized("Отключить")), [this] {
+                   model_->disconnect();
+                   accept();
+                 });
 }
 
 }  // namespace quelto

@@ -37,16 +37,16 @@ HealthMetricPicker::HealthMetricPicker(std::unique_ptr<HealthMetricPickerModel> 
   setWindowTitle(qs(model_->title()));
   setMinimumSize(520, 640);
   auto* outer = new QVBoxLayout(this);
-  auto* toolbar = sheetToolbar(this, qs(model_->title()));
-  connect_ = new ConfirmButton(qs(localized("Подключить")), [this] {
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  connect_ = buttons->addPrimary(qs(localized("Подключить")), [this] {
     if (!model_->canConnect()) return;
     model_->connect();
     refresh();
     // No health source to wait for here: the sheet closes once the links are stored.
     accept();
   });
-  toolbar->addWidget(connect_);
-  outer->addLayout(toolbar);
+  outer->addLayout(sheetToolbar(buttons, qs(model_->title())));
 
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);

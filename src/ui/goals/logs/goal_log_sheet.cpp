@@ -38,11 +38,10 @@ GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
-  auto* toolbar = sheetToolbar(this, qs(form_.title()));
-  save_ = new ConfirmButton(qs(localized("Сохранить")), [this] { save(); }, this);
-  save_->setDefault(true);
-  toolbar->addWidget(save_);
-  layout->addLayout(toolbar);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
+  layout->addLayout(sheetToolbar(buttons, qs(form_.title())));
 
   auto* section = new CardSection;
   if (form_.isSavings()) {
@@ -93,7 +92,6 @@ GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> 
     form_.amountText = text.toStdString();
     sync();
   });
-  connect(amount_, &QLineEdit::returnPressed, this, [this] { save(); });
   connect(note_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.note = text.toStdString(); });
   connect(date_, &QDateEdit::dateChanged, this, [this] { form_.date = logDateOf(*date_); });
   sync();
@@ -116,18 +114,9 @@ void GoalLogSheet::save() {
 }
 
 void GoalLogSheet::confirmDelete() {
-  auto* question = new QMessageBox(this);
-  question->setAttribute(Qt::WA_DeleteOnClose);
-  question->setWindowTitle(qs(localized("Удалить запись?")));
-  question->setText(qs(localized("Удалить запись?")));
-  QPushButton* remove = question->addButton(qs(localized("Удалить")), QMessageBox::DestructiveRole);
-  QPushButton* cancel = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
-  // The destructive choice is never the default.
-  question->setDefaultButton(cancel);
-  connect(remove, &QPushButton::clicked, this, [this] {
+  askDestructive(this, qs(localized("Удалить запись?")), {}, qs(localized("Удалить")), [this] {
     if (form_.remove(context_, services_, undo_)) accept();
   });
-  question->open();
 }
 
 }  // namespace quelto

@@ -11,6 +11,7 @@
 #include "ui/components/app_locale_date.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
@@ -22,7 +23,7 @@ QDateEdit* logDateEdit(LocalDate day, LocalDate today, QWidget* parent) {
   edit->setObjectName(QStringLiteral("logDate"));
   edit->setCalendarPopup(true);
   useAppLocale(*edit);
-  edit->setMinimumDate(QDate(1900, 1, 1));
+  edit->setMinimumDate(firstStorableDay());
   const QDate last(static_cast<int>(today.year()), static_cast<int>(today.month()), static_cast<int>(today.day()));
   edit->setMaximumDate(last);
   edit->setDate(QDate(static_cast<int>(day.year()), static_cast<int>(day.month()), static_cast<int>(day.day())));
@@ -72,7 +73,7 @@ QPushButton* addLogDeleteSection(QVBoxLayout* layout, std::function<void()> acti
   auto* button = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }),
                                  QString::fromStdString(localized("Удалить запись")));
   button->setFlat(true);
-  button->setAutoDefault(false);
+  markDestructive(button);
   button->setStyleSheet(
       QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }").arg(Color::negative().name()));
   QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });

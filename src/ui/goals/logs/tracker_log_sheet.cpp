@@ -41,11 +41,10 @@ TrackerLogSheet::TrackerLogSheet(std::shared_ptr<GoalTracker> tracker, std::shar
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
-  auto* toolbar = sheetToolbar(this, qs(form_.title()));
-  save_ = new ConfirmButton(qs(localized("Сохранить")), [this] { save(); }, this);
-  save_->setDefault(true);
-  toolbar->addWidget(save_);
-  layout->addLayout(toolbar);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
+  layout->addLayout(sheetToolbar(buttons, qs(form_.title())));
 
   auto* section = new CardSection;
   value_ = logAmountField(this);
@@ -75,7 +74,6 @@ TrackerLogSheet::TrackerLogSheet(std::shared_ptr<GoalTracker> tracker, std::shar
     form_.valueText = text.toStdString();
     save_->setEnabled(form_.canSave());
   });
-  connect(value_, &QLineEdit::returnPressed, this, [this] { save(); });
   connect(note_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.note = text.toStdString(); });
   connect(date_, &QDateEdit::dateChanged, this, [this] { form_.date = logDateOf(*date_); });
   save_->setEnabled(form_.canSave());

@@ -48,11 +48,10 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
-  auto* toolbar = sheetToolbar(this, qs(localized("Поддержание")));
-  auto* confirm = new ConfirmButton(qs(localized("Сохранить")), [this] { save(); }, this);
-  confirm->setDefault(true);
-  toolbar->addWidget(confirm);
-  layout->addLayout(toolbar);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
+  layout->addLayout(sheetToolbar(buttons, qs(localized("Поддержание"))));
 
   auto* first = new CardSection;
   rule_ = new QPlainTextEdit;

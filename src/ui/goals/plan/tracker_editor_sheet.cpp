@@ -68,11 +68,11 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 12, 0, 0);
-  auto* toolbar = sheetToolbar(this, qs(model_.title()));
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
+  auto* toolbar = sheetToolbar(buttons, qs(model_.title()));
   toolbar->setContentsMargins(16, 0, 16, 0);
-  save_ = new ConfirmButton(qs(localized("Сохранить")), [this] { save(); }, this);
-  save_->setDefault(true);
-  toolbar->addWidget(save_);
   layout->addLayout(toolbar);
 
   auto* content = new QWidget;
@@ -154,7 +154,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
     auto* removal = new CardSection;
     auto* remove = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }), qs(localized("Удалить действие")));
     remove->setFlat(true);
-    remove->setAutoDefault(false);
+    markDestructive(remove);
     remove->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
                               .arg(Color::negative().name()));
     connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
@@ -225,17 +225,9 @@ void TrackerEditorSheet::save() {
 }
 
 void TrackerEditorSheet::confirmDelete() {
-  auto* question = new QMessageBox(this);
-  question->setAttribute(Qt::WA_DeleteOnClose);
-  question->setWindowTitle(qs(localized("Удалить действие и его записи?")));
-  question->setText(qs(localized("Удалить действие и его записи?")));
-  QPushButton* remove = question->addButton(qs(localized("Удалить")), QMessageBox::DestructiveRole);
-  QPushButton* cancel = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
-  question->setDefaultButton(cancel);
-  connect(remove, &QPushButton::clicked, this, [this] {
+  askDestructive(this, qs(localized("Удалить действие и его записи?")), {}, qs(localized("Удалить")), [this] {
     if (model_.remove(context_, services_)) accept();
   });
-  question->open();
 }
 
 }  // namespace quelto

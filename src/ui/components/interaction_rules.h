@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace quelto {
+
+class FocusRing;
+
+// The application's rules for keys, the wheel and focus, kept by one event
+// filter on the application so that every screen and dialog, present and
+// future, follows them without restating them:
+// - the wheel never changes an unfocused picker (combo box, date, time or
+//   number field, calendar): a turn over one scrolls the page under it
+//   instead, and a turn no longer hands such a picker the focus;
+// - buttons pressed with the mouse do not take the keyboard focus, so a
+//   later Space or Return never presses them again by accident;
+// - multi-line fields move the focus on Tab and Shift+Tab;
+// - in a dialog with DialogButtons, Return runs the primary action or
+//   nothing, and Escape runs the cancel action (see dialog_buttons.h);
+// - the widget with the keyboard focus wears a visible ring in the accent
+//   colour, in light and dark.
+// Main thread only; a QApplication must exist.
+class InteractionRules : public QObject {
+  Q_OBJECT
+
+ public:
+  // Installs the rules on the running application; later calls do nothing.
+  // Widgets made before the first call keep their focus behaviour.
+  static void install();
+  ~InteractionRules() override;
+
+  // The ring drawn around the focused control; null while none is shown.
+  static QWidget* focusRing();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  InteractionRules();
+  void polish(QWidget* widget);
+  bool wheel(QWidget* widget, QEvent* event);
+  bool key(QWidget* widget, QEvent* event);
+  void followFocus(QWidget* focus);
+
+  QPointer<FocusRing> ring_;
+  // The widget a key press was first delivered to, while it goes up to its
+  // dialog: the focus widget unless the press was sent elsewhere.
+  const QEvent* keyEvent_ = nullptr;
+  QPointer<QWidget> keyOrigin_;
+};
+
+}  // namespace quelto

@@ -1,0 +1,425 @@
+// Every dialog and sheet the application opens, tried with the keys and the
+// wheel: with something typed, Return runs the primary action or does
+// nothing, never throwing the input away; Escape saves nothing; a wheel turn
+// over an unfocused picker changes nothing; Tab leaves every control.
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "catalogs/goal_templates.h"
+#include "domain/health_metric.h"
+#include "domain/health_role.h"
+#include "domain/period.h"
+#include "operations/habit_timer_center.h"
+#include "operations/local_notification_center.h"
+#include "platform/manual_clock.h"
+#include "platform/notification_center.h"
+#include "platform/subscription.h"
+#include "reminders/event_export.h"
+#include "store/goal.h"
+#include "store/goal_log.h"
+#include "store/goal_step.h"
+#include "store/goal_tracker.h"
+#include "store/health_link.h"
+#include "store/store_provider.h"
+#include "support/language_test_environment.h"
+#include "ui/calendar/day_sheet.h"
+#include "ui/calendar/month_year_picker.h"
+#include "ui/components/app_router.h"
+#include "ui/components/screen_blocks.h"
+#include "ui/goal_export/goal_export_section.h"
+#include "ui/goals/editor/goal_blocks_sheet.h"
+#include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/goals/editor/goal_template_picker.h"
+#include "ui/goals/editor/health_link_editor.h"
+#include "ui/goals/editor/health_metric_picker.h"
+#include "ui/goals/logs/goal_log_sheet.h"
+#include "ui/goals/logs/tracker_log_sheet.h"
+#include "ui/goals/maintenance/maintenance_editor.h"
+#include "ui/goals/plan/tracker_editor_sheet.h"
+#include "ui/goals/step_day_picker.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_ideas_dialog.h"
+#include "ui/habits/habit_share_sheet.h"
+#include "ui/qt_app.h"
+#include "ui/settings/language_picker_view.h"
+#include "ui/settings/language_welcome.h"
+#include "ui/settings/settings_screen.h"
+#include "ui/settings/time_zone_picker.h"
+#include "ui/stats/period_picker.h"
+#include "ui/stats/stats_order_sheet.h"
+#include "ui/stats/stats_screen.h"
+#include "ui/today/habit_amount_sheet.h"
+#include "ui/today/habit_timer_sheet.h"
+#include "ui/today_fixture.h"
+
+namespace quelto::test {
+namespace {
+
+class NoOpener final : public CalendarFileOpener {
+ public:
+  bool open(const std::filesystem::path&) override { return true; }
+};
+
+class DialogKeysTest : public TodayTest {
+ protected:
+  DialogKeysTest() { ensureQApplication(); }
+
+  struct Case {
+    const char* name;
+    std::function<QDialog*()> make;
+    // Escape closes it; the first-launch chooser stays until a choice.
+    bool escapeCloses = true;
+  };
+
+  std::shared_ptr<Goal> goal(const char* kind) {
+    auto made = std::make_shared<Goal>(Uuid::generate(), "Отпуск", clock.now());
+    made->setKindRaw(kind);
+    made->setCurrencyCode("RUB");
+    context->insert(made);
+    context->save();
+    return made;
+  }
+  std::shared_ptr<GoalTracker> tracker(const Goal& owner) {
+    auto made = std::make_shared<GoalTracker>(Uuid::generate(), owner.id(), "Занятия", "мин", 0, clock.now());
+    context->insert(made);
+    context->save();
+    return made;
+  }
+  std::shared_ptr<GoalStep> step(Goal& owner) {
+    auto made = std::make_shared<GoalStep>(Uuid::generate(), "Купить билеты", false, 0);
+    context->insert(made);
+    owner.addStep(made);
+    context->save();
+    return made;
+  }
+  std::shared_ptr<HealthLink> link(const Goal& owner) {
+    auto made = std::make_shared<HealthLink>(Uuid::generate(), owner.id(), HealthMetric::steps, HealthRole::reference,
+                                             clock.now());
+    context->insert(made);
+    context->save();
+    return made;
+  }
+  GoalEditorDialog* goalEditor(std::shared_ptr<Goal> edited, std::optional<GoalTemplate> from) {
+    return new GoalEditorDialog(
+        std::make_unique<GoalEditorModel>(std::move(edited), std::move(from), *context, services, today));
+  }
+  std::vector<Case> cases() {
+    std::vector<Case> all = {
+        {"new habit", [this] { return new HabitEditorDialog({}, *context, services, nullptr, today, 1); }},
+        {"edited habit",
+         [this] {
+           return new HabitEditorDialog({addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 8000)}, *context,
+                                        services, nullptr, today, 1);
+         }},
+        {"habit ideas", [] { return new HabitIdeasDialog([](const HabitPreset&) {}); }},
+        {"share sheet", [this] { return new HabitShareSheet(addHabit("Зарядка"), engine()); }},
+        {"goal template picker", [] { return new GoalTemplatePicker(goalTemplates(), [](const GoalTemplate&) {}); }},
+        {"edited goal", [this] { return goalEditor(goal("savings"), std::nullopt); }},
+        {"step day picker", [this] { return new StepDayPicker(step(*goal("steps")), today, *context, services); }},
+        {"goal log entry", [this] { return new GoalLogSheet(goal("savings"), nullptr, today, *context, services, undo); }},
+        {"action value entry",
+         [this] { return new TrackerLogSheet(tracker(*goal("steps")), nullptr, today, *context, services, undo); }},
+        {"habit amount entry",
+         [this] {
+           return new HabitAmountSheet(addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 8000), today, today,
+                                       *context, services, undo);
+         }},
+        {"habit timer",
+         [this] {
+           return new HabitTimerSheet(addHabit("Чтение", HabitMeasure::atLeast, Cadence::daily, {}, 30000), timers,
+                                      *context, services, undo,
+                                      [this] { return HabitTimerSheet::Inputs{today, engine()}; });
+         }},
+        {"new action", [this] { return new TrackerEditorSheet(goal("steps"), nullptr, *context, services); }},
+        {"edited action",
+         [this] {
+           auto owner = goal("steps");
+           return new TrackerEditorSheet(owner, tracker(*owner), *context, services);
+         }},
+        {"maintenance", [this] { return new MaintenanceEditor(goal("target"), today, *context, services); }},
+        {"health link",
+         [this] {
+           auto owner = goal("target");
+           return new HealthLinkEditor(std::make_unique<HealthLinkEditorModel>(link(*owner), owner, *context, services));
+         }},
+        {"health metrics",
+         [this] {
+           return new HealthMetricPicker(
+               std::make_unique<HealthMetricPickerModel>(goal("target"), *context, services, true));
+         }},
+        {"calendar export",
+         [this] {
+           return new GoalExportSheet(*goal("savings"), today, EventExport::Target::calendar,
+                                      GoalExportContext{folder.path(), &opener, &clock, [this] { return today; }});
+         }},
+        {"block order",
+         [this] {
+           const auto owner = goal("steps");
+           return new GoalBlocksSheet(GoalBlocksSheetModel(settings, owner->id(), owner->title(),
+                                                           {kAllGoalBlocks.begin(), kAllGoalBlocks.end()}, {owner->id()},
+                                                           true));
+         }},
+        {"statistics block order",
+         [this] {
+           if (!stats) stats = std::make_unique<StatsScreen>(*context, router, settings);
+           return new StatsOrderSheet(stats->model());
+         }},
+        {"period picker",
+         [this] {
+           return new PeriodPicker(PeriodPickerModel{Period::containing(PeriodKind::week, today, calendar), std::nullopt,
+                                                     today, calendar},
+                                   [](std::optional<Period>) {});
+         }},
+        {"month and year", [this] { return new MonthYearPicker(today, today, [](LocalDate) {}); }},
+        {"day sheet",
+         [this] {
+           return new DaySheet(today, *context, services, undo, hooks,
+                               [this] { return DaySheet::Inputs{today, engine(), calendar}; });
+         }},
+        {"settings",
+         [this] {
+           return new SettingsScreen(SettingsScreen::Environment{
+               services, stores, *context, router, notificationsCenter, [this] { return engine(); },
+               [this] { return today; }, [] {}});
+         }},
+        {"language picker", [] { return new LanguagePickerView; }},
+        {"time zone picker", [this] { return new TimeZonePicker(settings); }},
+        {"first-launch language", [] { return new LanguageWelcome; }, false},
+    };
+    for (const GoalTemplate& each : goalTemplates()) {
+      all.push_back({"new goal from a template", [this, each] { return goalEditor(nullptr, each); }});
+    }
+    return all;
+  }
+
+  // Makes the case's dialog and shows it with the keyboard.
+  std::unique_ptr<QDialog> shownDialog(const Case& c) {
+    std::unique_ptr<QDialog> dialog(c.make());
+    closeOthersThan(dialog.get());
+    EXPECT_TRUE(showActive(*dialog));
+    return dialog;
+  }
+  static bool showActive(QDialog& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+  }
+  // The first field one can type into, in the order of the Tab key.
+  static QLineEdit* firstField(QDialog& dialog) {
+    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
+      auto* field = qobject_cast<QLineEdit*>(w);
+      if (field != nullptr && field->isVisible() && field->isEnabled() && !field->isReadOnly() &&
+          qobject_cast<QAbstractSpinBox*>(field->parentWidget()) == nullptr) {
+        return field;
+      }
+    }
+    return nullptr;
+  }
+  static QWidget* focusTarget(QDialog& dialog) {
+    return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &dialog;
+  }
+  // Types into the first field, if any; returns it.
+  static QLineEdit* typeSomething(QDialog& dialog) {
+    QLineEdit* field = firstField(dialog);
+    if (field != nullptr) {
+      field->setFocus();
+      QTest::keyClicks(field, QStringLiteral("7"));
+    }
+    return field;
+  }
+  // Closes whatever a dialog opens over itself and waits on (a message box
+  // run with exec), so each check goes on.
+  void closeOthersThan(QDialog* dialog) {
+    shown = dialog;
+    if (closer.isActive()) return;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, &closer, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal != shown) modal->close();
+    });
+    closer.start();
+  }
+  // Counts the saves from now on.
+  void countSaves() {
+    saves = 0;
+    watch = services.notifications().subscribe("progressDataSaved", [this](const Notification&) { ++saves; });
+  }
+
+  // A language without a table: the texts are the Russian sources, and the
+  // language catalogue, sorted once for the whole run, keeps the order the
+  // other tests expect.
+  ScopedLanguageEnvironment language{"en_US", {"xx"}};
+  AppRouter router{settings};
+  StoreProvider stores{folder.path() / "stores"};
+  LocalNotificationCenter notificationsCenter;
+  HabitTimerCenter timers{services};
+  NoOpener opener;
+  std::unique_ptr<StatsScreen> stats;
+  int saves = 0;
+  Subscription watch;
+  QTimer closer;
+  QPointer<QDialog> shown;
+};
+
+TEST_F(DialogKeysTest, ReturnWithTypedInputRunsThePrimaryActionOrNothing) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<QDialog> dialog = shownDialog(c);
+    QSignalSpy rejected(dialog.get(), &QDialog::rejected);
+    QLineEdit* field = typeSomething(*dialog);
+    const QString typed = field != nullptr ? field->text() : QString();
+    QTest::keyClick(focusTarget(*dialog), Qt::Key_Return);
+    EXPECT_EQ(rejected.count(), 0) << "Return threw the input away";
+    if (dialog->isVisible() && field != nullptr) {
+      EXPECT_EQ(field->text(), typed);
+    }
+  }
+}
+
+TEST_F(DialogKeysTest, EscapeSavesNothing) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<QDialog> dialog = shownDialog(c);
+    countSaves();
+    typeSomething(*dialog);
+    QTest::keyClick(focusTarget(*dialog), Qt::Key_Escape);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(dialog->isVisible(), !c.escapeCloses);
+  }
+}
+
+// The value a picker shows.
+QString valueOf(QWidget* picker) {
+  if (auto* box = qobject_cast<QComboBox*>(picker)) return QString::number(box->currentIndex());
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(picker)) return spin->text();
+  return static_cast<QCalendarWidget*>(picker)->selectedDate().toString(Qt::ISODate);
+}
+
+void turnWheel(QWidget* picker, int delta) {
+  QWidget* under = picker;
+  if (auto* calendar = qobject_cast<QCalendarWidget*>(picker)) under = calendar->findChild<QTableView*>()->viewport();
+  const QPointF at = QRectF(under->rect()).center();
+  QWheelEvent turn(at, under->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(under, &turn);
+}
+
+TEST_F(DialogKeysTest, TheWheelChangesNoUnfocusedPicker) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<QDialog> dialog = shownDialog(c);
+    countSaves();
+    if (QLineEdit* field = firstField(*dialog)) field->setFocus();
+    std::vector<QWidget*> pickers;
+    for (auto* each : dialog->findChildren<QComboBox*>()) pickers.push_back(each);
+    for (auto* each : dialog->findChildren<QAbstractSpinBox*>()) pickers.push_back(each);
+    for (auto* each : dialog->findChildren<QCalendarWidget*>()) pickers.push_back(each);
+    for (QWidget* picker : pickers) {
+      QWidget* focus = QApplication::focusWidget();
+      if (focus != nullptr && (picker == focus || picker->isAncestorOf(focus))) continue;
+      for (const int delta : {-120, 120}) {
+        const QString before = valueOf(picker);
+        turnWheel(picker, delta);
+        EXPECT_EQ(valueOf(picker), before) << picker->metaObject()->className() << " "
+                                           << picker->accessibleName().toStdString();
+      }
+    }
+    EXPECT_EQ(saves, 0);
+  }
+}
+
+TEST_F(DialogKeysTest, TabLeavesEveryControl) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<QDialog> dialog = shownDialog(c);
+    std::vector<QWidget*> controls;
+    for (QWidget* w = dialog->nextInFocusChain(); w != dialog.get(); w = w->nextInFocusChain()) {
+      if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr) {
+        controls.push_back(w);
+      }
+    }
+    for (QWidget* control : controls) {
+      control->setFocus(Qt::TabFocusReason);
+      if (!control->hasFocus()) continue;
+      // A date or time field steps through its day, month and year first.
+      for (int presses = 0; presses < 3 && control->hasFocus(); ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      EXPECT_FALSE(control->hasFocus()) << control->metaObject()->className() << " "
+                                        << control->objectName().toStdString();
+      ASSERT_TRUE(dialog->isVisible());
+    }
+  }
+}
+
+// A question before something is destroyed answers Return and Escape with
+// "Отмена": the thing stays.
+TEST_F(DialogKeysTest, QuestionsBeforeDestroyingAnswerReturnAndEscapeWithCancel) {
+  const struct {
+    const char* name;
+    std::function<QDialog*()> make;
+    const char* button;
+  } kCases[] = {
+      {"habit deletion",
+       [this] { return new HabitEditorDialog({addHabit("Вода")}, *context, services, nullptr, today, 1); },
+       "Удалить привычку"},
+      {"goal deletion", [this] { return goalEditor(goal("manual"), std::nullopt); }, "Удалить цель"},
+      {"action deletion",
+       [this] {
+         auto owner = goal("steps");
+         return new TrackerEditorSheet(owner, tracker(*owner), *context, services);
+       },
+       "Удалить действие"},
+      {"health link disconnection",
+       [this] {
+         auto owner = goal("target");
+         return new HealthLinkEditor(std::make_unique<HealthLinkEditorModel>(link(*owner), owner, *context, services));
+       },
+       "Отключить показатель"},
+  };
+  for (const auto& c : kCases) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      SCOPED_TRACE(std::string(c.name) + (key == Qt::Key_Return ? ", Return" : ", Escape"));
+      std::unique_ptr<QDialog> dialog(c.make());
+      ASSERT_TRUE(showActive(*dialog));
+      countSaves();
+      QPushButton* destroy = nullptr;
+      for (auto* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == QString::fromUtf8(c.button)) destroy = button;
+      }
+      ASSERT_NE(destroy, nullptr);
+      EXPECT_FALSE(destroy->isDefault());
+      destroy->click();
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(question, nullptr);
+      question->activateWindow();
+      ASSERT_TRUE(QTest::qWaitFor([question] { return QApplication::activeWindow() == question; }));
+      ASSERT_TRUE(question->isAncestorOf(QApplication::focusWidget()));
+      QTest::keyClick(QApplication::focusWidget(), key);
+      EXPECT_FALSE(question->isVisible());
+      EXPECT_EQ(saves, 0);
+      EXPECT_TRUE(dialog->isVisible());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelto::test
