@@ -72,7 +72,9 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
     const char* done;
     const char* pending;
   } kCases[] = {{"ru", "ru_RU", "ru", ";", "Начало периода", "Выполнено", "Пока не отмечено"},
-                {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"}};
+                {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"},
+                {"pt-BR", "pt_BR", "pt-BR", ";", "Início do período", "Concluído", "Ainda não marcado"},
+                {"pt-PT", "pt_PT", "pt-PT", ";", "Início do período", "Concluído", "Ainda por marcar"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
