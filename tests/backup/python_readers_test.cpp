@@ -78,7 +78,9 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
                 {"fr", "fr_FR", "fr", ";", "Début de période", "Fait", "Pas encore coché"},
                 {"es", "es_ES", "es", ";", "Inicio del periodo", "Hecho", "Aún sin marcar"},
                 {"ar", "ar_SA", "ar", ",", "بداية الفترة", "مُنجز", "بلا علامة بعد"},
-                {"he", "he_IL", "he", ",", "תחילת התקופה", "בוצע", "עוד לא סומן"}};
+                {"he", "he_IL", "he", ",", "תחילת התקופה", "בוצע", "עוד לא סומן"},
+                {"pt-BR", "pt_BR", "pt-BR", ";", "Início do período", "Concluído", "Ainda não marcado"},
+                {"pt-PT", "pt_PT", "pt-PT", ";", "Início do período", "Concluído", "Ainda por marcar"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
