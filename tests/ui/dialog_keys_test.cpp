@@ -263,10 +263,8 @@ class DialogKeysTest : public TodayTest {
     watch = services.notifications().subscribe("progressDataSaved", [this](const Notification&) { ++saves; });
   }
 
-  // A language without a table: the texts are the Russian sources, and the
-  // language catalogue, sorted once for the whole run, keeps the order the
-  // other tests expect.
-  ScopedLanguageEnvironment language{"en_US", {"xx"}};
+  // The source language: the tests find buttons by their Russian texts.
+  ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
   AppRouter router{settings};
   StoreProvider stores{folder.path() / "stores"};
   LocalNotificationCenter notificationsCenter;

@@ -2,9 +2,11 @@
 // (no Arabic or Hebrew table is needed for the layout to turn).
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -44,6 +46,8 @@ double drawnAt(const QString& text, qsizetype index) {
 TEST(RightToLeftTest, InsertedValuesKeepTheirOrder) {
   test::ensureQApplication();
   const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  // A table of our own, so the case does not follow the shipped wording.
+  const test::ScopedLprojFolder tables(std::map<std::string, std::string>{{"ar.lproj/t.json", R"({"Неделя %@": "أسبوع %@"})"}});
   setAppLanguage("ar");
   const struct {
     const char* name;
@@ -52,7 +56,7 @@ TEST(RightToLeftTest, InsertedValuesKeepTheirOrder) {
     const char* second;
   } kCases[] = {
       {"two names", localizedFormat("%@: %@", {std::string("Run"), std::string("Walk")}), "Run", "Walk"},
-      {"a date range in a title", localizedFormat("Неделя %@", {std::string("13–19 Dec 2026")}), "Неделя", "13"},
+      {"a date range in a title", localizedFormat("Неделя %@", {std::string("13–19 Dec 2026")}), "أسبوع", "13"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +143,8 @@ TEST(RightToLeftTest, TheWeekStripRunsRightToLeft) {
     strip.show();
     QApplication::processEvents();
     std::vector<int> lefts;
-    for (QWidget* cell : strip.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    // The day cells are the strip's buttons; the focus ring may stand beside them.
+    for (QAbstractButton* cell : strip.findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
       lefts.push_back(cell->geometry().left());
     }
     ASSERT_EQ(lefts.size(), 7u);
