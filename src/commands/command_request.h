@@ -56,7 +56,8 @@ std::optional<CommandResponse> decodeCommandResponse(std::string_view line);
 // Runs `request` in the command frame: the habit named is matched against
 // the command's options (or the active habits), an identifier is taken as
 // it is, and a missing or ambiguous value becomes a prompt. A prompt runs no
-// operation and no after-change work.
+// operation and no after-change work. When the main store failed to open,
+// every request is an error that names the failure (see storeFailureText).
 CommandResponse performCommand(CommandServices& command, const CommandRequest& request);
 
 }  // namespace quelto
