@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     std::fputs("Квелто is already open with these data but does not answer; no second window was opened.\n", stderr);
     return 1;
   }
-  // Without the lock (it cannot be taken at all) the store does not open,
-  // and the window says why.
+  // A lock that cannot be taken at all keeps the store from opening; the
+  // window then says why.
   quelto::SingleInstance instance(quelto::SingleInstance::defaultServerName());
   // Listening starts before the long start-up, so a start meanwhile is
   // answered; the lock file tells later starts where.

@@ -147,7 +147,9 @@ FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes
   };
   if (::fstat(fd, &facts) != 0) return fail(describe("cannot read", file, errno));
   if (!S_ISREG(facts.st_mode)) return fail("cannot read " + file.string() + ": not a regular file");
-  const auto tooLarge = [&] { return "cannot read " + file.string() + ": larger than " + std::to_string(maxBytes) + " bytes"; };
+  const auto tooLarge = [&] {
+    return "cannot read " + file.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+  };
   if (static_cast<std::uintmax_t>(facts.st_size) > maxBytes) return fail(tooLarge());
   result.text.reserve(static_cast<std::size_t>(facts.st_size));
   char buffer[8192];

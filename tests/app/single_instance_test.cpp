@@ -156,7 +156,8 @@ TEST(SingleInstanceTest, AHandOffIsConfirmedWhileTheInstanceIsBusy) {
   QStringList received;
   QObject::connect(&running, &SingleInstance::linkReceived, [&](const QString& link) { received << link; });
 
-  auto handedOff = std::async(std::launch::async, [&] { return SingleInstance(name).handOff(QStringLiteral("quelto://today")); });
+  auto handedOff =
+      std::async(std::launch::async, [&] { return SingleInstance(name).handOff(QStringLiteral("quelto://today")); });
   // This thread does not turn its event loop meanwhile.
   ASSERT_EQ(handedOff.wait_for(std::chrono::seconds(5)), std::future_status::ready);
   EXPECT_TRUE(handedOff.get());

@@ -19,7 +19,9 @@ class SafetyCopiesTest : public BackupTest {
  protected:
   static std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> list;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) list.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      list.push_back(entry.path().filename().string());
+    }
     return list;
   }
   std::vector<std::string> names() const {

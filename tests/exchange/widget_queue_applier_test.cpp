@@ -150,7 +150,8 @@ TEST_F(WidgetQueueApplierTest, TheProcessedListFollowsSavesOnTheDisk) {
   writeQueue(WidgetQueue{{operation(*habit, MarkState::done, 5)}, {}, {}});
   const std::filesystem::path onDisk = folder.path() / "when-listed.store";
   const Subscription listed = settings.observe(kWidgetProcessedActions.name, [&] {
-    std::filesystem::copy_file(folder.path() / "main.store", onDisk, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(folder.path() / "main.store", onDisk,
+                               std::filesystem::copy_options::overwrite_existing);
   });
   ASSERT_EQ(apply(), 1);
   ASSERT_EQ(loadProcessedIDs(settings).size(), 1u);

@@ -67,7 +67,8 @@ TEST(FileNotificationCenterTest, KeepsRequestsAndReadsDamageAsNone) {
   center.beginChanges();
   center.removePending({"habit-a"});
   EXPECT_EQ(center.pendingRequests().size(), 1u);
-  EXPECT_EQ(decodePendingNotifications(readFile(file, kMaxNotificationFileBytes).text)->size(), 2u) << "written once, at the end";
+  EXPECT_EQ(decodePendingNotifications(readFile(file, kMaxNotificationFileBytes).text)->size(), 2u)
+      << "written once, at the end";
   center.endChanges();
   EXPECT_EQ(decodePendingNotifications(readFile(file, kMaxNotificationFileBytes).text)->size(), 1u);
 

@@ -179,26 +179,48 @@ TEST(StoreProviderTest, TheStoresAreReadableByTheUserAlone) {
   ::umask(umask);
 }
 
+// Another process that holds the stores of a data folder until the object goes.
+class OtherHolder {
+ public:
+  explicit OtherHolder(const std::filesystem::path& dataFolder) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      StoreProvider stores(dataFolder);
+      const bool held = !stores.container(false).mainContext().isInMemory();
+      if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+      ::pause();
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    bool held = false;
+    holds_ = pid_ > 0 && ::read(ready[0], &held, 1) == 1 && held;
+    ::close(ready[0]);
+  }
+  ~OtherHolder() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  OtherHolder(const OtherHolder&) = delete;
+  OtherHolder& operator=(const OtherHolder&) = delete;
+
+  bool holds() const { return holds_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool holds_ = false;
+};
+
 // While another process holds the stores, none of them is opened here: each
 // is the empty stand-in, its failure recorded as a store held elsewhere.
 // Holders within this process share the stores.
 TEST(StoreProviderTest, StoresHeldByAnotherProcessAreNotOpened) {
   TempFolder data;
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    StoreProvider stores(data.path());
-    const bool held = !stores.container(false).mainContext().isInMemory();
-    if (::write(ready[1], &held, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(0);
-  }
-  bool held = false;
-  ASSERT_EQ(::read(ready[0], &held, 1), 1);
-  ASSERT_TRUE(held);
   {
+    const OtherHolder other(data.path());
+    ASSERT_TRUE(other.holds());
     StoreProvider second(data.path());
     for (const bool demo : {false, true}) {
       SCOPED_TRACE(demo ? "demo" : "main");
@@ -207,11 +229,6 @@ TEST(StoreProviderTest, StoresHeldByAnotherProcessAreNotOpened) {
       EXPECT_NE(second.failedToOpen().at(demo).find("database is locked"), std::string::npos);
     }
   }
-  ::kill(holder, SIGKILL);
-  ::waitpid(holder, nullptr, 0);
-  ::close(ready[0]);
-  ::close(ready[1]);
-
   StoreProvider first(data.path());
   StoreProvider beside(data.path());
   EXPECT_FALSE(first.container(false).mainContext().isInMemory());
