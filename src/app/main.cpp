@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/quelto_app.h"
 #include "app/single_instance.h"
 #include "platform/file_locations.h"
+#include "platform/store_lock.h"
 #include "ui/components/first_frame.h"
 #include "ui/components/fonts.h"
 #include "ui/settings/application_relauncher.h"
@@ -24,6 +26,9 @@ namespace {
 
 // How long a relaunched instance waits for the one it replaces to quit.
 constexpr int kRelaunchWaitMs = 10000;
+// How long a start waits for a holder of the store that it cannot reach
+// (a command running, an instance starting or quitting) to let go.
+constexpr int kStoreWaitMs = 5000;
 
 // The application link the desktop passed ("quelto %u"); empty when none.
 QString linkArgument(const QStringList& arguments) {
@@ -60,20 +65,35 @@ int main(int argc, char** argv) {
   quelto::installApplicationFonts();
 
   const QString link = linkArgument(QApplication::arguments());
-  quelto::SingleInstance instance(quelto::SingleInstance::defaultServerName());
-  // A relaunch would otherwise hand itself over to the instance that is
-  // quitting to make room for it, and no window would be left.
-  if (QApplication::arguments().contains(QString::fromLatin1(quelto::ApplicationRelauncher::kRelaunchedArgument))) {
-    instance.waitUntilAlone(kRelaunchWaitMs);
-  }
-  if (instance.handOff(link)) return 0;
-  instance.listen();
-
   const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
   if (!locations) {
     std::fputs("Квелто cannot find a folder for its data: set HOME or QUELTO_HOME.\n", stderr);
     return 1;
   }
+  // One instance per store: the first start holds the store lock; a later
+  // one hands its link to it and ends. A relaunch hands nothing over: the
+  // holder is the instance quitting to make room for it, whose lock it waits for.
+  const bool relaunched =
+      QApplication::arguments().contains(QString::fromLatin1(quelto::ApplicationRelauncher::kRelaunchedArgument));
+  const quelto::StoreClaim claim = quelto::claimStores(
+      locations->stores(), relaunched ? kRelaunchWaitMs : kStoreWaitMs,
+      relaunched ? std::function<quelto::HandOver(const QString&)>()
+                 : [&link](const QString& address) {
+                     return quelto::SingleInstance(address).handOff(link) ? quelto::HandOver::done
+                                                                          : quelto::HandOver::notReached;
+                   });
+  if (claim.outcome == quelto::StoreClaim::Outcome::handedOver) return 0;
+  if (claim.outcome == quelto::StoreClaim::Outcome::refused) {
+    std::fputs("Квелто is already open with these data but does not answer; no second window was opened.\n", stderr);
+    return 1;
+  }
+  // A lock that cannot be taken at all keeps the store from opening; the
+  // window then says why.
+  quelto::SingleInstance instance(quelto::SingleInstance::defaultServerName());
+  // Listening starts before the long start-up, so a start meanwhile is
+  // answered; the lock file tells later starts where.
+  if (instance.listen() && claim.lock) (void)claim.lock->setAddress(instance.serverName().toStdString());
+
   quelto::QueltoApp quelto(*locations);
   instance.setCommandHandler([&quelto](const QByteArray& line) {
     return QByteArray::fromStdString(quelto.runCommandLine(line.toStdString()));
@@ -82,11 +102,17 @@ int main(int argc, char** argv) {
                    [&quelto](const QString& received) { quelto.openLink(received); });
   quelto.window().show();
   // The reminder agent (a process of its own) starts once the window shows.
-  quelto::runAfterFirstFrame(quelto.window(), [&quelto] {
+  // The session's entry that starts it at login is written only for the
+  // person's own data folder, never for one set aside with QUELTO_HOME.
+  const std::optional<std::filesystem::path> autostart =
+      locations->isDefaultRoot() ? std::optional(quelto::notificationAgentAutostartFile()) : std::nullopt;
+  quelto::runAfterFirstFrame(quelto.window(), [&quelto, autostart] {
     quelto.startNotificationAgent(
-        std::filesystem::path(QApplication::applicationDirPath().toStdString()) / "quelto-notify",
-        quelto::notificationAgentAutostartFile());
+        std::filesystem::path(QApplication::applicationDirPath().toStdString()) / "quelto-notify", autostart);
   });
   if (!link.isEmpty()) QTimer::singleShot(0, &app, [&quelto, link] { quelto.openLink(link); });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // The window is closing: a start from now on waits for the store instead.
+  instance.close();
+  return status;
 }

@@ -53,15 +53,19 @@ std::filesystem::path notificationAgentAutostartFile() {
 }
 
 bool installNotificationAgent(const std::filesystem::path& agent, const std::filesystem::path& dataFolder,
-                              const std::filesystem::path& autostartFile) {
+                              const std::optional<std::filesystem::path>& autostartFile) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(agent, error)) return false;
   const bool written =
-      ensureFolder(autostartFile.parent_path()).ok() &&
-      writeFileAtomically(autostartFile, notificationAgentAutostartEntry(agent, dataFolder)).ok();
-  const bool started =
-      QProcess::startDetached(QString::fromStdString(agent.string()),
-                              {QStringLiteral("--data"), QString::fromStdString(dataFolder.string())});
+      !autostartFile || (ensureFolder(autostartFile->parent_path()).ok() &&
+                         writeFileAtomically(*autostartFile, notificationAgentAutostartEntry(agent, dataFolder)).ok());
+  QProcess process;
+  process.setProgram(QString::fromStdString(agent.string()));
+  process.setArguments({QStringLiteral("--data"), QString::fromStdString(dataFolder.string())});
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  const bool started = process.startDetached();
   return written && started;
 }
 

@@ -18,12 +18,15 @@ std::string notificationAgentAutostartEntry(const std::filesystem::path& agent,
 // "$XDG_CONFIG_HOME/autostart/quelto-notify.desktop" (default ~/.config).
 std::filesystem::path notificationAgentAutostartFile();
 
-// Writes the autostart entry (atomically, creating the folder) and starts
-// the agent detached; an agent already running for the folder exits at once.
-// Returns false when the agent program is missing or the entry could not be
-// written; reminders then wait until the agent next runs.
+// Writes the autostart entry at `autostartFile` (atomically, creating the
+// folder; none: no entry, for a data folder that is not the person's own)
+// and starts the agent detached, its standard input and output on
+// /dev/null: it outlives the program, and a reader of the program's output
+// must not wait for it. An agent already running for the folder exits at
+// once. Returns false when the agent program is missing or the entry could
+// not be written; reminders then wait until the agent next runs.
 bool installNotificationAgent(const std::filesystem::path& agent, const std::filesystem::path& dataFolder,
-                              const std::filesystem::path& autostartFile);
+                              const std::optional<std::filesystem::path>& autostartFile);
 
 // The application's local notifications: the pending requests in the data
 // folder's file, which the agent delivers. Withdrawing every request (the

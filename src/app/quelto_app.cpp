@@ -18,6 +18,7 @@
 #include "operations/data_services.h"
 #include "operations/habit_timer_center.h"
 #include "platform/deep_link.h"
+#include "platform/file_io.h"
 #include "platform/settings_string_store.h"
 #include "reminders/reminder_service.h"
 #include "store/cloud_sync.h"
@@ -31,6 +32,9 @@ namespace quelto {
 
 QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
     : hooks_(hooks), settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
+  // Folders made earlier, by hand or by another program, may be open to
+  // others; every file in them is the person's alone.
+  for (const auto& folder : locations.folders()) keepFolderPrivate(folder);
   installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
                                                  std::make_shared<SettingsStringStore>(groupSettings_), nullptr});
   adoptSystemAppLanguage();
@@ -105,7 +109,8 @@ std::string QueltoApp::runCommandLine(std::string_view line) {
   return encodeCommandResponse(performCommand(command, *request));
 }
 
-void QueltoApp::startNotificationAgent(const std::filesystem::path& agent, const std::filesystem::path& autostartFile) {
+void QueltoApp::startNotificationAgent(const std::filesystem::path& agent,
+                                       const std::optional<std::filesystem::path>& autostartFile) {
   localNotifications_->setAutostartFile(autostartFile);
   (void)installNotificationAgent(agent, dataFolder_, autostartFile);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,8 +67,10 @@ class QueltoApp {
   std::string runCommandLine(std::string_view line);
 
   // Starts the reminder delivery agent `agent` and writes its autostart
-  // entry at `autostartFile`, which deleting all data removes again.
-  void startNotificationAgent(const std::filesystem::path& agent, const std::filesystem::path& autostartFile);
+  // entry at `autostartFile` (none: no entry), which deleting all data
+  // removes again.
+  void startNotificationAgent(const std::filesystem::path& agent,
+                              const std::optional<std::filesystem::path>& autostartFile);
 
  private:
   RootHooks hooks_;

@@ -48,12 +48,14 @@ std::variant<BackupFile, BackupError> loadBackup(std::string_view bytes) {
 }
 
 ExportFile ExportFile::read(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return {};
-  FileContents contents = readFile(file);
+  FileContents contents = readFile(file, kMaxReadBytes);
   return {contents.ok() ? std::move(contents.text) : std::string()};
 }
 
-WriteResult ExportFile::write(const std::filesystem::path& file) const { return writeChosenFile(file, data); }
+WriteResult ExportFile::write(const std::filesystem::path& file, const std::filesystem::path& noteFolder) const {
+  if (noteFolder.empty()) return writeChosenFile(file, data);
+  (void)ensureFolder(noteFolder);
+  return writeChosenFile(file, data, noteFolder / ".export-in-progress");
+}
 
 }  // namespace quelto

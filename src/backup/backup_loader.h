@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,15 +33,23 @@ std::variant<BackupFile, BackupError> loadBackup(std::string_view bytes);
 // A file handed to a save dialog or read from an open dialog: bytes only;
 // the caller keeps the name and the content type beside it.
 struct ExportFile {
+  // The largest file read as a backup: far above what years of daily marks
+  // make, far below what would exhaust the memory.
+  static constexpr std::uintmax_t kMaxReadBytes = 1u << 30;
+
   std::string data;
 
-  // The regular-file contents at `file`; empty for a folder or anything
-  // that cannot be read. Never fails.
+  // The regular-file contents at `file`; empty for a folder, a pipe, a
+  // device, a file over kMaxReadBytes or anything that cannot be read.
+  // Never fails, never blocks.
   static ExportFile read(const std::filesystem::path& file);
   // Writes `data` to `file`, the file the person chose, byte for byte (an
   // empty file for empty data): atomically, through a link at `file`, keeping
-  // the permissions of a file that is there (see writeChosenFile).
-  WriteResult write(const std::filesystem::path& file) const;
+  // the permissions of a file that is there. `noteFolder`, a folder of the
+  // program's own (empty: none), keeps a note of the write while it runs, so
+  // that the next write removes what a write cut short left in the person's
+  // folder (see writeChosenFile).
+  WriteResult write(const std::filesystem::path& file, const std::filesystem::path& noteFolder = {}) const;
 };
 
 }  // namespace quelto

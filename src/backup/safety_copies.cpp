@@ -20,6 +20,14 @@ namespace {
 
 constexpr std::string_view kPrefix = "Tovi-before-restore-";
 
+bool isCopyName(std::string_view name) { return name.starts_with(kPrefix) && name.ends_with(".json"); }
+
+// Each copy has a name of its own, so a write of it that was cut short
+// leaves a hidden temporary that no later write of the same name finds:
+// the temporaries of every copy go. Only the program that holds the store
+// writes copies, one at a time, so none of them is a write in progress.
+void removeCopyTemporaries(const std::filesystem::path& folder) { removeTemporaryFiles(folder, isCopyName); }
+
 std::size_t countOrZero(const ModelContext& context, std::size_t (ModelContext::*count)() const) {
   try {
     return (context.*count)();
@@ -42,6 +50,7 @@ namespace {
 SafetyCopyResult writeAndPrune(const std::string& bytes, const std::filesystem::path& folder, Instant moment) {
   using Outcome = SafetyCopyResult::Outcome;
   if (!ensureFolder(folder).ok()) return {Outcome::failed, {}};
+  removeCopyTemporaries(folder);
   const std::filesystem::path file = folder / safetyCopyName(moment);
   if (!writeFileAtomically(file, bytes).ok()) return {Outcome::failed, {}};
 
@@ -122,14 +131,14 @@ std::vector<std::filesystem::path> listSafetyCopies(const std::filesystem::path&
   if (error) return {};
   for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(error)) {
     if (error) break;
-    const std::string name = it->path().filename().string();
-    if (name.starts_with(kPrefix) && it->path().extension() == ".json") copies.push_back(it->path());
+    if (isCopyName(it->path().filename().string())) copies.push_back(it->path());
   }
   sortBackupsNewestFirst(copies);
   return copies;
 }
 
 void deleteSafetyCopies(const std::filesystem::path& folder) {
+  removeCopyTemporaries(folder);
   for (const auto& copy : listSafetyCopies(folder)) {
     std::error_code ignored;
     std::filesystem::remove(copy, ignored);

@@ -31,6 +31,8 @@ std::string safetyCopyName(Instant moment);
 // (makeBackupData at `moment`) atomically as `safetyCopyName(moment)` into
 // `folder` (created when missing; a copy of the same name is replaced), then
 // removes the copies after the newest three, never the one just written.
+// The hidden temporaries of copies whose writing was cut short are removed
+// before the copy is written.
 // Reports the file, or that no copy was due, or that one was due and failed;
 // a failed pruning is not a failure.
 SafetyCopyResult writeSafetyCopy(const ModelContext& context, const std::filesystem::path& folder, Instant moment);
@@ -68,8 +70,9 @@ PendingSafetyCopy startSafetyCopy(const ModelContext& context, const std::filesy
 // be read.
 std::vector<std::filesystem::path> listSafetyCopies(const std::filesystem::path& folder);
 
-// Removes every file listSafetyCopies gives; a file that cannot be removed
-// stays. Other files are left alone. Reports nothing.
+// Removes every file listSafetyCopies gives and the hidden temporaries of
+// copies whose writing was cut short; a file that cannot be removed stays.
+// Other files are left alone. Reports nothing.
 void deleteSafetyCopies(const std::filesystem::path& folder);
 
 }  // namespace quelto

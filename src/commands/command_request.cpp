@@ -15,6 +15,8 @@
 #include "operations/data_services.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "store/store_failure_text.h"
+#include "store/store_provider.h"
 
 namespace quelto {
 
@@ -208,6 +210,12 @@ std::optional<CommandResponse> decodeCommandResponse(std::string_view line) {
 }
 
 CommandResponse performCommand(CommandServices& command, const CommandRequest& request) {
+  // A store that did not open is an empty one in memory: any answer from it
+  // would be untrue, any change lost.
+  if (command.stores.didFailToOpen(intentModelContext(command.stores))) {
+    const StoreFailureText failure = storeFailureText(command.stores.failedToOpen().at(false));
+    return {CommandResponse::Kind::error, localizedFormat("Данные не открылись. %@", {failure.description}), {}, {}};
+  }
   std::optional<CommandResponse> asked;
   DataServices& services = command.services;
   const auto ask = [&](CommandResponse question) -> std::optional<CommandOutcome> {

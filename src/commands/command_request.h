@@ -65,6 +65,8 @@ std::optional<CommandResponse> decodeCommandResponse(std::string_view line);
 // (`habitAndAmountReadings`; a reading whose name matches a habit wins). A
 // missing or ambiguous value becomes a prompt, which runs no operation and
 // no after-change work.
+// When the main store failed to open, every request is an error that names
+// the failure (see storeFailureText).
 CommandResponse performCommand(CommandServices& command, const CommandRequest& request);
 
 }  // namespace quelto

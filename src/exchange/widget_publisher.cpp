@@ -250,7 +250,7 @@ std::int64_t WidgetPublisher::applyQueue(ModelContext& context,
                                          const std::optional<std::filesystem::path>& sharedFolder) {
   WidgetQueue queue;
   if (sharedFolder) {
-    const FileContents file = readFile(*sharedFolder / kWidgetQueueFileName);
+    const FileContents file = readFile(*sharedFolder / kWidgetQueueFileName, kMaxWidgetQueueBytes);
     if (file.ok()) queue = decodeWidgetQueue(file.text).value_or(WidgetQueue{});
   }
   std::vector<Uuid> processed = loadProcessedIDs(services_.settings());
@@ -266,7 +266,10 @@ std::int64_t WidgetPublisher::applyQueue(ModelContext& context,
   std::unordered_set<Uuid> queued;
   for (const auto& operation : queue.operations) queued.insert(operation.id);
   for (const auto& command : queue.commands) queued.insert(command.id);
-  saveProcessedIDs(services_.settings(), pruneProcessedIDs(processed, queued));
+  // The list reaches the disk at once; the saves may wait for a checkpoint.
+  // Recorded first, an entry would be lost for good by a power cut between
+  // the two: left unrecorded, it is applied again next time.
+  if (context.makeSavesDurable()) saveProcessedIDs(services_.settings(), pruneProcessedIDs(processed, queued));
   schedule();
   return count;
 }

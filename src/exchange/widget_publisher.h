@@ -78,8 +78,10 @@ class WidgetPublisher : public WidgetDataPublisher {
   // missing or unreadable file: nothing) to `context` as one save batch:
   // operations by stamp, then commands by creation time, skipping the
   // entries recorded as processed. Records each entry handled without a
-  // store failure, prunes and stores the list and schedules a publish when
-  // any was. Returns how many were handled in this run.
+  // store failure, prunes and stores the list once the saves are on the disk
+  // (not at all when they cannot be made so: the entries are then applied
+  // again next time) and schedules a publish when any was. Returns how many
+  // were handled in this run.
   //
   // In the demo store an entry whose habit, tracker, log or step is not
   // there is left for the main store: neither applied nor recorded.

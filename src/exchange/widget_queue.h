@@ -44,6 +44,8 @@ struct WidgetQueue {
 
 // The file's name in the shared container.
 inline constexpr std::string_view kWidgetQueueFileName = "widget-queue.json";
+// The largest queue file read; a larger one is left unread, like a damaged one.
+inline constexpr std::uintmax_t kMaxWidgetQueueBytes = 16u << 20;
 
 nlohmann::json widgetQueueToJson(const WidgetQueue& queue);
 

@@ -1,5 +1,7 @@
 #include "operations/data_services.h"
 
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/notification_center.h"
 #include "platform/scheduler.h"
@@ -16,7 +18,9 @@ DataServices::DataServices(NotificationCenter& notifications, Settings& settings
       // The installed service is looked up when the run comes, not when it
       // was asked for, so a service installed in between is the one called.
       reminderRefresh_(scheduler, kReminderRefreshDelay, [this] { reminders_->refreshReminders(); }),
-      widgetPublish_(scheduler, kWidgetPublishDelay, [this] { widgets_->publishWidgets(); }) {}
+      widgetPublish_(scheduler, kWidgetPublishDelay, [this] { widgets_->publishWidgets(); }) {
+  settingsFailure_ = settings_.observeWriteFailure([this] { notifications_.post(std::string(kSettingsSaveFailed)); });
+}
 
 DataServices::~DataServices() { authorizeAndRefresh_.cancel(); }
 

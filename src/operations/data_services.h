@@ -27,7 +27,8 @@ inline const SettingKey<bool> kDemoMode{"demoMode", false};
 // notification centre, the settings, the clock, the scheduler, the save path
 // and the services the operations call into (the mascot, reminders, widgets,
 // local notifications, habit timers). One per process, created at start and
-// handed to the operations; tests make a fresh one.
+// handed to the operations; tests make a fresh one. A failed write of the
+// settings is posted as "settingsSaveFailed".
 //
 // The services start as do-nothing defaults; the application installs its
 // own with the setters. Installed services must outlive this object.
@@ -103,6 +104,7 @@ class DataServices {
   LocalNotificationCenter* localNotifications_ = &defaultLocalNotifications_;
   HabitTimerDropper* habitTimers_ = &defaultHabitTimers_;
 
+  Subscription settingsFailure_;
   // Declared last: destroyed first, so no pending run outlives the services.
   Debouncer reminderRefresh_;
   ScheduledTask authorizeAndRefresh_;

@@ -16,6 +16,10 @@ class NotificationCenter;
 inline constexpr std::string_view kProgressDataSaved = "progressDataSaved";
 // Posted after every failed save or failed bulk deletion; the changes are gone.
 inline constexpr std::string_view kProgressSaveFailed = "progressSaveFailed";
+// Posted after every settings change that could not be written to disk
+// (see Settings::observeWriteFailure); the value holds until the program
+// ends.
+inline constexpr std::string_view kSettingsSaveFailed = "settingsSaveFailed";
 // Posted by the goal editor after it saved a goal it created.
 inline constexpr std::string_view kGoalCreated = "goalCreated";
 

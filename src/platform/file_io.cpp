@@ -4,7 +4,9 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,23 +41,49 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-// A writer killed between creating its temporary file and the rename leaves
-// the file behind. Ours (".<name>.tmp-XXXXXX") that nobody has touched for a
-// while are such leftovers; a live write takes far less than that, so
-// another process's write in progress is left alone.
-void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
-  constexpr auto kStaleAfter = std::chrono::minutes(10);
+constexpr std::string_view kTemporaryMark = ".tmp-";
+// mkostemp's own characters at the end of a temporary file's name.
+constexpr std::size_t kTemporarySuffixSize = 6;
+
+// The target a temporary file of ours (".<target>.tmp-XXXXXX") was made
+// for; empty for any other name.
+std::string_view temporaryTarget(std::string_view name) {
+  if (name.size() < 1 + kTemporaryMark.size() + kTemporarySuffixSize || !name.starts_with('.')) return {};
+  name.remove_suffix(kTemporarySuffixSize);
+  if (!name.ends_with(kTemporaryMark)) return {};
+  name.remove_suffix(kTemporaryMark.size());
+  return name.substr(1);
+}
+
+// Calls `remove` for each regular file (never a link) in `folder` that is
+// a temporary file of ours for a target `isOurs` accepts.
+void forEachTemporary(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& isOurs,
+                      const std::function<void(const std::filesystem::directory_entry&)>& remove) {
   std::error_code error;
-  const auto now = std::filesystem::file_time_type::clock::now();
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    const std::string_view target = temporaryTarget(name);
+    if (target.empty() || !isOurs(target)) continue;
     std::error_code statError;
-    if (!it->is_regular_file(statError) || it->is_symlink(statError)) continue;
-    const auto modified = it->last_write_time(statError);
-    if (statError || now - modified < kStaleAfter) continue;
-    std::filesystem::remove(it->path(), statError);
+    if (it->is_symlink(statError) || !it->is_regular_file(statError)) continue;
+    remove(*it);
   }
+}
+
+// A writer killed between creating its temporary file and the rename leaves
+// the file behind. Ours for the same target that nobody has touched for a
+// while are such leftovers; a live write takes far less than that, so
+// another process's write in progress is left alone.
+void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
+  constexpr auto kStaleAfter = std::chrono::minutes(10);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  forEachTemporary(
+      folder, [&](std::string_view name) { return name == target; },
+      [&](const std::filesystem::directory_entry& entry) {
+        std::error_code error;
+        const auto modified = entry.last_write_time(error);
+        if (!error && now - modified >= kStaleAfter) std::filesystem::remove(entry.path(), error);
+      });
 }
 
 // The atomic replace itself, for a file whose new permissions (and, when
@@ -68,8 +96,8 @@ WriteResult replaceAtomically(const std::filesystem::path& file, std::string_vie
   // wrongly (-Wrestrict) about "." + text.
   std::string name(".");
   name += file.filename().string();
-  name += ".tmp-";
-  removeStaleTemporaries(folder, name);
+  name += kTemporaryMark;
+  removeStaleTemporaries(folder, file.filename().string());
   name += "XXXXXX";
   std::string temporary = (folder / name).string();
 
@@ -121,7 +149,67 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
   return replaceAtomically(file, contents, static_cast<mode_t>(permissions), std::nullopt, nullptr);
 }
 
-WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view contents) {
+FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+  FileContents result;
+  // The type is known before opening: opening some devices does something.
+  struct stat facts {};
+  if (::stat(file.c_str(), &facts) != 0) {
+    if (errno == ENOENT) {
+      result.missing = true;
+    } else {
+      result.error = describe("cannot read", file, errno);
+    }
+    return result;
+  }
+  if (!S_ISREG(facts.st_mode)) {
+    result.error = "cannot read " + file.string() + ": not a regular file";
+    return result;
+  }
+  // Without blocking: a pipe put there since would otherwise wait for a writer.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    result.error = describe("cannot read", file, errno);
+    return result;
+  }
+  const auto fail = [&](std::string why) {
+    ::close(fd);
+    result.error = std::move(why);
+    result.text.clear();
+    return result;
+  };
+  if (::fstat(fd, &facts) != 0) return fail(describe("cannot read", file, errno));
+  if (!S_ISREG(facts.st_mode)) return fail("cannot read " + file.string() + ": not a regular file");
+  const auto tooLarge = [&] {
+    return "cannot read " + file.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+  };
+  if (static_cast<std::uintmax_t>(facts.st_size) > maxBytes) return fail(tooLarge());
+  result.text.reserve(static_cast<std::size_t>(facts.st_size));
+  char buffer[8192];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return fail(describe("cannot read", file, errno));
+    }
+    // A file that grows while it is read is held to the same limit.
+    if (result.text.size() + static_cast<std::size_t>(count) > maxBytes) return fail(tooLarge());
+    result.text.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  return result;
+}
+
+void removeTemporaryFiles(const std::filesystem::path& folder,
+                          const std::function<bool(std::string_view target)>& isOurs) {
+  forEachTemporary(folder, isOurs, [](const std::filesystem::directory_entry& entry) {
+    std::error_code ignored;
+    std::filesystem::remove(entry.path(), ignored);
+  });
+}
+
+WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view contents,
+                            const std::filesystem::path& note) {
   // Follow the links to the file they end at, as the kernel would, with its
   // limit on links in a row.
   constexpr int kMaxLinks = 40;
@@ -143,42 +231,34 @@ WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view 
     if (error) return WriteResult::failure(describe("cannot follow the link", target, error.value()));
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
+  // The note names the file the temporary stands beside: the link's end.
+  bool noted = false;
+  if (!note.empty()) {
+    constexpr std::uintmax_t kMaxNoteBytes = 64 * 1024;
+    if (const FileContents earlierNote = readFile(note, kMaxNoteBytes); earlierNote.ok() && !earlierNote.text.empty()) {
+      const std::filesystem::path earlier(earlierNote.text);
+      const std::string earlierTarget = earlier.filename().string();
+      removeTemporaryFiles(earlier.parent_path(), [&](std::string_view name) { return name == earlierTarget; });
+    }
+    // The person's file matters more than the note: a note that cannot be
+    // written does not keep the file from being written.
+    noted = writeFileAtomically(note, target.string()).ok();
+  }
   const mode_t mode = exists ? info.st_mode & 07777 : S_IRUSR | S_IWUSR;
   int refused = 0;
   WriteResult result = replaceAtomically(target, contents, mode,
                                          exists ? std::optional<gid_t>(info.st_gid) : std::nullopt, &refused);
   if (!result.ok() && exists && S_ISREG(info.st_mode) && (refused == EACCES || refused == EPERM)) {
-    return rewriteInPlace(target, contents);
+    result = rewriteInPlace(target, contents);
+  }
+  if (noted) {
+    std::error_code ignored;
+    std::filesystem::remove(note, ignored);
   }
   return result;
 }
 
-FileContents readFile(const std::filesystem::path& file) {
-  FileContents result;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) {
-      result.missing = true;
-    } else {
-      result.error = describe("cannot read", file, errno);
-    }
-    return result;
-  }
-  char buffer[8192];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count == 0) break;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      result.error = describe("cannot read", file, errno);
-      result.text.clear();
-      break;
-    }
-    result.text.append(buffer, static_cast<std::size_t>(count));
-  }
-  ::close(fd);
-  return result;
-}
+
 
 WriteResult ensureFolder(const std::filesystem::path& folder) {
   std::error_code ignored;
@@ -198,6 +278,24 @@ WriteResult ensureFolder(const std::filesystem::path& folder) {
   const int error = errno;
   if (error == EEXIST && std::filesystem::is_directory(target, ignored)) return WriteResult::success();
   return WriteResult::failure(describe("cannot create the folder", target, error));
+}
+
+void keepFolderPrivate(const std::filesystem::path& folder) {
+  struct stat facts {};
+  if (::stat(folder.c_str(), &facts) != 0 || !S_ISDIR(facts.st_mode) || facts.st_uid != ::geteuid()) return;
+  if ((facts.st_mode & 077) != 0) ::chmod(folder.c_str(), facts.st_mode & 0700);
+}
+
+void keepFilePrivate(const std::filesystem::path& file) {
+  // Opened without following a link or blocking, so the mode is changed on
+  // the very file that was checked.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat facts {};
+  if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_uid == ::geteuid() && (facts.st_mode & 077) != 0) {
+    ::fchmod(fd, facts.st_mode & 0700);
+  }
+  ::close(fd);
 }
 
 }  // namespace quelto

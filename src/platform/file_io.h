@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +33,16 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
 // no new file but the file itself may be written, it is rewritten in place,
 // which a crash may leave half written.
 //
+// `note`, when not empty (a file in a folder of ours), names the temporary
+// file while the write runs, so that a write cut short (the program killed,
+// the power gone) leaves nothing behind for long: the next call with the
+// same note removes what the noted write left. A failed write leaves
+// nothing either. A note that cannot be written does not stop the write.
+//
 // The program's own files (stores, settings, safety copies, the widget
 // folder) are never written with this: they must not follow a link.
-WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view contents);
+WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view contents,
+                            const std::filesystem::path& note = {});
 
 // What readFile() found.
 struct FileContents {
@@ -47,12 +56,35 @@ struct FileContents {
   bool ok() const { return !missing && error.empty(); }
 };
 
-// Reads all of `file`.
-FileContents readFile(const std::filesystem::path& file);
+// Reads all of `file` as outside input: only a regular file (a link to one
+// counts) of at most `maxBytes` is read. Anything else at the path (a
+// folder, a pipe, a device) is an error, found without blocking and without
+// reading from it; so is a larger file, found without reading it whole.
+//
+//   const FileContents queue = readFile(path, kMaxWidgetQueueBytes);
+//   if (queue.ok()) parse(queue.text);
+FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
+
+// Removes from `folder` the temporary files writeFileAtomically made for a
+// target whose name `isOurs` accepts (".<target>.tmp-" and six characters):
+// what writes cut short left behind. Only regular files are removed, never
+// links. For targets no other process may be writing at the time. Reports
+// nothing: a file that cannot be removed stays.
+void removeTemporaryFiles(const std::filesystem::path& folder,
+                          const std::function<bool(std::string_view target)>& isOurs);
 
 // Makes sure `folder` exists, creating it and any missing parent with
 // owner-only permissions (0700). A folder that already exists is left as it
 // is. Fails when a part of the path is not a folder or cannot be created.
 WriteResult ensureFolder(const std::filesystem::path& folder);
+
+// Takes from an existing folder of this user every permission of the group
+// and of others (a folder made 0755 by hand or by another program becomes
+// 0700). A missing folder, or one of another user, is left alone.
+void keepFolderPrivate(const std::filesystem::path& folder);
+
+// Takes from an existing regular file of this user every permission of the
+// group and of others. A link is not followed; anything else is left alone.
+void keepFilePrivate(const std::filesystem::path& file);
 
 }  // namespace quelto

@@ -44,6 +44,16 @@ std::optional<FileLocations> FileLocations::resolve(const Environment& environme
   return std::nullopt;
 }
 
+bool FileLocations::isDefaultRoot(const Environment& environment) const {
+  const auto standard = resolve([&](std::string_view name) -> std::optional<std::string> {
+    if (name == "QUELTO_HOME") return std::nullopt;
+    return environment(name);
+  });
+  // Compared as folders: "/a/b" and "/a/b/" are one.
+  const auto folder = [](const std::filesystem::path& path) { return (path / "").lexically_normal(); };
+  return standard && folder(standard->root()) == folder(root_);
+}
+
 std::optional<std::string> FileLocations::processEnvironment(std::string_view name) {
   const std::string key(name);
   if (const char* value = std::getenv(key.c_str()); value && *value) return std::string(value);
@@ -60,5 +70,9 @@ std::filesystem::path FileLocations::sharedContainer() const { return root_ / "g
 std::filesystem::path FileLocations::settingsFile() const { return root_ / kSettingsFileName; }
 
 std::filesystem::path FileLocations::sharedSettingsFile() const { return sharedContainer() / kSettingsFileName; }
+
+std::vector<std::filesystem::path> FileLocations::folders() const {
+  return {root_, stores(), backups(), sharedContainer()};
+}
 
 }  // namespace quelto

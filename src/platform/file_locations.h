@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelto {
 
@@ -32,12 +33,19 @@ class FileLocations {
   // of the user in the password database.
   static std::optional<std::string> processEnvironment(std::string_view name);
 
+  // Whether the root is the one found without QUELTO_HOME: the person's
+  // own data folder, not one set aside (as the tests do).
+  bool isDefaultRoot(const Environment& environment = processEnvironment) const;
+
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path stores() const;
   std::filesystem::path backups() const;
   std::filesystem::path sharedContainer() const;
   std::filesystem::path settingsFile() const;
   std::filesystem::path sharedSettingsFile() const;
+  // The folders above and the root, root first: every folder of the
+  // program's own, which it keeps owner-only.
+  std::vector<std::filesystem::path> folders() const;
 
  private:
   std::filesystem::path root_;

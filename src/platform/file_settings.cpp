@@ -11,7 +11,7 @@
 namespace quelto {
 
 FileSettings::FileSettings(std::filesystem::path file) : file_(std::move(file)) {
-  const FileContents contents = readFile(file_);
+  const FileContents contents = readFile(file_, kMaxFileBytes);
   if (contents.missing) return;  // never written yet
   if (!contents.ok()) {
     loadError_ = contents.error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +21,9 @@ namespace quelto {
 //   if (!settings.loadError().empty()) record(settings.loadError());
 class FileSettings final : public Settings {
  public:
+  // The largest settings file read; a larger one counts as damaged.
+  static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
   explicit FileSettings(std::filesystem::path file);
 
   const std::filesystem::path& file() const { return file_; }

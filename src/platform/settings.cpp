@@ -85,7 +85,7 @@ WriteResult Settings::remove(std::string_view name) {
   const auto found = values_->find(name);
   if (found == values_->end()) return WriteResult::success();
   values_->erase(found);
-  auto result = save(*values_);
+  auto result = saveValues();
   changed_.emit(name);
   return result;
 }
@@ -94,7 +94,17 @@ Subscription Settings::observe(std::string name, std::function<void()> onChange)
   return changed_.connect(std::move(name), std::move(onChange));
 }
 
+Subscription Settings::observeWriteFailure(std::function<void()> onFailure) {
+  return writeFailed_.connect({}, std::move(onFailure));
+}
+
 void Settings::replaceValues(json values) { *values_ = std::move(values); }
+
+WriteResult Settings::saveValues() {
+  WriteResult result = save(*values_);
+  if (!result.ok()) writeFailed_.emit({});
+  return result;
+}
 
 WriteResult Settings::store(std::string_view name, json value) {
   try {
@@ -107,7 +117,7 @@ WriteResult Settings::store(std::string_view name, json value) {
   const auto found = values_->find(name);
   if (found != values_->end() && sameStoredValue(*found, value)) return WriteResult::success();
   (*values_)[std::string(name)] = std::move(value);
-  auto result = save(*values_);
+  auto result = saveValues();
   changed_.emit(name);
   return result;
 }

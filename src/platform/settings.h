@@ -91,6 +91,10 @@ class Settings {
   // The handler reads the new value itself.
   [[nodiscard]] Subscription observe(std::string name, std::function<void()> onChange);
 
+  // Calls `onFailure` after every change that could not be kept in the
+  // backing file (the value still holds for this run).
+  [[nodiscard]] Subscription observeWriteFailure(std::function<void()> onFailure);
+
  protected:
   Settings();
   // Replaces every value without signalling; for loading at construction.
@@ -102,9 +106,12 @@ class Settings {
 
  private:
   WriteResult store(std::string_view name, nlohmann::json value);
+  // Keeps the values; reports a failure.
+  WriteResult saveValues();
 
   std::unique_ptr<nlohmann::json> values_;
   KeyedSignal<> changed_;
+  KeyedSignal<> writeFailed_;
 };
 
 }  // namespace quelto

@@ -52,7 +52,7 @@ FileNotificationCenter::FileNotificationCenter(std::filesystem::path file) : fil
 
 std::vector<PendingNotification> FileNotificationCenter::load() const {
   if (grouped_) return *grouped_;
-  const FileContents contents = readFile(file_);
+  const FileContents contents = readFile(file_, kMaxNotificationFileBytes);
   if (!contents.ok()) return {};
   return decodePendingNotifications(contents.text).value_or(std::vector<PendingNotification>{});
 }

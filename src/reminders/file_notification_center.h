@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ class FileLocations;
 // The file of the data folder that holds the pending requests: written by
 // the application, read by the delivery agent.
 std::filesystem::path pendingNotificationsFile(const FileLocations& locations);
+// The largest pending-requests (or delivered-requests) file read; a larger
+// one reads as no requests, like a damaged one.
+inline constexpr std::uintmax_t kMaxNotificationFileBytes = 16u << 20;
 
 // The pending requests as the file holds them:
 //   {"requests":[{"identifier":"habit-…","fireTime":787000000,"title":"…","body":"…"}]}

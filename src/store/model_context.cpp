@@ -156,6 +156,8 @@ void ModelContext::checkpoint() {
   if (database_ != nullptr) database_->checkpoint();
 }
 
+bool ModelContext::makeSavesDurable() { return database_ == nullptr || database_->makeCommitsDurable(); }
+
 void ModelContext::setStatementHook(SqlDatabase::StatementHook hook) {
   if (database_ != nullptr) database_->setStatementHook(std::move(hook));
 }

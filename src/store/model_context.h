@@ -187,6 +187,13 @@ class ModelContext {
   // idle moments (a save never waits for it). Never fails: what cannot be
   // folded now stays in the log.
   void checkpoint();
+  // Makes every save so far survive a power loss, for work that must not be
+  // recorded elsewhere before its saves are on the disk (a save as such
+  // survives a crash of the program, not always a power loss: see
+  // SqlDatabase::useWriteAheadLog). True when done, and always for a store
+  // in memory, which keeps nothing anyway; false when the disk or a reader
+  // prevented it.
+  bool makeSavesDurable();
 
   // Whether the store lives in memory only.
   bool isInMemory() const { return database_ == nullptr; }

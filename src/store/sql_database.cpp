@@ -1,13 +1,33 @@
 #include "store/sql_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "platform/file_io.h"
 #include "store/sql_error.h"
 
 namespace quelto {
+namespace {
+
+// SQLite makes a missing store file with the mode the umask leaves (0644 as
+// a rule) and gives its log files the mode of the store file. A store file
+// made here owner-only, and one made earlier tightened, keep them all
+// readable by the user alone, whatever the folder's mode is.
+void makeStoreFilesPrivate(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+  if (fd >= 0) ::close(fd);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::filesystem::path file = path;
+    file += suffix;
+    keepFilePrivate(file);
+  }
+}
+
+}  // namespace
 
 SqlDatabase::SqlDatabase(const std::filesystem::path& path, Access access) {
   // SQLite counts every allocation it makes under one lock for the whole
@@ -19,6 +39,7 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& path, Access access) {
   // A connection is only ever used by the thread that opened it: SQLite's
   // per-call locking buys nothing.
   const int flags = access == Access::readWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  if (access == Access::readWrite) makeStoreFilesPrivate(path);
   const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -72,6 +93,7 @@ SqlStatement SqlDatabase::prepare(std::string_view sql) {
 }
 
 void SqlDatabase::attach(const std::filesystem::path& path, std::string_view schemaName) {
+  makeStoreFilesPrivate(path);
   SqlStatement statement = prepare("ATTACH DATABASE ? AS " + std::string(schemaName));
   statement.bindText(1, path.string());
   statement.step();
@@ -105,6 +127,7 @@ void SqlDatabase::useWriteAheadLog() {
   executeUnchecked("PRAGMA synchronous = NORMAL");
   // Checkpoints run off the click path, when the owner asks.
   sqlite3_wal_autocheckpoint(db_, 0);
+  writeAheadLog_ = true;
 }
 
 std::filesystem::path SqlDatabase::fileOf(std::string_view schemaName) const {
@@ -150,6 +173,16 @@ SqlDatabase::WideCache::~WideCache() {
 
 void SqlDatabase::checkpoint() {
   sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+bool SqlDatabase::makeCommitsDurable() {
+  if (!writeAheadLog_) return true;
+  // With synchronous=NORMAL a commit stays in the log, unflushed, until a
+  // checkpoint; one that folds the whole log flushes the log and the file.
+  int logFrames = 0;
+  int folded = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &folded);
+  return rc == SQLITE_OK && folded == logFrames;
 }
 
 }  // namespace quelto

@@ -74,6 +74,12 @@ class SqlDatabase {
   void useWriteAheadLog();
   // Folds what the log holds into the file, as far as no reader prevents it.
   void checkpoint();
+  // Makes every committed transaction survive a power loss: with the
+  // write-ahead log, folds the whole log into the file and flushes both,
+  // waiting (as for a busy file) for readers that hold it. True when done;
+  // false when a reader or the disk kept the log from being folded whole.
+  // Without the log every commit already reached the disk: true.
+  bool makeCommitsDurable();
   // Gives back the memory of pages SQLite keeps cached for this
   // connection; later statements read them again from the file as needed.
   void releaseCachedPages();
@@ -109,6 +115,7 @@ class SqlDatabase {
 
   sqlite3* db_ = nullptr;
   StatementHook hook_;
+  bool writeAheadLog_ = false;
 };
 
 }  // namespace quelto

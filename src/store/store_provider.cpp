@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "platform/file_io.h"
+#include "platform/store_lock.h"
 #include "store/completion.h"
 #include "store/day_note.h"
 #include "store/goal.h"
@@ -73,6 +75,15 @@ std::vector<ModelContext::StoreFile> StoreProvider::storeFiles(const std::filesy
 std::unique_ptr<ModelContainer> StoreProvider::openContainer(std::string_view storeName, bool demo) {
   // Owner-only, like every folder of ours; one that cannot be made shows up as a failed open.
   (void)ensureFolder(folder_);
+  keepFolderPrivate(folder_);
+  if (!lock_) {
+    StoreLock::Attempt attempt = StoreLock::acquire(folder_);
+    if (!attempt.lock) {
+      failedToOpen_.emplace(demo, attempt.error);
+      return std::make_unique<ModelContainer>(ModelContext::inMemory(allModels()));
+    }
+    lock_ = std::move(attempt.lock);
+  }
   try {
     return std::make_unique<ModelContainer>(ModelContext::open(storeFiles(folder_, storeName, demo)));
   } catch (const std::exception& error) {

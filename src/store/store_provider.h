@@ -12,6 +12,7 @@
 namespace quelto {
 
 class ModelContainer;
+class StoreLock;
 struct ModelType;
 
 // Opens the program's two stores, "main" and "demo", each at most once per
@@ -23,6 +24,10 @@ struct ModelType;
 //         | types). The split layout is taken when "main.cloud-ready" or
 //         | "main-device.store" is present.
 //   demo  | "demo.store" only, whatever else the folder holds.
+//
+// One writer per store: the first open takes the folder's StoreLock and
+// holds it for the provider's life; while another process holds it, no
+// store of the folder is opened (each counts as failed to open).
 //
 // Used on the main thread only.
 class StoreProvider {
@@ -49,10 +54,10 @@ class StoreProvider {
                                                         std::string_view storeName, bool demo);
 
   // The container of the demo (true) or main (false) store, opened on the
-  // first request. Never fails: a store whose files cannot be opened is
-  // replaced by an empty store in memory and its failure is recorded in
-  // `failedToOpen`; later requests return the same container without a new
-  // attempt.
+  // first request. Never fails: a store whose files cannot be opened (or
+  // whose lock another process holds) is replaced by an empty store in
+  // memory and its failure is recorded in `failedToOpen`; later requests
+  // return the same container without a new attempt.
   ModelContainer& container(bool demo);
   // Opens store `storeName` now (no caching); on failure records the error
   // under `demo` and returns an in-memory container.
@@ -71,6 +76,8 @@ class StoreProvider {
 
  private:
   std::filesystem::path folder_;
+  // Before the containers: let go of only after every store is closed.
+  std::shared_ptr<StoreLock> lock_;
   std::map<bool, std::unique_ptr<ModelContainer>> cache_;
   std::map<bool, std::string> failedToOpen_;
 };

@@ -23,6 +23,7 @@
 #include "domain/schedule_rule.h"
 #include "domain/uuid.h"
 #include "exchange/widget_payload.h"
+#include "exchange/widget_queue.h"
 #include "mascot/mascot_test_support.h"
 #include "mascot/tovi_look_center.h"
 #include "operations/habit_timer_center.h"
@@ -138,6 +139,49 @@ TEST_F(CommandFrontEndTest, AMarkReachesTheMainStore) {
   ASSERT_EQ(marks.size(), 1U);
   EXPECT_EQ(marks.front()->habitID(), id);
   EXPECT_TRUE(marks.front()->isDone());
+}
+
+// A store that does not open is empty in memory: a command says so instead
+// of answering from it.
+TEST_F(CommandFrontEndTest, AStoreThatDoesNotOpenIsNamed) {
+  std::filesystem::create_directories(home.path() / "Stores");
+  test::writeText(home.path() / "Stores" / "main.store", std::string(4096, 'x'));
+  const Outcome result = run("day");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "команда отклонена: Данные не открылись. Файл данных повреждён или не является файлом данных.\n");
+}
+
+// What stands in place of a file the program reads from outside is read only
+// when it is a regular file: a pipe or a device there neither hangs nor
+// floods the command.
+TEST_F(CommandFrontEndTest, APipeOrADeviceInPlaceOfAnOutsideFile) {
+  const FileLocations locations(home.path());
+  const std::filesystem::path queue = locations.sharedContainer() / kWidgetQueueFileName;
+  const struct {
+    const char* name;
+    std::filesystem::path file;
+    bool pipe;
+  } kCases[] = {
+      {"settings", locations.settingsFile(), true},
+      {"shared settings", locations.sharedSettingsFile(), true},
+      {"widget queue", queue, true},
+      {"widget queue as a link to an endless device", queue, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directories(c.file.parent_path());
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo(c.file.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", c.file);
+    }
+    const Outcome result = run("day");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Активных привычек пока нет"), std::string::npos) << result.out;
+    std::filesystem::remove_all(home.path());
+  }
 }
 
 // The widget file a command rewrites carries the mascot's part as the

@@ -292,7 +292,8 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
   auto handedOff = std::async(std::launch::async, [&] { return second.handOff(link); });
   QElapsedTimer waited;
   waited.start();
-  while (handedOff.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && waited.elapsed() < 5000) {
+  while ((handedOff.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready || !received) &&
+         waited.elapsed() < 5000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   ASSERT_TRUE(handedOff.get());

@@ -1,7 +1,13 @@
 #include "app/notification_agent.h"
 
+#include <filesystem>
+#include <optional>
+
+#include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include "app/app_test_support.h"
 #include "support/files.h"
 
 namespace quelto {
@@ -38,6 +44,22 @@ TEST(NotificationAgentTest, DeletingEverythingRemovesTheAutostartEntry) {
   center.removeAllPending();
   EXPECT_TRUE(center.pendingRequests().empty());
   EXPECT_FALSE(std::filesystem::exists(autostart));
+}
+
+// The agent outlives the program: it holds none of the program's standard
+// streams, or a reader of the program's output would wait for it to end.
+TEST(NotificationAgentTest, TheAgentKeepsNoneOfTheProgramsStreams) {
+  test::ensureApplication();
+  test::TempFolder folder;
+  const auto agent = folder.path() / "agent";
+  test::writeText(agent, "#!/bin/sh\nstreams=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\n"
+                         "echo \"$streams\" > \"$2/streams.tmp\" && mv \"$2/streams.tmp\" \"$2/streams\"\n");
+  std::filesystem::permissions(agent, std::filesystem::perms::owner_all);
+  ASSERT_TRUE(installNotificationAgent(agent, folder.path(), std::nullopt));
+  QElapsedTimer waited;
+  waited.start();
+  while (!std::filesystem::exists(folder.path() / "streams") && waited.elapsed() < 10000) QThread::msleep(20);
+  EXPECT_EQ(test::readText(folder.path() / "streams"), "/dev/null\n/dev/null\n/dev/null\n");
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <optional>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/app_test_support.h"
+#include "app/main_window.h"
 #include "exchange/widget_queue.h"
+#include "operations/data_services.h"
 #include "platform/file_locations.h"
 #include "store/completion.h"
 #include "store/model_container.h"
@@ -37,6 +41,36 @@ TEST(QueltoAppTest, TheWidgetsQueuedMarkIsInTheStoreBeforeTheFirstFrame) {
     marked = marked || (mark.habitID() == habitID && mark.dateKey() == day.dayKey() && mark.isDone());
   });
   EXPECT_TRUE(marked);
+}
+
+// A settings change that cannot reach the disk holds only until the program
+// ends: the window says so, as it does for a failed save, once while its
+// alert is up.
+TEST(QueltoAppTest, AFailedSettingsWriteIsShown) {
+  test::ensureApplication();
+  const test::TempFolder home;
+  const test::ScopedVariable homeVariable("QUELTO_HOME", home.path().string());
+  const std::optional<FileLocations> locations = FileLocations::resolve();
+  ASSERT_TRUE(locations);
+  // A damaged settings file is kept aside before the first write; with a
+  // folder in the way, no write gets past that.
+  test::writeText(locations->settingsFile(), "{damaged");
+  std::filesystem::create_directories(std::filesystem::path(locations->settingsFile().string() + ".damaged") / "x");
+
+  QueltoApp app(*locations);
+  app.window().show();
+  QApplication::processEvents();
+  const SettingKey<bool> kChoice{"someChoice", false};
+  const SettingKey<std::int64_t> kOtherChoice{"someOtherChoice", 0};
+  Settings& settings = app.services().settings();
+  EXPECT_FALSE(settings.set(kChoice, true).ok());
+  EXPECT_TRUE(settings.get(kChoice)) << "the value holds for this run";
+  EXPECT_FALSE(settings.set(kOtherChoice, 5).ok());
+  int alerts = 0;
+  for (const QMessageBox* alert : app.window().findChildren<QMessageBox*>()) {
+    alerts += alert->windowTitle() == QStringLiteral("Настройки не сохранены") ? 1 : 0;
+  }
+  EXPECT_EQ(alerts, 1);
 }
 
 }  // namespace

@@ -6,15 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocalServer>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.h"
@@ -137,6 +140,68 @@ TEST(SingleInstanceTest, TheSocketLivesInAFolderOnlyTheUserReaches) {
     ASSERT_EQ(::chown((home / "run").c_str(), kNobody, static_cast<gid_t>(-1)), 0);
     EXPECT_EQ(SingleInstance::defaultServerName(), QString());
     EXPECT_FALSE(SingleInstance(SingleInstance::defaultServerName()).listen());
+  }
+}
+
+// The start-up of a long-used store keeps the instance's thread busy for
+// seconds; a later start that waited for it would give up and open a second
+// window on the same store. The hand-off is confirmed at once; the link
+// arrives when the thread turns to its events.
+TEST(SingleInstanceTest, AHandOffIsConfirmedWhileTheInstanceIsBusy) {
+  ensureApplication();
+  test::TempFolder folder;
+  const QString name = QString::fromStdString((folder.path() / "quelto.socket").string());
+  SingleInstance running(name);
+  ASSERT_TRUE(running.listen());
+  QStringList received;
+  QObject::connect(&running, &SingleInstance::linkReceived, [&](const QString& link) { received << link; });
+
+  auto handedOff =
+      std::async(std::launch::async, [&] { return SingleInstance(name).handOff(QStringLiteral("quelto://today")); });
+  // This thread does not turn its event loop meanwhile.
+  ASSERT_EQ(handedOff.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_TRUE(handedOff.get());
+  EXPECT_TRUE(received.isEmpty());
+  QElapsedTimer waited;
+  waited.start();
+  while (received.isEmpty() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(received, QStringList{QStringLiteral("quelto://today")});
+}
+
+// A socket file is taken over only when connecting to it is refused: one
+// that something listens at, answering or not, belongs to a live instance.
+TEST(SingleInstanceTest, ASocketIsTakenOverOnlyWhenNobodyListens) {
+  ensureApplication();
+  const struct {
+    const char* name;
+    bool listening;
+  } kCases[] = {
+      {"left by an instance that ended", false},
+      {"of an instance that does not answer", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    const std::filesystem::path path = folder.path() / "quelto.socket";
+    const QString name = QString::fromStdString(path.string());
+    QLocalServer silent;
+    if (c.listening) {
+      ASSERT_TRUE(silent.listen(name));
+    } else {
+      const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+      ASSERT_EQ(::bind(left, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+      ::close(left);
+    }
+    ASSERT_TRUE(std::filesystem::exists(path));
+    SingleInstance later(name);
+    EXPECT_EQ(later.listen(), !c.listening);
+    if (c.listening) {
+      EXPECT_TRUE(silent.isListening());
+      EXPECT_TRUE(std::filesystem::exists(path)) << "the live instance's socket was taken away";
+    }
   }
 }
 

@@ -1,5 +1,9 @@
 #include "backup/safety_copies.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "backup/backup_fixture.h"
@@ -13,6 +17,13 @@ namespace {
 
 class SafetyCopiesTest : public BackupTest {
  protected:
+  static std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> list;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      list.push_back(entry.path().filename().string());
+    }
+    return list;
+  }
   std::vector<std::string> names() const {
     std::vector<std::string> list;
     for (const auto& file : listSafetyCopies(backups())) list.push_back(file.filename().string());
@@ -80,6 +91,37 @@ TEST_F(SafetyCopiesTest, OnlyAStoreWithAHabitOrGoalGetsACopy) {
   writeText(folder.path() / "blocked", "a file where the folder should be");
   EXPECT_EQ(writeSafetyCopy(main, folder.path() / "blocked", clock.now()).outcome,
             SafetyCopyResult::Outcome::failed);
+}
+
+// Each copy has a name of its own, so the hidden temporary of a copy whose
+// writing was cut short (here: killed by the file-size limit) is never
+// replaced by a later write of the same name. The next copy, and deleting
+// all copies, remove it; files of other names stay.
+TEST_F(SafetyCopiesTest, TemporariesOfCopiesCutShortGo) {
+  addHabit();
+  const struct {
+    const char* name;
+    std::function<void()> next;
+  } kCases[] = {
+      {"the next copy", [&] { (void)writeSafetyCopy(main, backups(), clock.now() + 3600); }},
+      {"deleting the copies", [&] { deleteSafetyCopies(backups()); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(backups());
+    ASSERT_TRUE(cutShortInAnotherProcess(64, [&] { (void)writeSafetyCopy(main, backups(), clock.now()); }));
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about "." + text.
+    std::string cutShort(".");
+    cutShort += safetyCopyName(clock.now());
+    cutShort += ".tmp-";
+    ASSERT_EQ(namesIn(backups()).size(), 1u);
+    ASSERT_TRUE(namesIn(backups()).front().starts_with(cutShort)) << namesIn(backups()).front();
+    writeText(backups() / ".notes.json.tmp-a1B2c3", "another program's");
+
+    c.next();
+    for (const std::string& name : namesIn(backups())) EXPECT_FALSE(name.starts_with(cutShort)) << name;
+    EXPECT_TRUE(std::filesystem::exists(backups() / ".notes.json.tmp-a1B2c3"));
+  }
 }
 
 }  // namespace

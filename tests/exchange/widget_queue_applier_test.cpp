@@ -141,5 +141,23 @@ TEST_F(WidgetQueueApplierTest, NoFileNoWrites) {
   EXPECT_FALSE(settings.contains(kWidgetProcessedActions.name));
 }
 
+// The processed list reaches the disk as soon as it is written; a save may
+// wait in the log for a checkpoint. The store file alone, as the disk holds
+// it when the list is written, must already have the entry's mark, or a
+// power cut in between would lose the entry for good.
+TEST_F(WidgetQueueApplierTest, TheProcessedListFollowsSavesOnTheDisk) {
+  auto habit = addHabit(HabitMeasure::check);
+  writeQueue(WidgetQueue{{operation(*habit, MarkState::done, 5)}, {}, {}});
+  const std::filesystem::path onDisk = folder.path() / "when-listed.store";
+  const Subscription listed = settings.observe(kWidgetProcessedActions.name, [&] {
+    std::filesystem::copy_file(folder.path() / "main.store", onDisk,
+                               std::filesystem::copy_options::overwrite_existing);
+  });
+  ASSERT_EQ(apply(), 1);
+  ASSERT_EQ(loadProcessedIDs(settings).size(), 1u);
+  const auto disk = ModelContext::open({{onDisk, StoreProvider::allModels()}});
+  EXPECT_EQ(disk->count<Completion>(), 1u);
+}
+
 }  // namespace
 }  // namespace quelto::test

@@ -5,11 +5,16 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/files.h"
 
@@ -169,18 +174,77 @@ TEST(ReadFileTest, TellsAMissingFileFromAnUnreadableOne) {
   test::TempFolder folder;
   test::writeText(folder.path() / "file", "text");
 
-  const FileContents read = readFile(folder.path() / "file");
+  const FileContents read = readFile(folder.path() / "file", 100);
   EXPECT_TRUE(read.ok());
   EXPECT_EQ(read.text, "text");
 
-  const FileContents missing = readFile(folder.path() / "missing");
+  const FileContents missing = readFile(folder.path() / "missing", 100);
   EXPECT_TRUE(missing.missing);
   EXPECT_TRUE(missing.error.empty());
 
-  const FileContents folderRead = readFile(folder.path());
+  const FileContents folderRead = readFile(folder.path(), 100);
   EXPECT_FALSE(folderRead.missing);
   EXPECT_FALSE(folderRead.ok());
   EXPECT_FALSE(folderRead.error.empty());
+}
+
+// What stands where the program reads a file from outside is read only when
+// it is a regular file within the cap: a pipe neither hangs the reader nor
+// does a device flood it.
+TEST(ReadFileTest, ReadsOnlyARegularFileWithinTheCap) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    std::optional<std::string> text;  // none: an error
+  } kCases[] = {
+      {"a file as large as the cap", [](const fs::path& file) { test::writeText(file, "12345678"); }, "12345678"},
+      {"a file larger than the cap", [](const fs::path& file) { test::writeText(file, "123456789"); }, std::nullopt},
+      {"a link to a file",
+       [](const fs::path& file) {
+         test::writeText(file.parent_path() / "target", "text");
+         fs::create_symlink("target", file);
+       },
+       "text"},
+      {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, std::nullopt},
+      {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+       std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    const fs::path file = folder.path() / "widget-queue.json";
+    c.make(file);
+    auto reading = std::async(std::launch::async, [&] { return readFile(file, 8); });
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+      // A reader blocked on the pipe goes on once a writer comes and goes.
+      ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+      ADD_FAILURE() << "the reader waited for a writer";
+    }
+    const FileContents read = reading.get();
+    EXPECT_FALSE(read.missing);
+    EXPECT_EQ(read.ok(), c.text.has_value()) << read.error;
+    EXPECT_EQ(read.text, c.text.value_or(""));
+  }
+}
+
+// A write to a folder the person chose that is cut short (here: killed by
+// the file-size limit halfway through) leaves its hidden temporary there;
+// the next such write, of whatever file, removes it, and nothing else.
+TEST(WriteChosenFileTest, TheNextWriteRemovesWhatAWriteCutShortLeft) {
+  test::TempFolder ours;
+  test::TempFolder chosen;
+  const fs::path note = ours.path() / ".export-in-progress";
+  ASSERT_TRUE(test::cutShortInAnotherProcess(4096, [&] {
+    (void)writeChosenFile(chosen.path() / "backup.json", std::string(64 * 1024, 'x'), note);
+  }));
+  const std::vector<std::string> left = namesIn(chosen.path());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].starts_with(".backup.json.tmp-")) << left[0];
+
+  test::writeText(chosen.path() / ".notes.txt.tmp-a1B2c3", "another program's");
+  ASSERT_TRUE(writeChosenFile(chosen.path() / "history.csv", "a,b\n", note).ok());
+  EXPECT_EQ(namesIn(chosen.path()), (std::vector<std::string>{".notes.txt.tmp-a1B2c3", "history.csv"}));
+  EXPECT_FALSE(fs::exists(note));
 }
 
 }  // namespace

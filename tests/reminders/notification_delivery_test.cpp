@@ -67,9 +67,10 @@ TEST(FileNotificationCenterTest, KeepsRequestsAndReadsDamageAsNone) {
   center.beginChanges();
   center.removePending({"habit-a"});
   EXPECT_EQ(center.pendingRequests().size(), 1u);
-  EXPECT_EQ(decodePendingNotifications(readFile(file).text)->size(), 2u) << "written once, at the end";
+  EXPECT_EQ(decodePendingNotifications(readFile(file, kMaxNotificationFileBytes).text)->size(), 2u)
+      << "written once, at the end";
   center.endChanges();
-  EXPECT_EQ(decodePendingNotifications(readFile(file).text)->size(), 1u);
+  EXPECT_EQ(decodePendingNotifications(readFile(file, kMaxNotificationFileBytes).text)->size(), 1u);
 
   const char* kDamaged[] = {"", "{", "[]", R"({"requests":[{"identifier":"a","fireTime":"1","title":"","body":""}]})",
                             R"({"requests":[{"identifier":"a","fireTime":1,"title":"","body":null}]})",

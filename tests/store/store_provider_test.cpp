@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -120,6 +123,7 @@ TEST(StoreProviderTest, AReadOnlyStoreCountsAsNotOpened) {
   fs::permissions(data.path(), fs::perms::all);
   fs::permissions(folder, fs::perms::all);
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder / "stores.lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   // In a child that cannot write the file (the superuser could: it runs as nobody).
   EXPECT_EXIT(
       {
@@ -132,6 +136,103 @@ TEST(StoreProviderTest, AReadOnlyStoreCountsAsNotOpened) {
       },
       testing::ExitedWithCode(0), "только для чтения: main.store");
   EXPECT_EQ(test::readText(file), before);
+}
+
+// Every file of the stores is the user's alone, whatever the umask and
+// whoever made the folder or the files before.
+TEST(StoreProviderTest, TheStoresAreReadableByTheUserAlone) {
+  namespace fs = std::filesystem;
+  const fs::perms openToOthers = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::others_read;
+  const struct {
+    const char* name;
+    bool madeBefore;
+  } kCases[] = {
+      {"a new store", false},
+      {"a folder and files made open to others", true},
+  };
+  const mode_t umask = ::umask(022);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder data;
+    const fs::path folder = data.path() / "Stores";
+    if (c.madeBefore) {
+      { StoreProvider(data.path()).container(false).mainContext().save(); }
+      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+      for (const char* name : {"main.store", "main.store-wal", "main.store-shm", "stores.lock"}) {
+        if (fs::exists(folder / name)) fs::permissions(folder / name, openToOthers);
+      }
+    }
+    StoreProvider provider(data.path());
+    ModelContext& context = provider.container(false).mainContext();
+    context.insert(std::make_shared<Completion>(Uuid::generate(), Uuid::generate(), LocalDate(2025, 1, 1), Instant(0)));
+    context.save();
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const char* name : {"main.store", "main.store-wal", "main.store-shm", "stores.lock"}) {
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(fs::exists(folder / name));
+      EXPECT_EQ(fs::status(folder / name).permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
+  ::umask(umask);
+}
+
+// Another process that holds the stores of a data folder until the object goes.
+class OtherHolder {
+ public:
+  explicit OtherHolder(const std::filesystem::path& dataFolder) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      StoreProvider stores(dataFolder);
+      const bool held = !stores.container(false).mainContext().isInMemory();
+      if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+      ::pause();
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    bool held = false;
+    holds_ = pid_ > 0 && ::read(ready[0], &held, 1) == 1 && held;
+    ::close(ready[0]);
+  }
+  ~OtherHolder() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  OtherHolder(const OtherHolder&) = delete;
+  OtherHolder& operator=(const OtherHolder&) = delete;
+
+  bool holds() const { return holds_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool holds_ = false;
+};
+
+// While another process holds the stores, none of them is opened here: each
+// is the empty stand-in, its failure recorded as a store held elsewhere.
+// Holders within this process share the stores.
+TEST(StoreProviderTest, StoresHeldByAnotherProcessAreNotOpened) {
+  TempFolder data;
+  {
+    const OtherHolder other(data.path());
+    ASSERT_TRUE(other.holds());
+    StoreProvider second(data.path());
+    for (const bool demo : {false, true}) {
+      SCOPED_TRACE(demo ? "demo" : "main");
+      EXPECT_TRUE(second.container(demo).mainContext().isInMemory());
+      ASSERT_TRUE(second.failedToOpen().contains(demo));
+      EXPECT_NE(second.failedToOpen().at(demo).find("database is locked"), std::string::npos);
+    }
+  }
+  StoreProvider first(data.path());
+  StoreProvider beside(data.path());
+  EXPECT_FALSE(first.container(false).mainContext().isInMemory());
+  EXPECT_FALSE(beside.container(false).mainContext().isInMemory());
 }
 
 }  // namespace

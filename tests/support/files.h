@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace quelto::test {
@@ -25,5 +27,10 @@ std::string readText(const std::filesystem::path& file);
 // Writes `text` as it is (no atomic replace): for preparing files the code
 // under test reads.
 void writeText(const std::filesystem::path& file, const std::string& text);
+
+// Runs `write` in a child process whose files may grow to `maxBytes` only,
+// where the first byte beyond kills it, as a kill or a power cut would cut
+// a write short. True when the write was cut short so.
+bool cutShortInAnotherProcess(std::size_t maxBytes, const std::function<void()>& write);
 
 }  // namespace quelto::test

@@ -29,7 +29,7 @@
 #include "ui/components/save_error_notice.h"
 #include "ui/root/root_model.h"
 #include "ui/root/store_failed_screen.h"
-#include "ui/root/store_failure_text.h"
+#include "store/store_failure_text.h"
 #include "ui/root/tab_host.h"
 #include "ui/settings/language_welcome.h"
 #include "ui/calendar/calendar_screen.h"

@@ -24,7 +24,7 @@ constexpr LiteralRule kRules[] = {
     {"backup/history_export.cpp", "", text},
     {"ui/components/habit_color.cpp", "", text},
     {"ui/components/palette.cpp", "", text},
-    {"ui/root/store_failure_text.cpp", "", text},
+    {"store/store_failure_text.cpp", "", text},
     {"store/sql_error.h", "", text},
     {"ui/settings/settings_data_model.cpp", "", text},
     {"ui/settings/settings_screen.cpp", "", text},

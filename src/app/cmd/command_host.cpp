@@ -7,6 +7,7 @@
 #include "operations/data_services.h"
 #include "operations/habit_timer_center.h"
 #include "platform/deep_link.h"
+#include "platform/file_io.h"
 #include "reminders/file_notification_center.h"
 #include "reminders/reminder_service.h"
 #include "store/store_provider.h"
@@ -22,6 +23,7 @@ constexpr double kFollowUpSeconds = 5;
 
 CommandHost::CommandHost(const FileLocations& locations)
     : settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
+  for (const auto& folder : locations.folders()) keepFolderPrivate(folder);
   services_ = std::make_unique<DataServices>(notifications_, settings_, clock_, scheduler_);
   mascot_ = std::make_unique<ToviCenter>(settings_, clock_);
   looks_ = std::make_unique<ToviLookCenter>(settings_, random_);

@@ -1,6 +1,8 @@
 // The command front end: `quelto-cmd WORD [HABIT…] [AMOUNT]`, or `quelto cmd …`.
-// Runs the command in the running application over its local socket, or on
-// the main store itself when none runs. Qt Core and Network only.
+// Runs the command on the main store itself, holding the store lock, or,
+// while another program holds it, in that program over its local socket;
+// it never writes the store behind a program that holds it. Qt Core and
+// Network only.
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "commands/command_shortcuts.h"
 #include "domain/localization.h"
 #include "platform/file_locations.h"
+#include "platform/store_lock.h"
 
 namespace {
 
@@ -34,6 +37,9 @@ constexpr int kRefused = 1;
 constexpr int kCancelled = 1;
 constexpr int kUsage = 2;
 constexpr std::string_view kNoDataFolder = "no data folder: set HOME or QUELTO_HOME";
+// How long a command waits for a holder of the store that cannot be reached
+// (another command, or the application starting or quitting) to let go.
+constexpr int kStoreWaitMs = 5000;
 
 // The front end's own lines are looked up like every other text; their
 // keys are the English texts, shown as they are where no table has them.
@@ -91,25 +97,46 @@ std::optional<std::string> ask(const CommandResponse& prompt) {
 
 class Runner {
  public:
-  Runner() : instance_(quelto::SingleInstance::defaultServerName()) {}
-
-  // The answer of the running instance or, with none, of the main store.
-  // None when an instance holds the store but does not answer.
+  // The answer of the main store, or of the program that holds it. None
+  // when that program took the command but did not answer.
   std::optional<CommandResponse> run(const CommandRequest& request) {
     if (!host_) {
-      const auto answer = instance_.sendCommand(QByteArray::fromStdString(quelto::encodeCommandRequest(request)));
-      using Status = quelto::SingleInstance::CommandAnswer::Status;
-      if (answer.status == Status::answered) return quelto::decodeCommandResponse(answer.line.toStdString());
-      if (answer.status == Status::noAnswer) return std::nullopt;
       const auto locations = quelto::FileLocations::resolve();
       if (!locations) return CommandResponse{CommandResponse::Kind::error, text(kNoDataFolder), {}, {}};
+      std::optional<CommandResponse> answered;
+      const quelto::StoreClaim claim =
+          quelto::claimStores(locations->stores(), kStoreWaitMs, [&](const QString& address) {
+            const auto answer = quelto::SingleInstance(address).sendCommand(
+                QByteArray::fromStdString(quelto::encodeCommandRequest(request)));
+            using Status = quelto::SingleInstance::CommandAnswer::Status;
+            if (answer.status == Status::noInstance) return quelto::HandOver::notReached;
+            if (answer.status == Status::noAnswer) return quelto::HandOver::unanswered;
+            answered = quelto::decodeCommandResponse(answer.line.toStdString());
+            return quelto::HandOver::done;
+          });
+      using Outcome = quelto::StoreClaim::Outcome;
+      switch (claim.outcome) {
+        case Outcome::handedOver:
+          return answered;
+        case Outcome::unanswered:
+          return std::nullopt;
+        case Outcome::refused:
+          return CommandResponse{
+              CommandResponse::Kind::error,
+              text("Квелто holds the data and cannot be reached from here; nothing was changed."), {}, {}};
+        case Outcome::taken:
+        case Outcome::lockFailed:
+          // Without the lock the store is not opened, and the command says so.
+          break;
+      }
+      lock_ = claim.lock;
       host_ = std::make_unique<quelto::CommandHost>(*locations);
     }
     return host_->run(request);
   }
 
  private:
-  quelto::SingleInstance instance_;
+  std::shared_ptr<quelto::StoreLock> lock_;
   std::unique_ptr<quelto::CommandHost> host_;
 };
 

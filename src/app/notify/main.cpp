@@ -2,6 +2,7 @@
 // Started by the application and by the desktop session's autostart entry;
 // a second agent for the same data folder exits at once.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include <QCoreApplication>
@@ -36,8 +37,11 @@ int main(int argc, char** argv) {
   }
   if (!quelto::ensureFolder(locations->root()).ok()) return 1;
 
-  QLockFile lock(QString::fromStdString((locations->root() / "quelto-notify.lock").string()));
+  const std::filesystem::path lockFile = locations->root() / "quelto-notify.lock";
+  QLockFile lock(QString::fromStdString(lockFile.string()));
   if (!lock.tryLock(0)) return 0;
+  // Made with the umask's mode, like every file Qt makes.
+  quelto::keepFilePrivate(lockFile);
 
   quelto::NotifyAgent agent(quelto::pendingNotificationsFile(*locations), quelto::handledNotificationsFile(*locations));
   QTimer::singleShot(0, &agent, &quelto::NotifyAgent::wake);

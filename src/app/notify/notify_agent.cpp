@@ -33,11 +33,11 @@ void NotifyAgent::watch() {
 
 void NotifyAgent::wake() {
   watch();
-  const FileContents pendingText = readFile(pendingFile_);
+  const FileContents pendingText = readFile(pendingFile_, kMaxNotificationFileBytes);
   const std::vector<PendingNotification> pending =
       pendingText.ok() ? decodePendingNotifications(pendingText.text).value_or(std::vector<PendingNotification>{})
                        : std::vector<PendingNotification>{};
-  const FileContents handledText = readFile(handledFile_);
+  const FileContents handledText = readFile(handledFile_, kMaxNotificationFileBytes);
   const std::vector<HandledNotification> handled =
       handledText.ok() ? decodeHandledNotifications(handledText.text) : std::vector<HandledNotification>{};
 

@@ -35,7 +35,14 @@ SaveErrorNotice::SaveErrorNotice(QWidget* content, NotificationCenter& notificat
   content_->installEventFilter(this);
   if (content_->isVisible()) registerNotice();
   failures_ = notifications.subscribe(std::string(kProgressSaveFailed), [this](const Notification&) {
-    handleSaveFailure();
+    handleFailure("Изменения не сохранены",
+                  "Не удалось сохранить данные. Изменение отменено. Попробуйте ещё раз; введённый текст в форме "
+                  "сохранён.");
+  });
+  settingsFailures_ = notifications.subscribe(std::string(kSettingsSaveFailed), [this](const Notification&) {
+    handleFailure("Настройки не сохранены",
+                  "Не удалось записать настройки на диск. Выбранное действует, пока программа открыта; после "
+                  "перезапуска вернутся прежние настройки.");
   });
 }
 
@@ -56,14 +63,11 @@ void SaveErrorNotice::registerNotice() {
 
 void SaveErrorNotice::unregisterNotice() { std::erase(visibleIds(), id_); }
 
-void SaveErrorNotice::handleSaveFailure() {
+void SaveErrorNotice::handleFailure(const char* title, const char* message) {
   const auto& ids = visibleIds();
   if (ids.empty() || ids.back() != id_ || failed_) return;
   failed_ = true;
-  alert_ = new QMessageBox(QMessageBox::Warning, text("Изменения не сохранены"),
-                           text("Не удалось сохранить данные. Изменение отменено. Попробуйте ещё раз; введённый "
-                                "текст в форме сохранён."),
-                           QMessageBox::NoButton, content_);
+  alert_ = new QMessageBox(QMessageBox::Warning, text(title), text(message), QMessageBox::NoButton, content_);
   alert_->addButton(text("Понятно"), QMessageBox::RejectRole);
   alert_->setAttribute(Qt::WA_DeleteOnClose);
   connect(alert_, &QMessageBox::finished, this, [this] { failed_ = false; });

@@ -15,10 +15,11 @@ namespace quelto {
 class NotificationCenter;
 
 // Shows the alert "Изменения не сохранены" when a save fails
-// ("progressSaveFailed"), on the content it is attached to. Of all notices
-// on screen only the one that appeared last shows it, so an open editor
-// sheet takes the alert from the window beneath it; one failed save gives
-// one alert, and failures while it is up add none.
+// ("progressSaveFailed"), and "Настройки не сохранены" when the settings
+// could not be written ("settingsSaveFailed"), on the content it is
+// attached to. Of all notices on screen only the one that appeared last
+// shows it, so an open editor sheet takes the alert from the window beneath
+// it; one failure gives one alert, and failures while one is up add none.
 //
 // Attach one to the window content and to every sheet that writes data:
 //   new SaveErrorNotice(sheet, services.notifications());
@@ -38,7 +39,8 @@ class SaveErrorNotice : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void handleSaveFailure();
+  // Shows the alert with `title` and `message` (source texts).
+  void handleFailure(const char* title, const char* message);
   void registerNotice();
   void unregisterNotice();
 
@@ -47,6 +49,7 @@ class SaveErrorNotice : public QObject {
   bool failed_ = false;
   QPointer<QMessageBox> alert_;
   Subscription failures_;
+  Subscription settingsFailures_;
 };
 
 }  // namespace quelto

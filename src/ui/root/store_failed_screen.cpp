@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "store/store_failure_text.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/symbol_label.h"
-#include "ui/root/store_failure_text.h"
 
 namespace quelto {
 namespace {

@@ -8,6 +8,9 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <utility>
+
+#include "backup/backup_loader.h"
 #include "domain/localization.h"
 #include "platform/file_io.h"
 #include "store/cloud_sync.h"
@@ -38,8 +41,8 @@ CloudBackupRow::CloudBackupRow(std::filesystem::path copy, QWidget* parent)
 }
 
 bool CloudBackupRow::saveTo(const std::filesystem::path& target) const {
-  const FileContents contents = readFile(copy_);
-  return contents.ok() && writeChosenFile(target, contents.text).ok();
+  FileContents contents = readFile(copy_, ExportFile::kMaxReadBytes);
+  return contents.ok() && ExportFile{std::move(contents.text)}.write(target, copy_.parent_path()).ok();
 }
 
 void CloudBackupRow::putOnClipboard() const {

@@ -71,7 +71,9 @@ void SettingsDataModel::exportBackup() {
 
 void SettingsDataModel::saveExport(const std::filesystem::path& file) {
   showExporter = false;
-  if (!ExportFile{exportDocument}.write(file).ok()) message = localized("Не удалось сохранить файл.");
+  if (!ExportFile{exportDocument}.write(file, env_.backupsFolder).ok()) {
+    message = localized("Не удалось сохранить файл.");
+  }
 }
 
 void SettingsDataModel::cancelExport() { showExporter = false; }

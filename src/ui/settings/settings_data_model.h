@@ -38,7 +38,8 @@ class SettingsDataModel {
     // The window's store (the demo store in demo mode).
     ModelContext& windowContext;
     AppRouter& router;
-    // The folder of the safety copies.
+    // The folder of the safety copies, which also keeps the note of a file
+    // being written to a folder the person chose (see ExportFile::write).
     std::filesystem::path backupsFolder;
     std::function<StatsEngine()> engine;
     std::function<LocalDate()> today;

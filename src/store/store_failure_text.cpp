@@ -1,4 +1,4 @@
-#include "ui/root/store_failure_text.h"
+#include "store/store_failure_text.h"
 
 #include <algorithm>
 #include <array>
