@@ -74,7 +74,9 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
   } kCases[] = {{"ru", "ru_RU", "ru", ";", "Начало периода", "Выполнено", "Пока не отмечено"},
                 {"en", "en_US", "en", ",", "Period start", "Done", "Not checked off yet"},
                 {"it", "it_IT", "it", ";", "Inizio periodo", "Fatto", "Non ancora spuntato"},
-                {"ca", "ca_ES", "ca", ";", "Inici del període", "Fet", "Encara sense marcar"}};
+                {"ca", "ca_ES", "ca", ";", "Inici del període", "Fet", "Encara sense marcar"},
+                {"nl", "nl_NL", "nl", ";", "Begin periode", "Gedaan", "Nog niet afgevinkt"},
+                {"sv", "sv_SE", "sv", ";", "Periodstart", "Klart", "Inte avbockat än"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
