@@ -80,7 +80,9 @@ TEST(PythonReadersTest, CsvReadsTheExportInBothSeparators) {
                 {"ar", "ar_SA", "ar", ",", "بداية الفترة", "مُنجز", "بلا علامة بعد"},
                 {"he", "he_IL", "he", ",", "תחילת התקופה", "בוצע", "עוד לא סומן"},
                 {"pt-BR", "pt_BR", "pt-BR", ";", "Início do período", "Concluído", "Ainda não marcado"},
-                {"pt-PT", "pt_PT", "pt-PT", ";", "Início do período", "Concluído", "Ainda por marcar"}};
+                {"pt-PT", "pt_PT", "pt-PT", ";", "Início do período", "Concluído", "Ainda por marcar"},
+                {"nl", "nl_NL", "nl", ";", "Begin periode", "Gedaan", "Nog niet afgevinkt"},
+                {"sv", "sv_SE", "sv", ";", "Periodstart", "Klart", "Inte avbockat än"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScopedLanguageEnvironment environment{c.locale, {c.language}};
