@@ -31,6 +31,7 @@ void AppTheme::refresh() {
   // Widgets that paint from the shared colours rather than the palette
   // repaint too.
   for (QWidget* widget : QApplication::allWidgets()) widget->update();
+  notifyLookChanged();
   emit changed();
 }
 

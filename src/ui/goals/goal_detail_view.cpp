@@ -25,6 +25,7 @@
 #include "store/goal_tracker.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -412,6 +413,7 @@ QWidget* GoalDetailView::buildResultSummary() {
   logButton_ = new QPushButton;
   logButton_->setMinimumHeight(36);
   logButton_->setCursor(Qt::PointingHandCursor);
+  setAccentFill(logButton_, QStringLiteral("border-radius: 8px; padding: 6px 12px; font-weight: 600;"));
   onClick(logButton_, [this] { model_->updateSheets([](auto& s) { s.addingLog = true; }); });
   stack->addWidget(logButton_);
 
@@ -477,9 +479,6 @@ void GoalDetailView::updateResult() {
   if (logAction) {
     logButton_->setText(qs(logAction->first));
     logButton_->setIcon(symbolIcon(logAction->second, Color::onAccent));
-    logButton_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
-                                             "padding: 6px 12px; font-weight: 600; }")
-                                  .arg(Color::accent().name(), Color::onAccent().name()));
   }
 
   // Attribute lines: kept while their titles stay, so only values change.

@@ -6,6 +6,7 @@
 
 #include "domain/localization.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -80,8 +81,8 @@ MaintenanceBlock::MaintenanceBlock(MaintenanceBlockModel& model, std::function<s
   auto* stop = new QPushButton(qs(localized("Остановить поддержание")));
   stop->setFlat(true);
   stop->setCursor(Qt::PointingHandCursor);
-  stop->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
-                          .arg(Color::negative().name()));
+  stop->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+  markDestructive(stop);
   onClick(stop, [this] { model_.stopMaintenance(); });
   cardLayout->addWidget(stop);
   kept->addWidget(card);

@@ -22,6 +22,7 @@
 #include "store/goal.h"
 #include "store/habit.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -331,9 +332,9 @@ QWidget* HabitEditorDialog::appearanceSections() {
   disclosure_->setFlat(true);
   connect(disclosure_, &QPushButton::toggled, this, [this](bool open) {
     appearance_->setVisible(open);
-    disclosure_->setIcon(symbolIcon(open ? "chevron.down" : "chevron.forward", secondaryTextColor()));
+    disclosure_->setIcon(symbolIcon(open ? "chevron.down" : "chevron.forward", secondaryTextColor));
   });
-  disclosure_->setIcon(symbolIcon("chevron.forward", secondaryTextColor()));
+  disclosure_->setIcon(symbolIcon("chevron.forward", secondaryTextColor));
   column->addWidget(disclosure_, 0, Qt::AlignLeft);
 
   appearance_ = new QWidget;
@@ -392,6 +393,7 @@ QWidget* HabitEditorDialog::archiveSection() {
                                  qt(localized("Удалить привычку")));
   remove->setObjectName(QStringLiteral("deleteHabit"));
   remove->setFlat(true);
+  markDestructive(remove);
   connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
   section->addRow(remove);
   auto* footer = footnote();
@@ -408,6 +410,7 @@ void HabitEditorDialog::confirmDelete() {
   box->setInformativeText(
       qt(localized("Это действие нельзя отменить. Чтобы сохранить статистику, перенесите привычку в архив.")));
   QPushButton* destroy = box->addButton(qt(localized("Удалить")), QMessageBox::DestructiveRole);
+  markDestructive(destroy);
   QPushButton* cancel = box->addButton(qt(localized("Отмена")), QMessageBox::RejectRole);
   box->setDefaultButton(cancel);
   box->setAttribute(Qt::WA_DeleteOnClose);

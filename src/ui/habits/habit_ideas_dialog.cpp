@@ -18,6 +18,7 @@
 #include "ui/components/habit_badge.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
 
 namespace quelto {
 namespace {
@@ -60,7 +61,7 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   search_->setObjectName(QStringLiteral("ideaSearch"));
   search_->setPlaceholderText(qt(localized("Поиск по названию")));
   search_->setClearButtonEnabled(true);
-  search_->addAction(symbolIcon("magnifyingglass", Color::mutedInk()), QLineEdit::LeadingPosition);
+  search_->addAction(symbolIcon("magnifyingglass", Color::mutedInk), QLineEdit::LeadingPosition);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_.setQuery(text.toStdString());
     showResults();
@@ -140,9 +141,7 @@ QWidget* HabitIdeasDialog::row(const HabitPreset& idea) {
   summary->setFont(textFont(TextStyle::footnote));
   texts->addWidget(summary);
   layout->addLayout(texts, 1);
-  auto* chevron = new QLabel;
-  chevron->setPixmap(symbolIcon("chevron.forward", Color::mutedInk()).pixmap(12, 12));
-  layout->addWidget(chevron);
+  layout->addWidget(new SymbolLabel("chevron.forward", Color::mutedInk, 10));
   connect(button, &QPushButton::clicked, this, [this, idea] { onPick_(idea); });
   return button;
 }

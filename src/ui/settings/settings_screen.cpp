@@ -20,6 +20,7 @@
 #include "reminders/reminder_preferences.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/navigation_stack.h"
@@ -221,8 +222,8 @@ QWidget* SettingsScreen::resetSection() {
   remove->setObjectName(QStringLiteral("deleteAllData"));
   remove->setFlat(true);
   remove->setAutoDefault(false);
-  remove->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 0; color: %1; }")
-                            .arg(Color::negative().name()));
+  remove->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 0; }"));
+  markDestructive(remove);
   connect(remove, &QPushButton::clicked, this, [this] { runDataAction([this] { data_->confirmDelete = true; }); });
   card->addRow(remove);
   return card;
@@ -407,6 +408,7 @@ void SettingsScreen::presentPending() {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
     box.setInformativeText(message);
     QPushButton* yes = box.addButton(action, destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
+    if (destructive) markDestructive(yes);
     QPushButton* no = box.addButton(text("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);

@@ -13,6 +13,7 @@
 #include "operations/data_services.h"
 #include "operations/habit_timer_center.h"
 #include "store/habit.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -105,12 +106,13 @@ HabitTimerSheet::HabitTimerSheet(std::shared_ptr<Habit> habit, HabitTimerCenter&
   // Only the main action answers Return: a focused button other than the
   // default would take the key, and resetting must never be the answer.
   reset_->setAutoDefault(false);
-  reset_->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(Color::negative().name()));
+  markDestructive(reset_);
   connect(reset_, &QPushButton::clicked, this, [this] { pressReset(); });
   buttons->addWidget(reset_);
   main_ = rowButton(content);
   main_->setMinimumWidth(120);
   main_->setDefault(true);
+  setAccentFill(main_, QStringLiteral("border-radius: 8px; padding: 4px 16px;"));
   connect(main_, &QPushButton::clicked, this, [this] { pressMain(); });
   buttons->addWidget(main_);
   record_ = rowButton(content);
@@ -145,8 +147,6 @@ void HabitTimerSheet::refresh() {
   reset_->setVisible(view_.showsReset);
   main_->setText(qt(view_.mainTitle));
   main_->setIcon(symbolIcon(view_.mainSymbol, Color::onAccent));
-  main_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 8px; padding: 4px 16px; }")
-                           .arg(Color::accent().name(), Color::onAccent().name()));
   record_->setVisible(view_.showsRecord);
 }
 
@@ -170,6 +170,7 @@ void HabitTimerSheet::pressReset(bool confirmed) {
                     QMessageBox::NoButton, this);
     box.setInformativeText(qt(localized("Набранное время не запишется.")));
     QPushButton* discard = box.addButton(qt(localized("Сбросить")), QMessageBox::DestructiveRole);
+    markDestructive(discard);
     QPushButton* cancel = box.addButton(qt(localized("Отмена")), QMessageBox::RejectRole);
     discard->setAutoDefault(false);
     box.setDefaultButton(cancel);

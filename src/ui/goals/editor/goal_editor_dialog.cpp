@@ -24,9 +24,12 @@
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "ui/components/app_locale_date.h"
+#include "ui/components/button_ink.h"
+#include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/symbol_icon.h"
 #include "ui/goals/goal_photo.h"
 
 namespace quelto {
@@ -281,6 +284,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(widgetPhoto_);
   removePhoto_ = new QPushButton(qs(localized("Убрать изображение")));
   removePhoto_->setAutoDefault(false);
+  markDestructive(removePhoto_);
   connect(removePhoto_, &QPushButton::clicked, this, [this] {
     model_->removePhoto();
     refresh();
@@ -370,8 +374,10 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
 
   // 9. Deletion, only for a goal that exists.
   if (m.isEditing()) {
-    auto* remove = new QPushButton(qs(localized("Удалить цель")));
+    auto* remove = new QPushButton(symbolIcon("trash", Color::negative), qs(localized("Удалить цель")));
+    remove->setObjectName(QStringLiteral("deleteGoal"));
     remove->setAutoDefault(false);
+    markDestructive(remove);
     connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
     form->addWidget(remove, 0, Qt::AlignLeft);
   }
@@ -536,6 +542,7 @@ void GoalEditorDialog::confirmDelete() {
   question->setText(qs(localized("Удалить цель?")));
   question->setInformativeText(qs(GoalEditorModel::deleteMessage()));
   QPushButton* remove = question->addButton(qs(localized("Удалить")), QMessageBox::DestructiveRole);
+  markDestructive(remove);
   QPushButton* keep = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
   question->setDefaultButton(keep);  // never the destructive one
   connect(remove, &QPushButton::clicked, this, [this] {

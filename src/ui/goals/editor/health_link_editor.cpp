@@ -9,6 +9,7 @@
 #include "domain/localization.h"
 #include "operations/health_source.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -67,6 +68,7 @@ HealthLinkEditor::HealthLinkEditor(std::unique_ptr<HealthLinkEditorModel> model,
   disconnect_ = new QPushButton(symbolIcon("heart.slash", Color::negative), qs(localized("Отключить показатель")));
   disconnect_->setFlat(true);
   disconnect_->setAutoDefault(false);
+  markDestructive(disconnect_);
   onClick(disconnect_, [this] { askDisconnect(); });
   removeSection->addRow(disconnect_);
   removeSection->setFooter(footnote(
@@ -91,6 +93,7 @@ void HealthLinkEditor::askDisconnect() {
   question->setInformativeText(
       qs(localized("Ручные записи цели сохранятся. Данные в приложении «Здоровье» не удаляются.")));
   QPushButton* remove = question->addButton(qs(localized("Отключить")), QMessageBox::DestructiveRole);
+  markDestructive(remove);
   QPushButton* cancel = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
   // A destructive answer is never the default.
   question->setDefaultButton(cancel);

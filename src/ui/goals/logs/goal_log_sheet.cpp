@@ -10,6 +10,7 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -121,6 +122,7 @@ void GoalLogSheet::confirmDelete() {
   question->setWindowTitle(qs(localized("Удалить запись?")));
   question->setText(qs(localized("Удалить запись?")));
   QPushButton* remove = question->addButton(qs(localized("Удалить")), QMessageBox::DestructiveRole);
+  markDestructive(remove);
   QPushButton* cancel = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
   // The destructive choice is never the default.
   question->setDefaultButton(cancel);

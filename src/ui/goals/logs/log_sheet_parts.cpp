@@ -9,6 +9,7 @@
 
 #include "domain/localization.h"
 #include "ui/components/app_locale_date.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -73,8 +74,8 @@ QPushButton* addLogDeleteSection(QVBoxLayout* layout, std::function<void()> acti
                                  QString::fromStdString(localized("Удалить запись")));
   button->setFlat(true);
   button->setAutoDefault(false);
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }").arg(Color::negative().name()));
+  button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+  markDestructive(button);
   QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });
   removal->addRow(button);
   layout->addWidget(removal);

@@ -11,6 +11,7 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -155,8 +156,8 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
     auto* remove = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }), qs(localized("Удалить действие")));
     remove->setFlat(true);
     remove->setAutoDefault(false);
-    remove->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
-                              .arg(Color::negative().name()));
+    remove->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+    markDestructive(remove);
     connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
     removal->addRow(remove);
     removal->setFooter(footnote(localized("Удаляются действие и его записи. Цель, привычки и шаги не меняются.")));
@@ -230,6 +231,7 @@ void TrackerEditorSheet::confirmDelete() {
   question->setWindowTitle(qs(localized("Удалить действие и его записи?")));
   question->setText(qs(localized("Удалить действие и его записи?")));
   QPushButton* remove = question->addButton(qs(localized("Удалить")), QMessageBox::DestructiveRole);
+  markDestructive(remove);
   QPushButton* cancel = question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
   question->setDefaultButton(cancel);
   connect(remove, &QPushButton::clicked, this, [this] {
