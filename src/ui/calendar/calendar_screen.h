@@ -29,6 +29,7 @@ class MonthCalendarView;
 class MonthHabitListView;
 class MonthSummaryCardView;
 class RefreshWhenShown;
+class SegmentedPicker;
 class UndoCenter;
 
 // The calendar tab: a navigation stack whose root page holds the demo
@@ -83,6 +84,7 @@ class CalendarScreen : public QWidget {
   PeriodCalendar calendar_;
 
   NavigationStack* navigation_ = nullptr;
+  SegmentedPicker* modes_ = nullptr;
   QAbstractButton* calendarButton_ = nullptr;
   QAbstractButton* gridButton_ = nullptr;
   QVBoxLayout* modeSlot_ = nullptr;

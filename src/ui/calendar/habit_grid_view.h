@@ -25,6 +25,7 @@ namespace quelto {
 class DataServices;
 class InkLabel;
 class ModelContext;
+class SegmentedPicker;
 class UndoCenter;
 
 // A flat previous/next button of the calendar tab with the `symbol` icon,
@@ -86,6 +87,7 @@ class HabitGridView : public QWidget {
   bool aligned_ = false;
   PeriodKind scrolledSpan_ = PeriodKind::month;
 
+  SegmentedPicker* spans_ = nullptr;
   QAbstractButton* week_ = nullptr;
   QAbstractButton* month_ = nullptr;
   QLabel* title_ = nullptr;
