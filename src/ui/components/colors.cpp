@@ -76,6 +76,11 @@ QColor primaryTextColor() { return dynamicColor(kPrimaryInk); }
 
 QColor secondaryTextColor() { return dynamicColor(kSecondaryInk); }
 
+RowInks listRowInks(bool selected) {
+  if (selected) return {Color::onAccent(), Color::onAccent()};
+  return {primaryTextColor(), secondaryTextColor()};
+}
+
 QColor inkColor(Ink ink) {
   switch (ink) {
     case Ink::positive:

@@ -51,6 +51,15 @@ QColor habitColor(HabitColor color);
 QColor primaryTextColor();
 QColor secondaryTextColor();
 
+// The inks of a list row's title and its second line. A selected row stands
+// on the accent (the palette's highlight), so both lines take the ink made
+// for the accent: the second line reads as well as the title.
+struct RowInks {
+  QColor title;
+  QColor secondary;
+};
+RowInks listRowInks(bool selected);
+
 // A component's ink, resolved now; white stays white.
 QColor inkColor(Ink ink);
 QColor tintColor(Tint tint);

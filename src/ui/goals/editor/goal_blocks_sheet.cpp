@@ -36,7 +36,8 @@ class BlockRowDelegate : public QStyledItemDelegate {
     if (!index.data(kHiddenRole).toBool()) return;
     painter->save();
     painter->setFont(textFont(TextStyle::caption));
-    painter->setPen(secondaryTextColor());
+    // On a selected row the note reads as well as the block's title.
+    painter->setPen(listRowInks((option.state & QStyle::State_Selected) != 0).secondary);
     painter->drawText(option.rect.adjusted(0, 0, -12, 0), Qt::AlignVCenter | Qt::AlignTrailing,
                       qs(localized("нет у этой цели")));
     painter->restore();
