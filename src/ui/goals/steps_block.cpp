@@ -125,10 +125,11 @@ StepsBlock::StepsBlock(StepsBlockModel& model, QWidget* parent) : QWidget(parent
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
   header_ = new BlockTitle({});
+  alignWithCardText(header_);
   column->addWidget(header_);
   auto* card = new CardBox;
   auto* cardLayout = new QVBoxLayout(card);
-  cardLayout->setContentsMargins(12, 6, 12, 8);
+  cardLayout->setContentsMargins(CardBox::contentMargins(6, 8));
   cardLayout->setSpacing(2);
   rows_ = new QVBoxLayout;
   rows_->setSpacing(0);
@@ -162,6 +163,7 @@ StepsBlock::StepsBlock(StepsBlockModel& model, QWidget* parent) : QWidget(parent
   footer_ = new InkLabel({}, secondaryTextColor);
   footer_->setFont(textFont(TextStyle::footnote));
   footer_->setWordWrap(true);
+  alignWithCardText(footer_);
   column->addWidget(footer_);
 }
 

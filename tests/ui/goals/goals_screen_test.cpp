@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListView>
 #include <QPushButton>
 
@@ -11,7 +12,10 @@
 #include "operations/undo_center.h"
 #include "store/goal.h"
 #include "support/services_fixture.h"
+#include "store/goal_log.h"
+#include "store/goal_step.h"
 #include "ui/components/app_router.h"
+#include "ui/components/block_title.h"
 #include "ui/components/navigation_stack.h"
 #include "ui/goals/goal_card.h"
 #include "ui/goals/goal_detail_view.h"
@@ -118,6 +122,35 @@ TEST_F(GoalsScreenTest, GoalPageWritesStatusAndPinAtOnceAndClosesWhenDeleted) {
   services.savePath().saveOrRollback(*context);
   EXPECT_TRUE(page.showsGone());
   EXPECT_TRUE(gone);
+}
+
+// Every block heading of a goal's page is set in one style and starts at
+// one line: upper-cased and inset like the text of the rows, also the
+// headings a block names after it was made («План к сроку», «Шаги»,
+// «Взносы и списания»).
+TEST_F(GoalsScreenTest, EveryBlockHeadingOfAGoalPageLooksTheSame) {
+  auto goal = saveGoal("Машина", "inProgress", 0);
+  goal->setKindRaw("savings");
+  goal->setTargetMinor(100'000);
+  goal->setCurrencyCode("RUB");
+  auto step = std::make_shared<GoalStep>(Uuid::generate(), "Открыть вклад", false, 0);
+  context->insert(step);
+  goal->addStep(step);
+  context->insert(std::make_shared<GoalLog>(Uuid::generate(), goal->id(), day(20250301), 30'000, "", clock.now()));
+  context->save();
+  GoalDetailView page(goal, *context, services, undo, router, day(20250312));
+  page.resize(700, 900);
+  page.show();
+  QCoreApplication::processEvents();
+  std::vector<int> starts;
+  for (BlockTitle* heading : page.findChildren<BlockTitle*>()) {
+    if (!heading->isVisible() || heading->sourceText().isEmpty()) continue;
+    SCOPED_TRACE(heading->sourceText().toStdString());
+    EXPECT_EQ(heading->text(), heading->sourceText().toUpper());
+    starts.push_back(heading->mapTo(&page, heading->contentsRect().topLeft()).x());
+  }
+  ASSERT_GE(starts.size(), 5u);
+  for (const int start : starts) EXPECT_EQ(start, starts.front());
 }
 
 }  // namespace
