@@ -19,6 +19,7 @@
 #include "ui/calendar/month_calendar_model.h"
 #include "ui/calendar/month_calendar_view.h"
 #include "ui/calendar/month_year_picker.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
 #include "ui/components/demo_notice.h"
@@ -125,6 +126,8 @@ QWidget* CalendarScreen::buildCalendarMode() {
   titleButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   titleButton->setLayoutDirection(Qt::RightToLeft);
   titleButton->setAutoRaise(true);
+  // The month reads as a title, not as a link in the accent.
+  setButtonInk(titleButton, primaryTextColor);
   titleButton->setAccessibleDescription(looked("Выбрать месяц и год"));
   connect(titleButton, &QToolButton::clicked, this, [this] { openMonthPicker(); });
   monthTitle_ = titleButton;

@@ -69,6 +69,7 @@ class CalendarScreen : public QWidget {
   QAbstractButton* backToCurrentButton() const { return backToCurrent_; }
   QAbstractButton* previousMonthButton() const { return previousMonth_; }
   QAbstractButton* nextMonthButton() const { return nextMonth_; }
+  QAbstractButton* monthTitleButton() const { return monthTitle_; }
 
  private:
   QWidget* buildCalendarMode();
