@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
@@ -7,9 +9,9 @@
 #include "platform/subscription.h"
 
 class QGraphicsOpacityEffect;
-class QPropertyAnimation;
 class QLabel;
 class QPushButton;
+class QVariantAnimation;
 
 namespace quelto {
 
@@ -19,10 +21,12 @@ class UndoCenter;
 
 // The bar that offers the window's pending undo: the entry's message (at
 // most two lines) and an "Отменить" button that undoes it, on a capsule kept
-// 16 points from the window's sides and 6 from its bottom. Each new entry
-// fades in and the bar fades out when its entry ends. Hidden while there is
-// no entry (the centre itself clears the entry 10 seconds after it was
-// recorded).
+// 16 points from the window's sides and 6 from its bottom. It slides up from
+// the bottom edge as it fades in, and slides back down as it fades out,
+// taking and giving back its room as smoothly, so the page above does not
+// jump; when the desktop asks for less motion it only fades. A new entry
+// while it shows fades its message in. Hidden while there is no entry (the
+// centre itself clears the entry 10 seconds after it was recorded).
 // `undo` and `context` must outlive the bar. Main thread only.
 class UndoBar : public QWidget {
   Q_OBJECT
@@ -31,10 +35,13 @@ class UndoBar : public QWidget {
   // The capsule's distance from the window's sides and from its bottom.
   static constexpr int kOuterInset = 16;
   static constexpr int kBottomInset = 6;
+  // How long the bar takes to come and to go.
+  static constexpr int kTransitionMs = 200;
 
   UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent = nullptr);
 
-  // Where the capsule is drawn, inside the bar's own rectangle.
+  // Where the capsule is drawn, inside the bar's own rectangle (below it,
+  // out of sight, while the bar slides).
   QRectF capsule() const;
 
   // The message shown; empty while hidden.
@@ -42,21 +49,37 @@ class UndoBar : public QWidget {
   // Presses "Отменить".
   void performUndo();
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void refresh();
-  // Starts fading the bar to `to` (0 or 1) over 0.2 s.
-  QPropertyAnimation* fade(double to);
+  // Runs the bar's transition to `shown`: the slide (unless the desktop asks
+  // for less motion) and the fade, hiding the bar at the end of a leave.
+  void transition(bool shown);
+  // The height of the whole capsule with its insets at `width`.
+  int fullHeight(int width) const;
+  void setReveal(double reveal);
+  // Runs `step` from 0 to 1 over the transition's time with an ease-out
+  // curve, then `done`; stops the animation running before.
+  void animate(std::function<void(double)> step, std::function<void()> done);
 
   UndoCenter& undo_;
   ModelContext& context_;
+  QWidget* content_;
   SymbolLabel* icon_;
   QLabel* message_;
   QPushButton* button_;
   QGraphicsOpacityEffect* opacity_ = nullptr;
-  QPointer<QPropertyAnimation> leaving_;
+  QPointer<QVariantAnimation> running_;
+  bool leaving_ = false;
+  // The share of the bar's full height it takes (0…1) while it slides.
+  double reveal_ = 1.0;
   Subscription changes_;
 };
 
