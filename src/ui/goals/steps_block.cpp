@@ -20,6 +20,7 @@
 #include "ui/components/rounded_fill.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
 #include "ui/goals/card_box.h"
 #include "ui/goals/goal_detail_model.h"
 
@@ -56,8 +57,14 @@ StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWid
   texts->addWidget(title_);
   auto* badges = new QHBoxLayout;
   badges->setSpacing(8);
-  badge_ = new InkLabel(qs(localized("обязательный")), Color::highlight);
-  badge_->setFont(textFont(TextStyle::caption));
+  badge_ = new QWidget;
+  auto* badge = new QHBoxLayout(badge_);
+  badge->setContentsMargins(0, 0, 0, 0);
+  badge->setSpacing(3);
+  badge->addWidget(new SymbolLabel("flag.fill", Color::highlight, textPixelSize(TextStyle::caption)));
+  auto* required = new InkLabel(qs(localized("обязательный")), Color::highlight);
+  required->setFont(textFont(TextStyle::caption));
+  badge->addWidget(required);
   badges->addWidget(badge_);
   day_ = new InkLabel;
   day_->setFont(textFont(TextStyle::caption));

@@ -30,6 +30,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
 #include "ui/habits/habit_editor_pickers.h"
 #include "ui/habits/habit_reminder_section.h"
 
@@ -59,6 +60,17 @@ QWidget* labelled(const QString& label, QWidget* field, QWidget* trailing = null
   layout->addStretch(1);
   layout->addWidget(field);
   if (trailing) layout->addWidget(trailing);
+  return row;
+}
+
+// `text` after its symbol, in the secondary colour.
+QWidget* withSymbol(std::string_view symbol, InkLabel* text) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(6);
+  layout->addWidget(new SymbolLabel(symbol, secondaryTextColor, textPixelSize(TextStyle::footnote) + 1), 0, Qt::AlignTop);
+  layout->addWidget(text, 1);
   return row;
 }
 
@@ -235,9 +247,12 @@ QWidget* HabitEditorDialog::healthSection() {
   healthNotice_ = footnote();
   healthNotice_->setText(qt(localized("На этом компьютере данных «Здоровья» нет.") + " " +
                             localized("Заполнение количества из «Здоровья» настраивается на iPhone.")));
-  health_->addRow(healthNotice_);
+  healthNoticeRow_ = withSymbol("heart.slash", healthNotice_);
+  health_->addRow(healthNoticeRow_);
   healthTitle_ = new InkLabel;
   healthRow_ = labelled(qt(localized("Из «Здоровья»")), healthTitle_);
+  healthSymbol_ = new SymbolLabel("heart.text.square", Color::negative, textPixelSize(TextStyle::body));
+  static_cast<QHBoxLayout*>(healthRow_->layout())->insertWidget(0, healthSymbol_);
   healthRow_->setAccessibleDescription(qt(localized("Заполняется на iPhone")));
   health_->addRow(healthRow_);
   manual_ = new QPushButton(symbolIcon("hand.tap", [] { return Color::accent(); }),
@@ -459,11 +474,12 @@ void HabitEditorDialog::sync() {
   health_->setVisible(model_.showsHealthSection());
   const std::optional<HealthMetric> metric = HealthMetric::fromRawValue(model_.healthMetric);
   const bool fed = !model_.healthMetric.empty();
-  healthNotice_->setVisible(!fed);
+  healthNoticeRow_->setVisible(!fed);
   healthRow_->setVisible(fed);
   manual_->setVisible(fed);
   healthFooter_->setVisible(fed);
   healthTitle_->setText(qt(metric ? metric->title() : localized("Показатель из новой версии приложения")));
+  healthSymbol_->setSymbol(metric ? metric->symbol() : std::string_view("heart.text.square"));
 
   {
     const QSignalBlocker blocker(cadence_);

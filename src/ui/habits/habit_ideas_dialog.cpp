@@ -92,7 +92,13 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   sections->setContentsMargins(0, 0, 0, 0);
   sections->setSpacing(16);
   auto* popular = new CardSection;
-  popular->setHeader(new BlockTitle(qt(localized("Популярное"))));
+  auto* popularHeader = new QWidget;
+  auto* popularLine = new QHBoxLayout(popularHeader);
+  popularLine->setContentsMargins(0, 0, 0, 0);
+  popularLine->setSpacing(4);
+  popularLine->addWidget(new SymbolLabel("star.fill", Color::highlight, textPixelSize(TextStyle::caption)));
+  popularLine->addWidget(new BlockTitle(qt(localized("Популярное"))), 1);
+  popular->setHeader(popularHeader);
   for (const HabitPreset& idea : model_.favorites()) popular->addRow(row(idea));
   auto* hint = new InkLabel(qt(localized("Идея — это заготовка: название, норму и расписание можно изменить перед "
                                          "сохранением.")),
@@ -163,6 +169,7 @@ void HabitIdeasDialog::showResults() {
   const std::vector<HabitPreset> found = model_.results();
   for (const HabitPreset& idea : found) section->addRow(row(idea));
   if (found.empty()) {
+    section->addRow(new SymbolLabel("magnifyingglass", Color::mutedInk, textPixelSize(TextStyle::title2)));
     auto* empty = new InkLabel(qt(localized("Такой идеи пока нет")));
     empty->setFont(textFont(TextStyle::headline));
     empty->setAlignment(Qt::AlignCenter);

@@ -30,6 +30,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/goals/goal_list_order.h"
 #include "ui/goals/goal_photo.h"
 
 namespace quelto {
@@ -86,7 +87,9 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(header(localized("Как я пойму, что достиг цели?")));
   auto* result = new QFormLayout;
   kind_ = new QComboBox;
-  for (const GoalKind k : GoalKind::allCases()) kind_->addItem(qs(k.title()), static_cast<int>(k));
+  for (const GoalKind k : GoalKind::allCases()) {
+    kind_->addItem(symbolIcon(goalKindSymbol(k.rawValue()), Color::highlight), qs(k.title()), static_cast<int>(k));
+  }
   kind_->setCurrentIndex(kind_->findData(static_cast<int>(m.kind)));
   connect(kind_, &QComboBox::activated, this, [this](int i) {
     model_->kind = static_cast<GoalKind::Value>(kind_->itemData(i).toInt());
@@ -174,7 +177,9 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   optional->addRow(lineEdit(m.details, localized("Описание (необязательно)"),
                             [this](std::string t) { model_->details = std::move(t); }));
   auto* sphere = new QComboBox;
-  for (const LifeSphere s : LifeSphere::allCases()) sphere->addItem(qs(s.title()), static_cast<int>(s));
+  for (const LifeSphere s : LifeSphere::allCases()) {
+    sphere->addItem(symbolIcon(lifeSphereSymbol(s.rawValue()), Color::highlight), qs(s.title()), static_cast<int>(s));
+  }
   sphere->setCurrentIndex(sphere->findData(static_cast<int>(m.sphere)));
   connect(sphere, &QComboBox::activated, this, [this, sphere](int i) {
     model_->sphere = static_cast<LifeSphere::Value>(sphere->itemData(i).toInt());
@@ -290,7 +295,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     refresh();
   });
   form->addWidget(removePhoto_, 0, Qt::AlignLeft);
-  pickPhoto_ = new QPushButton;
+  pickPhoto_ = new QPushButton(symbolIcon("photo", Color::accent), {});
   pickPhoto_->setAutoDefault(false);
   connect(pickPhoto_, &QPushButton::clicked, this, [this] {
     QStringList patterns;
