@@ -34,6 +34,7 @@
 #include "ui/components/picker_option.h"
 #include "ui/components/progress_ring.h"
 #include "ui/components/readable_content_width.h"
+#include "ui/components/scroll_anchor.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
@@ -347,11 +348,11 @@ void GoalDetailView::buildPage() {
   column->addWidget(blocks);
   column->addStretch(1);
 
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ReadableContentWidth(content, 760));
-  page->addWidget(scroll, 1);
+  scroll_ = new QScrollArea;
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidget(new ReadableContentWidth(content, 760));
+  page->addWidget(scroll_, 1);
   page->addWidget(new UndoBar(undo_, context_));
   pages_->addWidget(cardPage_);
   pages_->setCurrentWidget(cardPage_);
@@ -435,6 +436,9 @@ void GoalDetailView::refresh() {
     }
     return;
   }
+  // A card that appears or goes above what the person looks at (the
+  // completion card after the last step) leaves the rows in view in place.
+  const ScrollAnchor keep(scroll_);
   updateResult();
   placeBlocks();
   stepsBlock_->refresh();

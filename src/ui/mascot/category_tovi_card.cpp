@@ -299,7 +299,12 @@ void CategoryToviCard::rebuild() {
     if (actions_.onHide) actions_.onHide();
   });
   column->addWidget(hide, 0, Qt::AlignLeft);
-  adjustSize();
+  // Wrapped texts need the height they take at the card's width; a plain
+  // size hint would give them one line each and cut the rest. New content
+  // in a shown card counts for the layout only once it is shown itself.
+  content_->show();
+  outer_->activate();
+  resize(kWidth, outer_->hasHeightForWidth() ? outer_->totalHeightForWidth(kWidth) : outer_->totalSizeHint().height());
 }
 
 }  // namespace quelto
