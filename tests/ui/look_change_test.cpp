@@ -24,10 +24,7 @@ namespace {
 // A window in the dark theme with the orange accent, over its own settings.
 class LookChangeTest : public testing::Test {
  protected:
-  LookChangeTest() {
-    ensureQApplication();
-    settings_.set(kTimeZoneIdKey, "UTC");
-  }
+  LookChangeTest() { settings_.set(kTimeZoneIdKey, "UTC"); }
   ~LookChangeTest() override { darkAndOrange(); }
 
   void darkAndOrange() {
@@ -35,6 +32,8 @@ class LookChangeTest : public testing::Test {
     AppearanceStore::shared().setAccentTone(AccentTone::tovi);
   }
 
+  // The theme needs the application made first.
+  bool application_ = (ensureQApplication(), true);
   InMemorySettings settings_;
   AppTheme theme_{settings_, AppearanceStore::shared()};
   // Just past the usual sleep window, when the sleep question shows.

@@ -73,11 +73,9 @@ CalendarScreen::CalendarScreen(ModelContext& context, DataServices& services, Un
   pageColumn->setContentsMargins(16, 8, 16, 24);
   pageColumn->setSpacing(16);
   pageColumn->addWidget(new DemoNotice(services_.settings(), false));
-  modes_ = new SegmentedPicker({looked("Календарь"), looked("Таблица")});
-  modes_->setAccessibleName(looked("Вид"));
+  modes_ = new SegmentedPicker({looked("Календарь"), looked("Таблица")}, looked("Вид"));
   calendarButton_ = modes_->segment(0);
   gridButton_ = modes_->segment(1);
-  for (QAbstractButton* segment : {calendarButton_, gridButton_}) segment->setAccessibleDescription(looked("Вид"));
   connect(modes_, &SegmentedPicker::picked, this, [this](int index) {
     setMode(index == 0 ? CalendarScreenModel::Mode::calendar : CalendarScreenModel::Mode::grid);
   });

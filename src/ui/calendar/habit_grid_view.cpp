@@ -354,11 +354,9 @@ HabitGridView::HabitGridView(ModelContext& context, DataServices& services, Undo
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
 
-  spans_ = new SegmentedPicker({looked("Неделя"), looked("Месяц")});
-  spans_->setAccessibleName(looked("Период"));
+  spans_ = new SegmentedPicker({looked("Неделя"), looked("Месяц")}, looked("Период"));
   week_ = spans_->segment(0);
   month_ = spans_->segment(1);
-  for (QAbstractButton* segment : {week_, month_}) segment->setAccessibleDescription(looked("Период"));
   connect(spans_, &SegmentedPicker::picked, this, [this](int index) {
     model_.setSpan(index == 0 ? PeriodKind::week : PeriodKind::month);
     refresh();

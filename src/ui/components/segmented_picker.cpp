@@ -71,14 +71,16 @@ class SegmentButton : public QPushButton {
 
 }  // namespace
 
-SegmentedPicker::SegmentedPicker(const QStringList& titles, QWidget* parent)
+SegmentedPicker::SegmentedPicker(const QStringList& titles, const QString& name, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)) {
+  if (!name.isEmpty()) setAccessibleName(name);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(kInset, kInset, kInset, kInset);
   row->setSpacing(kInset);
   group_->setExclusive(true);
   for (const QString& title : titles) {
     auto* segment = new SegmentButton(title, this);
+    if (!name.isEmpty()) segment->setAccessibleDescription(name);
     const int index = static_cast<int>(segments_.size());
     group_->addButton(segment, index);
     row->addWidget(segment, 1);

@@ -19,13 +19,15 @@ namespace quelto {
 // segments never become a dialog's default button: Return never changes the
 // choice. Keyboard focus reaches each segment; Space chooses it.
 //
-//   auto* kinds = new SegmentedPicker({looked("Неделя"), looked("Месяц")});
+//   auto* kinds = new SegmentedPicker({looked("Неделя"), looked("Месяц")}, looked("Период"));
 //   connect(kinds, &SegmentedPicker::picked, this, [this](int index) { ... });
 class SegmentedPicker : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SegmentedPicker(const QStringList& titles, QWidget* parent = nullptr);
+  // `name`, when given, names the picker for accessibility, and each
+  // segment says it belongs to it.
+  explicit SegmentedPicker(const QStringList& titles, const QString& name = {}, QWidget* parent = nullptr);
 
   int count() const { return static_cast<int>(segments_.size()); }
   // The chosen segment; -1 before one is chosen.

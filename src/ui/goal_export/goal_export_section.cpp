@@ -54,9 +54,8 @@ GoalExportSheet::GoalExportSheet(const Goal& goal, LocalDate today, EventExport:
   layout->addWidget(new BlockTitle(text(GoalExportSheetModel::targetHeader())));
   QStringList titles;
   for (const EventExport::Target each : EventExport::kAllTargets) titles << text(EventExport::title(each));
-  targets_ = new SegmentedPicker(titles, this);
+  targets_ = new SegmentedPicker(titles, text(GoalExportSheetModel::targetHeader()), this);
   targets_->setObjectName(QStringLiteral("goalExportTarget"));
-  targets_->setAccessibleName(text(GoalExportSheetModel::targetHeader()));
   connect(targets_, &SegmentedPicker::picked, this, [this](int index) {
     model_.target = EventExport::kAllTargets[static_cast<std::size_t>(index)];
     refresh();

@@ -165,11 +165,9 @@ QWidget* StatsScreen::buildRootPage() {
   column->setSpacing(16);
   column->addWidget(new DemoNotice(settings_, false));
 
-  kinds_ = new SegmentedPicker({looked("Неделя"), looked("Месяц")});
-  kinds_->setAccessibleName(looked("Период"));
+  kinds_ = new SegmentedPicker({looked("Неделя"), looked("Месяц")}, looked("Период"));
   week_ = kinds_->segment(0);
   month_ = kinds_->segment(1);
-  for (QAbstractButton* segment : {week_, month_}) segment->setAccessibleDescription(looked("Период"));
   connect(kinds_, &SegmentedPicker::picked, this, [this](int index) {
     const PeriodKind kind = index == 0 ? PeriodKind::week : PeriodKind::month;
     if (model_.kind() == kind) return;

@@ -71,8 +71,8 @@ GoalBlocksSheet::GoalBlocksSheet(GoalBlocksSheetModel model, QWidget* parent)
 
   column->addWidget(sectionHeader("Для каких целей"));
   scopes_ = new SegmentedPicker({qs(GoalBlocksSheetModel::title(GoalBlocksSheetModel::Scope::goal)),
-                                 qs(GoalBlocksSheetModel::title(GoalBlocksSheetModel::Scope::all))});
-  scopes_->setAccessibleName(qs(localized("Для каких целей")));
+                                 qs(GoalBlocksSheetModel::title(GoalBlocksSheetModel::Scope::all))},
+                                qs(localized("Для каких целей")));
   goalScope_ = scopes_->segment(0);
   allScope_ = scopes_->segment(1);
   connect(scopes_, &SegmentedPicker::picked, this, [this](int index) {

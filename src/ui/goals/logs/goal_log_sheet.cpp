@@ -47,8 +47,7 @@ GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> 
 
   auto* section = new CardSection;
   if (form_.isSavings()) {
-    type_ = new SegmentedPicker({qs(localized("Взнос")), qs(localized("Списание"))});
-    type_->setAccessibleName(qs(localized("Тип записи")));
+    type_ = new SegmentedPicker({qs(localized("Взнос")), qs(localized("Списание"))}, qs(localized("Тип записи")));
     type_->setSelected(form_.isWithdrawal ? 1 : 0);
     connect(type_, &SegmentedPicker::picked, this, [this](int index) {
       form_.isWithdrawal = index == 1;
