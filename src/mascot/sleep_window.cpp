@@ -1,5 +1,7 @@
 #include "mascot/sleep_window.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "domain/calendar_settings.h"
@@ -195,8 +197,18 @@ std::optional<ToviSleepSettings> readSleepSettings(const Settings& settings, Ins
   return ToviSleepSettings{usual, ToviSleepSource::usual, {}, {}, stale};
 }
 
+std::string sleepTimeText(std::int64_t minuteOfDay) {
+  // The general time text of the interface writes the Russian hour without
+  // a leading zero ("7:00"); the sleep texts match the editors' "07:00".
+  if (localeLanguageCode() != "ru") return timeOfDayText(minuteOfDay);
+  const std::int64_t minutes = ((minuteOfDay % 1440) + 1440) % 1440;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+  return text;
+}
+
 std::string sleepWindowRangeText(std::int64_t start, std::int64_t end) {
-  return localizedFormat("с %@ до %@", {timeOfDayText(start), timeOfDayText(end)});
+  return localizedFormat("с %@ до %@", {sleepTimeText(start), sleepTimeText(end)});
 }
 
 std::string sleepWindowDescription(const std::optional<ToviSleepSettings>& settings) {

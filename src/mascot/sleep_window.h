@@ -120,7 +120,13 @@ std::string toviTimeZone(const Settings& settings);
 // the sleep mode off. Reads the settings afresh; never writes.
 std::optional<ToviSleepSettings> readSleepSettings(const Settings& settings, Instant now);
 
-// "с %@ до %@" with the two times of day.
+// A time of day in the mascot's sleep texts: two-digit hours and minutes
+// ("07:00") with the Russian interface, as the time editors show it; the
+// locale's short hour-and-minute form otherwise. The minute is taken modulo
+// a day.
+std::string sleepTimeText(std::int64_t minuteOfDay);
+
+// "с %@ до %@" with the two times of day (sleepTimeText).
 std::string sleepWindowRangeText(std::int64_t start, std::int64_t end);
 // The one-line description the mascot settings show for the settings.
 std::string sleepWindowDescription(const std::optional<ToviSleepSettings>& settings);

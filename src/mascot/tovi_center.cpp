@@ -146,7 +146,7 @@ std::optional<std::string> ToviCenter::statusText(ToviSleepState state, const st
   switch (state) {
     case ToviSleepState::asleep:
       if (!window || window->isEmpty()) return std::nullopt;
-      return localizedFormat("Отдыхаю по твоему расписанию до %@", {timeOfDayText(window->end)});
+      return localizedFormat("Отдыхаю по твоему расписанию до %@", {sleepTimeText(window->end)});
     case ToviSleepState::tired: return localized("Сегодня спокойный темп — ты отметил, что не выспался");
     case ToviSleepState::justWoke: return localized("Только проснулась — сегодня ещё не было новых действий");
     case ToviSleepState::awake: return std::nullopt;

@@ -132,7 +132,7 @@ TEST_F(SleepSettingsTest, ReaderAndDescription) {
   };
   // Nothing here learns sleep from health data, so it is not offered.
   const std::string usualLong =
-      "Спит с 23:00 до 7:00 — обычное время. Если вы спите днём, задайте время вручную или включите тихие часы.";
+      "Спит с 23:00 до 07:00 — обычное время. Если вы спите днём, задайте время вручную или включите тихие часы.";
   const std::string staleTail = " Сон из «Здоровья» не обновлялся больше двух недель, поэтому пока так.";
   const struct {
     const char* name;
@@ -150,37 +150,37 @@ TEST_F(SleepSettingsTest, ReaderAndDescription) {
          s.set(kToviSleepModeKey, "manual");
          s.set(kToviSleepStartKey, 1500);
          s.set(kToviSleepEndKey, -30);
-       }, SleepWindow{60, 1410}, "Спит с 1:00 до 23:30 — время задано вручную."},
+       }, SleepWindow{60, 1410}, "Спит с 01:00 до 23:30 — время задано вручную."},
       {"start stored as text", [](InMemorySettings& s) {
          s.set(kToviSleepModeKey, "manual");
          s.set(SettingKey<std::string>{"toviSleepStart", ""}, "60");
          s.set(kToviSleepEndKey, 450);
-       }, SleepWindow{1380, 450}, "Спит с 23:00 до 7:30 — время задано вручную."},
+       }, SleepWindow{1380, 450}, "Спит с 23:00 до 07:30 — время задано вручную."},
       {"off", [](InMemorySettings& s) { s.set(kToviSleepModeKey, "off"); }, std::nullopt, "Тови не засыпает."},
       {"stale learned, quiet hours", [&](InMemorySettings& s) {
          s.set(kToviSleepFromHealthKey, true);
          s.set(kToviSleepLearnedKey, learned(15 * 86400.0, SleepBasis::inBed, true));
          s.set(kQuietEnabled, true);
-       }, SleepWindow{1320, 480}, "Спит с 22:00 до 8:00 — по тихим часам." + staleTail},
+       }, SleepWindow{1320, 480}, "Спит с 22:00 до 08:00 — по тихим часам." + staleTail},
       {"stale learned, no quiet hours", [&](InMemorySettings& s) {
          s.set(kToviSleepFromHealthKey, true);
          s.set(kToviSleepLearnedKey, learned(15 * 86400.0, SleepBasis::inBed, true));
-       }, SleepWindow{1380, 420}, "Спит с 23:00 до 7:00 — обычное время." + staleTail},
+       }, SleepWindow{1380, 420}, "Спит с 23:00 до 07:00 — обычное время." + staleTail},
       {"learning off ignores a record", [&](InMemorySettings& s) {
          s.set(kToviSleepLearnedKey, learned(0, SleepBasis::inBed, true));
        }, SleepWindow{1380, 420}, usualLong},
       {"14 days exactly", [&](InMemorySettings& s) {
          s.set(kToviSleepFromHealthKey, true);
          s.set(kToviSleepLearnedKey, learned(LearnedSleep::kFreshness, SleepBasis::inBed, false));
-       }, SleepWindow{1420, 430}, "Спит с 23:40 до 7:10 — по времени в кровати из «Здоровья» (12 ночей)."},
+       }, SleepWindow{1420, 430}, "Спит с 23:40 до 07:10 — по времени в кровати из «Здоровья» (12 ночей)."},
       {"14 days and 1 s", [&](InMemorySettings& s) {
          s.set(kToviSleepFromHealthKey, true);
          s.set(kToviSleepLearnedKey, learned(LearnedSleep::kFreshness + 1, std::nullopt, false));
-       }, SleepWindow{1380, 420}, "Спит с 23:00 до 7:00 — обычное время." + staleTail},
+       }, SleepWindow{1380, 420}, "Спит с 23:00 до 07:00 — обычное время." + staleTail},
       {"asleep basis", [&](InMemorySettings& s) {
          s.set(kToviSleepFromHealthKey, true);
          s.set(kToviSleepLearnedKey, learned(0, std::nullopt, false));
-       }, SleepWindow{1420, 430}, "Спит с 23:40 до 7:10 — по сну из «Здоровья» (12 снов)."},
+       }, SleepWindow{1420, 430}, "Спит с 23:40 до 07:10 — по сну из «Здоровья» (12 снов)."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

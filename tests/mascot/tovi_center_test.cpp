@@ -172,9 +172,9 @@ TEST(ToviStatusTextTest, ByState) {
     std::optional<std::string> text;
   } kCases[] = {
       {"asleep, usual window", ToviSleepState::asleep, SleepWindow{1380, 420},
-       "Отдыхаю по твоему расписанию до 7:00"},
+       "Отдыхаю по твоему расписанию до 07:00"},
       {"asleep, ends at midnight", ToviSleepState::asleep, SleepWindow{1200, 0},
-       "Отдыхаю по твоему расписанию до 0:00"},
+       "Отдыхаю по твоему расписанию до 00:00"},
       {"asleep, empty window", ToviSleepState::asleep, SleepWindow{600, 600}, std::nullopt},
       {"asleep, no window", ToviSleepState::asleep, std::nullopt, std::nullopt},
       {"tired", ToviSleepState::tired, std::nullopt, "Сегодня спокойный темп — ты отметил, что не выспался"},

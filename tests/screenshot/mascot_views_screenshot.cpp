@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollArea>
+#include <QTime>
 
 #include "screenshot_app.h"
 #include "app/main_window.h"
@@ -19,6 +20,7 @@
 #include "mascot/focus_hint.h"
 #include "mascot/tovi_center.h"
 #include "mascot/tovi_look_center.h"
+#include "mascot/tovi_settings.h"
 #include "operations/data_services.h"
 #include "operations/save_path.h"
 #include "platform/file_locations.h"
@@ -94,7 +96,13 @@ int main(int argc, char** argv) {
   root->router()->setTab(AppTab::today);
   quelto::screenshot::settle(600);
 
-  // A tired morning with one step of the goal as today's focus.
+  // A tired morning with one step of the goal as today's focus: whatever
+  // the hour of the run, the night ended two hours ago, so every picture
+  // shows the same morning.
+  const std::int64_t minute = QTime::currentTime().msecsSinceStartOfDay() / 60'000;
+  (void)settings.set(kToviSleepModeKey, std::string("manual"));
+  (void)settings.set(kToviSleepStartKey, (minute + 1440 - 600) % 1440);
+  (void)settings.set(kToviSleepEndKey, (minute + 1440 - 120) % 1440);
   tovi->noteAction(tovi->now());
   tovi->rateSleep(true, tovi->now());
   auto goal = context.fetchAll<Goal>().front();

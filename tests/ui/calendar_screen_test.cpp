@@ -31,6 +31,7 @@
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "ui/today_fixture.h"
+#include "pixels.h"
 
 namespace quelto::test {
 namespace {
@@ -250,6 +251,23 @@ TEST_F(CalendarScreenTest, AHistoryPageInAHostShowsTheHostsUndoBarOnly) {
     EXPECT_EQ(bars.size(), 1U);
     for (const UndoBar* bar : bars) EXPECT_EQ(bar->message(), QStringLiteral("Выполнено: Вода"));
   }
+}
+
+// The month's title is a title: drawn in the primary ink, not the accent.
+TEST_F(CalendarScreenTest, TheMonthTitleIsInThePrimaryInk) {
+  for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+    SCOPED_TRACE(scheme == ColorScheme::light ? "light" : "dark");
+    setCurrentColorScheme(scheme);
+    QApplication::setPalette(makeWidgetPalette(scheme, DarkBackground::navy, AccentTone::tovi));
+    auto screen = makeScreen();
+    screen->setMode(CalendarScreenModel::Mode::calendar);
+    QAbstractButton* title = screen->monthTitleButton();
+    title->adjustSize();
+    const QImage shown = title->grab().toImage();
+    EXPECT_GT(pixelsNear(shown, primaryTextColor()), 3);
+    EXPECT_EQ(pixelsNear(shown, Color::accent()), 0);
+  }
+  setCurrentColorScheme(ColorScheme::dark);
 }
 
 TEST_F(CalendarScreenTest, RendersTheGridAndTheMonthInLightAndDark) {

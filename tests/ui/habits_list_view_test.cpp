@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "operations/habit_lifecycle.h"
+#include "pixels.h"
 #include "operations/habit_timer_center.h"
 #include "store/model_context.h"
 #include "support/language_test_environment.h"
+#include "ui/components/app_theme.h"
+#include "ui/components/appearance_store.h"
+#include "ui/components/colors.h"
+#include "ui/components/readable_ink.h"
 #include "ui/habits/habits_list_model.h"
 #include "ui/qt_app.h"
 #include "ui/today_fixture.h"
@@ -187,6 +192,45 @@ TEST_F(HabitsListViewTest, TheRowButtonActsOnlyOnAPressAndReleaseOnIt) {
     EXPECT_FALSE(second->archivedFromKey().has_value());
     EXPECT_EQ(opened, 0);
   }
+}
+
+// The most contrasting pixel of a band against the fill behind it.
+double strongestContrast(const QImage& picture, QRect band, const QColor& fill) {
+  double best = 1;
+  band = band.intersected(picture.rect());
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    for (int x = band.left(); x <= band.right(); ++x) best = std::max(best, contrastBetween(picture.pixelColor(x, y), fill));
+  }
+  return best;
+}
+
+// On the accent of a selected row the second line reads as well as the
+// title, in both themes.
+TEST_F(HabitsListViewTest, ASelectedRowsSecondLineReadsAsWellAsItsTitle) {
+  addHabit("Прогулка");
+  AppTheme theme(services.settings(), AppearanceStore::shared());
+  int opened = 0;
+  const auto view = shownView(opened);
+  QListView* list = view->activeList();
+  list->setCurrentIndex(list->model()->index(0, 0));
+  for (const char* appearance : {"light", "dark"}) {
+    SCOPED_TRACE(appearance);
+    services.settings().set(kAppearanceKey, appearance);
+    QCoreApplication::processEvents();
+    const QImage picture = list->viewport()->grab().toImage();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    const QColor fill = test::dominantColor(picture, row);
+    // Text starts after the badge; the title fills the upper half of the
+    // row's text, the second line the lower.
+    const QRect text = row.adjusted(70, 2, -16, -2);
+    const QRect titleBand(text.left(), text.top(), text.width(), text.height() / 2);
+    const QRect secondBand(text.left(), text.center().y() + 2, text.width(), text.height() / 2 - 2);
+    const double title = strongestContrast(picture, titleBand, fill);
+    const double second = strongestContrast(picture, secondBand, fill);
+    EXPECT_GE(title, 4.5);
+    EXPECT_GE(second, 0.9 * title);
+  }
+  services.settings().set(kAppearanceKey, "dark");
 }
 
 TEST_F(HabitsListViewTest, RestoringAfterFiveDaysPausesTheArchivedDays) {

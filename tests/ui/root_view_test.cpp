@@ -4,6 +4,7 @@
 #include <map>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include "store/completion.h"
 #include "store/goal.h"
 #include "store/habit.h"
+#include "platform/reduced_motion.h"
 #include "ui/components/app_router.h"
 #include "ui/components/undo_bar.h"
 #include "ui/components/save_error_notice.h"
@@ -361,7 +363,7 @@ TEST_F(RootViewTest, UndoBarKeepsOffTheEdgesAndToTwoLines) {
   undo.show(UndoCenter::HabitMarks{Uuid::generate(), DayRange(LocalDate(2024, 3, 10), LocalDate(2024, 3, 10)), {}},
             "Выполнено: " + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z') + " " +
                 std::string(40, 'w'));
-  QApplication::processEvents();
+  QTest::qWait(UndoBar::kTransitionMs + 100);  // once it has slid in
   const QRectF capsule = bar->capsule().translated(bar->pos());
   EXPECT_GE(capsule.left(), 16);
   EXPECT_LE(capsule.right(), window.width() - 16);
@@ -377,6 +379,66 @@ TEST_F(RootViewTest, UndoBarKeepsOffTheEdgesAndToTwoLines) {
   EXPECT_TRUE(bar->isVisible());
   QTest::qWait(400);
   EXPECT_TRUE(bar->isHidden());
+}
+
+// A desktop that asks for less motion, while it is installed.
+class LessMotion final : public ReducedMotion {
+ public:
+  LessMotion() { ReducedMotion::installShared(this); }
+  ~LessMotion() override { ReducedMotion::installShared(nullptr); }
+  bool reduced() const override { return true; }
+};
+
+// The bar keeps its place, so the page above never moves; inside it the
+// capsule slides up from the bottom edge and back down, or, when the
+// desktop asks for less motion, stands in its place and only fades.
+TEST_F(RootViewTest, UndoBarSlidesInAndOutWithoutMakingThePageJump) {
+  for (const bool lessMotion : {false, true}) {
+    SCOPED_TRACE(lessMotion ? "less motion" : "motion");
+    std::optional<LessMotion> desktop;
+    if (lessMotion) desktop.emplace();
+    ModelContext& context = stores->container(false).mainContext();
+    UndoCenter undo(services);
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* page = new QWidget;
+    column->addWidget(page, 1);
+    auto* bar = new UndoBar(undo, context);
+    column->addWidget(bar);
+    window.resize(420, 400);
+    window.show();
+    QApplication::processEvents();
+
+    // The largest change of the page's height from one look to the next
+    // over `milliseconds`.
+    const auto largestStep = [&](int milliseconds) {
+      int largest = 0;
+      int last = page->height();
+      QElapsedTimer waited;
+      waited.start();
+      while (waited.elapsed() < milliseconds) {
+        QTest::qWait(5);
+        largest = std::max(largest, std::abs(page->height() - last));
+        last = page->height();
+      }
+      return largest;
+    };
+    undo.show(UndoCenter::HabitMarks{Uuid::generate(), DayRange(LocalDate(2024, 3, 10), LocalDate(2024, 3, 10)), {}},
+              "Выполнено: Зарядка");
+    const int entering = largestStep(UndoBar::kTransitionMs + 100);
+    ASSERT_GT(bar->height(), 40);
+    const qreal shownTop = bar->capsule().top();
+    undo.clear();
+    EXPECT_TRUE(bar->isVisible()) << "it leaves, it does not vanish";
+    QTest::qWait(UndoBar::kTransitionMs / 2);
+    EXPECT_EQ(bar->capsule().top() > shownTop, !lessMotion) << "it slides down, or fades in its place";
+    const int leaving = largestStep(UndoBar::kTransitionMs);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(entering, 0);
+    EXPECT_EQ(leaving, 0);
+  }
 }
 
 TEST_F(RootViewTest, FirstLaunchShowsTheLanguageWelcomeUntilALanguageIsChosen) {

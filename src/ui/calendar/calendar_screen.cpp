@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "ui/calendar/month_calendar_model.h"
 #include "ui/calendar/month_calendar_view.h"
 #include "ui/calendar/month_year_picker.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
 #include "ui/components/demo_notice.h"
@@ -28,6 +28,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/navigation_stack.h"
 #include "ui/components/refresh_when_shown.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
 #include "ui/habits/habit_editor_dialog.h"
@@ -72,21 +73,13 @@ CalendarScreen::CalendarScreen(ModelContext& context, DataServices& services, Un
   pageColumn->setContentsMargins(16, 8, 16, 24);
   pageColumn->setSpacing(16);
   pageColumn->addWidget(new DemoNotice(services_.settings(), false));
-  auto* modes = new QHBoxLayout;
-  modes->setSpacing(0);
-  auto* group = new QButtonGroup(this);
-  const auto modeButton = [&](const char* name, CalendarScreenModel::Mode mode) {
-    auto* button = new QPushButton(looked(name));
-    button->setCheckable(true);
-    button->setAccessibleDescription(looked("Вид"));
-    group->addButton(button);
-    modes->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, mode] { setMode(mode); });
-    return button;
-  };
-  calendarButton_ = modeButton("Календарь", CalendarScreenModel::Mode::calendar);
-  gridButton_ = modeButton("Таблица", CalendarScreenModel::Mode::grid);
-  pageColumn->addLayout(modes);
+  modes_ = new SegmentedPicker({looked("Календарь"), looked("Таблица")}, looked("Вид"));
+  calendarButton_ = modes_->segment(0);
+  gridButton_ = modes_->segment(1);
+  connect(modes_, &SegmentedPicker::picked, this, [this](int index) {
+    setMode(index == 0 ? CalendarScreenModel::Mode::calendar : CalendarScreenModel::Mode::grid);
+  });
+  pageColumn->addWidget(modes_);
   // The views stand in the page's own column: a nested layout would keep
   // a stale size when the grid's tables grow.
   modeSlot_ = pageColumn;
@@ -131,6 +124,8 @@ QWidget* CalendarScreen::buildCalendarMode() {
   titleButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   titleButton->setLayoutDirection(Qt::RightToLeft);
   titleButton->setAutoRaise(true);
+  // The month reads as a title, not as a link in the accent.
+  setButtonInk(titleButton, primaryTextColor);
   titleButton->setAccessibleDescription(looked("Выбрать месяц и год"));
   connect(titleButton, &QToolButton::clicked, this, [this] { openMonthPicker(); });
   monthTitle_ = titleButton;
@@ -181,8 +176,7 @@ void CalendarScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalend
 void CalendarScreen::setMode(CalendarScreenModel::Mode mode) {
   const bool enteringGrid = mode == CalendarScreenModel::Mode::grid && grid_ == nullptr;
   model_.setMode(mode);
-  calendarButton_->setChecked(mode == CalendarScreenModel::Mode::calendar);
-  gridButton_->setChecked(mode == CalendarScreenModel::Mode::grid);
+  modes_->setSelected(mode == CalendarScreenModel::Mode::calendar ? 0 : 1);
   if (mode == CalendarScreenModel::Mode::calendar && grid_ != nullptr) {
     // The grid starts over on its next visit.
     delete grid_;

@@ -29,6 +29,7 @@ class MonthCalendarView;
 class MonthHabitListView;
 class MonthSummaryCardView;
 class RefreshWhenShown;
+class SegmentedPicker;
 class UndoCenter;
 
 // The calendar tab: a navigation stack whose root page holds the demo
@@ -68,6 +69,7 @@ class CalendarScreen : public QWidget {
   QAbstractButton* backToCurrentButton() const { return backToCurrent_; }
   QAbstractButton* previousMonthButton() const { return previousMonth_; }
   QAbstractButton* nextMonthButton() const { return nextMonth_; }
+  QAbstractButton* monthTitleButton() const { return monthTitle_; }
 
  private:
   QWidget* buildCalendarMode();
@@ -83,6 +85,7 @@ class CalendarScreen : public QWidget {
   PeriodCalendar calendar_;
 
   NavigationStack* navigation_ = nullptr;
+  SegmentedPicker* modes_ = nullptr;
   QAbstractButton* calendarButton_ = nullptr;
   QAbstractButton* gridButton_ = nullptr;
   QVBoxLayout* modeSlot_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/habit_color.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/stats/stats_cards.h"
@@ -354,24 +354,14 @@ HabitGridView::HabitGridView(ModelContext& context, DataServices& services, Undo
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
 
-  auto* spans = new QHBoxLayout;
-  spans->setSpacing(0);
-  auto* group = new QButtonGroup(this);
-  const auto spanButton = [&](const char* title, PeriodKind span) {
-    auto* button = new QPushButton(looked(title));
-    button->setCheckable(true);
-    button->setAccessibleDescription(looked("Период"));
-    group->addButton(button);
-    spans->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, span] {
-      model_.setSpan(span);
-      refresh();
-    });
-    return button;
-  };
-  week_ = spanButton("Неделя", PeriodKind::week);
-  month_ = spanButton("Месяц", PeriodKind::month);
-  column->addLayout(spans);
+  spans_ = new SegmentedPicker({looked("Неделя"), looked("Месяц")}, looked("Период"));
+  week_ = spans_->segment(0);
+  month_ = spans_->segment(1);
+  connect(spans_, &SegmentedPicker::picked, this, [this](int index) {
+    model_.setSpan(index == 0 ? PeriodKind::week : PeriodKind::month);
+    refresh();
+  });
+  column->addWidget(spans_);
 
   auto* header = new QHBoxLayout;
   auto* back = stepArrow("chevron.backward", "Назад");
@@ -520,8 +510,7 @@ void HabitGridView::setInputs(LocalDate today, StatsEngine engine, PeriodCalenda
 }
 
 void HabitGridView::refresh() {
-  week_->setChecked(model_.span() == PeriodKind::week);
-  month_->setChecked(model_.span() == PeriodKind::month);
+  spans_->setSelected(model_.span() == PeriodKind::week ? 0 : 1);
   title_->setText(q(model_.periodTitle()));
   const auto back = model_.backToTodayTitle();
   backToToday_->setVisible(back.has_value());

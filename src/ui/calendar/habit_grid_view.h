@@ -26,6 +26,7 @@ namespace quelto {
 class DataServices;
 class InkLabel;
 class ModelContext;
+class SegmentedPicker;
 class UndoCenter;
 
 // A flat previous/next button of the calendar tab with the `symbol` icon,
@@ -91,6 +92,7 @@ class HabitGridView : public QWidget {
   std::optional<int> scrollTarget_;
   PeriodKind scrolledSpan_ = PeriodKind::month;
 
+  SegmentedPicker* spans_ = nullptr;
   QAbstractButton* week_ = nullptr;
   QAbstractButton* month_ = nullptr;
   QLabel* title_ = nullptr;

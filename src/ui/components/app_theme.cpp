@@ -1,10 +1,13 @@
 #include "ui/components/app_theme.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QStyleFactory>
 #include <QWidget>
 
 #include "ui/components/colors.h"
+#include "ui/components/picker_list.h"
 
 namespace quelto {
 
@@ -16,10 +19,19 @@ AppTheme::AppTheme(Settings& settings, AppearanceStore& store,
   appearanceWatch_ = settings_.observe(kAppearanceKey.name, [this] { refresh(); });
   storeWatch_ = store_.observe([this] { refresh(); });
   if (systemSource_) systemSource_->watch([this] { refresh(); });
+  qApp->installEventFilter(this);
   refresh();
 }
 
+bool AppTheme::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Polish) {
+    if (auto* picker = qobject_cast<QComboBox*>(watched)) fitListToItems(picker);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 AppTheme::~AppTheme() {
+  qApp->removeEventFilter(this);
   if (systemSource_) systemSource_->watch({});
 }
 
@@ -31,6 +43,7 @@ void AppTheme::refresh() {
   // Widgets that paint from the shared colours rather than the palette
   // repaint too.
   for (QWidget* widget : QApplication::allWidgets()) widget->update();
+  notifyLookChanged();
   emit changed();
 }
 

@@ -31,6 +31,10 @@ class AppTheme : public QObject {
   // Reads everything again and applies it.
   void refresh();
 
+ protected:
+  // Fits every picker's list to its items as the picker is polished.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // After the look changed; widgets that cache colours rebuild them.
   void changed();

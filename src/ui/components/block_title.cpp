@@ -13,12 +13,18 @@ BlockTitle::BlockTitle(const QString& text, QWidget* parent)
     : BlockTitle(text, QString::fromStdString(interfaceLanguage()), parent) {}
 
 BlockTitle::BlockTitle(const QString& text, const QString& languageCode, QWidget* parent)
-    : InkLabel({}, Color::highlight, parent), source_(text) {
+    : InkLabel({}, Color::highlight, parent) {
   const BlockTitleLook look = blockTitleLook(languageCode.toStdString());
+  upperCased_ = look.upperCased;
   QFont font = textFont(TextStyle::caption, QFont::DemiBold);
   if (look.tracking > 0) font.setLetterSpacing(QFont::AbsoluteSpacing, look.tracking);
   setFont(font);
-  setText(look.upperCased ? QLocale(QString::fromStdString(appLocale())).toUpper(text) : text);
+  setText(text);
+}
+
+void BlockTitle::setText(const QString& text) {
+  source_ = text;
+  QLabel::setText(upperCased_ ? QLocale(QString::fromStdString(appLocale())).toUpper(text) : text);
   setAccessibleName(text);
 }
 

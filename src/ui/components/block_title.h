@@ -17,11 +17,16 @@ class BlockTitle : public InkLabel {
   explicit BlockTitle(const QString& text, QWidget* parent = nullptr);
   BlockTitle(const QString& text, const QString& languageCode, QWidget* parent = nullptr);
 
+  // Shows `text` instead, set as a heading like the first (it hides
+  // QLabel::setText, so a block that renames its heading keeps the style).
+  void setText(const QString& text);
+
   // The text as given.
   const QString& sourceText() const { return source_; }
 
  private:
   QString source_;
+  bool upperCased_ = false;
 };
 
 }  // namespace quelto

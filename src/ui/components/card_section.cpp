@@ -13,7 +13,7 @@ namespace quelto {
 // The rows on their card, with hairlines between them.
 class CardSection::Rows : public QWidget {
  public:
-  static constexpr int kRowInsetX = 16;
+  static constexpr int kRowInsetX = CardSection::kTextInset;
   static constexpr int kRowInsetY = 10;
 
   explicit Rows(QWidget* parent)

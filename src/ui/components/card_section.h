@@ -20,6 +20,9 @@ class CardSection : public QWidget {
 
  public:
   static constexpr double kCornerRadius = 12;
+  // How far in from the card's edges the rows' text starts; the header and
+  // footer start there too.
+  static constexpr int kTextInset = 16;
 
   explicit CardSection(QWidget* parent = nullptr);
 

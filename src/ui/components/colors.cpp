@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QObject>
+
+#include "platform/keyed_signal.h"
 #include "ui/components/appearance_store.h"
 
 namespace quelto {
@@ -13,6 +16,22 @@ ColorScheme gScheme = ColorScheme::dark;
 // The primary and secondary inks of text on the palette's backgrounds.
 constexpr ColorPair kPrimaryInk{0xF4F1EA, 0x1F2329};
 constexpr ColorPair kSecondaryInk{0x9BA6B7, 0x686B72};
+
+KeyedSignal<>& lookSignal() {
+  static KeyedSignal<> signal;
+  return signal;
+}
+
+// Lives as a child of its owner, so the follower goes with it.
+class LookFollower : public QObject {
+ public:
+  LookFollower(QObject* owner, std::function<void()> apply) : QObject(owner) {
+    watch_ = lookSignal().connect("look", std::move(apply));
+  }
+
+ private:
+  Subscription watch_;
+};
 
 }  // namespace
 
@@ -57,6 +76,11 @@ QColor primaryTextColor() { return dynamicColor(kPrimaryInk); }
 
 QColor secondaryTextColor() { return dynamicColor(kSecondaryInk); }
 
+RowInks listRowInks(bool selected) {
+  if (selected) return {Color::onAccent(), Color::onAccent()};
+  return {primaryTextColor(), secondaryTextColor()};
+}
+
 QColor inkColor(Ink ink) {
   switch (ink) {
     case Ink::positive:
@@ -76,6 +100,18 @@ QColor inkColor(Ink ink) {
 }
 
 QColor tintColor(Tint tint) { return withOpacity(inkColor(tint.ink), tint.opacity); }
+
+void followLook(QObject* owner, std::function<void()> apply) {
+  if (owner == nullptr || !apply) return;
+  apply();
+  new LookFollower(owner, std::move(apply));
+}
+
+// Qt's `emit` keyword would swallow the signal's member of that name.
+#pragma push_macro("emit")
+#undef emit
+void notifyLookChanged() { lookSignal().emit("look"); }
+#pragma pop_macro("emit")
 
 QPalette makeWidgetPalette(ColorScheme scheme, DarkBackground background, AccentTone tone) {
   const auto value = [&](PaletteColor color) {

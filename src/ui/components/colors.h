@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QObject;
+
 #include "ui/components/component_looks.h"
 #include "ui/components/habit_color.h"
 #include "ui/components/palette.h"
@@ -49,6 +51,15 @@ QColor habitColor(HabitColor color);
 QColor primaryTextColor();
 QColor secondaryTextColor();
 
+// The inks of a list row's title and its second line. A selected row stands
+// on the accent (the palette's highlight), so both lines take the ink made
+// for the accent: the second line reads as well as the title.
+struct RowInks {
+  QColor title;
+  QColor secondary;
+};
+RowInks listRowInks(bool selected);
+
 // A component's ink, resolved now; white stays white.
 QColor inkColor(Ink ink);
 QColor tintColor(Tint tint);
@@ -57,6 +68,17 @@ QColor tintColor(Tint tint);
 // scheme and the user's choices: `Color::accent`, or
 // `[] { return habitColor(HabitColor::sky); }`.
 using InkProvider = std::function<QColor()>;
+
+// Calls `apply` now and again after every change of the look (the colour
+// scheme, the dark background, the accent tone) for as long as `owner`
+// lives: for what takes its colours once instead of when it paints, such as
+// a style sheet or a widget's own palette. Main thread only.
+//
+//   followLook(button, [button] { button->setStyleSheet(sheetIn(Color::accent())); });
+void followLook(QObject* owner, std::function<void()> apply);
+// Tells every follower that the look changed; AppTheme calls it once the
+// new scheme and palette are in place.
+void notifyLookChanged();
 
 // The widget palette of a scheme: window and base from the palette, text in
 // the scheme's primary ink, highlight and links in the accent.

@@ -15,7 +15,6 @@
 namespace quelto {
 namespace {
 
-constexpr const char* kDestructive = "destructive";
 constexpr const char* kKeepsReturn = "keepsReturn";
 
 QString uiText(const char* source) { return QString::fromStdString(localized(source)); }
@@ -48,16 +47,6 @@ ConfirmButton::ConfirmButton(const QString& title, std::function<void()> action,
     : QPushButton(symbolIcon("checkmark", Color::accent, SymbolWeight::semibold), title, parent) {
   onClick(this, std::move(action));
 }
-
-void markDestructive(QAbstractButton* button) {
-  button->setProperty(kDestructive, true);
-  if (auto* push = qobject_cast<QPushButton*>(button)) {
-    push->setDefault(false);
-    push->setAutoDefault(false);
-  }
-}
-
-bool isDestructive(const QAbstractButton* button) { return button->property(kDestructive).toBool(); }
 
 DialogButtons::DialogButtons(QDialog* dialog) : QDialogButtonBox(Qt::Horizontal, dialog), dialog_(dialog) {
   connect(this, &QDialogButtonBox::rejected, this, [this] { cancel(); });

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "ui/components/button_ink.h"
+
 class QDialog;
 class QMessageBox;
 
@@ -45,12 +47,6 @@ class ConfirmButton : public QPushButton {
  public:
   ConfirmButton(const QString& title, std::function<void()> action, QWidget* parent = nullptr);
 };
-
-// Marks `button` as one that destroys something (deletes, disconnects,
-// resets): it is never a dialog's default, Return never presses it, and its
-// look is attached where `isDestructive` is asked.
-void markDestructive(QAbstractButton* button);
-bool isDestructive(const QAbstractButton* button);
 
 // The buttons of one dialog or sheet, each with its role, and with them the
 // dialog's keyboard:

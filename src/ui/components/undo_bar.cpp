@@ -1,31 +1,60 @@
 #include "ui/components/undo_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QVariantAnimation>
 
 #include "domain/localization.h"
 #include "operations/undo_center.h"
+#include "platform/reduced_motion.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/symbol_label.h"
 
 namespace quelto {
 
+namespace {
+
+// The capsule with the row on it; the bar moves it as a whole.
+class Capsule : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  QRectF shape() const {
+    return QRectF(rect()).adjusted(UndoBar::kOuterInset + 0.5, 0.5, -UndoBar::kOuterInset - 0.5,
+                                   -UndoBar::kBottomInset - 0.5);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(shape(), 18, 18);
+    painter.fillPath(path, Color::cardFill());
+    painter.setPen(Color::cardStroke());
+    painter.drawPath(path);
+  }
+};
+
+}  // namespace
+
 UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
     : QWidget(parent),
       undo_(undo),
       context_(context),
-      icon_(new SymbolLabel("checkmark.circle", Color::positive, 18, SymbolWeight::regular, this)),
-      message_(new QLabel(this)),
-      button_(new QPushButton(this)) {
-  auto* row = new QHBoxLayout(this);
+      content_(new Capsule(this)),
+      icon_(new SymbolLabel("checkmark.circle", Color::positive, 18, SymbolWeight::regular, content_)),
+      message_(new QLabel(content_)),
+      button_(new QPushButton(content_)) {
+  auto* row = new QHBoxLayout(content_);
   // The row's own insets inside the capsule, plus the capsule's distance
   // from the window's sides and bottom.
   row->setContentsMargins(kOuterInset + 16, 6, kOuterInset + 16, kBottomInset + 6);
@@ -42,17 +71,15 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
   button_->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   row->addWidget(button_);
   connect(button_, &QPushButton::clicked, this, &UndoBar::performUndo);
-  // The bar keeps its place while hidden and one height for every message:
-  // its coming and going never moves, shortens or covers what lies above it,
-  // so a click aimed there a moment before still lands where it was aimed.
-  QSizePolicy keepsPlace = sizePolicy();
-  keepsPlace.setRetainSizeWhenHidden(true);
-  setSizePolicy(keepsPlace);
-  const QMargins insets = row->contentsMargins();
-  setFixedHeight(insets.top() + insets.bottom() + std::max(button_->minimumHeight(), message_->maximumHeight()));
   opacity_ = new QGraphicsOpacityEffect(this);
   opacity_->setOpacity(1.0);
   setGraphicsEffect(opacity_);
+  // One height for every message, kept while hidden: see the header.
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  policy.setRetainSizeWhenHidden(true);
+  setSizePolicy(policy);
+  const QMargins insets = row->contentsMargins();
+  setFixedHeight(insets.top() + insets.bottom() + std::max(button_->minimumHeight(), message_->maximumHeight()));
   changes_ = undo_.observe([this] { refresh(); });
   // Without an entry the bar starts hidden on purpose: a screen made while
   // its window is already showing would otherwise show an empty bar.
@@ -64,21 +91,23 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
 }
 
 QRectF UndoBar::capsule() const {
-  return QRectF(rect()).adjusted(kOuterInset + 0.5, 0.5, -kOuterInset - 0.5, -kBottomInset - 0.5);
+  return static_cast<const Capsule*>(content_)->shape().translated(content_->pos());
 }
 
 QString UndoBar::message() const { return isHidden() || !undo_.entry() ? QString() : message_->text(); }
 
 void UndoBar::performUndo() { undo_.perform(context_); }
 
-void UndoBar::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath shape;
-  shape.addRoundedRect(capsule(), 18, 18);
-  painter.fillPath(shape, Color::cardFill());
-  painter.setPen(Color::cardStroke());
-  painter.drawPath(shape);
+void UndoBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  setReveal(reveal_);
+}
+
+void UndoBar::setReveal(double reveal) {
+  reveal_ = std::clamp(reveal, 0.0, 1.0);
+  // Below its place, the capsule is out of sight: the bar clips its child.
+  const int below = static_cast<int>(std::lround((1.0 - reveal_) * height()));
+  content_->setGeometry(0, below, width(), height());
 }
 
 void UndoBar::refresh() {
@@ -92,37 +121,64 @@ void UndoBar::refresh() {
       hide();
       return;
     }
-    // The bar fades out over 0.2 s, then hides.
-    leaving_ = fade(0.0);
-    connect(leaving_, &QAbstractAnimation::finished, this, [this] {
-      message_->clear();
-      hide();
-    });
+    transition(false);
     return;
   }
   const QString text = QString::fromStdString(entry->message);
-  bool fresh = isHidden() || message_->text() != text;
-  if (leaving_) {
-    // A new entry while the old one leaves: the bar stays.
-    delete leaving_.data();
-    fresh = true;
-  }
+  const bool arriving = isHidden() || leaving_;
+  const bool changed = message_->text() != text;
   message_->setText(text);
-  show();
-  // A new entry fades in over 0.2 s.
-  if (fresh) {
+  if (arriving) {
+    transition(true);
+  } else if (changed) {
+    // A new entry while the bar shows: its message fades in.
     opacity_->setOpacity(0.0);
-    fade(1.0);
+    animate([this](double t) { opacity_->setOpacity(t); }, {});
   }
 }
 
-QPropertyAnimation* UndoBar::fade(double to) {
-  auto* animation = new QPropertyAnimation(opacity_, "opacity", this);
-  animation->setDuration(200);
-  animation->setEndValue(to);
+void UndoBar::animate(std::function<void(double)> step, std::function<void()> done) {
+  if (running_) running_->stop();
+  auto* animation = new QVariantAnimation(this);
+  animation->setDuration(kTransitionMs);
+  animation->setStartValue(0.0);
+  animation->setEndValue(1.0);
   animation->setEasingCurve(QEasingCurve::OutCubic);
+  connect(animation, &QVariantAnimation::valueChanged, this,
+          [step = std::move(step)](const QVariant& value) { step(value.toDouble()); });
+  if (done) connect(animation, &QVariantAnimation::finished, this, std::move(done));
+  running_ = animation;
   animation->start(QAbstractAnimation::DeleteWhenStopped);
-  return animation;
+}
+
+void UndoBar::transition(bool shown) {
+  if (running_) running_->stop();
+  leaving_ = !shown;
+  const bool slides = !ReducedMotion::shared().reduced();
+  if (shown && isHidden()) {
+    opacity_->setOpacity(0.0);
+    setReveal(slides ? 0.0 : 1.0);
+    show();
+  }
+  // A transition that takes over from another goes on from where it is.
+  const double startOpacity = opacity_->opacity();
+  const double startReveal = reveal_;
+  const double toOpacity = shown ? 1.0 : 0.0;
+  const double toReveal = shown || !slides ? 1.0 : 0.0;
+  const auto step = [this, startOpacity, toOpacity, startReveal, toReveal, slides](double t) {
+    opacity_->setOpacity(startOpacity + (toOpacity - startOpacity) * t);
+    if (slides) setReveal(startReveal + (toReveal - startReveal) * t);
+  };
+  if (shown) {
+    animate(step, {});
+    return;
+  }
+  animate(step, [this] {
+    leaving_ = false;
+    message_->clear();
+    hide();
+    setReveal(1.0);
+  });
 }
 
 }  // namespace quelto

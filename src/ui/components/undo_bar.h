@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
@@ -7,9 +9,9 @@
 #include "platform/subscription.h"
 
 class QGraphicsOpacityEffect;
-class QPropertyAnimation;
 class QLabel;
 class QPushButton;
+class QVariantAnimation;
 
 namespace quelto {
 
@@ -19,11 +21,14 @@ class UndoCenter;
 
 // The bar that offers the window's pending undo: the entry's message (at
 // most two lines) and an "Отменить" button that undoes it, on a capsule kept
-// 16 points from the window's sides and 6 from its bottom. Each new entry
-// fades in and the bar fades out when its entry ends. Hidden while there is
-// no entry (the centre itself clears the entry 10 seconds after it was
-// recorded), yet keeping its place in the layout at one fixed height, so it
-// never covers a control nor moves one away from under the pointer.
+// 16 points from the window's sides and 6 from its bottom. The bar keeps
+// its place in the layout at one fixed height, shown or hidden, so its
+// coming and going never covers a control nor moves one away from under
+// the pointer. Inside that place the capsule slides up from the bottom edge
+// as it fades in and slides back down as it fades out; when the desktop
+// asks for less motion it only fades. A new entry while it shows fades its
+// message in. Hidden while there is no entry (the centre itself clears the
+// entry 10 seconds after it was recorded).
 // `undo` and `context` must outlive the bar. Main thread only.
 class UndoBar : public QWidget {
   Q_OBJECT
@@ -32,10 +37,13 @@ class UndoBar : public QWidget {
   // The capsule's distance from the window's sides and from its bottom.
   static constexpr int kOuterInset = 16;
   static constexpr int kBottomInset = 6;
+  // How long the bar takes to come and to go.
+  static constexpr int kTransitionMs = 200;
 
   UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent = nullptr);
 
-  // Where the capsule is drawn, inside the bar's own rectangle.
+  // Where the capsule is drawn, inside the bar's own rectangle (lower, and
+  // partly out of sight, while it slides).
   QRectF capsule() const;
 
   // The message shown; empty while hidden.
@@ -44,20 +52,30 @@ class UndoBar : public QWidget {
   void performUndo();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void refresh();
-  // Starts fading the bar to `to` (0 or 1) over 0.2 s.
-  QPropertyAnimation* fade(double to);
+  // Runs the bar's transition to `shown`: the slide (unless the desktop asks
+  // for less motion) and the fade, hiding the bar at the end of a leave.
+  void transition(bool shown);
+  // Places the capsule `reveal` (0…1) of the way up into the bar's place.
+  void setReveal(double reveal);
+  // Runs `step` from 0 to 1 over the transition's time with an ease-out
+  // curve, then `done`; stops the animation running before.
+  void animate(std::function<void(double)> step, std::function<void()> done);
 
   UndoCenter& undo_;
   ModelContext& context_;
+  QWidget* content_;
   SymbolLabel* icon_;
   QLabel* message_;
   QPushButton* button_;
   QGraphicsOpacityEffect* opacity_ = nullptr;
-  QPointer<QPropertyAnimation> leaving_;
+  QPointer<QVariantAnimation> running_;
+  bool leaving_ = false;
+  // How far the capsule has come up into the bar's place (0…1).
+  double reveal_ = 1.0;
   Subscription changes_;
 };
 

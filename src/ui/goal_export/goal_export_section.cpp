@@ -23,6 +23,7 @@
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -51,18 +52,15 @@ GoalExportSheet::GoalExportSheet(const Goal& goal, LocalDate today, EventExport:
   auto* layout = new QVBoxLayout(this);
 
   layout->addWidget(new BlockTitle(text(GoalExportSheetModel::targetHeader())));
-  auto* targets = new QHBoxLayout;
-  for (const EventExport::Target each : EventExport::kAllTargets) {
-    auto* button = new QPushButton(text(EventExport::title(each)), this);
-    button->setCheckable(true);
-    onClick(button, [this, each] {
-      model_.target = each;
-      refresh();
-    });
-    targets->addWidget(button);
-    targetButtons_.push_back(button);
-  }
-  layout->addLayout(targets);
+  QStringList titles;
+  for (const EventExport::Target each : EventExport::kAllTargets) titles << text(EventExport::title(each));
+  targets_ = new SegmentedPicker(titles, text(GoalExportSheetModel::targetHeader()), this);
+  targets_->setObjectName(QStringLiteral("goalExportTarget"));
+  connect(targets_, &SegmentedPicker::picked, this, [this](int index) {
+    model_.target = EventExport::kAllTargets[static_cast<std::size_t>(index)];
+    refresh();
+  });
+  layout->addWidget(targets_);
 
   auto* form = new QFormLayout;
   title_ = new QLineEdit(text(model_.title), this);
@@ -115,8 +113,8 @@ GoalExportSheet::GoalExportSheet(const Goal& goal, LocalDate today, EventExport:
 }
 
 void GoalExportSheet::refresh() {
-  for (std::size_t i = 0; i < targetButtons_.size(); ++i) {
-    targetButtons_[i]->setChecked(EventExport::kAllTargets[i] == model_.target);
+  for (std::size_t i = 0; i < std::size(EventExport::kAllTargets); ++i) {
+    if (EventExport::kAllTargets[i] == model_.target) targets_->setSelected(static_cast<int>(i));
   }
   // Hidden, the time keeps its value for when it is turned on again.
   time_->setVisible(model_.hasTime);

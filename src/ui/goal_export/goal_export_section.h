@@ -24,6 +24,7 @@ namespace quelto {
 
 class Clock;
 class Goal;
+class SegmentedPicker;
 
 // Opens calendar files with the desktop's default application.
 class DesktopCalendarOpener final : public CalendarFileOpener {
@@ -62,7 +63,7 @@ class GoalExportSheet : public QDialog {
 
   GoalExportSheetModel model_;
   GoalExportContext context_;
-  std::vector<QAbstractButton*> targetButtons_;
+  SegmentedPicker* targets_;
   QLineEdit* title_;
   QDateEdit* date_;
   QCheckBox* hasTime_;

@@ -25,6 +25,7 @@
 #include "store/goal_tracker.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -33,6 +34,7 @@
 #include "ui/components/picker_option.h"
 #include "ui/components/progress_ring.h"
 #include "ui/components/readable_content_width.h"
+#include "ui/components/scroll_anchor.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
@@ -345,11 +347,11 @@ void GoalDetailView::buildPage() {
   column->addWidget(blocks);
   column->addStretch(1);
 
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ReadableContentWidth(content, 760));
-  page->addWidget(scroll, 1);
+  scroll_ = new QScrollArea;
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidget(new ReadableContentWidth(content, 760));
+  page->addWidget(scroll_, 1);
   page->addWidget(new UndoBar(undo_, context_));
   pages_->addWidget(cardPage_);
   pages_->setCurrentWidget(cardPage_);
@@ -411,6 +413,7 @@ QWidget* GoalDetailView::buildResultSummary() {
   logButton_ = new QPushButton;
   logButton_->setMinimumHeight(36);
   logButton_->setCursor(Qt::PointingHandCursor);
+  setAccentFill(logButton_, QStringLiteral("border-radius: 8px; padding: 6px 12px; font-weight: 600;"));
   onClick(logButton_, [this] { model_->updateSheets([](auto& s) { s.addingLog = true; }); });
   stack->addWidget(logButton_);
 
@@ -432,6 +435,9 @@ void GoalDetailView::refresh() {
     }
     return;
   }
+  // A card that appears or goes above what the person looks at (the
+  // completion card after the last step) leaves the rows in view in place.
+  const ScrollAnchor keep(scroll_);
   updateResult();
   placeBlocks();
   stepsBlock_->refresh();
@@ -476,9 +482,6 @@ void GoalDetailView::updateResult() {
   if (logAction) {
     logButton_->setText(qs(logAction->first));
     logButton_->setIcon(symbolIcon(logAction->second, Color::onAccent));
-    logButton_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
-                                             "padding: 6px 12px; font-weight: 600; }")
-                                  .arg(Color::accent().name(), Color::onAccent().name()));
   }
 
   // Attribute lines: kept while their titles stay, so only values change.

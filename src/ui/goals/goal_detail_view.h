@@ -21,6 +21,7 @@ class QComboBox;
 
 
 class QPushButton;
+class QScrollArea;
 class QStackedLayout;
 class QToolButton;
 class QVBoxLayout;
@@ -146,6 +147,7 @@ class GoalDetailView : public QWidget {
   bool mainStore_ = false;
 
   QStackedLayout* pages_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   QWidget* gonePage_ = nullptr;
   QWidget* cardPage_ = nullptr;
   QToolButton* backButton_ = nullptr;

@@ -20,6 +20,7 @@
 #include "store/goal.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_background.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -235,9 +236,7 @@ QWidget* GoalsScreen::buildHeaderBlock() {
   emptyText->setWordWrap(true);
   emptyColumn->addWidget(emptyText);
   auto* emptyAdd = addGoalButton([this] { model_.startAdding(); });
-  emptyAdd->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
-                                         "padding: 6px 12px; font-weight: 600; }")
-                              .arg(Color::accent().name(), Color::onAccent().name()));
+  setAccentFill(emptyAdd, QStringLiteral("border-radius: 8px; padding: 6px 12px; font-weight: 600;"));
   emptyAdd->setIcon(symbolIcon("plus", Color::onAccent));
   emptyColumn->addWidget(emptyAdd, 0, Qt::AlignLeft);
   emptyState_ = new CardBackground(empty);

@@ -141,6 +141,7 @@ GoalsSummaryCard::GoalsSummaryCard(Settings& settings, AppRouter& router,
   column->setSpacing(14);
 
   auto* header = new QHBoxLayout;
+  header_ = header;
   header->setSpacing(18);
   ring_ = new ProgressRing(80, 10, Color::highlight);
   ring_->setFixedSize(80, 80);
@@ -164,6 +165,10 @@ GoalsSummaryCard::GoalsSummaryCard(Settings& settings, AppRouter& router,
   column->addLayout(header);
 
   rowsBox_ = new QWidget;
+  // The rows choose their form by the width they get (relayoutRows); their
+  // form must not hold the card wider than its column, or a narrower column
+  // would scroll sideways instead of taking a narrower form.
+  rowsBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   rowsLayout_ = new QVBoxLayout(rowsBox_);
   rowsLayout_->setContentsMargins(0, 0, 0, 0);
   rowsLayout_->setSpacing(2);
@@ -171,7 +176,8 @@ GoalsSummaryCard::GoalsSummaryCard(Settings& settings, AppRouter& router,
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new CardBackground(content));
+  background_ = new CardBackground(content);
+  layout->addWidget(background_);
 
   toviWatch_ = settings_.observe(std::string(kToviEnabledKey.name), [this] { refreshRows(); });
 }
@@ -231,11 +237,18 @@ void GoalsSummaryCard::relayoutRows() {
     widths.title = std::max<double>(widths.title, row->titleWidth());
     widths.count = std::max<double>(widths.count, row->countWidth());
   }
-  barWidth_ = sphereGridBarWidth(rowsBox_->width() > 0 ? rowsBox_->width() : width() - 2 * CardBackground::kPadding,
-                                 widths, toviEnabled);
+  // The rows span the card inside its padding (the model adds the reach of
+  // the toggles); the rows' box itself may not have been laid out at the
+  // new width yet when the card is resized.
+  barWidth_ = sphereGridBarWidth(width() - 2 * CardBackground::kPadding, widths, toviEnabled);
   rowsLayout_->setSpacing(barWidth_ ? 2 : 10);
-  // The toggle column reaches into the card's margin.
-  rowsBox_->setContentsMargins(0, 0, toviEnabled ? -12 : 0, 0);
+  // The toggle column reaches 12 points into the card's trailing padding:
+  // the card keeps the rest of that padding and the header takes the 12
+  // points back. (A negative margin would be taken as none.)
+  const int reach = toviEnabled ? 12 : 0;
+  background_->layout()->setContentsMargins(CardBackground::kPadding, CardBackground::kPadding,
+                                            CardBackground::kPadding - reach, CardBackground::kPadding);
+  header_->setContentsMargins(0, 0, reach, 0);
   for (const auto& [title, row] : rows_) {
     row->setForm(barWidth_, static_cast<int>(widths.title) + 1);
     row->setToggle(toviEnabled, tovi_.isShown(title));

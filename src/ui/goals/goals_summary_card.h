@@ -13,9 +13,12 @@
 #include "ui/goals/goals_summary_model.h"
 
 class QFrame;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace quelto {
+
+class CardBackground;
 
 class AppRouter;
 class BlockTitle;
@@ -74,6 +77,8 @@ class GoalsSummaryCard : public QWidget {
   InkLabel* footnote_;
   QWidget* rowsBox_;
   QVBoxLayout* rowsLayout_;
+  CardBackground* background_;
+  QHBoxLayout* header_;
   std::map<std::string, SphereRow*> rows_;
   QPointer<QFrame> popup_;
   Subscription toviWatch_;

@@ -104,10 +104,11 @@ HistoryBlock::HistoryBlock(HistoryBlockModel& model, QWidget* parent) : QWidget(
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
   header_ = new BlockTitle({});
+  alignWithCardText(header_);
   column->addWidget(header_);
   auto* card = new CardBox;
   auto* cardLayout = new QVBoxLayout(card);
-  cardLayout->setContentsMargins(12, 8, 12, 8);
+  cardLayout->setContentsMargins(CardBox::contentMargins(8, 8));
   cardLayout->setSpacing(4);
   lines_ = new QVBoxLayout;
   lines_->setSpacing(4);
@@ -122,6 +123,7 @@ HistoryBlock::HistoryBlock(HistoryBlockModel& model, QWidget* parent) : QWidget(
   footer_ = new InkLabel({}, secondaryTextColor);
   footer_->setFont(textFont(TextStyle::footnote));
   footer_->setWordWrap(true);
+  alignWithCardText(footer_);
   column->addWidget(footer_);
 }
 

@@ -6,6 +6,7 @@
 
 #include "domain/localization.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -40,7 +41,7 @@ MaintenanceBlock::MaintenanceBlock(MaintenanceBlockModel& model, std::function<s
 
   completion_ = new CardBox;
   auto* done = new QVBoxLayout(completion_);
-  done->setContentsMargins(12, 10, 12, 10);
+  done->setContentsMargins(CardBox::contentMargins(10, 10));
   done->setSpacing(8);
   completionTitle_ = new InkLabel;
   completionTitle_->setFont(textFont(TextStyle::headline, QFont::DemiBold));
@@ -61,10 +62,12 @@ MaintenanceBlock::MaintenanceBlock(MaintenanceBlockModel& model, std::function<s
   auto* kept = new QVBoxLayout(maintenance_);
   kept->setContentsMargins(0, 0, 0, 0);
   kept->setSpacing(6);
-  kept->addWidget(new BlockTitle(qs(localized("Поддержание результата"))));
+  auto* heading = new BlockTitle(qs(localized("Поддержание результата")));
+  alignWithCardText(heading);
+  kept->addWidget(heading);
   auto* card = new CardBox;
   auto* cardLayout = new QVBoxLayout(card);
-  cardLayout->setContentsMargins(12, 10, 12, 10);
+  cardLayout->setContentsMargins(CardBox::contentMargins(10, 10));
   cardLayout->setSpacing(6);
   lines_ = new QVBoxLayout;
   lines_->setSpacing(4);
@@ -72,7 +75,7 @@ MaintenanceBlock::MaintenanceBlock(MaintenanceBlockModel& model, std::function<s
   rule_ = new InkLabel;
   rule_->setFont(textFont(TextStyle::subheadline));
   rule_->setWordWrap(true);
-  cardLayout->addWidget(rule_);
+  lines_->addWidget(rule_);
   cardLayout->addWidget(
       actionButton("Отметить проверку", "checkmark.circle", Color::accent, [this] { model_.markMaintenanceCheck(); }));
   cardLayout->addWidget(
@@ -80,8 +83,8 @@ MaintenanceBlock::MaintenanceBlock(MaintenanceBlockModel& model, std::function<s
   auto* stop = new QPushButton(qs(localized("Остановить поддержание")));
   stop->setFlat(true);
   stop->setCursor(Qt::PointingHandCursor);
-  stop->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
-                          .arg(Color::negative().name()));
+  stop->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+  markDestructive(stop);
   onClick(stop, [this] { model_.stopMaintenance(); });
   cardLayout->addWidget(stop);
   kept->addWidget(card);
@@ -95,12 +98,17 @@ void MaintenanceBlock::refresh() {
   maintenance_->setVisible(content_.card == MaintenanceContent::Card::maintenance);
   completionTitle_->setText(qs(content_.completionTitle));
   finish_->setVisible(content_.offersFinish);
-  // The lines hold nothing that takes focus: they are made anew.
+  // The lines hold nothing that takes focus: they are made anew around the
+  // rule, which keeps its label.
   while (QLayoutItem* item = lines_->takeAt(0)) {
-    delete item->widget();
+    if (item->widget() != rule_) delete item->widget();
     delete item;
   }
-  for (const auto& [title, value] : content_.lines) lines_->addWidget(new StatLine(qs(title), qs(value)));
+  for (std::size_t i = 0; i < content_.lines.size(); ++i) {
+    if (i == content_.ruleAfter) lines_->addWidget(rule_);
+    lines_->addWidget(new StatLine(qs(content_.lines[i].first), qs(content_.lines[i].second)));
+  }
+  if (content_.ruleAfter >= content_.lines.size()) lines_->addWidget(rule_);
   rule_->setVisible(content_.rule.has_value());
   rule_->setText(qs(content_.rule.value_or("")));
 }

@@ -47,6 +47,7 @@ MaintenanceContent MaintenanceBlockModel::content(const std::string& timeZoneId)
     }
   }
   if (!goal.maintRule().empty()) content.rule = goal.maintRule();
+  content.ruleAfter = content.lines.size();
   const GoalKind kind = GoalKind::fromRawValue(goal.kindRaw()).value_or(GoalKind::steps);
   if (kind.isMeasured() && goal.maintLowMilli() && goal.maintHighMilli()) {
     const std::int64_t low = *goal.maintLowMilli();

@@ -20,7 +20,10 @@ struct MaintenanceContent {
   bool offersFinish = false;     // "Завершить цель"
   // Maintenance card.
   std::vector<std::pair<std::string, std::string>> lines;  // (title, value), in order
+  // The owner's rule, shown after the first `ruleAfter` lines (achieved and
+  // start) and before the range and the next check.
   std::optional<std::string> rule;
+  std::size_t ruleAfter = 0;
 
   friend bool operator==(const MaintenanceContent&, const MaintenanceContent&) = default;
 };

@@ -43,15 +43,17 @@ PaceBlock::PaceBlock(const GoalDetailModel& page, QWidget* parent) : QWidget(par
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
   header_ = new BlockTitle({});
+  alignWithCardText(header_);
   column->addWidget(header_);
   auto* card = new CardBox;
   body_ = new QVBoxLayout(card);
-  body_->setContentsMargins(12, 8, 12, 8);
+  body_->setContentsMargins(CardBox::contentMargins(8, 8));
   body_->setSpacing(4);
   column->addWidget(card);
   footer_ = new InkLabel({}, secondaryTextColor);
   footer_->setFont(textFont(TextStyle::footnote));
   footer_->setWordWrap(true);
+  alignWithCardText(footer_);
   column->addWidget(footer_);
 }
 

@@ -97,10 +97,12 @@ PlanBlock::PlanBlock(PlanBlockModel& model, PlanTrackerRow::Hooks trackerHooks, 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(new BlockTitle(qs(PlanBlockModel::header())));
+  auto* header = new BlockTitle(qs(PlanBlockModel::header()));
+  alignWithCardText(header);
+  column->addWidget(header);
   auto* card = new CardBox;
   auto* cardLayout = new QVBoxLayout(card);
-  cardLayout->setContentsMargins(12, 8, 12, 8);
+  cardLayout->setContentsMargins(CardBox::contentMargins(8, 8));
   cardLayout->setSpacing(6);
   rows_ = new QVBoxLayout;
   rows_->setSpacing(0);
@@ -148,6 +150,7 @@ PlanBlock::PlanBlock(PlanBlockModel& model, PlanTrackerRow::Hooks trackerHooks, 
   footer_ = new InkLabel({}, secondaryTextColor);
   footer_->setFont(textFont(TextStyle::footnote));
   footer_->setWordWrap(true);
+  alignWithCardText(footer_);
   column->addWidget(footer_);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/components/rounded_fill.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
 #include "ui/goals/card_box.h"
 #include "ui/goals/goal_detail_model.h"
 
@@ -56,8 +57,14 @@ StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWid
   texts->addWidget(title_);
   auto* badges = new QHBoxLayout;
   badges->setSpacing(8);
-  badge_ = new InkLabel(qs(localized("обязательный")), Color::highlight);
-  badge_->setFont(textFont(TextStyle::caption));
+  badge_ = new QWidget;
+  auto* badge = new QHBoxLayout(badge_);
+  badge->setContentsMargins(0, 0, 0, 0);
+  badge->setSpacing(3);
+  badge->addWidget(new SymbolLabel("flag.fill", Color::highlight, textPixelSize(TextStyle::caption)));
+  auto* required = new InkLabel(qs(localized("обязательный")), Color::highlight);
+  required->setFont(textFont(TextStyle::caption));
+  badge->addWidget(required);
   badges->addWidget(badge_);
   day_ = new InkLabel;
   day_->setFont(textFont(TextStyle::caption));
@@ -125,10 +132,11 @@ StepsBlock::StepsBlock(StepsBlockModel& model, QWidget* parent) : QWidget(parent
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
   header_ = new BlockTitle({});
+  alignWithCardText(header_);
   column->addWidget(header_);
   auto* card = new CardBox;
   auto* cardLayout = new QVBoxLayout(card);
-  cardLayout->setContentsMargins(12, 6, 12, 8);
+  cardLayout->setContentsMargins(CardBox::contentMargins(6, 8));
   cardLayout->setSpacing(2);
   rows_ = new QVBoxLayout;
   rows_->setSpacing(0);
@@ -165,6 +173,7 @@ StepsBlock::StepsBlock(StepsBlockModel& model, QWidget* parent) : QWidget(parent
   footer_ = new InkLabel({}, secondaryTextColor);
   footer_->setFont(textFont(TextStyle::footnote));
   footer_->setWordWrap(true);
+  alignWithCardText(footer_);
   column->addWidget(footer_);
 }
 

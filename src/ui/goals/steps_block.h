@@ -67,7 +67,7 @@ class StepRow : public QWidget {
   QPushButton* check_;
   StatusCheckbox* box_;
   InkLabel* title_;
-  InkLabel* badge_;
+  QWidget* badge_;  // "обязательный" with its flag
   InkLabel* day_;
   QToolButton* menuButton_;
 };

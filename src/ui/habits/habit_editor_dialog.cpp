@@ -23,6 +23,7 @@
 #include "store/habit.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -30,6 +31,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
 #include "ui/habits/habit_editor_pickers.h"
 #include "ui/habits/habit_reminder_section.h"
 
@@ -59,6 +61,17 @@ QWidget* labelled(const QString& label, QWidget* field, QWidget* trailing = null
   layout->addStretch(1);
   layout->addWidget(field);
   if (trailing) layout->addWidget(trailing);
+  return row;
+}
+
+// `text` after its symbol, in the secondary colour.
+QWidget* withSymbol(std::string_view symbol, InkLabel* text) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(6);
+  layout->addWidget(new SymbolLabel(symbol, secondaryTextColor, textPixelSize(TextStyle::footnote) + 1), 0, Qt::AlignTop);
+  layout->addWidget(text, 1);
   return row;
 }
 
@@ -238,9 +251,12 @@ QWidget* HabitEditorDialog::healthSection() {
   healthNotice_ = footnote();
   healthNotice_->setText(qt(localized("На этом компьютере данных «Здоровья» нет.") + " " +
                             localized("Заполнение количества из «Здоровья» здесь не настраивается.")));
-  health_->addRow(healthNotice_);
+  healthNoticeRow_ = withSymbol("heart.slash", healthNotice_);
+  health_->addRow(healthNoticeRow_);
   healthTitle_ = new InkLabel;
   healthRow_ = labelled(qt(localized("Из «Здоровья»")), healthTitle_);
+  healthSymbol_ = new SymbolLabel("heart.text.square", Color::negative, textPixelSize(TextStyle::body));
+  static_cast<QHBoxLayout*>(healthRow_->layout())->insertWidget(0, healthSymbol_);
   healthRow_->setAccessibleDescription(qt(localized("Здесь не обновляется")));
   health_->addRow(healthRow_);
   manual_ = new QPushButton(symbolIcon("hand.tap", [] { return Color::accent(); }),
@@ -335,9 +351,9 @@ QWidget* HabitEditorDialog::appearanceSections() {
   disclosure_->setFlat(true);
   connect(disclosure_, &QPushButton::toggled, this, [this](bool open) {
     appearance_->setVisible(open);
-    disclosure_->setIcon(symbolIcon(open ? "chevron.down" : "chevron.forward", secondaryTextColor()));
+    disclosure_->setIcon(symbolIcon(open ? "chevron.down" : "chevron.forward", secondaryTextColor));
   });
-  disclosure_->setIcon(symbolIcon("chevron.forward", secondaryTextColor()));
+  disclosure_->setIcon(symbolIcon("chevron.forward", secondaryTextColor));
   column->addWidget(disclosure_, 0, Qt::AlignLeft);
 
   appearance_ = new QWidget;
@@ -454,11 +470,12 @@ void HabitEditorDialog::sync() {
   health_->setVisible(model_.showsHealthSection());
   const std::optional<HealthMetric> metric = HealthMetric::fromRawValue(model_.healthMetric);
   const bool fed = !model_.healthMetric.empty();
-  healthNotice_->setVisible(!fed);
+  healthNoticeRow_->setVisible(!fed);
   healthRow_->setVisible(fed);
   manual_->setVisible(fed);
   healthFooter_->setVisible(fed);
   healthTitle_->setText(qt(metric ? metric->title() : localized("Показатель из новой версии приложения")));
+  healthSymbol_->setSymbol(metric ? metric->symbol() : std::string_view("heart.text.square"));
 
   {
     const QSignalBlocker blocker(cadence_);

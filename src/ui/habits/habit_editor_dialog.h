@@ -25,6 +25,7 @@ class HabitReminderSection;
 class HabitTimerCenter;
 class IconGrid;
 class InkLabel;
+class SymbolLabel;
 class WeekdayPicker;
 
 // The habit editor's sheet: the form of the editor model's sections, built
@@ -81,7 +82,9 @@ class HabitEditorDialog : public QDialog {
   InkLabel* kindFooter_ = nullptr;
   CardSection* health_ = nullptr;
   InkLabel* healthNotice_ = nullptr;
+  QWidget* healthNoticeRow_ = nullptr;
   QWidget* healthRow_ = nullptr;
+  SymbolLabel* healthSymbol_ = nullptr;
   InkLabel* healthTitle_ = nullptr;
   QPushButton* manual_ = nullptr;
   InkLabel* healthFooter_ = nullptr;

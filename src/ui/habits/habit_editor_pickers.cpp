@@ -62,6 +62,7 @@ ChipRows::ChipRows(int perRow, std::function<void(const std::string&)> onChoose,
   grid_->setContentsMargins(0, 4, 0, 4);
   grid_->setHorizontalSpacing(6);
   grid_->setVerticalSpacing(6);
+  followLook(this, [this] { restyleChips(); });
 }
 
 void ChipRows::setChips(const std::vector<std::string>& texts, const std::string& selected) {
@@ -79,7 +80,12 @@ void ChipRows::setChips(const std::vector<std::string>& texts, const std::string
       chips_.push_back(chip);
     }
   }
-  for (std::size_t i = 0; i < chips_.size(); ++i) chips_[i]->setStyleSheet(chipStyle(texts_[i] == selected));
+  selected_ = selected;
+  restyleChips();
+}
+
+void ChipRows::restyleChips() {
+  for (std::size_t i = 0; i < chips_.size(); ++i) chips_[i]->setStyleSheet(chipStyle(texts_[i] == selected_));
 }
 
 ColorSwatches::ColorSwatches(std::function<void(HabitColor)> onChoose, QWidget* parent) : QWidget(parent) {
@@ -120,15 +126,23 @@ IconGrid::IconGrid(std::function<void(const std::string&)> onChoose, QWidget* pa
     grid->addWidget(button, static_cast<int>(i) / 6, static_cast<int>(i) % 6, Qt::AlignCenter);
     buttons_.push_back(button);
   }
+  followLook(this, [this] { restyle(); });
 }
 
 void IconGrid::setSelected(const std::string& icon, HabitColor color) {
+  selected_ = icon;
+  color_ = color;
+  restyle();
+}
+
+void IconGrid::restyle() {
   const std::vector<std::string>& icons = habitIconChoices();
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    const bool chosen = icons[i] == icon;
+    const bool chosen = icons[i] == selected_;
     buttons_[i]->setChecked(chosen);
-    const QColor ink = chosen ? habitColor(color) : secondaryTextColor();
-    buttons_[i]->setIcon(symbolIcon(icons[i], ink));
+    const HabitColor color = color_;
+    buttons_[i]->setIcon(chosen ? symbolIcon(icons[i], [color] { return habitColor(color); })
+                                : symbolIcon(icons[i], secondaryTextColor));
     buttons_[i]->setStyleSheet(chosen ? QStringLiteral("QToolButton { background: %1; border-radius: 10px; }")
                                             .arg(withOpacity(habitColor(color), 0.18).name(QColor::HexArgb))
                                       : QStringLiteral("QToolButton { background: transparent; border: none; }"));
@@ -152,11 +166,17 @@ WeekdayPicker::WeekdayPicker(std::int64_t firstWeekday, std::function<void(std::
     row->addWidget(button);
     buttons_.push_back(button);
   }
+  followLook(this, [this] { restyle(); });
 }
 
 void WeekdayPicker::setSelection(const std::set<std::int64_t>& days) {
+  selection_ = days;
+  restyle();
+}
+
+void WeekdayPicker::restyle() {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    const bool on = days.contains(days_[i]);
+    const bool on = selection_.contains(days_[i]);
     buttons_[i]->setChecked(on);
     buttons_[i]->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 10px; background: %1; "
                                               "color: %2; }")

@@ -28,9 +28,12 @@ class ChipRows : public QWidget {
   void setChips(const std::vector<std::string>& texts, const std::string& selected);
 
  private:
+  void restyleChips();
+
   int perRow_;
   std::function<void(const std::string&)> onChoose_;
   std::vector<std::string> texts_;
+  std::string selected_;
   std::vector<QPushButton*> chips_;
   QGridLayout* grid_;
 };
@@ -57,7 +60,11 @@ class IconGrid : public QWidget {
   void setSelected(const std::string& icon, HabitColor color);
 
  private:
+  void restyle();
+
   std::vector<QToolButton*> buttons_;
+  std::string selected_;
+  HabitColor color_ = HabitColor::gold;
 };
 
 // Seven day buttons from the first weekday; pressing one turns it on or off.
@@ -69,7 +76,10 @@ class WeekdayPicker : public QWidget {
   void setSelection(const std::set<std::int64_t>& days);
 
  private:
+  void restyle();
+
   std::vector<std::int64_t> days_;
+  std::set<std::int64_t> selection_;
   std::vector<QPushButton*> buttons_;
 };
 

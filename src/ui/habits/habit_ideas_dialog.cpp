@@ -18,6 +18,7 @@
 #include "ui/components/habit_badge.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
 
 namespace quelto {
 namespace {
@@ -61,7 +62,7 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   search_->setObjectName(QStringLiteral("ideaSearch"));
   search_->setPlaceholderText(qt(localized("Поиск по названию")));
   search_->setClearButtonEnabled(true);
-  search_->addAction(symbolIcon("magnifyingglass", Color::mutedInk()), QLineEdit::LeadingPosition);
+  search_->addAction(symbolIcon("magnifyingglass", Color::mutedInk), QLineEdit::LeadingPosition);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_.setQuery(text.toStdString());
     showResults();
@@ -92,7 +93,13 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   sections->setContentsMargins(0, 0, 0, 0);
   sections->setSpacing(16);
   auto* popular = new CardSection;
-  popular->setHeader(new BlockTitle(qt(localized("Популярное"))));
+  auto* popularHeader = new QWidget;
+  auto* popularLine = new QHBoxLayout(popularHeader);
+  popularLine->setContentsMargins(0, 0, 0, 0);
+  popularLine->setSpacing(4);
+  popularLine->addWidget(new SymbolLabel("star.fill", Color::highlight, textPixelSize(TextStyle::caption)));
+  popularLine->addWidget(new BlockTitle(qt(localized("Популярное"))), 1);
+  popular->setHeader(popularHeader);
   for (const HabitPreset& idea : model_.favorites()) popular->addRow(row(idea));
   auto* hint = new InkLabel(qt(localized("Идея — это заготовка: название, норму и расписание можно изменить перед "
                                          "сохранением.")),
@@ -143,9 +150,7 @@ QWidget* HabitIdeasDialog::row(const HabitPreset& idea) {
   summary->setFont(textFont(TextStyle::footnote));
   texts->addWidget(summary);
   layout->addLayout(texts, 1);
-  auto* chevron = new QLabel;
-  chevron->setPixmap(symbolIcon("chevron.forward", Color::mutedInk()).pixmap(12, 12));
-  layout->addWidget(chevron);
+  layout->addWidget(new SymbolLabel("chevron.forward", Color::mutedInk, 10));
   connect(button, &QPushButton::clicked, this, [this, idea] { onPick_(idea); });
   return button;
 }
@@ -167,6 +172,7 @@ void HabitIdeasDialog::showResults() {
   const std::vector<HabitPreset> found = model_.results();
   for (const HabitPreset& idea : found) section->addRow(row(idea));
   if (found.empty()) {
+    section->addRow(new SymbolLabel("magnifyingglass", Color::mutedInk, textPixelSize(TextStyle::title2)));
     auto* empty = new InkLabel(qt(localized("Такой идеи пока нет")));
     empty->setFont(textFont(TextStyle::headline));
     empty->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -72,6 +73,7 @@ HabitReminderSection::HabitReminderSection(HabitReminderDraft& draft, LocalNotif
   auto* removePlace = new QPushButton(symbolIcon("location.slash", [] { return Color::negative(); }),
                                       qt(localized("Убрать место")));
   removePlace->setFlat(true);
+  markDestructive(removePlace);
   connect(removePlace, &QPushButton::clicked, this, [this] {
     model_.removePlace();
     changed();

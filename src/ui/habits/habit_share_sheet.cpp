@@ -13,6 +13,7 @@
 #include "domain/language_direction.h"
 #include "domain/localization.h"
 #include "store/habit.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -62,8 +63,7 @@ HabitShareSheet::HabitShareSheet(std::shared_ptr<Habit> habit, StatsEngine engin
                            qs(localized("Поделиться картинкой")));
   share_->setMinimumHeight(44);
   share_->setFont(textFont(TextStyle::body, QFont::DemiBold));
-  share_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px; }")
-                            .arg(Color::accent().name(), Color::onAccent().name()));
+  setAccentFill(share_, QStringLiteral("border-radius: 10px;"));
   share_->setVisible(false);
   connect(share_, &QPushButton::clicked, this, [this] { share(); });
   auto* shareRow = new QHBoxLayout;

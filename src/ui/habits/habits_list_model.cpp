@@ -223,12 +223,13 @@ void HabitsListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   const int subtitleHeight = QFontMetrics(subtitleFont).height();
   const int top = text.center().y() - (titleHeight + 2 + subtitleHeight) / 2;
   const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  const RowInks inks = listRowInks((option.state & QStyle::State_Selected) != 0);
   painter->setFont(titleFont);
-  painter->setPen(primaryTextColor());
+  painter->setPen(inks.title);
   painter->drawText(QRect(text.left(), top, text.width(), titleHeight), align,
                     QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
   painter->setFont(subtitleFont);
-  painter->setPen(secondaryTextColor());
+  painter->setPen(inks.secondary);
   painter->drawText(QRect(text.left(), top + titleHeight + 2, text.width(), subtitleHeight), align,
                     QFontMetrics(subtitleFont).elidedText(index.data(HabitsListModel::SubtitleRole).toString(),
                                                           Qt::ElideRight, text.width()));

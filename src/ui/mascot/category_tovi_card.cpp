@@ -19,6 +19,7 @@
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "store/tracker_log.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -45,12 +46,9 @@ QPushButton* plainButton(const std::string& title, InkProvider ink, std::string_
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
   button->setFont(textFont(TextStyle::footnote));
-  button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 0; color: %1; border: none; }")
-                            .arg(ink().name(QColor::HexArgb)));
-  if (!symbol.empty()) {
-    button->setIcon(symbolIcon(symbol, ink));
-    button->setLayoutDirection(Qt::RightToLeft);  // the chevron after the text
-  }
+  button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 0; border: none; }"));
+  if (!symbol.empty()) button->setIcon(symbolIcon(symbol, ink));
+  setButtonInk(button, std::move(ink));
   return button;
 }
 
@@ -59,10 +57,12 @@ QPushButton* borderedButton(const std::string& title, std::string_view symbol = 
   button->setCursor(Qt::PointingHandCursor);
   button->setFont(textFont(TextStyle::footnote, QFont::DemiBold));
   if (!symbol.empty()) button->setIcon(symbolIcon(symbol, Color::accent));
-  button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px;"
-                                       " padding: 5px 10px; }")
-                            .arg(Color::accent().name(QColor::HexArgb),
-                                 withOpacity(Color::accent(), 0.15).name(QColor::HexArgb)));
+  followLook(button, [button] {
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px;"
+                                         " padding: 5px 10px; }")
+                              .arg(Color::accent().name(QColor::HexArgb),
+                                   withOpacity(Color::accent(), 0.15).name(QColor::HexArgb)));
+  });
   return button;
 }
 
@@ -70,7 +70,9 @@ QFrame* divider() {
   auto* line = new QFrame;
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Plain);
-  line->setStyleSheet(QStringLiteral("color: %1;").arg(Color::cardStroke().name(QColor::HexArgb)));
+  followLook(line, [line] {
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(Color::cardStroke().name(QColor::HexArgb)));
+  });
   return line;
 }
 
@@ -297,7 +299,12 @@ void CategoryToviCard::rebuild() {
     if (actions_.onHide) actions_.onHide();
   });
   column->addWidget(hide, 0, Qt::AlignLeft);
-  adjustSize();
+  // Wrapped texts need the height they take at the card's width; a plain
+  // size hint would give them one line each and cut the rest. New content
+  // in a shown card counts for the layout only once it is shown itself.
+  content_->show();
+  outer_->activate();
+  resize(kWidth, outer_->hasHeightForWidth() ? outer_->totalHeightForWidth(kWidth) : outer_->totalSizeHint().height());
 }
 
 }  // namespace quelto

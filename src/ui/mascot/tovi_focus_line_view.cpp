@@ -6,6 +6,7 @@
 
 #include "domain/localization.h"
 #include "mascot/tovi_center.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -33,8 +34,8 @@ ToviFocusLineView::ToviFocusLineView(ToviCenter& center, std::function<FocusStat
   clear->setFlat(true);
   clear->setCursor(Qt::PointingHandCursor);
   clear->setFont(textFont(TextStyle::footnote));
-  clear->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 2px 4px; }")
-                           .arg(secondaryTextColor().name(QColor::HexArgb)));
+  clear->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 4px; }"));
+  setButtonInk(clear, secondaryTextColor);
   clear->setAccessibleDescription(QString::fromStdString(localized("Убрать выбранное действие на сегодня")));
   onClick(clear, [this] { clearFocus(); });
   row->addWidget(clear, 0, Qt::AlignVCenter);

@@ -124,7 +124,10 @@ void drawHeavyText(QPainter& painter, const QString& text, QPointF centre, doubl
   const QRectF box = glyphs.boundingRect();
   painter.save();
   painter.translate(centre);
-  painter.scale(size / kBase, size / kBase);
+  // The right three-quarter view is drawn mirrored; a number on a medal
+  // still reads from left to right there ("10", not "01").
+  const bool mirrored = painter.worldTransform().determinant() < 0;
+  painter.scale(mirrored ? -size / kBase : size / kBase, size / kBase);
   painter.translate(-box.center());
   painter.fillPath(glyphs, color);
   painter.restore();

@@ -45,7 +45,8 @@ void fillWith(QPainter& painter, const QPainterPath& path, const QBrush& brush);
 void strokeWith(QPainter& painter, const QPainterPath& path, const QPen& pen);
 
 // Text in Noto Sans at its heaviest weight, centred on `centre`, `size`
-// being the font's pixel size in the painter's units.
+// being the font's pixel size in the painter's units. It reads from left to
+// right also under a mirrored painter (the right three-quarter view).
 void drawHeavyText(QPainter& painter, const QString& text, QPointF centre, double size, const QColor& color);
 // The "z" of a sleeping mascot (looked up in the interface language).
 void drawSleepLetter(QPainter& painter, QPointF centre, double size, const QColor& color);

@@ -92,15 +92,17 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
 
   slide_ = new QPropertyAnimation(this, "pos", this);
   slide_->setDuration(kSpringMs);
-  // A spring with damping 0.8 overshoots a little before it settles.
-  QEasingCurve spring(QEasingCurve::OutBack);
-  spring.setOvershoot(0.8);
-  slide_->setEasingCurve(spring);
   fade_ = new QPropertyAnimation(this);
   fade_->setPropertyName("opacity");
   // The effect paints through an offscreen buffer and stays translucent in
-  // grabs: it lives only while the card fades in.
-  connect(fade_, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
+  // grabs: it lives only while the card fades.
+  connect(fade_, &QPropertyAnimation::finished, this, [this] {
+    setGraphicsEffect(nullptr);
+    if (!leaving_) return;
+    leaving_ = false;
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    hide();
+  });
   hide();
 
   if (parent) parent->installEventFilter(this);
@@ -153,6 +155,19 @@ void ToviReactionOverlay::apply(const ReactionCardModel& card, bool entering) {
   }
 }
 
+void ToviReactionOverlay::placeBelow(QWidget* edge) {
+  if (edge_) edge_->removeEventFilter(this);
+  edge_ = edge;
+  if (edge_) edge_->installEventFilter(this);
+  if (isVisible()) placeOnParent();
+}
+
+int ToviReactionOverlay::restingTop() const {
+  QWidget* host = parentWidget();
+  if (!edge_ || !host || edge_->isHidden()) return kTopMargin;
+  return edge_->mapTo(host, QPoint(0, edge_->height())).y() + kTopMargin;
+}
+
 void ToviReactionOverlay::placeFigure(const ReactionCardModel& card) {
   std::optional<ToviPictureSpec> wanted;
   if (card.showsFigure) wanted = card.picture;
@@ -193,21 +208,30 @@ void ToviReactionOverlay::placeOnParent() {
   width = std::max(width, 0);
   const int height = row_->hasHeightForWidth() ? row_->totalHeightForWidth(width) : sizeHint().height();
   const int x = (host->width() - width) / 2;
-  if (slide_->state() == QAbstractAnimation::Running) slide_->setEndValue(QPoint(x, kTopMargin));
-  setGeometry(x, slide_->state() == QAbstractAnimation::Running ? y() : kTopMargin, width,
-              std::max(height, sizeHint().height()));
+  const bool sliding = slide_->state() == QAbstractAnimation::Running;
+  if (sliding && !leaving_) slide_->setEndValue(QPoint(x, restingTop()));
+  setGeometry(x, sliding ? y() : restingTop(), width, std::max(height, sizeHint().height()));
+  clipToEdge();
 }
 
 void ToviReactionOverlay::animateIn(bool motion) {
   slide_->stop();
   fade_->stop();
+  leaving_ = false;
+  setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  const int rest = restingTop();
   if (motion) {
-    slide_->setStartValue(QPoint(x(), -height()));
-    slide_->setEndValue(QPoint(x(), kTopMargin));
+    // From just above its place, so it comes out from under the edge; a
+    // spring with damping 0.8 overshoots a little before it settles.
+    slide_->setStartValue(QPoint(x(), rest - height()));
+    slide_->setEndValue(QPoint(x(), rest));
+    QEasingCurve spring(QEasingCurve::OutBack);
+    spring.setOvershoot(0.8);
+    slide_->setEasingCurve(spring);
     fade_->setDuration(kSpringMs);
     slide_->start();
   } else {
-    move(x(), kTopMargin);
+    move(x(), rest);
     fade_->setDuration(kFadeMs);
   }
   auto* opacity = new QGraphicsOpacityEffect(this);
@@ -221,15 +245,66 @@ void ToviReactionOverlay::animateIn(bool motion) {
 
 void ToviReactionOverlay::hideCard() {
   model_.reset();
+  if (leaving_) return;
+  if (!isVisible()) {
+    slide_->stop();
+    fade_->stop();
+    setGraphicsEffect(nullptr);
+    hide();
+    return;
+  }
+  animateOut(reactionMotionOn(settings_.get(kToviAnimationKey), ReducedMotion::shared().reduced()));
+}
+
+void ToviReactionOverlay::animateOut(bool motion) {
   slide_->stop();
   fade_->stop();
-  setGraphicsEffect(nullptr);
-  hide();
+  leaving_ = true;
+  // A card on its way out takes no clicks: they reach what is under it.
+  setAttribute(Qt::WA_TransparentForMouseEvents, true);
+  if (motion) {
+    slide_->setStartValue(pos());
+    slide_->setEndValue(QPoint(x(), restingTop() - height()));
+    slide_->setEasingCurve(QEasingCurve::InCubic);
+    slide_->start();
+  }
+  // The effect of a card still fading in goes on from where it is.
+  auto* opacity = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
+  if (opacity == nullptr) {
+    opacity = new QGraphicsOpacityEffect(this);
+    opacity->setOpacity(1);
+    setGraphicsEffect(opacity);
+  }
+  fade_->setTargetObject(opacity);
+  fade_->setDuration(motion ? kSpringMs : kFadeMs);
+  fade_->setStartValue(opacity->opacity());
+  fade_->setEndValue(0.0);
+  fade_->start();
+}
+
+void ToviReactionOverlay::clipToEdge() {
+  const int hidden = restingTop() - kTopMargin - y();
+  if (!edge_ || hidden <= 0) {
+    clearMask();
+    return;
+  }
+  setMask(QRegion(0, hidden, width(), std::max(0, height() - hidden)));
+}
+
+void ToviReactionOverlay::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  clipToEdge();
 }
 
 bool ToviReactionOverlay::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget()) {
     if (event->type() == QEvent::Resize && isVisible()) placeOnParent();
+  }
+  if (watched == edge_ && isVisible()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide) {
+      placeOnParent();
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/subscription.h"
@@ -27,9 +28,11 @@ class WindowActivation;
 // default: while the window is active, checked again on activation
 // changes); the reaction itself stays set while it is hidden, so it comes
 // back within its 5 seconds. A click anywhere on the card closes it.
-// Springs in (about 0.48 s, slight overshoot) while motion is on; fades
-// otherwise. Takes no room and no clicks beside the card. `center` and
-// `settings` must outlive it.
+// While motion is on it springs in from above (about 0.48 s, slight
+// overshoot) and slides back up as it fades out; otherwise it only fades in
+// and out. Laid below an edge (placeBelow), it never covers what is above
+// that edge, not even while it slides. Takes no room and no clicks beside
+// the card. `center` and `settings` must outlive it.
 class ToviReactionOverlay : public QWidget {
   Q_OBJECT
 
@@ -43,15 +46,25 @@ class ToviReactionOverlay : public QWidget {
   void dismiss();
   // Reads the centre, the settings and the window's state again.
   void reevaluate();
+  // Lays the card 6 points below `edge`, a widget of the same window (the
+  // tab row), instead of at the top of the parent; null puts it back at the
+  // top. `edge` may go before the overlay.
+  void placeBelow(QWidget* edge);
+  // The top of the card once it has come to rest, in the parent's
+  // coordinates.
+  int restingTop() const;
 
   const std::optional<ReactionCardModel>& model() const { return model_; }
   // Whether the card is meant to be on screen (it may still be fading in).
   bool cardShown() const { return model_.has_value(); }
+  // Whether a closed card is still sliding or fading away.
+  bool isLeaving() const { return leaving_; }
   // The widget in the figure's place: the mascot drawing or the symbol.
   QWidget* figure() const { return figure_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -61,6 +74,10 @@ class ToviReactionOverlay : public QWidget {
   void placeOnParent();
   void animateIn(bool motion);
   void hideCard();
+  // Fades the card (and slides it up while motion is on), then hides it.
+  void animateOut(bool motion);
+  // Keeps the part of the card above the edge from showing.
+  void clipToEdge();
 
   ToviCenter& center_;
   Settings& settings_;
@@ -76,6 +93,8 @@ class ToviReactionOverlay : public QWidget {
   QLabel* trophyText_;
   QPropertyAnimation* slide_;
   QPropertyAnimation* fade_;
+  QPointer<QWidget> edge_;
+  bool leaving_ = false;
   Subscription reactionWatch_;
   Subscription enabledWatch_;
   Subscription animationWatch_;

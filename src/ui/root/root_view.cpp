@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -102,8 +103,12 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
   tabs_ = new TabHost(model_->router(), services_.settings(), [this](AppTab tab, QWidget* page) { return makeScreen(tab, page); }, this);
   column->addWidget(tabs_, 1);
   new SaveErrorNotice(this, services_.notifications());
-  // The mascot's reaction card lies over the content, at the top.
-  if (ToviCenter* tovi = ToviCenter::shared()) new ToviReactionOverlay(*tovi, services_.settings(), this);
+  // The mascot's reaction card lies over the content, at its top.
+  if (ToviCenter* tovi = ToviCenter::shared()) {
+    // Below the tab row, which stays in reach while a reaction shows.
+    auto* overlay = new ToviReactionOverlay(*tovi, services_.settings(), this);
+    overlay->placeBelow(tabs_->tabBar());
+  }
 
   AppRouter& router = model_->router();
   settingsWatch_ = router.observe(AppRouter::Field::showSettings, [this] { syncSettingsSheet(); });

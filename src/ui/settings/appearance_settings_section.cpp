@@ -12,7 +12,7 @@
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
 #include "ui/components/palette.h"
-#include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
 #include "ui/settings/accent_tone_picker.h"
 
 namespace quelto {
@@ -86,9 +86,7 @@ AppearanceSettingsSection::AppearanceSettingsSection(Settings& settings, QWidget
   startTab_ = new QLabel;
   startTab_->setObjectName(QStringLiteral("startTabValue"));
   line->addWidget(startTab_);
-  auto* chevron = new QLabel;
-  chevron->setPixmap(symbolIcon("chevron.forward", Color::mutedInk).pixmap(14, 14));
-  line->addWidget(chevron);
+  line->addWidget(new SymbolLabel("chevron.forward", Color::mutedInk, 12));
   order->setMinimumHeight(36);
   order->setAccessibleName(text("Порядок вкладок"));
   connect(order, &QPushButton::clicked, this, &AppearanceSettingsSection::tabOrderRequested);

@@ -7,7 +7,7 @@
 
 #include "domain/localization.h"
 #include "ui/components/colors.h"
-#include "ui/components/symbol_icon.h"
+#include "ui/components/symbol_label.h"
 #include "ui/settings/news_links.h"
 
 namespace quelto {
@@ -23,9 +23,7 @@ LinkRow::LinkRow(const QString& title, std::string_view symbol, std::function<st
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(0, 6, 0, 6);
   line->setSpacing(8);
-  auto* icon = new QLabel(this);
-  icon->setPixmap(symbolIcon(symbol, Color::accent).pixmap(18, 18));
-  line->addWidget(icon);
+  line->addWidget(new SymbolLabel(symbol, Color::accent, 15, SymbolWeight::regular, this));
   line->addWidget(new QLabel(title, this));
   line->addStretch();
   if (value) {
@@ -34,9 +32,7 @@ LinkRow::LinkRow(const QString& title, std::string_view symbol, std::function<st
     shown->setForegroundRole(QPalette::PlaceholderText);
     line->addWidget(shown);
   }
-  auto* arrow = new QLabel(this);
-  arrow->setPixmap(symbolIcon("arrow.up.forward", Color::mutedInk).pixmap(12, 12));
-  line->addWidget(arrow);
+  line->addWidget(new SymbolLabel("arrow.up.forward", Color::mutedInk, 10, SymbolWeight::regular, this));
   connect(this, &QPushButton::clicked, this,
           [this] { QDesktopServices::openUrl(QUrl(QString::fromStdString(address_()))); });
 }

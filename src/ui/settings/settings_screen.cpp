@@ -20,6 +20,7 @@
 #include "reminders/reminder_preferences.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -224,9 +225,8 @@ QWidget* SettingsScreen::resetSection() {
   auto* remove = new QPushButton(symbolIcon("trash", Color::negative), text("Удалить все данные"));
   remove->setObjectName(QStringLiteral("deleteAllData"));
   remove->setFlat(true);
+  remove->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 0; }"));
   markDestructive(remove);
-  remove->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 0; color: %1; }")
-                            .arg(Color::negative().name()));
   connect(remove, &QPushButton::clicked, this, [this] { runDataAction([this] { data_->confirmDelete = true; }); });
   card->addRow(remove);
   return card;

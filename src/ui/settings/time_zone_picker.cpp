@@ -101,6 +101,7 @@ TimeZonePicker::TimeZonePicker(Settings& settings, QWidget* parent) : QDialog(pa
   query_ = new QLineEdit(this);
   query_->setPlaceholderText(text("Город или регион"));
   query_->setClearButtonEnabled(true);
+  query_->addAction(symbolIcon("magnifyingglass", Color::mutedInk), QLineEdit::LeadingPosition);
   column->addWidget(query_);
   // Typing starts the search at once.
   query_->setFocus();

@@ -85,7 +85,7 @@ void StatsBlockFrame::resizeEvent(QResizeEvent* event) {
 QMenu* StatsBlockFrame::makeMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   for (const BlockMenuItem& item : model_.blockMenu(block_)) {
-    QAction* action = menu->addAction(symbolIcon(item.icon, primaryTextColor()), QString::fromStdString(item.title));
+    QAction* action = menu->addAction(symbolIcon(item.icon, primaryTextColor), QString::fromStdString(item.title));
     const BlockMenuAction what = item.action;
     connect(action, &QAction::triggered, this, [this, what] {
       switch (what) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QButtonGroup>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/rounded_fill.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/stats/daily_chart_card.h"
@@ -165,26 +165,17 @@ QWidget* StatsScreen::buildRootPage() {
   column->setSpacing(16);
   column->addWidget(new DemoNotice(settings_, false));
 
-  auto* kinds = new QHBoxLayout;
-  kinds->setSpacing(0);
-  auto* group = new QButtonGroup(this);
-  const auto kindButton = [&](const char* title, PeriodKind kind) {
-    auto* button = new QPushButton(looked(title));
-    button->setCheckable(true);
-    button->setAccessibleDescription(looked("Период"));
-    group->addButton(button);
-    kinds->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, kind] {
-      if (model_.kind() == kind) return;
-      model_.setKind(kind);
-      refresh();
-    });
-    return button;
-  };
-  week_ = kindButton("Неделя", PeriodKind::week);
-  month_ = kindButton("Месяц", PeriodKind::month);
-  week_->setChecked(true);
-  column->addLayout(kinds);
+  kinds_ = new SegmentedPicker({looked("Неделя"), looked("Месяц")}, looked("Период"));
+  week_ = kinds_->segment(0);
+  month_ = kinds_->segment(1);
+  connect(kinds_, &SegmentedPicker::picked, this, [this](int index) {
+    const PeriodKind kind = index == 0 ? PeriodKind::week : PeriodKind::month;
+    if (model_.kind() == kind) return;
+    model_.setKind(kind);
+    refresh();
+  });
+  kinds_->setSelected(0);
+  column->addWidget(kinds_);
 
   auto* periodBar = new QHBoxLayout;
   previous_ = chevron("chevron.backward");
@@ -316,8 +307,7 @@ void StatsScreen::refresh() {
                    [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
   model_.setHabits(std::move(habits));
 
-  week_->setChecked(model_.kind() == PeriodKind::week);
-  month_->setChecked(model_.kind() != PeriodKind::week);
+  kinds_->setSelected(model_.kind() == PeriodKind::week ? 0 : 1);
   periodTitle_->setText(q(model_.periodTitle()));
   previous_->setAccessibleName(q(model_.previousButtonLabel()));
   previous_->setToolTip(previous_->accessibleName());

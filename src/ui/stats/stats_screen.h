@@ -25,6 +25,7 @@ class AppRouter;
 class ComparisonBlockView;
 class ModelContext;
 class RefreshWhenShown;
+class SegmentedPicker;
 class Settings;
 class StatsBlockFrame;
 
@@ -96,6 +97,7 @@ class StatsScreen : public QWidget {
 
   QStackedWidget* navigation_ = nullptr;
   QWidget* trophies_ = nullptr;
+  SegmentedPicker* kinds_ = nullptr;
   QAbstractButton* week_ = nullptr;
   QAbstractButton* month_ = nullptr;
   QAbstractButton* previous_ = nullptr;

@@ -67,8 +67,8 @@ QPushButton* accentButton(const QString& text, const char* symbol, QWidget* pare
   auto* button = new QPushButton(symbolIcon(symbol, Color::accent), text, parent);
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
-  button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; padding: 10px 0; color: %1; }")
-                            .arg(Color::accent().name()));
+  // Button text takes the accent from the application's palette.
+  button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; padding: 10px 0; }"));
   return button;
 }
 
@@ -237,7 +237,7 @@ QWidget* DayContent::buildQuickAddRow() {
   add->setFlat(true);
   add->setFont(textFont(TextStyle::body, QFont::DemiBold));
   add->setCursor(Qt::PointingHandCursor);
-  add->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %1; }").arg(Color::accent().name()));
+  add->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
   connect(add, &QPushButton::clicked, this, [this] { submitQuickAdd(); });
   layout->addWidget(add);
   quickAddButton_ = add;

@@ -65,8 +65,7 @@ DayHeader::DayHeader(LocalDate date, LocalDate today, std::function<void(LocalDa
     back->setFlat(true);
     back->setFont(textFont(TextStyle::footnote));
     back->setCursor(Qt::PointingHandCursor);
-    back->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; color: %1; }")
-                            .arg(Color::accent().name()));
+    back->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
     connect(back, &QPushButton::clicked, this, [onSelect, today] { onSelect(today); });
     middle->addWidget(back, 0, Qt::AlignCenter);
   }

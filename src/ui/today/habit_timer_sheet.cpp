@@ -15,6 +15,7 @@
 #include "operations/data_services.h"
 #include "operations/habit_timer_center.h"
 #include "store/habit.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -106,11 +107,11 @@ HabitTimerSheet::HabitTimerSheet(std::shared_ptr<Habit> habit, HabitTimerCenter&
   reset_ = rowButton(content);
   reset_->setText(qt(localized("Сбросить")));
   markDestructive(reset_);
-  reset_->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(Color::negative().name()));
   connect(reset_, &QPushButton::clicked, this, [this] { pressReset(); });
   buttons->addWidget(reset_);
   main_ = rowButton(content);
   main_->setMinimumWidth(120);
+  setAccentFill(main_, QStringLiteral("border-radius: 8px; padding: 4px 16px;"));
   connect(main_, &QPushButton::clicked, this, [this] { pressMain(); });
   buttons->addWidget(main_);
   record_ = rowButton(content);
@@ -149,8 +150,6 @@ void HabitTimerSheet::refresh() {
   reset_->setVisible(view_.showsReset);
   main_->setText(qt(view_.mainTitle));
   main_->setIcon(symbolIcon(view_.mainSymbol, Color::onAccent));
-  main_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 8px; padding: 4px 16px; }")
-                           .arg(Color::accent().name(), Color::onAccent().name()));
   record_->setVisible(view_.showsRecord);
 }
 

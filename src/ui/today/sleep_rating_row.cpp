@@ -44,6 +44,9 @@ SleepRatingRow::SleepRatingRow(ToviCenter& center, std::function<void()> onAnswe
   modeWatch_ = center_.settings().observe(kToviSleepModeKey.name, [this] { reevaluate(); });
   ratingWatch_ = center_.observe("sleepRating", [this] { reevaluate(); });
   reevaluate();
+  // The answers' colours are set in style sheets: a new theme or accent
+  // sets them again at once, not at the next look of the row.
+  followLook(this, [this] { restyle(); });
 }
 
 void SleepRatingRow::reevaluate() {
@@ -56,6 +59,10 @@ void SleepRatingRow::reevaluate() {
   } else {
     setVisible(model_.visible);
   }
+  restyle();
+}
+
+void SleepRatingRow::restyle() {
   style(rested_, model_.restedSelected());
   style(tired_, model_.tiredSelected());
 }

@@ -31,6 +31,7 @@ class SleepRatingRow : public QWidget {
 
  private:
   void answer(bool tired);
+  void restyle();
   void style(QPushButton* button, bool selected);
 
   ToviCenter& center_;

@@ -288,8 +288,8 @@ void TodayScreen::buildHeader() {
     ok->setFlat(true);
     ok->setFont(textFont(TextStyle::body, QFont::DemiBold));
     ok->setCursor(Qt::PointingHandCursor);
-    ok->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
-                          .arg(Color::accent().name()));
+    // Button text takes the accent from the application's palette.
+    ok->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
     connect(ok, &QPushButton::clicked, this, [this] {
       model_.dismissWelcomeBack();
       refresh();

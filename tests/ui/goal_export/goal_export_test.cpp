@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
 
 #include "platform/calendar_file_opener.h"
 #include "domain/local_date.h"
@@ -209,6 +211,47 @@ TEST(GoalExportSectionTest, ThreeChoicesAndASheetThatKeepsAddDisabledForBlankTit
   sheet.model().title = "   ";
   sheet.add();
   EXPECT_EQ(opener.opened, 0);
+}
+
+// The highlighted target is always the one the export will use: ticking
+// «Указать время» after choosing «Календарь» leaves «Календарь» chosen and
+// makes no target the sheet's default, so Return never switches it.
+TEST(GoalExportSectionTest, TheTargetPickerShowsTheTargetTheExportUses) {
+  test::ensureQApplication();
+  Goal goal(Uuid::generate(), "Цель", Instant(0));
+  CountingOpener opener;
+  ManualClock clock(Instant(760'000'000));
+  GoalExportSheet sheet(goal, kToday, EventExport::Target::reminders,
+                        {"/nonexistent", &opener, &clock, [] { return kToday; }});
+  sheet.show();
+  QApplication::setActiveWindow(&sheet);
+  const auto segment = [&](const char* title) {
+    for (QPushButton* button : sheet.findChildren<QPushButton*>()) {
+      if (button->text() == QString::fromUtf8(title)) return button;
+    }
+    return static_cast<QPushButton*>(nullptr);
+  };
+  const auto expectShown = [&](const char* chosen) {
+    for (const char* title : {"Задачи", "Календарь", "Оба"}) {
+      SCOPED_TRACE(title);
+      QPushButton* button = segment(title);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->isChecked(), std::string_view(title) == chosen);
+      EXPECT_FALSE(button->isDefault());
+    }
+  };
+  QTest::mouseClick(segment("Календарь"), Qt::LeftButton);
+  auto* hasTime = sheet.findChild<QCheckBox*>();
+  ASSERT_NE(hasTime, nullptr);
+  QTest::mouseClick(hasTime, Qt::LeftButton);
+  QTest::mouseClick(hasTime, Qt::LeftButton);
+  EXPECT_TRUE(hasTime->isChecked());
+  EXPECT_EQ(sheet.model().target, EventExport::Target::calendar);
+  expectShown("Календарь");
+
+  QTest::keyClick(hasTime, Qt::Key_Return);
+  EXPECT_EQ(sheet.model().target, EventExport::Target::calendar);
+  expectShown("Календарь");
 }
 
 }  // namespace

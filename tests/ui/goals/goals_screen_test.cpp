@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,7 +19,12 @@
 #include "platform/notification_center.h"
 #include "store/goal.h"
 #include "support/services_fixture.h"
+#include "store/goal_log.h"
+#include "store/goal_step.h"
 #include "ui/components/app_router.h"
+#include "ui/components/app_theme.h"
+#include "ui/components/appearance_store.h"
+#include "ui/components/block_title.h"
 #include "ui/components/navigation_stack.h"
 #include "ui/goals/goal_card.h"
 #include "ui/goals/goal_detail_view.h"
@@ -195,6 +201,78 @@ TEST_F(GoalsScreenTest, TheWheelOverTheUnfocusedStatusPickerScrollsThePage) {
   EXPECT_EQ(saves, 0);
   EXPECT_EQ(reopen()->fetchAll<Goal>().front()->statusRaw(), "notStarted");
   EXPECT_GT(scroll->verticalScrollBar()->value(), scrolled);
+}
+
+// The list column of the split layout never scrolls sideways: its content
+// fits the column also with the vertical scroll bar shown and a goal open.
+TEST_F(GoalsScreenTest, TheListColumnHasNoSidewaysScrollBar) {
+  const char* spheres[] = {"health", "finance", "growth", "career", "relationships"};
+  for (int i = 0; i < 10; ++i) {
+    auto goal = saveGoal("Цель номер " + std::to_string(i) + " с названием подлиннее", "inProgress", i);
+    goal->setSphereRaw(spheres[i % 5]);
+  }
+  context->save();
+  GoalsScreen screen(*context, services, undo, router);
+  screen.resize(1100, 700);
+  screen.show();
+  screen.refresh();
+  router.openGoal(context->fetchAll<Goal>().front()->id(), std::nullopt);
+  for (int settle = 0; settle < 3; ++settle) QCoreApplication::processEvents();
+  QScrollArea* column = nullptr;
+  for (QScrollArea* scroll : screen.findChildren<QScrollArea*>()) {
+    if (scroll->isVisible() && scroll->width() == screen.listColumnWidth()) column = scroll;
+  }
+  ASSERT_NE(column, nullptr);
+  ASSERT_TRUE(column->verticalScrollBar()->isVisible()) << "the case with the least room";
+  EXPECT_FALSE(column->horizontalScrollBar()->isVisible());
+  EXPECT_LE(column->widget()->width(), column->viewport()->width());
+}
+
+// The status picker's list shows every status whole, symbol and all; a
+// text that could not fit would lose its end, never its middle
+// («Дост…нута»).
+TEST_F(GoalsScreenTest, TheStatusListShowsEveryStatusWhole) {
+  AppTheme theme(settings, AppearanceStore::shared());
+  auto goal = saveGoal("Цель", "achieved", 0);
+  GoalDetailView page(goal, *context, services, undo, router, day(20250312));
+  page.resize(700, 900);
+  page.show();
+  QComboBox* picker = page.statusPicker();
+  picker->showPopup();
+  QCoreApplication::processEvents();
+  QAbstractItemView* list = picker->view();
+  EXPECT_NE(list->textElideMode(), Qt::ElideMiddle);
+  EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+  picker->hidePopup();
+}
+
+// Every block heading of a goal's page is set in one style and starts at
+// one line: upper-cased and inset like the text of the rows, also the
+// headings a block names after it was made («План к сроку», «Шаги»,
+// «Взносы и списания»).
+TEST_F(GoalsScreenTest, EveryBlockHeadingOfAGoalPageLooksTheSame) {
+  auto goal = saveGoal("Машина", "inProgress", 0);
+  goal->setKindRaw("savings");
+  goal->setTargetMinor(100'000);
+  goal->setCurrencyCode("RUB");
+  auto step = std::make_shared<GoalStep>(Uuid::generate(), "Открыть вклад", false, 0);
+  context->insert(step);
+  goal->addStep(step);
+  context->insert(std::make_shared<GoalLog>(Uuid::generate(), goal->id(), day(20250301), 30'000, "", clock.now()));
+  context->save();
+  GoalDetailView page(goal, *context, services, undo, router, day(20250312));
+  page.resize(700, 900);
+  page.show();
+  QCoreApplication::processEvents();
+  std::vector<int> starts;
+  for (BlockTitle* heading : page.findChildren<BlockTitle*>()) {
+    if (!heading->isVisible() || heading->sourceText().isEmpty()) continue;
+    SCOPED_TRACE(heading->sourceText().toStdString());
+    EXPECT_EQ(heading->text(), heading->sourceText().toUpper());
+    starts.push_back(heading->mapTo(&page, heading->contentsRect().topLeft()).x());
+  }
+  ASSERT_GE(starts.size(), 5u);
+  for (const int start : starts) EXPECT_EQ(start, starts.front());
 }
 
 }  // namespace

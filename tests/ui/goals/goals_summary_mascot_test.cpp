@@ -1,6 +1,8 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "store/goal.h"
 #include "ui/components/app_router.h"
 #include "ui/goals/goals_summary_card.h"
+#include "ui/goals/linear_bar.h"
 #include "ui/mascot/tovi_icon.h"
 #include "ui/qt_app.h"
 
@@ -54,6 +57,46 @@ TEST(GoalsSummaryMascotTest, ShownRowCarriesTheGlyphWithItsEmotion) {
     EXPECT_EQ(glyph->request().size, 24);
     EXPECT_FALSE(glyph->request().glowing);
     card.hide();
+  }
+}
+
+// A sphere's title never runs into its progress bar, nor the bar into the
+// count: at every width the card takes, each row keeps its parts apart.
+TEST(GoalsSummaryCardTest, ASpheresTitleKeepsClearOfItsBar) {
+  ensureQApplication();
+  InMemorySettings settings;
+  AppRouter router(settings);
+  GoalsSummaryCard card(settings, router, {});
+  std::vector<std::shared_ptr<Goal>> goals;
+  for (const char* sphere : {"health", "career", "growth", "finance"}) {
+    goals.push_back(healthGoal("inProgress"));
+    goals.back()->setSphereRaw(sphere);
+  }
+  card.setGoals(goals);
+  card.show();
+  for (int width = 260; width <= 520; width += 7) {
+    SCOPED_TRACE(width);
+    card.resize(width, card.heightForWidth(width) > 0 ? card.heightForWidth(width) : 400);
+    QCoreApplication::processEvents();
+    int rows = 0;
+    for (LinearBar* bar : card.findChildren<LinearBar*>()) {
+      if (!bar->isVisible()) continue;
+      QWidget* row = bar->parentWidget();
+      const QRect barBox(bar->mapTo(&card, QPoint(0, 0)), bar->size());
+      for (QLabel* label : row->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        SCOPED_TRACE(label->text().toStdString());
+        const QRect box(label->mapTo(&card, QPoint(0, 0)), label->size());
+        if (box.top() > barBox.bottom() || box.bottom() < barBox.top()) continue;  // the bar below its line
+        const int inked = label->fontMetrics().horizontalAdvance(label->text());
+        const bool leading = box.left() < barBox.left();
+        const QRect text = (label->alignment() & Qt::AlignRight) ? QRect(box.right() - inked, box.top(), inked, box.height())
+                                                                 : QRect(box.left(), box.top(), inked, box.height());
+        EXPECT_TRUE(leading ? text.right() + 4 < barBox.left() : text.left() > barBox.right() + 4);
+      }
+      ++rows;
+    }
+    EXPECT_EQ(rows, 4);
   }
 }
 

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "store/goal.h"
@@ -9,7 +11,10 @@
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/goals/goal_detail_model.h"
+#include "ui/components/stat_line.h"
+#include "ui/goals/maintenance_block.h"
 #include "ui/goals/maintenance_block_model.h"
+#include "ui/qt_app.h"
 
 namespace quelto {
 namespace {
@@ -108,6 +113,41 @@ TEST_F(MaintenanceBlockTest, RangeBoundsAreInclusiveAndAnOverdueCheckReadsToday)
   EXPECT_NE(value(model.content("UTC"), "Следующая проверка"), "сегодня");
   model.stopMaintenance();
   EXPECT_FALSE(reopen()->fetch<Goal>([&](const Goal& g) { return g.id() == goal->id(); }).front()->maintenanceOn());
+}
+
+// The maintenance card reads top to bottom: achieved, start, the owner's
+// rule, the range, the next check.
+TEST_F(MaintenanceBlockTest, TheRuleStandsBetweenTheStartAndTheRange) {
+  test::ensureQApplication();
+  auto goal = saveGoal("target", "achieved", true);
+  goal->setAchievedAt(Instant(760'000'000));
+  goal->setMaintRule("Взвешиваться по понедельникам");
+  context->save();
+  GoalDetailModel page(goal, *context, services, router);
+  page.setToday(day(20250312));
+  MaintenanceBlockModel model(page);
+  MaintenanceBlock block(model, [] { return std::string("UTC"); });
+  block.refresh();
+  block.refresh();  // a second look keeps the order
+  block.resize(480, block.sizeHint().height());
+  block.show();
+  QCoreApplication::processEvents();
+  const auto top = [&](QWidget* widget) { return widget->mapTo(&block, QPoint(0, 0)).y(); };
+  std::vector<std::pair<std::string, int>> shown;
+  for (StatLine* line : block.findChildren<StatLine*>()) {
+    if (line->isVisible()) shown.emplace_back(line->accessibleName().toStdString(), top(line));
+  }
+  int rule = -1;
+  for (QLabel* label : block.findChildren<QLabel*>()) {
+    if (label->text() == QStringLiteral("Взвешиваться по понедельникам")) rule = top(label);
+  }
+  ASSERT_GE(rule, 0);
+  ASSERT_EQ(shown.size(), 4u);
+  for (const auto& [name, y] : shown) {
+    SCOPED_TRACE(name);
+    const bool beforeRule = name.starts_with("Цель достигнута") || name.starts_with("Поддержание с");
+    EXPECT_EQ(y < rule, beforeRule);
+  }
 }
 
 }  // namespace

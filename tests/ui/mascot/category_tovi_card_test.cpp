@@ -1,5 +1,6 @@
 #include "ui/mascot/category_tovi_card.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -198,6 +199,56 @@ TEST_F(CategoryToviCardTest, CardChoosesAndClearsAndKeepsItsWidth) {
   card.adjustSize();
   EXPECT_EQ(card.width(), CategoryToviCard::kWidth);
   EXPECT_GT(card.grab().height(), 100);
+}
+
+// Every text of the card shows whole, wrapped where it is long: none is cut
+// at its bottom and none lies over another text or a button, with the
+// chooser open and after a focus is chosen; the chooser's toggle starts at
+// the leading edge.
+TEST_F(CategoryToviCardTest, EveryTextShowsWholeAndNothingOverlaps) {
+  auto goal = addGoal("Очень длинное название цели, которое не помещается в одну строку карточки Тови");
+  addStep(*goal, "Шаг с довольно длинным названием, чтобы проверить перенос строк");
+  auto second = addGoal("Вторая цель с названием, которому тоже нужна вторая строка");
+  addStep(*second, "Ещё один шаг, тоже с названием в несколько слов для переноса");
+  tiredMorning();
+  CategoryToviCard card(kCategory, center_, {*context_, [this] { return engine_; }, [this] { return today_; }, {}}, {});
+  card.show();
+  const auto expectWhole = [&] {
+    QCoreApplication::processEvents();
+    std::vector<std::pair<QWidget*, QRect>> shown;
+    for (QWidget* child : card.findChildren<QWidget*>()) {
+      if (!child->isVisible() || !(qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child))) continue;
+      if (qobject_cast<QAbstractButton*>(child->parentWidget())) continue;
+      shown.emplace_back(child, QRect(child->mapTo(&card, QPoint(0, 0)), child->size()));
+      if (auto* label = qobject_cast<QLabel*>(child)) {
+        SCOPED_TRACE(label->text().toStdString());
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        EXPECT_GE(label->height(), needed) << "cut at the bottom";
+        EXPECT_LE(shown.back().second.bottom(), card.height()) << "past the card's edge";
+      }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        if (shown[i].first->isAncestorOf(shown[j].first) || shown[j].first->isAncestorOf(shown[i].first)) continue;
+        EXPECT_FALSE(shown[i].second.intersects(shown[j].second))
+            << shown[i].first->objectName().toStdString() << " over " << shown[j].first->objectName().toStdString();
+      }
+    }
+  };
+  card.toggleChooser();
+  ASSERT_EQ(card.model().choices.size(), 2u);
+  {
+    SCOPED_TRACE("chooser open");
+    expectWhole();
+    auto* toggle = card.findChild<QPushButton*>(QStringLiteral("cardChooserToggle"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->layoutDirection(), card.layoutDirection()) << "its symbol leads, its text follows";
+  }
+  card.chooseFocus(card.model().choices.front());
+  {
+    SCOPED_TRACE("focus chosen");
+    expectWhole();
+  }
 }
 
 TEST_F(CategoryToviCardTest, FocusLineShowsAndClears) {

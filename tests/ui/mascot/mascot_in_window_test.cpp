@@ -3,6 +3,7 @@
 // Ticks go through the Today screen's mark buttons, as a person's would.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -180,6 +181,10 @@ TEST_F(MascotInWindowTest, TheFirstTickNodsAndTheLastStoresTheDayPlan) {
   EXPECT_EQ(overlay->model()->picture.scene, ToviScene::stampDiary);
   EXPECT_TRUE(overlay->model()->picture.animated);
   EXPECT_FALSE(overlay->model()->trophyLine);
+  auto* tabRow = view->findChild<QTabBar*>();
+  ASSERT_NE(tabRow, nullptr);
+  EXPECT_GT(overlay->restingTop(), tabRow->mapTo(view.get(), QPoint(0, tabRow->height())).y())
+      << "the card leaves the tab row in reach";
   scheduler.advance(5);
   EXPECT_FALSE(center.reaction());
   EXPECT_FALSE(overlay->cardShown());

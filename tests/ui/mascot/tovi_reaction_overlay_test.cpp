@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include <QElapsedTimer>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "mascot/mascot_test_support.h"
@@ -149,6 +153,90 @@ TEST_F(ReactionOverlayTest, SymbolStandsInForTheMascot) {
       << "a plan done is no trophy";
   scheduler_.advance(ToviCenter::kReactionSeconds);
   EXPECT_FALSE(overlay.cardShown()) << "the centre's hide takes the card away";
+}
+
+// A desktop that asks for less motion, while it is installed.
+class ReducedMotionDesktop final : public ReducedMotion {
+ public:
+  ReducedMotionDesktop() { ReducedMotion::installShared(this); }
+  ~ReducedMotionDesktop() override { ReducedMotion::installShared(nullptr); }
+  bool reduced() const override { return true; }
+};
+
+// Runs the event loop until `done` holds, for at most two seconds.
+template <class Done>
+bool waitFor(Done done) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done() && waited.elapsed() < 2000) QTest::qWait(10);
+  return done();
+}
+
+// Under a tab row the card comes out from under the row and goes back up
+// under it as it fades, or only fades without motion; no part of it ever
+// shows above the row, and it is gone once it has faded.
+TEST_F(ReactionOverlayTest, TheCardSlidesAndFadesBelowTheTabRowOrOnlyFades) {
+  enum class Motion { on, offInTheSettings, reducedByTheDesktop };
+  const struct {
+    const char* name;
+    Motion motion;
+  } kCases[] = {
+      {"motion on", Motion::on},
+      {"the mascot's animation off", Motion::offInTheSettings},
+      {"the desktop asks for less motion", Motion::reducedByTheDesktop},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    settings_.set(kToviAnimationKey, c.motion != Motion::offInTheSettings);
+    std::optional<ReducedMotionDesktop> reduced;
+    if (c.motion == Motion::reducedByTheDesktop) reduced.emplace();
+    const bool moves = c.motion == Motion::on;
+    QWidget window;
+    window.resize(800, 600);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* tabRow = new QWidget;
+    tabRow->setFixedHeight(40);
+    column->addWidget(tabRow);
+    column->addStretch(1);
+    window.show();
+    ToviReactionOverlay overlay(center_, settings_, &window, [] { return true; });
+    overlay.placeBelow(tabRow);
+    const int rowBottom = tabRow->geometry().bottom() + 1;
+    EXPECT_EQ(overlay.restingTop(), rowBottom + 6);
+
+    // The top of what shows of the card, in the window.
+    const auto shownTop = [&] {
+      const QRegion shown = overlay.mask().isEmpty() ? QRegion(overlay.rect()) : overlay.mask();
+      return overlay.y() + shown.boundingRect().top();
+    };
+    center_.present(event(ToviEventKind::streak, "s1", 7), false);
+    ASSERT_TRUE(overlay.cardShown());
+    int lowest = overlay.y();
+    int highestShown = shownTop();
+    ASSERT_TRUE(waitFor([&] {
+      lowest = std::min(lowest, overlay.y());
+      highestShown = std::min(highestShown, shownTop());
+      return overlay.graphicsEffect() == nullptr;
+    }));
+    EXPECT_EQ(overlay.y(), overlay.restingTop());
+    EXPECT_EQ(lowest < overlay.restingTop(), moves) << "slides in only with motion";
+    EXPECT_GE(highestShown, rowBottom) << "never over the tab row";
+
+    overlay.dismiss();
+    EXPECT_FALSE(overlay.cardShown());
+    EXPECT_TRUE(overlay.isVisible()) << "it fades out, it does not vanish";
+    ASSERT_TRUE(waitFor([&] { return overlay.y() < overlay.restingTop() - 20 || !overlay.isVisible(); }));
+    if (moves) {
+      EXPECT_TRUE(overlay.isVisible()) << "slides up while it fades";
+      EXPECT_GE(shownTop(), rowBottom);
+    }
+    auto* fading = qobject_cast<QGraphicsOpacityEffect*>(overlay.graphicsEffect());
+    EXPECT_TRUE(fading == nullptr || fading->opacity() < 1.0);
+    ASSERT_TRUE(waitFor([&] { return !overlay.isVisible(); }));
+    EXPECT_FALSE(overlay.isLeaving());
+  }
+  settings_.set(kToviAnimationKey, true);
 }
 
 }  // namespace

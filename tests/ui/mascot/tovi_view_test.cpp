@@ -7,6 +7,7 @@
 #include "mascot/tovi_motion.h"
 #include "platform/manual_clock.h"
 #include "ui/mascot/tovi_body.h"
+#include "ui/mascot/tovi_paint.h"
 #include "ui/qt_app.h"
 
 namespace quelto::test {
@@ -29,6 +30,39 @@ QImage frameImage(const ToviFrame& frame) {
 
 ToviFrame frameOf(S scene, ToviFacing facing, double t, bool backdrop) {
   return makeFrame(scene, std::nullopt, facing, std::nullopt, {}, backdrop, {t, t * 2.2 + 0.37});
+}
+
+// The right three-quarter view is the left one mirrored, but the number on
+// a medal still reads "10", not "01".
+TEST(ToviDrawingTest, TextOnTheMascotsPropsIsNeverMirrored) {
+  ensureQApplication();
+  for (const char* text : {"10", "7", "365"}) {
+    SCOPED_TRACE(text);
+    QImage plain = canvas();
+    QImage turned = canvas();
+    {
+      QPainter painter(&plain);
+      painter.setRenderHint(QPainter::Antialiasing);
+      drawHeavyText(painter, QString::fromLatin1(text), {100, 110}, 40, Qt::black);
+    }
+    {
+      QPainter painter(&turned);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.translate(200, 0);
+      painter.scale(-1, 1);
+      drawHeavyText(painter, QString::fromLatin1(text), {100, 110}, 40, Qt::black);
+    }
+    int inked = 0;
+    int different = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+      for (int x = 0; x < plain.width(); ++x) {
+        inked += plain.pixelColor(x, y).alpha() > 128;
+        different += std::abs(plain.pixelColor(x, y).alpha() - turned.pixelColor(x, y).alpha()) > 128;
+      }
+    }
+    EXPECT_GT(inked, 200);
+    EXPECT_LT(different, inked / 50);
+  }
 }
 
 TEST(ToviDrawingTest, RightThreeQuarterIsTheLeftOneMirrored) {

@@ -1,6 +1,5 @@
 #include "ui/goals/editor/goal_blocks_sheet.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -36,7 +36,8 @@ class BlockRowDelegate : public QStyledItemDelegate {
     if (!index.data(kHiddenRole).toBool()) return;
     painter->save();
     painter->setFont(textFont(TextStyle::caption));
-    painter->setPen(secondaryTextColor());
+    // On a selected row the note reads as well as the block's title.
+    painter->setPen(listRowInks((option.state & QStyle::State_Selected) != 0).secondary);
     painter->drawText(option.rect.adjusted(0, 0, -12, 0), Qt::AlignVCenter | Qt::AlignTrailing,
                       qs(localized("нет у этой цели")));
     painter->restore();
@@ -70,25 +71,16 @@ GoalBlocksSheet::GoalBlocksSheet(GoalBlocksSheetModel model, QWidget* parent)
   column->addLayout(sheetToolbar(buttons, qs(localized("Порядок блоков"))));
 
   column->addWidget(sectionHeader("Для каких целей"));
-  auto* scopes = new QHBoxLayout;
-  scopes->setSpacing(0);
-  auto* group = new QButtonGroup(this);
-  goalScope_ = new QPushButton(qs(GoalBlocksSheetModel::title(GoalBlocksSheetModel::Scope::goal)));
-  allScope_ = new QPushButton(qs(GoalBlocksSheetModel::title(GoalBlocksSheetModel::Scope::all)));
-  for (QAbstractButton* button : {goalScope_, allScope_}) {
-    button->setCheckable(true);
-    group->addButton(button);
-    scopes->addWidget(button, 1);
-  }
-  connect(goalScope_, &QAbstractButton::clicked, this, [this] {
-    model_.setScope(GoalBlocksSheetModel::Scope::goal);
+  scopes_ = new SegmentedPicker({qs(GoalBlocksSheetModel::title(GoalBlocksSheetModel::Scope::goal)),
+                                 qs(GoalBlocksSheetModel::title(GoalBlocksSheetModel::Scope::all))},
+                                qs(localized("Для каких целей")));
+  goalScope_ = scopes_->segment(0);
+  allScope_ = scopes_->segment(1);
+  connect(scopes_, &SegmentedPicker::picked, this, [this](int index) {
+    model_.setScope(index == 0 ? GoalBlocksSheetModel::Scope::goal : GoalBlocksSheetModel::Scope::all);
     refresh();
   });
-  connect(allScope_, &QAbstractButton::clicked, this, [this] {
-    model_.setScope(GoalBlocksSheetModel::Scope::all);
-    refresh();
-  });
-  column->addLayout(scopes);
+  column->addWidget(scopes_);
   note_ = footnote({});
   column->addWidget(note_);
 
@@ -143,8 +135,7 @@ void GoalBlocksSheet::readListOrder() {
 }
 
 void GoalBlocksSheet::refresh() {
-  goalScope_->setChecked(model_.scope() == GoalBlocksSheetModel::Scope::goal);
-  allScope_->setChecked(model_.scope() == GoalBlocksSheetModel::Scope::all);
+  scopes_->setSelected(model_.scope() == GoalBlocksSheetModel::Scope::goal ? 0 : 1);
   note_->setText(qs(model_.scopeNote()));
   reset_->setEnabled(model_.canReset());
   removeOwn_->setVisible(model_.hasOwnOrder());

@@ -11,6 +11,7 @@ class QPushButton;
 namespace quelto {
 
 class InkLabel;
+class SegmentedPicker;
 
 // The sheet "Порядок блоков": the scope ("Только эта цель" / "Все цели")
 // with its note, the blocks in a list reordered by dragging (blocks this
@@ -33,6 +34,7 @@ class GoalBlocksSheet : public QDialog {
   void fillList();
 
   GoalBlocksSheetModel model_;
+  SegmentedPicker* scopes_;
   QAbstractButton* goalScope_;
   QAbstractButton* allScope_;
   InkLabel* note_;

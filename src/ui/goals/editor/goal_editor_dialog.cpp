@@ -29,12 +29,15 @@
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "ui/components/app_locale_date.h"
+#include "ui/components/button_ink.h"
+#include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/colors.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/goals/goal_list_order.h"
 #include "ui/goals/goal_photo.h"
 
 namespace quelto {
@@ -143,7 +146,9 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(header(localized("Как я пойму, что достиг цели?")));
   auto* result = new QFormLayout;
   kind_ = new QComboBox;
-  for (const GoalKind k : GoalKind::allCases()) kind_->addItem(qs(k.title()), static_cast<int>(k));
+  for (const GoalKind k : GoalKind::allCases()) {
+    kind_->addItem(symbolIcon(goalKindSymbol(k.rawValue()), Color::highlight), qs(k.title()), static_cast<int>(k));
+  }
   kind_->setCurrentIndex(kind_->findData(static_cast<int>(m.kind)));
   connect(kind_, &QComboBox::activated, this, [this](int i) {
     model_->kind = static_cast<GoalKind::Value>(kind_->itemData(i).toInt());
@@ -232,7 +237,9 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   optional->addRow(lineEdit(m.details, localized("Описание (необязательно)"),
                             [this](std::string t) { model_->details = std::move(t); }));
   auto* sphere = new QComboBox;
-  for (const LifeSphere s : LifeSphere::allCases()) sphere->addItem(qs(s.title()), static_cast<int>(s));
+  for (const LifeSphere s : LifeSphere::allCases()) {
+    sphere->addItem(symbolIcon(lifeSphereSymbol(s.rawValue()), Color::highlight), qs(s.title()), static_cast<int>(s));
+  }
   sphere->setCurrentIndex(sphere->findData(static_cast<int>(m.sphere)));
   connect(sphere, &QComboBox::activated, this, [this, sphere](int i) {
     model_->sphere = static_cast<LifeSphere::Value>(sphere->itemData(i).toInt());
@@ -326,12 +333,13 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(widgetPhoto_);
   removePhoto_ = new QPushButton(qs(localized("Убрать изображение")));
   removePhoto_->setAutoDefault(false);
+  markDestructive(removePhoto_);
   connect(removePhoto_, &QPushButton::clicked, this, [this] {
     model_->removePhoto();
     refresh();
   });
   form->addWidget(removePhoto_, 0, Qt::AlignLeft);
-  pickPhoto_ = new QPushButton;
+  pickPhoto_ = new QPushButton(symbolIcon("photo", Color::accent), {});
   pickPhoto_->setAutoDefault(false);
   connect(pickPhoto_, &QPushButton::clicked, this, [this] {
     QStringList patterns;
@@ -424,7 +432,8 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
 
   // 9. Deletion, only for a goal that exists.
   if (m.isEditing()) {
-    auto* remove = new QPushButton(qs(localized("Удалить цель")));
+    auto* remove = new QPushButton(symbolIcon("trash", Color::negative), qs(localized("Удалить цель")));
+    remove->setObjectName(QStringLiteral("deleteGoal"));
     markDestructive(remove);
     connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
     form->addWidget(remove, 0, Qt::AlignLeft);

@@ -9,6 +9,7 @@
 #include "domain/localization.h"
 #include "operations/health_source.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"

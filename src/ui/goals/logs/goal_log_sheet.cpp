@@ -1,6 +1,5 @@
 #include "ui/goals/logs/goal_log_sheet.h"
 
-#include <QButtonGroup>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -10,12 +9,14 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/save_error_notice.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/goals/logs/log_sheet_parts.h"
 
@@ -45,25 +46,13 @@ GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> 
 
   auto* section = new CardSection;
   if (form_.isSavings()) {
-    auto* picker = new QWidget;
-    auto* pickerRow = new QHBoxLayout(picker);
-    pickerRow->setContentsMargins(0, 0, 0, 0);
-    pickerRow->setSpacing(0);
-    picker->setAccessibleName(qs(localized("Тип записи")));
-    type_ = new QButtonGroup(this);
-    const char* options[] = {"Взнос", "Списание"};
-    for (int i = 0; i < 2; ++i) {
-      auto* option = new QPushButton(qs(localized(options[i])), picker);
-      option->setCheckable(true);
-      option->setChecked((i == 1) == form_.isWithdrawal);
-      type_->addButton(option, i);
-      pickerRow->addWidget(option, 1);
-    }
-    connect(type_, &QButtonGroup::idClicked, this, [this](int id) {
-      form_.isWithdrawal = id == 1;
+    type_ = new SegmentedPicker({qs(localized("Взнос")), qs(localized("Списание"))}, qs(localized("Тип записи")));
+    type_->setSelected(form_.isWithdrawal ? 1 : 0);
+    connect(type_, &SegmentedPicker::picked, this, [this](int index) {
+      form_.isWithdrawal = index == 1;
       sync();
     });
-    section->addRow(picker);
+    section->addRow(type_);
   }
   amount_ = logAmountField(this);
   amount_->setText(qs(form_.amountText));

@@ -6,7 +6,6 @@
 
 #include "ui/goals/logs/goal_log_form.h"
 
-class QButtonGroup;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +15,7 @@ namespace quelto {
 class DataServices;
 class InkLabel;
 class ModelContext;
+class SegmentedPicker;
 class UndoCenter;
 
 // The sheet that records, corrects or deletes one value of a goal by hand
@@ -48,7 +48,7 @@ class GoalLogSheet : public QDialog {
   ModelContext& context_;
   DataServices& services_;
   UndoCenter& undo_;
-  QButtonGroup* type_ = nullptr;
+  SegmentedPicker* type_ = nullptr;
   QLineEdit* amount_ = nullptr;
   QDateEdit* date_ = nullptr;
   QLineEdit* note_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "domain/localization.h"
 #include "ui/components/app_locale_date.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -73,9 +74,8 @@ QPushButton* addLogDeleteSection(QVBoxLayout* layout, std::function<void()> acti
   auto* button = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }),
                                  QString::fromStdString(localized("Удалить запись")));
   button->setFlat(true);
+  button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
   markDestructive(button);
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }").arg(Color::negative().name()));
   QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });
   removal->addRow(button);
   layout->addWidget(removal);

@@ -112,13 +112,15 @@ QPushButton* PlanTrackerRow::quickButton(const QuickValueButton& value) {
   button->setFont(textFont(TextStyle::caption, QFont::DemiBold));
   button->setMinimumSize(44, 36);
   button->setCursor(Qt::PointingHandCursor);
-  const QColor fill = withOpacity(Color::accent(), 0.18);
-  button->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); border: none; border-radius: 18px;"
-                                       " padding: 0 8px; }")
-                            .arg(fill.red())
-                            .arg(fill.green())
-                            .arg(fill.blue())
-                            .arg(fill.alphaF()));
+  followLook(button, [button] {
+    const QColor fill = withOpacity(Color::accent(), 0.18);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); border: none; border-radius: 18px;"
+                                         " padding: 0 8px; }")
+                              .arg(fill.red())
+                              .arg(fill.green())
+                              .arg(fill.blue())
+                              .arg(fill.alphaF()));
+  });
   button->setAccessibleName(qs(model_.quickValueAccessibleName(value)));
   connect(button, &QPushButton::clicked, this, [this, value] {
     if (hooks_.context && hooks_.services && hooks_.undo) {

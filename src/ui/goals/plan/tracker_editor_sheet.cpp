@@ -11,6 +11,7 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "ui/components/block_title.h"
+#include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -154,9 +155,8 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
     auto* removal = new CardSection;
     auto* remove = new QPushButton(symbolIcon("trash", [] { return Color::negative(); }), qs(localized("Удалить действие")));
     remove->setFlat(true);
+    remove->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
     markDestructive(remove);
-    remove->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; color: %1; }")
-                              .arg(Color::negative().name()));
     connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
     removal->addRow(remove);
     removal->setFooter(footnote(localized("Удаляются действие и его записи. Цель, привычки и шаги не меняются.")));

@@ -1,0 +1,123 @@
+#include "ui/components/segmented_picker.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/rounded_fill.h"
+
+namespace quelto {
+
+namespace {
+
+constexpr double kTrackRadius = 8;
+constexpr double kSegmentRadius = 6;
+constexpr int kInset = 2;
+
+// One segment. A push button so that it takes focus and clicks like any
+// other, but never a dialog's default, and painted from the look each time.
+class SegmentButton : public QPushButton {
+ public:
+  SegmentButton(const QString& title, QWidget* parent) : QPushButton(title, parent) {
+    setCheckable(true);
+    setAutoDefault(false);
+    setDefault(false);
+    setCursor(Qt::PointingHandCursor);
+    setFont(textFont(TextStyle::subheadline));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+  QSize sizeHint() const override {
+    const QFontMetrics metrics(textFont(TextStyle::subheadline, QFont::DemiBold));
+    return {metrics.horizontalAdvance(text()) + 28, std::max(28, metrics.height() + 12)};
+  }
+  QSize minimumSizeHint() const override { return {sizeHint().width() / 2, sizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect());
+    const bool chosen = isChecked();
+    if (chosen) {
+      fillRoundedRect(painter, box, kSegmentRadius, Color::accent());
+    } else if (underMouse() && isEnabled()) {
+      fillRoundedRect(painter, box, kSegmentRadius, withOpacity(Color::cardStroke(), 0.6));
+    }
+    if (hasFocus()) {
+      painter.setPen(QPen(chosen ? Color::onAccent() : Color::accent(), 1.5));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), kSegmentRadius - 1, kSegmentRadius - 1);
+    }
+    QColor ink = chosen ? Color::onAccent() : primaryTextColor();
+    if (!isEnabled()) ink = withOpacity(ink, 0.4);
+    painter.setPen(ink);
+    painter.setFont(textFont(TextStyle::subheadline, chosen ? QFont::DemiBold : QFont::Normal));
+    painter.drawText(box.adjusted(6, 0, -6, 0), Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 12));
+  }
+  void enterEvent(QEnterEvent* event) override {
+    QPushButton::enterEvent(event);
+    update();
+  }
+  void leaveEvent(QEvent* event) override {
+    QPushButton::leaveEvent(event);
+    update();
+  }
+};
+
+}  // namespace
+
+SegmentedPicker::SegmentedPicker(const QStringList& titles, const QString& name, QWidget* parent)
+    : QWidget(parent), group_(new QButtonGroup(this)) {
+  if (!name.isEmpty()) setAccessibleName(name);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(kInset, kInset, kInset, kInset);
+  row->setSpacing(kInset);
+  group_->setExclusive(true);
+  for (const QString& title : titles) {
+    auto* segment = new SegmentButton(title, this);
+    if (!name.isEmpty()) segment->setAccessibleDescription(name);
+    const int index = static_cast<int>(segments_.size());
+    group_->addButton(segment, index);
+    row->addWidget(segment, 1);
+    segments_.push_back(segment);
+  }
+  connect(group_, &QButtonGroup::idClicked, this, [this](int index) {
+    setSelected(index);
+    emit picked(index);
+  });
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SegmentedPicker::setSelected(int index) {
+  if (index < 0 || index >= count()) {
+    // An exclusive group keeps one button checked; let go of it to show none.
+    group_->setExclusive(false);
+    for (QAbstractButton* segment : segments_) segment->setChecked(false);
+    group_->setExclusive(true);
+    selected_ = -1;
+    return;
+  }
+  selected_ = index;
+  segments_[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+QAbstractButton* SegmentedPicker::segment(int index) const {
+  return index >= 0 && index < count() ? segments_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void SegmentedPicker::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  fillRoundedRect(painter, track, kTrackRadius, Color::subtleFill());
+  painter.setPen(QPen(Color::cardStroke(), 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(track, kTrackRadius, kTrackRadius);
+}
+
+}  // namespace quelto

@@ -1,0 +1,38 @@
+#include "pixels.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace quelto::test {
+
+int pixelsNear(const QImage& image, const QColor& color, int tolerance, QRect area) {
+  const QRect box = area.isNull() ? image.rect() : area.intersected(image.rect());
+  int count = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      count += std::abs(pixel.red() - color.red()) <= tolerance && std::abs(pixel.green() - color.green()) <= tolerance &&
+               std::abs(pixel.blue() - color.blue()) <= tolerance;
+    }
+  }
+  return count;
+}
+
+QColor dominantColor(const QImage& image, QRect area) {
+  const QRect box = area.intersected(image.rect());
+  std::map<QRgb, int> counts;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+  }
+  QRgb best = 0;
+  int most = -1;
+  for (const auto& [rgb, count] : counts) {
+    if (count > most) {
+      most = count;
+      best = rgb;
+    }
+  }
+  return QColor::fromRgb(best);
+}
+
+}  // namespace quelto::test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+namespace quelto::test {
+
+// How many pixels of `image` (within `area`, the whole image by default)
+// are `color` give or take `tolerance` on each channel; alpha ignored.
+int pixelsNear(const QImage& image, const QColor& color, int tolerance = 6, QRect area = {});
+
+// The colour most pixels of `area` share: the fill behind text and symbols.
+QColor dominantColor(const QImage& image, QRect area);
+
+}  // namespace quelto::test
