@@ -28,7 +28,6 @@ constexpr LiteralRule kRules[] = {
     {"store/sql_error.h", "", text},
     {"ui/settings/settings_data_model.cpp", "", text},
     {"ui/settings/settings_screen.cpp", "", text},
-    {"ui/goals/logs/goal_log_sheet.cpp", "", text},
     {"ui/goals/plan/tracker_editor_sheet.cpp", "", text},
     {"ui/mascot/category_tovi_card_model.cpp", "", text},
     // Sources chosen first and looked up once chosen.
