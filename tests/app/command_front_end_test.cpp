@@ -31,6 +31,7 @@
 #include "platform/file_locations.h"
 #include "platform/file_settings.h"
 #include "platform/habit_timer_json.h"
+#include "platform/store_lock.h"
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/model_container.h"
@@ -332,9 +333,14 @@ TEST_F(CommandFrontEndTest, RepliesAndStatusesThroughTheRunningApplication) {
   // The application speaks Russian, as the front end does above.
   const test::ScopedVariable locale("LC_ALL", "ru_RU.UTF-8");
   const test::ScopedVariable languages("LANGUAGE", "ru");
+  // As the program starts: it holds the stores' lock and notes where it
+  // listens, which is where the front end finds it.
+  const auto claim = StoreLock::acquire(FileLocations(home.path()).stores());
+  ASSERT_TRUE(claim.lock);
   QueltoApp application{FileLocations(home.path())};
   SingleInstance instance(SingleInstance::defaultServerName());
   ASSERT_TRUE(instance.listen());
+  ASSERT_TRUE(claim.lock->setAddress(instance.serverName().toStdString()));
   instance.setCommandHandler([&application](const QByteArray& line) {
     return QByteArray::fromStdString(application.runCommandLine(line.toStdString()));
   });

@@ -155,7 +155,8 @@ TEST_F(StoreHolderTest, CommandsRunInTheHolderOrNotAtAll) {
   // Had that command written the store itself, the window would not know
   // the mark and would add a second one.
   const Ran again = runCommand({"mark", "пробежку"});
-  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.status, 1) << again.out;
+  EXPECT_EQ(again.err, "«Пробежка»: уже отмечено сегодня.\n");
   holder.reset();
   EXPECT_EQ(marks(), 1u);
 }
