@@ -76,13 +76,28 @@ ToviSettingsSectionModel toviSettingsSectionModel(const Settings& settings, Inst
   return model;
 }
 
-std::string lookCaption(const ToviLook& look) {
-  std::string caption = title(look.outfit);
-  if (look.hat != ToviHat::none) {
-    const QLocale locale(QString::fromStdString(appLocale()));
-    caption += ", " + locale.toLower(QString::fromStdString(title(look.hat))).toStdString();
+namespace {
+
+// A headwear's name inside the caption, after the outfit's: lower case in
+// Russian. Each language writes its own form, since lower-casing the
+// title would break a language that capitalises nouns.
+std::string hatInCaption(ToviHat hat) {
+  switch (hat) {
+    case ToviHat::none: return {};
+    case ToviHat::cap: return localized("бейсболка");
+    case ToviHat::panama: return localized("панама");
+    case ToviHat::travelerHat: return localized("шляпа путешественника");
+    case ToviHat::helmet: return localized("спортивный шлем");
+    case ToviHat::nightcap: return localized("ночной колпак");
   }
-  return caption;
+  return {};
+}
+
+}  // namespace
+
+std::string lookCaption(const ToviLook& look) {
+  if (look.hat == ToviHat::none) return title(look.outfit);
+  return localizedFormat("%@, %@", {title(look.outfit), hatInCaption(look.hat)});
 }
 
 ToviLook previewLook(const ToviLookSchedule& schedule, ToviSleepState state, Instant at) {

@@ -49,8 +49,9 @@ struct ToviSettingsSectionModel {
 ToviSettingsSectionModel toviSettingsSectionModel(const Settings& settings, Instant now);
 
 // "Путешественник" or "Путешественник, шляпа путешественника": the outfit's
-// title and, with a headwear, its title in lower case. The background is
-// not named.
+// title and, with a headwear, the headwear's name as it reads inside the
+// caption (lower case in Russian; each language's table gives its own form).
+// The background is not named.
 std::string lookCaption(const ToviLook& look);
 
 // The look the preview shows at a moment: in automatic mode the segment's

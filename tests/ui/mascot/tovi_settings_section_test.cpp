@@ -1,5 +1,8 @@
 #include "ui/mascot/tovi_settings_section.h"
 
+#include <map>
+#include <string>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -7,6 +10,7 @@
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 
+#include "domain/interface_language.h"
 #include "mascot/mascot_test_support.h"
 #include "mascot/tovi_center.h"
 #include "mascot/tovi_look_center.h"
@@ -17,6 +21,7 @@
 #include "platform/time_setting_keys.h"
 #include "reminders/reminder_preferences.h"
 #include "ui/mascot/tovi_look_settings_section.h"
+#include "support/language_test_environment.h"
 #include "ui/qt_app.h"
 
 namespace quelto::test {
@@ -163,6 +168,17 @@ TEST_F(ToviSettingsTest, LookRules) {
   }
   EXPECT_EQ(lookCaption({ToviOutfit::traveler, ToviHat::travelerHat}), "Путешественник, шляпа путешественника");
   EXPECT_EQ(lookCaption({ToviOutfit::pajamas, ToviHat::none, ToviBackdrop::navy}), "Пижама");
+}
+
+// In a language that capitalises nouns the headwear keeps its capital: the
+// caption takes the table's own form, never the title lower-cased.
+TEST_F(ToviSettingsTest, TheCaptionTakesTheHeadwearAsTheLanguageWritesIt) {
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
+      {"de.lproj/t.json",
+       R"({"Путешественник": "Reiseoutfit", "Шляпа путешественника": "Reisehut", "шляпа путешественника": "Reisehut"})"}});
+  setAppLanguage("de");
+  EXPECT_EQ(lookCaption({ToviOutfit::traveler, ToviHat::travelerHat}), "Reiseoutfit, Reisehut");
 }
 
 TEST_F(ToviSettingsTest, MascotOffKeepsThePickers) {
