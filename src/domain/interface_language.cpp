@@ -15,6 +15,7 @@
 #include <unicode/unistr.h>
 
 #include "domain/icu_text.h"
+#include "domain/language_direction.h"
 #include "domain/language_environment.h"
 #include "domain/localization.h"
 #include "domain/system_locale.h"
@@ -279,6 +280,16 @@ std::string composeLocale(std::string_view code, std::optional<std::string_view>
     if (parts[i].size() != 4) hasRegion = true;
   }
   if (!hasRegion && region && !region->empty()) {
+    // A region may change the script ICU reads into the language (Azerbaijani
+    // in Russia is written in Cyrillic): the interface language's own
+    // script is named then, so dates read in the script of its texts.
+    const bool scriptNamed = parts.size() > 1;
+    const std::string ownScript = likelyScript(code);
+    if (!scriptNamed && !ownScript.empty() &&
+        likelyScript(std::string(parts.front()) + "-" + std::string(*region)) != ownScript) {
+      identifier += '_';
+      identifier += ownScript;
+    }
     identifier += '_';
     identifier += *region;
   }

@@ -1,7 +1,9 @@
 // The main screens, laid out at the window's default size in a language
 // whose texts run longer than Russian, show every label and button whole:
-// a text wider than its room must wrap or be elided, never be cut off.
+// a text wider than its room must wrap or be elided, never be cut off. And
+// in a language not written in Cyrillic they show no Russian word.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,11 +15,14 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -144,44 +149,52 @@ class ScreensInALanguage {
     settle();
   }
 
-  // What is cut off on each main screen, by screen.
-  std::map<std::string, std::vector<Overflow>> cutOff() {
-    std::map<std::string, std::vector<Overflow>> found;
+  // What `look` finds on each main screen (the four tabs, a goal's page,
+  // the goal and habit editors, the settings), by screen.
+  template <typename Found>
+  std::map<std::string, Found> onEachScreen(const std::function<Found(const QWidget& screen)>& look) {
+    std::map<std::string, Found> found;
     AppRouter& router = *window_->rootView()->router();
     const std::pair<const char*, AppTab> tabs[] = {
         {"today", AppTab::today}, {"calendar", AppTab::calendar}, {"goals", AppTab::goals}, {"stats", AppTab::stats}};
     for (const auto& [name, tab] : tabs) {
       router.setTab(tab);
       settle();
-      found[name] = overflows(*window_, MainWindow::kDefaultWidth);
+      found[name] = look(*window_);
     }
     ModelContext& demo = demoModelContainer(stores_);
     const auto goals = demo.fetch<Goal>([](const Goal& goal) { return goal.id() == demoUUID("goal-savings"); });
     if (!goals.empty()) {
       router.openGoal(goals.front()->id(), std::nullopt);
       settle();
-      found["goal page"] = overflows(*window_, MainWindow::kDefaultWidth);
+      found["goal page"] = look(*window_);
       GoalEditorDialog goalEditor(std::make_unique<GoalEditorModel>(goals.front(), std::nullopt, demo, f_.services,
                                                                     today()),
                                   window_.get());
       goalEditor.show();
       settle();
-      found["goal editor"] = overflows(goalEditor, MainWindow::kDefaultWidth);
+      found["goal editor"] = look(goalEditor);
     }
     const auto habits = demo.fetch<Habit>([](const Habit& habit) { return habit.id() == demoUUID("habit-5"); });
     if (!habits.empty()) {
       HabitEditorDialog habitEditor({habits.front()}, demo, f_.services, nullptr, today(), 1, window_.get());
       habitEditor.show();
       settle();
-      found["habit editor"] = overflows(habitEditor, MainWindow::kDefaultWidth);
+      found["habit editor"] = look(habitEditor);
     }
     router.setShowSettings(true);
     settle();
     for (QDialog* sheet : window_->findChildren<QDialog*>()) {
-      if (sheet->isVisible()) found["settings"] = overflows(*sheet, MainWindow::kDefaultWidth);
+      if (sheet->isVisible()) found["settings"] = look(*sheet);
     }
     router.setShowSettings(false);
     return found;
+  }
+
+  // What is cut off on each main screen, by screen.
+  std::map<std::string, std::vector<Overflow>> cutOff() {
+    return onEachScreen<std::vector<Overflow>>(
+        [](const QWidget& screen) { return overflows(screen, MainWindow::kDefaultWidth); });
   }
 
   ~ScreensInALanguage() { window_.reset(); }
@@ -235,6 +248,66 @@ TEST(LayoutFitTest, TheCheckFindsATextThatIsCutOff) {
   EXPECT_NE(found.find("\"Einzahlung hinzufügen und gleich verbuchen\""), std::string::npos) << found;
   EXPECT_NE(found.find("\"Heute, morgen"), std::string::npos) << found;
 }
+
+// The texts a person reads in the shown widgets under `root` that hold a
+// Cyrillic letter: labels, buttons, pickers' choices, fields' texts and
+// placeholders, and the window's title.
+std::vector<std::string> cyrillicTexts(const QWidget& root) {
+  static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+  std::vector<std::string> found;
+  const auto keep = [&](const QWidget& widget, const QString& text) {
+    if (text.contains(cyrillic)) found.push_back(describe(widget) + ": " + text.toStdString());
+  };
+  keep(root, root.windowTitle());
+  for (const QWidget* widget : root.findChildren<QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) keep(*widget, label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) keep(*widget, button->text());
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+      keep(*widget, field->text());
+      keep(*widget, field->placeholderText());
+    }
+    if (const auto* picker = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < picker->count(); ++i) keep(*widget, picker->itemText(i));
+    }
+  }
+  return found;
+}
+
+class ScreensWithoutCyrillicTest : public ::testing::TestWithParam<std::string_view> {};
+
+// A language not written in Cyrillic shows no Russian word on the main
+// screens once its table exists: every text, the demo data's included, comes
+// from its table.
+TEST_P(ScreensWithoutCyrillicTest, NoRussianWordOnTheMainScreens) {
+  const std::string language(GetParam());
+  if (!LanguageBundle::load(language)) GTEST_SKIP() << "no table for " << language << " yet";
+  ScreensInALanguage screens(language);
+  const auto found = screens.onEachScreen<std::vector<std::string>>(cyrillicTexts);
+  std::string report;
+  for (const auto& [screen, texts] : found) {
+    for (const std::string& text : texts) report += screen + ": " + text + "\n";
+  }
+  EXPECT_EQ(report, "");
+}
+
+// Every interface language but those written in Cyrillic.
+std::vector<std::string_view> languagesNotInCyrillic() {
+  std::vector<std::string_view> codes;
+  for (const std::string_view code : supportedLanguageCodes()) {
+    if (code != "ru" && code != "uk" && code != "bg" && code != "be" && code != "kk") codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreensWithoutCyrillicTest, ::testing::ValuesIn(languagesNotInCyrillic()),
+                         [](const ::testing::TestParamInfo<std::string_view>& info) {
+                           std::string name(info.param);
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace quelto

@@ -31,6 +31,8 @@ TEST(InterfaceLanguageTest, AppLocaleFollowsChoiceAndSystemLocale) {
       {"region of the code wins", "de_DE", {"de"}, "pt-BR", "pt_BR"},
       {"script and current region", "en_US", {"en"}, "zh-Hant", "zh_Hant_US"},
       {"script that differs from the locale's", "zh_CN", {"zh-Hans"}, "zh-Hant", "zh_Hant_CN"},
+      {"a region that would change the language's script", "ru_RU", {"ru"}, "az", "az_Latn_RU"},
+      {"a region of the language's own script", "de_DE", {"de"}, "az", "az_DE"},
       {"no region", "fr", {"en"}, "de", "de"},
       {"C takes the chosen language's likely region", "C", {"en"}, "ru", "ru_RU"},
       {"C with a codeset", "C.UTF-8", {"en"}, "ru", "ru_RU"},
