@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -302,6 +305,20 @@ TEST_F(GoalEditorDialogTest, RenamingARowRecomputesTheTemplateOffers) {
     QApplication::processEvents();
     EXPECT_EQ(editor->model().steps[0].title, c.title.toStdString());
     EXPECT_EQ(offers(), c.offered);
+  }
+}
+
+// A picked "photo" that is a pipe or an endless device is not read: the
+// load ends at once with nothing instead of waiting or filling memory.
+TEST(CoverPhotoTest, APipeOrADeviceIsNotRead) {
+  test::TempFolder folder;
+  const auto pipe = folder.path() / "photo.jpg";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto device = folder.path() / "endless.jpg";
+  std::filesystem::create_symlink("/dev/zero", device);
+  for (const auto& file : {pipe, device}) {
+    SCOPED_TRACE(file.filename().string());
+    EXPECT_FALSE(loadCoverPhoto(file.string()).read);
   }
 }
 

@@ -1,8 +1,6 @@
 #include "ui/goals/editor/goal_editor_model.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -16,6 +14,7 @@
 #include "operations/goal_deletion.h"
 #include "operations/save_path.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/notification_center.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
@@ -343,10 +342,11 @@ bool GoalEditorModel::finishPhotoPick(std::uint64_t pick, const PhotoLoad& load)
 }
 
 PhotoLoad loadCoverPhoto(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {};
-  Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad() || bytes.empty()) return {};
+  // A picked file is outside input: a pipe or a device in its place is
+  // refused rather than waited on or read without end.
+  const FileContents file = readFile(path, kMaxCoverPhotoBytes);
+  if (!file.ok() || file.text.empty()) return {};
+  const Bytes bytes(file.text.begin(), file.text.end());
   return {true, jpegThumbnail(bytes, 1200)};
 }
 

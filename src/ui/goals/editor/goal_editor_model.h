@@ -63,8 +63,13 @@ struct PhotoLoad {
   std::optional<Bytes> thumbnail;
 };
 
+// The largest photo file read for a cover.
+inline constexpr std::uintmax_t kMaxCoverPhotoBytes = 256u << 20;
+
 // Reads the file and makes its cover thumbnail (longer side 1200, JPEG,
-// upright). Touches no editor state, so it may run on any thread.
+// upright). Only a regular file of at most kMaxCoverPhotoBytes is read;
+// anything else is not read. Touches no editor state, so it may run on any
+// thread.
 PhotoLoad loadCoverPhoto(const std::string& path);
 
 // Everything the goal form holds while it is open, and its decisions: what
