@@ -249,7 +249,16 @@ TEST(GoalExportSectionTest, TheTargetPickerShowsTheTargetTheExportUses) {
   EXPECT_EQ(sheet.model().target, EventExport::Target::calendar);
   expectShown("Календарь");
 
+  // Return runs the sheet's primary action, whose alert about the missing
+  // folder is closed as it comes; the chosen target stays what it was.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&sheet] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != &sheet) modal->close();
+  });
+  closer.start(20);
   QTest::keyClick(hasTime, Qt::Key_Return);
+  closer.stop();
   EXPECT_EQ(sheet.model().target, EventExport::Target::calendar);
   expectShown("Календарь");
 }
