@@ -9,6 +9,7 @@
 
 #include "app/app_test_support.h"
 #include "app/main_window.h"
+#include "domain/localization.h"
 #include "exchange/widget_queue.h"
 #include "operations/data_services.h"
 #include "platform/file_locations.h"
@@ -66,9 +67,11 @@ TEST(QueltoAppTest, AFailedSettingsWriteIsShown) {
   EXPECT_FALSE(settings.set(kChoice, true).ok());
   EXPECT_TRUE(settings.get(kChoice)) << "the value holds for this run";
   EXPECT_FALSE(settings.set(kOtherChoice, 5).ok());
+  // In whatever language the machine gives the program.
+  const QString title = QString::fromStdString(localized("Настройки не сохранены"));
   int alerts = 0;
   for (const QMessageBox* alert : app.window().findChildren<QMessageBox*>()) {
-    alerts += alert->windowTitle() == QStringLiteral("Настройки не сохранены") ? 1 : 0;
+    alerts += alert->windowTitle() == title ? 1 : 0;
   }
   EXPECT_EQ(alerts, 1);
 }
