@@ -27,6 +27,7 @@ const LanguageList::Item& itemOf(std::string_view code) {
 }
 
 TEST(LanguageListTest, CatalogHoldsEveryLanguageOnceOrderedByItsOwnName) {
+  const test::ScopedLanguageEnvironment language("en_US", {"en"});
   const auto& all = LanguageList::all();
   ASSERT_EQ(all.size(), 40u);
   const std::vector<std::string> listed = codes(all);

@@ -10,6 +10,7 @@
 #include "operations/undo_center.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
+#include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/goals/goal_detail_model.h"
@@ -94,6 +95,7 @@ TEST_F(HistoryBlockTest, SavingsLines) {
 }
 
 TEST_F(HistoryBlockTest, MeasurementLines) {
+  const test::ScopedLanguageEnvironment language("ru_RU", {"ru"});
   const struct {
     const char* name;
     std::vector<std::pair<std::int64_t, std::int64_t>> logs;
@@ -103,7 +105,7 @@ TEST_F(HistoryBlockTest, MeasurementLines) {
   } kCases[] = {
       {"none", {}, "Нет данных", "(none)", "(none)"},
       {"one item", {{20250311, 80000}}, "80", "Это первый замер", "Недостаточно данных"},
-      {"eight days ago and today", {{20250304, 80000}, {20250312, 78500}}, "78.5", "−1.5", "−1.5"},
+      {"eight days ago and today", {{20250304, 80000}, {20250312, 78500}}, "78,5", "−1,5", "−1,5"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
