@@ -85,14 +85,16 @@ std::set<Uuid> ToviCenter::followMarks(const ModelContext& context, const StatsE
     // rollback): every mark is counted and every habit is new.
     scanMarks_ = ScanMarks{};
     scanMarks_->store = context.serial();
-    for (const auto& row : context.fetchAll<Completion>()) {
-      if (const auto day = LocalDate::fromDayKey(row->dateKey())) {
-        scanMarks_->habits[row->habitID()].add(row->isDone(), row->amountMilli(), *day);
-        habits.insert(row->habitID());
-      } else if (row->isDone()) {
-        ++scanMarks_->doneWithoutDay[HabitDayKey{row->habitID(), row->dateKey()}];
+    // Read in place: a list of every mark would only be thrown away.
+    context.forEach<Completion>([&](const Completion& row) {
+      if (const auto day = LocalDate::fromDayKey(row.dateKey())) {
+        const auto [counted, first] = scanMarks_->habits.try_emplace(row.habitID());
+        counted->second.add(row.isDone(), row.amountMilli(), *day);
+        if (first) habits.insert(row.habitID());
+      } else if (row.isDone()) {
+        ++scanMarks_->doneWithoutDay[HabitDayKey{row.habitID(), row.dateKey()}];
       }
-    }
+    });
     scanMarks_->everything = true;
   } else {
     scanMarks_->everything = false;
