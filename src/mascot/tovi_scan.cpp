@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 #include <iterator>
@@ -124,6 +126,15 @@ std::set<Uuid> ToviCenter::followMarks(const ModelContext& context, const StatsE
 }
 
 void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine, bool demo) {
+  // A full count (a store's first scan) makes and drops lists as long as
+  // the marks; once everything made here is gone, the memory goes back to
+  // the system rather than stay resident for the life of the process.
+  struct HandBack {
+    bool fullCount = false;
+    ~HandBack() {
+      if (fullCount) ::malloc_trim(0);
+    }
+  } handBack;
   const LocalDate today = engine.today();
   const PeriodCalendar calendar = engine.calendar();
   std::vector<std::shared_ptr<Habit>> habits;
@@ -142,6 +153,7 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
     // The marks are not fetched whole: their counts follow the change
     // journal, so a scan after one save counts only the habits it touched.
     changedHabits = followMarks(context, engine);
+    handBack.fullCount = scanMarks_->everything;
   } catch (const std::exception&) {
     scanMarks_.reset();
     return;
