@@ -258,7 +258,7 @@ std::optional<double> emptyStartSeconds;
 // same data (after a start that made the store's first scan). Counted
 // apart: the resident memory of one more start after it has run kSettleTime,
 // and the start time over the empty store's, when that ran first.
-void BM_ProgramStartToPaintedToday(benchmark::State& state) {
+void measureProgramStart(benchmark::State& state) {
   const std::int64_t habits = state.range(0);
   const std::int64_t years = state.range(1);
   const auto folder = dataFolder(habits, years);
@@ -287,6 +287,13 @@ void BM_ProgramStartToPaintedToday(benchmark::State& state) {
   const double mean = total / static_cast<double>(state.iterations());
   if (habits == 0) emptyStartSeconds = mean;
   if (emptyStartSeconds) state.counters["x_empty"] = mean / *emptyStartSeconds;
+}
+void BM_ProgramStartToPaintedToday(benchmark::State& state) {
+  try {
+    measureProgramStart(state);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+  }
 }
 // The empty store first: the others are measured against it.
 BENCHMARK(BM_ProgramStartToPaintedToday)
