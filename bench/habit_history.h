@@ -17,17 +17,17 @@ inline const LocalDate kToday(2024, 3, 13);
 inline const PeriodCalendar kCalendar(1);
 
 // A mix of the kinds of habits a user keeps, each with one mark per day since
-// it started `years` years before today, the marks made day by day across
+// it started `years` years before `today`, the marks made day by day across
 // the habits, as years of use store them (done on about four days in five).
 struct History {
   std::vector<HabitPlan> plans;
   std::vector<CompletionMark> marks;
 };
 
-inline History makeHistory(int habits, int years) {
+inline History makeHistory(int habits, int years, LocalDate today = kToday) {
   History h;
   std::mt19937_64 random(42);
-  const std::int64_t todayNumber = kToday.dayNumber();
+  const std::int64_t todayNumber = today.dayNumber();
   const std::int64_t first = todayNumber - 365 * years;
   for (int i = 0; i < habits; ++i) {
     const LocalDate start = LocalDate::fromDayNumber(first);

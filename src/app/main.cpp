@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/display_presence.h"
 #include "app/main_window.h"
@@ -51,6 +53,32 @@ int handOverToCommandFrontEnd(int argc, char** argv) {
   std::fprintf(stderr, "Квелто cannot start %s.\n", frontEnd.c_str());
   return 1;
 }
+
+// With QUELTO_REPORT_FIRST_FRAME set, the start says on stderr when the
+// window's first frame is painted, for timing the start from outside.
+class FirstFrameReport : public QObject {
+ public:
+  static void watch(QWidget& window) {
+    if (!qEnvironmentVariableIsSet("QUELTO_REPORT_FIRST_FRAME")) return;
+    (void)window.winId();  // the native window, watched before it shows
+    window.windowHandle()->installEventFilter(new FirstFrameReport(window.windowHandle()));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) return false;
+    watched->removeEventFilter(this);
+    // Handling the expose paints the frame and hands it to the screen.
+    watched->event(event);
+    std::fputs("quelto: first frame painted\n", stderr);
+    std::fflush(stderr);
+    deleteLater();
+    return true;
+  }
+
+ private:
+  using QObject::QObject;
+};
 
 }  // namespace
 
@@ -100,6 +128,7 @@ int main(int argc, char** argv) {
   });
   QObject::connect(&instance, &quelto::SingleInstance::linkReceived, &app,
                    [&quelto](const QString& received) { quelto.openLink(received); });
+  FirstFrameReport::watch(quelto.window());
   quelto.window().show();
   // The reminder agent (a process of its own) starts once the window shows.
   // The session's entry that starts it at login is written only for the

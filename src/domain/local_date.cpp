@@ -33,6 +33,22 @@ Int128 floorDiv(Int128 a, Int128 b) {
   return q;
 }
 
+std::int64_t floorDiv64(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  if ((a % b) != 0 && a < 0) --q;
+  return q;
+}
+
+// Days are converted all the time (every mark read, every day of a streak):
+// within these bounds the conversions cannot overflow 64 bits and skip the
+// slow 128-bit arithmetic that only extreme values need.
+constexpr std::int64_t kPlainYears = 1'000'000'000'000;
+constexpr std::int64_t kPlainDayNumbers = 100'000'000'000'000;
+
+bool isPlain(std::int64_t year, std::int64_t month, std::int64_t day) {
+  return year > -kPlainYears && year < kPlainYears && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 std::unique_ptr<icu::TimeZone> makeZone(std::string_view id) {
   if (id.empty()) return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault());
   return std::unique_ptr<icu::TimeZone>(
@@ -92,10 +108,19 @@ std::optional<LocalDate> LocalDate::fromDayKey(std::int64_t key) {
 }
 
 std::int64_t LocalDate::dayKey() const {
+  if (isPlain(year_, month_, day_)) return year_ * 10000 + month_ * 100 + day_;
   return saturateToInt64(static_cast<Int128>(year_) * 10000 + month_ * 100 + day_);
 }
 
 std::int64_t LocalDate::dayNumber() const {
+  if (isPlain(year_, month_, day_)) {
+    const std::int64_t y = year_ - (month_ <= 2 ? 1 : 0);
+    const std::int64_t era = floorDiv64(y, 400);
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * ((month_ + 9) % 12) + 2) / 5 + day_ - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+  }
   const Int128 y = static_cast<Int128>(year_) - (month_ <= 2 ? 1 : 0);
   const Int128 era = floorDiv(y, 400);
   const Int128 yoe = y - era * 400;
@@ -105,6 +130,17 @@ std::int64_t LocalDate::dayNumber() const {
 }
 
 LocalDate LocalDate::fromDayNumber(std::int64_t dayNumber) {
+  if (dayNumber > -kPlainDayNumbers && dayNumber < kPlainDayNumbers) {
+    const std::int64_t z = dayNumber + 719468;
+    const std::int64_t era = floorDiv64(z, 146097);
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    return LocalDate(yoe + era * 400 + (month <= 2 ? 1 : 0), month, day);
+  }
   // 128-bit intermediates: n + 719468 must not overflow for any 64-bit n.
   const Int128 z = static_cast<Int128>(dayNumber) + 719468;
   const Int128 era = floorDiv(z, 146097);

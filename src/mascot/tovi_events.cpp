@@ -1,6 +1,8 @@
 #include "mascot/tovi_events.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "domain/goal_progress_summary.h"
 #include "domain/habit_measure.h"
@@ -68,12 +70,26 @@ std::vector<ToviEvent> habitStreakAndTotalEvents(const Habit& habit, const Stats
   std::optional<LocalDate> since;
   if (notDemo && isLimit(habit)) since = LocalDate::fromDate(habit.createdAt(), timeZoneId);
   const StreakReport report = Streaks::report(habit.plan(), engine, since);
+  // Years of marks reach the same few milestones run after run: each one's
+  // texts are looked up once.
+  struct Texts {
+    std::string title;
+    std::string detail;
+  };
+  std::map<std::pair<std::int64_t, PeriodKind>, Texts> texts;
   for (const StreakHit& hit : report.allHits()) {
     const bool isRare = hit.unit != PeriodKind::day || rare.contains(hit.milestone);
-    ToviEvent event = makeEvent(
-        Streaks::Award::key(habit.id(), hit), isRare ? ToviEventKind::streakRare : ToviEventKind::streak,
-        StreakHit::displayTitle(hit.milestone, hit.unit),
-        localizedFormat("%@: «%@»", {StreakHit::title(hit.milestone, hit.unit), habit.title()}), hit.date);
+    auto found = texts.find({hit.milestone, hit.unit});
+    if (found == texts.end()) {
+      found = texts
+                  .emplace(std::make_pair(hit.milestone, hit.unit),
+                           Texts{StreakHit::displayTitle(hit.milestone, hit.unit),
+                                 localizedFormat("%@: «%@»", {StreakHit::title(hit.milestone, hit.unit), habit.title()})})
+                  .first;
+    }
+    ToviEvent event = makeEvent(Streaks::Award::key(habit.id(), hit),
+                                isRare ? ToviEventKind::streakRare : ToviEventKind::streak, found->second.title,
+                                found->second.detail, hit.date);
     event.ownerID = habit.id();
     event.unit = hit.unit;
     event.number = hit.milestone;

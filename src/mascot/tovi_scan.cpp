@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 #include <iterator>
@@ -85,14 +87,16 @@ std::set<Uuid> ToviCenter::followMarks(const ModelContext& context, const StatsE
     // rollback): every mark is counted and every habit is new.
     scanMarks_ = ScanMarks{};
     scanMarks_->store = context.serial();
-    for (const auto& row : context.fetchAll<Completion>()) {
-      if (const auto day = LocalDate::fromDayKey(row->dateKey())) {
-        scanMarks_->habits[row->habitID()].add(row->isDone(), row->amountMilli(), *day);
-        habits.insert(row->habitID());
-      } else if (row->isDone()) {
-        ++scanMarks_->doneWithoutDay[HabitDayKey{row->habitID(), row->dateKey()}];
+    // Read in place: a list of every mark would only be thrown away.
+    context.forEach<Completion>([&](const Completion& row) {
+      if (const auto day = LocalDate::fromDayKey(row.dateKey())) {
+        const auto [counted, first] = scanMarks_->habits.try_emplace(row.habitID());
+        counted->second.add(row.isDone(), row.amountMilli(), *day);
+        if (first) habits.insert(row.habitID());
+      } else if (row.isDone()) {
+        ++scanMarks_->doneWithoutDay[HabitDayKey{row.habitID(), row.dateKey()}];
       }
-    }
+    });
     scanMarks_->everything = true;
   } else {
     scanMarks_->everything = false;
@@ -122,6 +126,15 @@ std::set<Uuid> ToviCenter::followMarks(const ModelContext& context, const StatsE
 }
 
 void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine, bool demo) {
+  // A full count (a store's first scan) makes and drops lists as long as
+  // the marks; once everything made here is gone, the memory goes back to
+  // the system rather than stay resident for the life of the process.
+  struct HandBack {
+    bool fullCount = false;
+    ~HandBack() {
+      if (fullCount) ::malloc_trim(0);
+    }
+  } handBack;
   const LocalDate today = engine.today();
   const PeriodCalendar calendar = engine.calendar();
   std::vector<std::shared_ptr<Habit>> habits;
@@ -140,6 +153,7 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
     // The marks are not fetched whole: their counts follow the change
     // journal, so a scan after one save counts only the habits it touched.
     changedHabits = followMarks(context, engine);
+    handBack.fullCount = scanMarks_->everything;
   } catch (const std::exception&) {
     scanMarks_.reset();
     return;

@@ -1,5 +1,7 @@
 #include "store/model_context.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -86,6 +88,10 @@ std::unique_ptr<ModelContext> ModelContext::open(const std::vector<StoreFile>& f
   for (const auto& [type, table] : context->tables_) table->finishLoad();
   // Every row is in memory now; the pages read for them are not needed.
   database.releaseCachedPages();
+  // The helper threads' reading left free memory in heaps of their own (and
+  // the pages read here in the store's): it goes back to the system now
+  // rather than stay resident for the life of the process.
+  ::malloc_trim(0);
   for (const auto link : context->linkers_) link(*context);
   return context;
 }

@@ -64,6 +64,40 @@ TEST(LocalDateTest, DayNumbersRoundTrip) {
   EXPECT_EQ(LocalDate(2024, 3, 10).weekday(), 7);
 }
 
+// Ordinary days take a quick 64-bit path, extreme ones a 128-bit path:
+// keys and numbers run on without a seam where one path hands over to the
+// other, and far from 1970 on both sides.
+TEST(LocalDateTest, DayNumbersRunOnAcrossThePaths) {
+  const struct {
+    const char* name;
+    LocalDate day;
+  } kCases[] = {
+      {"year 0", {-1, 12, 31}},
+      {"before the year 0", {-401, 2, 28}},
+      {"last quick year", {999'999'999'999, 12, 31}},
+      {"first quick year going back", {-999'999'999'999, 12, 31}},
+      {"first wide year going back", {-1'000'000'000'000, 12, 31}},
+      {"around the quick day numbers", LocalDate::fromDayNumber(99'999'999'999'998)},
+      {"around the quick day numbers going back", LocalDate::fromDayNumber(-100'000'000'000'001)},
+  };
+  const auto dayAfter = [](LocalDate d) {
+    if (d.day() < LocalDate::daysInMonth(d.year(), d.month())) return LocalDate(d.year(), d.month(), d.day() + 1);
+    if (d.month() < 12) return LocalDate(d.year(), d.month() + 1, 1);
+    return LocalDate(d.year() + 1, 1, 1);
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const LocalDate next = dayAfter(c.day);
+    EXPECT_EQ(next.dayNumber(), c.day.dayNumber() + 1);
+    EXPECT_EQ(LocalDate::fromDayNumber(c.day.dayNumber()), c.day);
+    EXPECT_EQ(LocalDate::fromDayNumber(c.day.dayNumber() + 1), next);
+    EXPECT_EQ(c.day.dayKey(), c.day.year() * 10000 + c.day.month() * 100 + c.day.day());
+    EXPECT_LT(c.day.dayKey(), next.dayKey());
+  }
+  EXPECT_EQ(LocalDate(0, 3, 1).dayNumber(), -719468);
+  EXPECT_EQ(LocalDate::fromDayNumber(100'000'000'000'000).dayNumber(), 100'000'000'000'000);
+}
+
 TEST(LocalDateTest, ExtremeDayNumbersNeitherOverflowNorBreakTheDay) {
   for (std::int64_t n : {kMax, kMin, kMax - 719468, kMin + 1}) {
     SCOPED_TRACE(n);
