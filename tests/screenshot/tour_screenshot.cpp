@@ -15,6 +15,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QDialog>
 #include <QScrollArea>
 
 #include "screenshot_app.h"
@@ -105,6 +106,10 @@ int main(int argc, char** argv) {
       router.setTab(quelto::AppTab::today);
       quelto::screenshot::settle(800);
       if (!save(quelto.window(), "first-launch", appearance)) return 1;
+      // The language choice is a dialog of its own over the window.
+      for (QDialog* dialog : quelto.window().findChildren<QDialog*>()) {
+        if (dialog->isVisible() && !save(*dialog, "first-launch-choice", appearance)) return 1;
+      }
       continue;
     }
     router.setTab(quelto::AppTab::today);
