@@ -134,8 +134,8 @@ bool isPercentSign(std::string_view format, std::size_t pos) {
 }
 
 // Whether the template holds nothing but whole-number placeholders and
-// signs between them ("%lld/%lld", "%lld / %lld", "%lld%%", "%lld%"): no word, no
-// inserted text.
+// signs between them ("%lld/%lld", "%lld / %lld", "%lld%%", "%lld%"): no
+// word, no inserted text.
 bool onlyNumbersAndSigns(std::string_view format) {
   bool placeholder = false;
   for (std::size_t i = 0; i < format.size(); ++i) {

@@ -4,10 +4,10 @@
 // With --demo the demo data fill the screens; with --first-launch nothing is
 // chosen yet (the language comes from the system, LANG or LANGUAGE) and the
 // language choice shows over the empty window. Writes today-, goals-,
-// goal-page-, stats- and settings-<appearance>.png (first launch: first-
-// launch-<appearance>.png), and the whole scrolled content of Today and the
-// statistics (today-whole-, stats-whole-). Run it on a display (xvfb-run) with QUELTO_HOME
-// set to a scratch folder.
+// goal-page-, stats-, calendar- and settings-<appearance>.png and the whole
+// scrolled Today and statistics (today-whole-, stats-whole-); a first launch
+// writes first-launch- and first-launch-choice-<appearance>.png. Run it on a
+// display (xvfb-run) with QUELTO_HOME set to a scratch folder.
 
 #include <cstdio>
 #include <cstring>

@@ -17,7 +17,6 @@
 #include "domain/schedule_texts.h"
 #include "store/habit.h"
 #include "ui/components/block_title.h"
-#include "ui/components/word_breaking_label.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -26,6 +25,7 @@
 #include "ui/components/segmented_picker.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/stats/stats_cards.h"
 
 namespace quelto {

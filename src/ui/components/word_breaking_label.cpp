@@ -63,10 +63,9 @@ void WordBreakingLabel::paintEvent(QPaintEvent* /*event*/) {
     const QString rest = text().mid(line.textStart());
     const QString elided = fontMetrics().elidedText(rest.simplified(), Qt::ElideRight, area.width());
     const QRectF where = line.rect().translated(area.left(), top);
+    const Qt::Alignment side = QStyle::visualAlignment(layoutDirection(), alignment() & Qt::AlignHorizontal_Mask);
     painter.drawText(QRectF(area.left(), where.top(), area.width(), where.height()),
-                     static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment() & Qt::AlignHorizontal_Mask)) |
-                         Qt::AlignVCenter,
-                     elided);
+                     static_cast<int>(side | Qt::AlignVCenter), elided);
     break;
   }
 }
