@@ -10,6 +10,7 @@
 #include "commands/command_store.h"
 #include "commands/habit_entity.h"
 #include "domain/interface_language.h"
+#include "domain/language_direction.h"
 #include "domain/localization.h"
 #include "store/habit.h"
 
@@ -79,7 +80,14 @@ std::string commandSectionFooter(bool demoMode) {
 }
 
 std::string quotedPhrase(std::string_view text) {
-  return delimiter(ULOCDATA_QUOTATION_START, "“") + std::string(text) + delimiter(ULOCDATA_QUOTATION_END, "”");
+  const std::string start = delimiter(ULOCDATA_QUOTATION_START, "“");
+  const std::string end = delimiter(ULOCDATA_QUOTATION_END, "”");
+  if (!isRightToLeftLanguage(interfaceLanguage())) return start + std::string(text) + end;
+  // The line is read right to left, opening mark on the right, while the
+  // command inside keeps its own left-to-right order (U+2066 … U+2069); the
+  // leading right-to-left mark sets the line's direction, as the command
+  // alone would make it left to right.
+  return "\u200F" + start + "\u2066" + std::string(text) + "\u2069" + end;
 }
 
 std::string shortcutSignature(const ModelContext& context) {

@@ -33,7 +33,9 @@ std::vector<std::string> commandSampleLines(const ModelContext& context, LocalDa
 std::string commandSectionFooter(bool demoMode);
 
 // `text` between the quotation marks of the interface language's locale
-// («…» for Russian; “…” when the locale has none).
+// («…» for Russian; “…” when the locale has none). In a language written
+// right to left the line reads right to left around the text, which keeps
+// its own order.
 std::string quotedPhrase(std::string_view text);
 
 // The identifiers (upper case) and titles of the first 40 active habits,

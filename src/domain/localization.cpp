@@ -1,5 +1,6 @@
 #include "domain/localization.h"
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -121,8 +122,37 @@ std::optional<std::pair<std::size_t, std::size_t>> positionAt(std::string_view t
   return std::make_pair(index - 1, i + 1 - pos);
 }
 
+constexpr std::string_view kLeftToRightIsolate = "\u2066";
 constexpr std::string_view kFirstStrongIsolate = "\u2068";
 constexpr std::string_view kPopDirectionalIsolate = "\u2069";
+
+// Whether the "%" at `pos` is a percent sign written alone ("%lld%"): one
+// that neither doubles nor starts a placeholder.
+bool isPercentSign(std::string_view format, std::size_t pos) {
+  const std::string_view next = format.substr(pos + 1, 1);
+  return next.empty() || (next != "%" && next != "@" && next != "l" && (next[0] < '0' || next[0] > '9'));
+}
+
+// Whether the template holds nothing but whole-number placeholders and
+// signs between them ("%lld/%lld", "%lld / %lld", "%lld%%", "%lld%"): no
+// word, no inserted text.
+bool onlyNumbersAndSigns(std::string_view format) {
+  bool placeholder = false;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(format[i]);
+    if (c >= 0x80 || std::isalpha(c) != 0) return false;
+    if (c != '%') continue;
+    if (format.substr(i + 1, 1) == "%") {
+      ++i;
+    } else if (format.substr(i + 1, 3) == "lld") {
+      placeholder = true;
+      i += 3;
+    } else if (!isPercentSign(format, i)) {
+      return false;
+    }
+  }
+  return placeholder;
+}
 
 // Fills placeholders by scanning the template once; inserted texts are
 // appended and never scanned, so a "%" in them stays as it is.
@@ -130,10 +160,16 @@ constexpr std::string_view kPopDirectionalIsolate = "\u2069";
 // In a language written right to left every inserted value is isolated
 // (U+2068 … U+2069): the value keeps its own direction and is placed as one
 // piece, so "%@ из %@" with two amounts, or a Latin name inside Arabic, keeps
-// its order.
+// its order. A number's percent sign goes inside its isolate, so "50%"
+// reads as ICU writes a percentage there and not "%50". A template of
+// numbers and signs alone ("1/8") is one left-to-right piece: isolated one
+// by one, its numbers would be laid out from the right ("8/1").
 std::string fill(std::string_view format, std::span<const FormatArgument> arguments, const std::string& localeId) {
-  const bool isolate = lookupCache().rightToLeft(localeId);
+  const bool rightToLeft = lookupCache().rightToLeft(localeId);
+  const bool wholeLeftToRight = rightToLeft && onlyNumbersAndSigns(format);
+  const bool isolate = rightToLeft && !wholeLeftToRight;
   std::string out;
+  if (wholeLeftToRight) out += kLeftToRightIsolate;
   std::size_t sequential = 0;
   std::size_t i = 0;
   while (i < format.size()) {
@@ -175,10 +211,18 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
       out += *text;
     } else {
       out += numberText(std::get<std::int64_t>(argument), localeId);
+      if (isolate && format.substr(pos + length, 2) == "%%") {
+        out += '%';
+        length += 2;
+      } else if (isolate && format.substr(pos + length, 1) == "%" && isPercentSign(format, pos + length)) {
+        out += '%';
+        length += 1;
+      }
     }
     if (isolate) out += kPopDirectionalIsolate;
     i = pos + length;
   }
+  if (wholeLeftToRight) out += kPopDirectionalIsolate;
   return out;
 }
 

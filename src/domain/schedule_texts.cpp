@@ -27,10 +27,12 @@ std::string summary(const ScheduleRule& rule) {
       return localized("Каждый день");
     case Cadence::weekdays: {
       // The labels keep the order the user stored; the joined text is not a
-      // source text of its own.
+      // source text of its own, but the separator is the language's ("、"
+      // in Japanese, "، " in Arabic).
+      const std::string separator = localized(", ");
       std::string text;
       for (std::size_t i = 0; i < rule.weekdays.size(); ++i) {
-        if (i > 0) text += ", ";
+        if (i > 0) text += separator;
         text += weekdayLabel(rule.weekdays[i]);
       }
       return text;

@@ -92,7 +92,7 @@ std::string GoalTracker::quickActionTitle() const {
     case TrackerStyle::check:
       return localizedFormat("Отметить: %@", {title()});
     case TrackerStyle::counter:
-      return "+1: " + title();
+      return localizedFormat("+1: %@", {title()});
     case TrackerStyle::number:
       break;
   }

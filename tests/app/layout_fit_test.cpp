@@ -40,6 +40,7 @@
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/editor/goal_editor_model.h"
 #include "ui/habits/habit_editor_dialog.h"
@@ -75,10 +76,13 @@ std::optional<std::pair<QString, int>> shownText(const QWidget& widget) {
     const QString text = label->text();
     const bool rich =
         label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    if (text.isEmpty() || label->wordWrap() || rich) return std::nullopt;
+    // A label that breaks inside a word fits any width.
+    if (text.isEmpty() || rich || qobject_cast<const WordBreakingLabel*>(label) != nullptr) return std::nullopt;
+    // A wrapping label breaks between words only: its longest word must fit.
+    static const QRegularExpression breaks(QStringLiteral("[\\s\\n]+"));
     int needed = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-      needed = std::max(needed, label->fontMetrics().horizontalAdvance(line));
+    for (const QString& piece : label->wordWrap() ? text.split(breaks) : text.split(QLatin1Char('\n'))) {
+      needed = std::max(needed, label->fontMetrics().horizontalAdvance(piece));
     }
     return std::make_pair(text, needed + label->width() - label->contentsRect().width() + 2 * label->margin() +
                                     std::max(0, label->indent()));
@@ -226,7 +230,7 @@ std::string report(const std::map<std::string, std::vector<Overflow>>& found) {
 // The source language, and the languages whose texts run longest once their
 // tables exist.
 TEST(LayoutFitTest, LongLanguagesFitTheMainScreens) {
-  for (const char* language : {"ru", "de", "fr", "fi", "hu"}) {
+  for (const char* language : {"ru", "de", "fr", "fi", "hu", "pl"}) {
     if (!LanguageBundle::load(language)) continue;
     SCOPED_TRACE(language);
     ScreensInALanguage screens(language);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/interface_language.h"
 #include "operations/operations_fixture.h"
+#include "support/language_test_environment.h"
 #include "support/files.h"
 
 namespace quelto::test {
@@ -101,6 +103,27 @@ TEST_F(CommandSamplesTest, SignatureHoldsTheFirst40ActiveHabits) {
   habits[3]->setArchivedFromKey(20250401);
   context->save();
   EXPECT_NE(shortcutSignature(*context), before);
+}
+
+// A sample line stands between the language's quotation marks; right to
+// left the line reads from the right, opening mark first, and the command
+// keeps its own order inside.
+TEST(QuotedPhraseTest, QuotesFollowTheLanguageAndItsDirection) {
+  const ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
+  const struct {
+    const char* language;
+    const char* expected;
+  } kCases[] = {
+      {"ru", "«quelto cmd day»"},
+      {"de", "„quelto cmd day“"},
+      {"ar", "\u200F”\u2066quelto cmd day\u2069“"},
+      {"he", "\u200F”\u2066quelto cmd day\u2069”"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    setAppLanguage(c.language);
+    EXPECT_EQ(quotedPhrase("quelto cmd day"), c.expected);
+  }
 }
 
 }  // namespace

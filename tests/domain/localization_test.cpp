@@ -95,6 +95,37 @@ TEST_F(LocalizationTest, InsertedValuesAreIsolatedInRightToLeftLanguages) {
   }
 }
 
+// Right to left, a number keeps its percent sign, and a ratio of numbers
+// reads as one left-to-right piece: isolated one by one, "1/8" would show as
+// "8/1" and "50%" as "%50". Words around them still isolate each value.
+TEST_F(LocalizationTest, NumbersKeepTheirSignsInRightToLeftLanguages) {
+  const auto english = languageBundle("en");
+  const auto format = [&](std::string_view source, std::initializer_list<FormatArgument> arguments,
+                          const char* locale) { return localizedFormat(source, arguments, *english, locale); };
+  const std::int64_t one = 1, four = 4, eight = 8, half = 50;
+  const struct {
+    const char* name;
+    std::string text;
+    const char* expected;
+  } kCases[] = {
+      {"ratio", format("%lld/%lld", {one, eight}, "ar@numbers=latn"), "\u20661/8\u2069"},
+      {"ratio with spaces", format("%lld / %lld", {one, four}, "he"), "\u20661 / 4\u2069"},
+      {"ratio in Arabic digits", format("%lld/%lld", {one, eight}, "ar_EG"), "\u2066١/٨\u2069"},
+      {"bare percentage", format("%lld%%", {half}, "ar@numbers=latn"), "\u206650%\u2069"},
+      {"percentage written with one sign", format("%lld% · %@", {half, std::string("x")}, "ar@numbers=latn"),
+       "\u206850%\u2069 · \u2068x\u2069"},
+      {"percentage among words", format("Отмечено %lld%%", {half}, "ar@numbers=latn"), "Отмечено \u206850%\u2069"},
+      {"numbers among words", format("Отмечено %lld из %lld", {one, four}, "ar@numbers=latn"),
+       "Отмечено \u20681\u2069 из \u20684\u2069"},
+      {"left to right", format("%lld/%lld", {one, eight}, "de"), "1/8"},
+      {"percentage left to right", format("%lld%%", {half}, "de"), "50%"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.text, c.expected);
+  }
+}
+
 TEST_F(LocalizationTest, SwitchingTheLanguageChangesLocaleAndTexts) {
   EXPECT_EQ(appLocale(), "ru_RU");
   EXPECT_EQ(localized("Готово"), "Готово");

@@ -56,5 +56,21 @@ TEST(ScheduleTextsTest, TitlesAreLookedUp) {
   EXPECT_EQ(title(Cadence::monthly), "Раз в месяц, в любой день");
 }
 
+// Chosen weekdays are listed with the language's own separator.
+TEST(ScheduleTextsTest, WeekdaysAreJoinedTheLanguagesWay) {
+  const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
+      {"ja.lproj/t.json", R"({", ": "、"})"}, {"ar.lproj/t.json", R"({", ": "، "})"}});
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  const struct {
+    const char* language;
+    const char* expected;
+  } kCases[] = {{"ja", "月、火"}, {"ar", "ن، ث"}, {"ru", "Пн, Вт"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    setAppLanguage(c.language);
+    EXPECT_EQ(summary(rule(Cadence::weekdays, {1, 2})), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace quelto

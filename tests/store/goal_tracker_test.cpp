@@ -7,8 +7,10 @@
 
 #include "domain/health_metric.h"
 #include "domain/health_role.h"
+#include "domain/interface_language.h"
 #include "domain/tracker_spec.h"
 #include "store/health_link.h"
+#include "support/language_test_environment.h"
 
 namespace quelto {
 namespace {
@@ -111,6 +113,22 @@ TEST(GoalTrackerTest, QuickActionTitle) {
   percent.setTitle("100% %@ %lld");  // a user's title is inserted as it is
   percent.setStyleRaw("check");
   EXPECT_EQ(percent.quickActionTitle(), "Отметить: 100% %@ %lld");
+}
+
+// A counter's "+1" joins its title with the language's own colon.
+TEST(GoalTrackerTest, CounterTitleUsesTheLanguagesColon) {
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  GoalTracker counter = tracker("");
+  counter.setStyleRaw("counter");
+  const struct {
+    const char* language;
+    const char* expected;
+  } kCases[] = {{"ru", "+1: Бег"}, {"ja", "+1：Бег"}, {"zh-Hans", "+1：Бег"}, {"fr", "+1\u00A0: Бег"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    setAppLanguage(c.language);
+    EXPECT_EQ(counter.quickActionTitle(), c.expected);
+  }
 }
 
 TEST(HealthLinkTest, NewSleepActionLinkAndItsSpec) {

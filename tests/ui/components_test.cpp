@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "ui/components/readable_content_width.h"
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/row_scroller.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 namespace {
@@ -123,6 +125,28 @@ TEST_F(ComponentsTest, ReadableContentWidthCentresWideContent) {
   EXPECT_EQ(readable.sideMargin(), 120);
   readable.resize(700, 300);
   EXPECT_EQ(readable.sideMargin(), 0);
+}
+
+// A word wider than the column is broken inside, so the name takes more
+// lines instead of running past the column; words that fit break between.
+TEST_F(ComponentsTest, WordBreakingLabelBreaksAWordTooWideForItsColumn) {
+  WordBreakingLabel label(QStringLiteral("Tutustu osakemarkkinoihin"));
+  const int line = label.heightForWidth(2000);
+  const int word = label.fontMetrics().horizontalAdvance(QStringLiteral("osakemarkkinoihin"));
+  const int first = label.fontMetrics().horizontalAdvance(QStringLiteral("Tutustu"));
+  const struct {
+    const char* name;
+    int width;
+    int lines;
+  } kCases[] = {
+      {"one line", 2000, 1},
+      {"a break between the words", word + 4, 2},
+      {"the long word broken", std::max(first, word / 2) + 4, 3},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(label.heightForWidth(c.width), c.lines * line);
+  }
 }
 
 TEST_F(ComponentsTest, RowScrollerCentresARowOnceItHasAScrollArea) {

@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "domain/interface_language.h"
 #include "operations/habit_day_marking.h"
 #include "store/goal.h"
 #include "store/goal_step.h"
 #include "store/goal_tracker.h"
 #include "store/tracker_log.h"
+#include "support/language_test_environment.h"
 #include "ui/qt_app.h"
 #include "ui/today_fixture.h"
 
@@ -169,6 +171,20 @@ TEST_F(PinnedGoalsTest, QuickActionsRunOnTodayAndUndoRestores) {
     }
     EXPECT_EQ(trackerLogCount(), logsBefore);
   }
+}
+
+// A counter's "+1" and the note it leaves to undo use the language's colon.
+TEST_F(PinnedGoalsTest, ACountersTextsUseTheLanguagesColon) {
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  setAppLanguage("ja");
+  auto goal = addGoal("Марафон", "manual", 0);
+  addTracker(*goal, "counter");
+  const PinnedGoalCard card = onlyCard();
+  ASSERT_TRUE(card.quickAction);
+  EXPECT_EQ(card.quickActionTitle, "+1：Бег");
+  PinnedGoalActions(*context, services, undo, engine(), today, {}).quickMark(*card.quickAction, goal);
+  ASSERT_TRUE(undo.entry());
+  EXPECT_EQ(undo.entry()->message, "Бег：+1");
 }
 
 // A linked habit that cannot be ticked today is not offered, and a tick

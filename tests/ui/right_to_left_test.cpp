@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include "domain/localization.h"
 #include "qt_app.h"
 #include "support/language_test_environment.h"
+#include "ui/components/app_style.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/today/week_strip.h"
 
@@ -150,6 +154,57 @@ TEST(RightToLeftTest, TheWeekStripRunsRightToLeft) {
     ASSERT_EQ(lefts.size(), 7u);
     EXPECT_EQ(lefts.front() > lefts.back(), direction == Qt::RightToLeft);
   }
+}
+
+// Columns of `image` that hold a pixel near `color`: the leftmost and the
+// rightmost, or (-1, -1) when none does.
+std::pair<int, int> columnsOf(const QImage& image, const QColor& color) {
+  int left = -1;
+  int right = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+              std::abs(pixel.blue() - color.blue()) < 90) {
+        if (left < 0) left = x;
+        right = x;
+        break;
+      }
+    }
+  }
+  return {left, right};
+}
+
+// A button's words stay beside its icon in a right-to-left application: the
+// icon on the right of the centred pair, the words just left of it, with or
+// without a style sheet of the button's own.
+TEST(RightToLeftTest, AButtonsWordsStayBesideItsIcon) {
+  test::ensureQApplication();
+  const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  AppStyle style;
+  QPixmap square(16, 16);
+  square.fill(Qt::red);
+  for (const char* sheet : {"", "QPushButton { background: white; color: black; border: none; padding: 6px 12px; }"}) {
+    SCOPED_TRACE(sheet);
+    QPushButton button(QIcon(square), QStringLiteral("Добавить взнос"));
+    button.setStyle(&style);
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Button, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button.setPalette(palette);
+    button.setStyleSheet(QString::fromLatin1(sheet));
+    button.resize(500, 40);
+    const QImage picture = button.grab().toImage();
+    const auto [iconLeft, iconRight] = columnsOf(picture, Qt::red);
+    // The text's pixels, away from the frame's top and bottom edges.
+    const auto [textLeft, textRight] = columnsOf(picture.copy(8, 10, picture.width() - 16, 20), Qt::black);
+    ASSERT_GE(iconLeft, 0);
+    ASSERT_GE(textLeft, 0);
+    EXPECT_LT(textRight + 8, iconLeft);
+    EXPECT_GT(textRight + 8 + 12, iconLeft) << "words at " << textLeft << "…" << textRight << ", icon at " << iconLeft;
+  }
+  QGuiApplication::setLayoutDirection(before);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "domain/date_texts.h"
+#include "domain/interface_language.h"
 #include "domain/stats_engine.h"
 #include "platform/in_memory_settings.h"
 #include "store/habit.h"
 #include "support/domain_printers.h"
+#include "support/language_test_environment.h"
 #include "ui/stats/daily_chart_model.h"
 #include "ui/stats/group_comparison_model.h"
 #include "ui/stats/habits_breakdown_model.h"
@@ -320,6 +323,19 @@ TEST(GroupComparisonModelTest, PercentsBadgeAndSummaryAgree) {
   EXPECT_EQ(card->lines.front().value, "3 из 4 · было 1 из 2");
   EXPECT_EQ(card->lines.back().value, "+2");
   EXPECT_TRUE(card->missedNote.has_value());
+}
+
+// The summary is one sentence of the language's own: its colons and full
+// stops, not Latin ones glued between its parts.
+TEST(GroupComparisonModelTest, SummaryIsPunctuatedTheLanguagesWay) {
+  const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
+      {"ja.lproj/t.json", R"({"%@: %@. %@: %@. %@.": "%@：%@。%@：%@。%@。",
+                              "Рост: %lld п. п.": {"other": "上昇：%lldポイント"}})"}});
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  setAppLanguage("ja");
+  const auto card = GroupComparisonModel::make(PeriodKind::day, groups({3, 1, 0, 0, 0}, {1, 1, 0, 0, 0}), "今週", "先週");
+  ASSERT_TRUE(card.has_value());
+  EXPECT_EQ(card->summary, "先週：50%。今週：75%。上昇：25ポイント。");
 }
 
 TEST(HabitsBreakdownModelTest, StableRankingPrefersRateThenDoneAndKeepsNumbersPastMissingHabits) {

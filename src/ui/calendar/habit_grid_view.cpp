@@ -25,6 +25,7 @@
 #include "ui/components/segmented_picker.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/stats/stats_cards.h"
 
 namespace quelto {
@@ -165,8 +166,7 @@ class HabitGridView::NameRow : public QPushButton {
     row->setSpacing(6);
     dot_ = new QWidget;
     dot_->setFixedSize(8, 8);
-    name_ = new InkLabel;
-    name_->setWordWrap(true);
+    name_ = new WordBreakingLabel;
     name_->setFont(textFont(TextStyle::subheadline));
     row->addWidget(dot_);
     row->addWidget(name_, 1);
@@ -194,7 +194,7 @@ class HabitGridView::NameRow : public QPushButton {
   std::shared_ptr<Habit> habit_;
   HabitColor color_ = HabitColor::gold;
   QWidget* dot_;
-  InkLabel* name_;
+  WordBreakingLabel* name_;
 };
 
 // One habit's cells for the shown days; cells are reused by place.
@@ -287,9 +287,8 @@ class HabitGridView::PeriodSectionView : public QWidget {
     }
     int r = 1;
     for (const auto& row : section.rows) {
-      auto* name = new InkLabel(q(row.habit->title()));
+      auto* name = new WordBreakingLabel(q(row.habit->title()));
       name->setFont(textFont(TextStyle::subheadline));
-      name->setWordWrap(true);
       name->setFixedWidth(static_cast<int>(GridMetrics::kNameWidth));
       name->setMinimumHeight(static_cast<int>(grid_.metrics_.rowHeight));
       table_->addWidget(name, r, 0);

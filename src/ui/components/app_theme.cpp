@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QStyleFactory>
 #include <QWidget>
 
+#include "ui/components/app_style.h"
 #include "ui/components/colors.h"
 #include "ui/components/picker_list.h"
 
@@ -15,7 +15,7 @@ AppTheme::AppTheme(Settings& settings, AppearanceStore& store,
                    std::unique_ptr<SystemColorSchemeSource> systemSource, QObject* parent)
     : QObject(parent), settings_(settings), store_(store), systemSource_(std::move(systemSource)) {
   // Fusion draws every control from the palette, so the palette is the look.
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  QApplication::setStyle(new AppStyle);
   appearanceWatch_ = settings_.observe(kAppearanceKey.name, [this] { refresh(); });
   storeWatch_ = store_.observe([this] { refresh(); });
   if (systemSource_) systemSource_->watch([this] { refresh(); });

@@ -15,12 +15,16 @@ void InkLabel::setInk(InkProvider ink) {
   update();
 }
 
+QColor InkLabel::currentInk() const {
+  QColor ink = ink_ ? ink_() : primaryTextColor();
+  if (!isEnabled()) ink.setAlphaF(ink.alphaF() * 0.4f);
+  return ink;
+}
+
 void InkLabel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   QPalette palette = this->palette();
-  QColor ink = ink_ ? ink_() : primaryTextColor();
-  if (!isEnabled()) ink.setAlphaF(ink.alphaF() * 0.4f);
-  palette.setColor(QPalette::WindowText, ink);
+  palette.setColor(QPalette::WindowText, currentInk());
   int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
   if (wordWrap()) flags |= Qt::TextWordWrap;
   style()->drawItemText(&painter, contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())),

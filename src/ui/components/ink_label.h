@@ -19,6 +19,8 @@ class InkLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The colour the text is drawn in now (fainter while disabled).
+  QColor currentInk() const;
 
  private:
   InkProvider ink_;

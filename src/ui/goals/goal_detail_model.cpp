@@ -233,13 +233,15 @@ std::string GoalDetailModel::resultText() const {
                              {done, required});
       break;
     }
-    case GoalKind::savings:
-      text = localizedFormat("Рассчитано по взносам и списаниям: %lld записей", {static_cast<std::int64_t>(logs.size())});
-      if (goal_->startMinor() != 0) {
-        text += localizedFormat(", стартовый остаток %@", {Money::text(goal_->startMinor(), goal_->currencyCode())});
-      }
-      text += ".";
+    case GoalKind::savings: {
+      // Whole sentences, so each language ends them with its own full stop.
+      const auto count = static_cast<std::int64_t>(logs.size());
+      text = goal_->startMinor() == 0
+                 ? localizedFormat("Рассчитано по взносам и списаниям: %lld записей.", {count})
+                 : localizedFormat("Рассчитано по взносам и списаниям: %lld записей, стартовый остаток %@.",
+                                   {count, Money::text(goal_->startMinor(), goal_->currencyCode())});
       break;
+    }
     case GoalKind::change:
     case GoalKind::target: {
       std::vector<GoalLogItem> items;

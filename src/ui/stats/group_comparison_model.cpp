@@ -26,9 +26,14 @@ std::string GroupComparisonModel::summaryText(const Tally& current, const Tally&
   }
   const auto now = completionPercent(current);
   const auto before = completionPercent(previous);
-  std::string text = targetLabel + ": " + percentText(doneRate(previous)) + ". " + currentLabel + ": " +
-                     percentText(doneRate(current)) + ". " + pointsDeltaText(saturatingSub(now.value_or(0), before.value_or(0)));
-  if (!text.ends_with('.')) text += '.';
+  // One looked-up sentence, so each language punctuates it its own way.
+  std::string text = localizedFormat("%@: %@. %@: %@. %@.",
+                                     {targetLabel, percentText(doneRate(previous)), currentLabel,
+                                      percentText(doneRate(current)),
+                                      pointsDeltaText(saturatingSub(now.value_or(0), before.value_or(0)))});
+  // A change that ends in an abbreviation ("п. п.") already has its stop,
+  // also where the change is isolated (U+2069) in a right-to-left language.
+  if (text.ends_with("..") || text.ends_with(".\u2069.")) text.pop_back();
   return text;
 }
 

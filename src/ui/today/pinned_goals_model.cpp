@@ -205,8 +205,8 @@ void PinnedGoalActions::quickMark(const GoalQuickAction& action, const std::shar
         case TrackerStyle::counter: {
           const auto log = addTrackerLog(*tracker, today_, 1000, std::string(), context_, services_);
           if (!log) return;
-          // Plain text by design: a title and a count need no translation.
-          undo_.show(UndoCenter::RemoveTrackerLogs{{log->id()}}, tracker->title() + ": +1");
+          // Looked up for the colon alone: "Бег：+1" in Japanese.
+          undo_.show(UndoCenter::RemoveTrackerLogs{{log->id()}}, localizedFormat("%@: +1", {tracker->title()}));
           return;
         }
         case TrackerStyle::number:

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "domain/date_texts.h"
+#include "domain/interface_language.h"
 #include "domain/localization.h"
 #include "platform/deep_link.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
 #include "store/goal_step.h"
 #include "store/goal_tracker.h"
+#include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 #include "ui/components/screen_blocks.h"
@@ -396,6 +398,7 @@ TEST_F(GoalsStoreTest, ResultTextForEveryKind) {
   const std::string withStart = page(savingsWithStart)->resultText();
   EXPECT_TRUE(withStart.starts_with("Рассчитано по взносам и списаниям: 1 ")) << withStart;
   EXPECT_NE(withStart.find(", стартовый остаток "), std::string::npos) << withStart;
+  EXPECT_NE(withStart.find(". Действия плана"), std::string::npos) << withStart;
   const std::string latest = page(measured)->resultText();
   EXPECT_TRUE(latest.starts_with("Рассчитано по последнему замеру: 70")) << latest;
   EXPECT_NE(latest.find("кг, "), std::string::npos) << latest;
@@ -411,6 +414,25 @@ TEST_F(GoalsStoreTest, ResultTextForEveryKind) {
   EXPECT_EQ(manual->achievedAt(), achievedAt);
   page(manual)->chooseStatus(GoalStatus::inProgress);
   EXPECT_FALSE(manual->achievedAt());
+
+  // Languages with a full stop of their own end the sentence with it.
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  const struct {
+    const char* language;
+    const char* stop;
+  } kStops[] = {{"ja", "。"}, {"zh-Hans", "。"}, {"hi", "।"}};
+  for (const auto& c : kStops) {
+    SCOPED_TRACE(c.language);
+    setAppLanguage(c.language);
+    const std::string text = page(savings)->resultText();
+    EXPECT_EQ(text.find('.'), std::string::npos) << text;
+    // Two sentences, two full stops.
+    const std::string withStartText = page(savingsWithStart)->resultText();
+    const std::string stop = c.stop;
+    const std::size_t first = withStartText.find(stop);
+    EXPECT_TRUE(first != std::string::npos && withStartText.find(stop, first + stop.size()) != std::string::npos)
+        << withStartText;
+  }
 }
 
 TEST(GoalPercentTest, PercentTextRoundsHalfAwayFromZero) {
