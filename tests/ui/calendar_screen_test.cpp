@@ -132,16 +132,19 @@ TEST_F(CalendarScreenTest, ANewWeekStartRepaintsEverySeparatorInPlace) {
   for (const std::int64_t first : {7, 1, 3}) {
     SCOPED_TRACE(first);
     screen->setInputs(today, engine(), PeriodCalendar(first));
-    QTest::qWait(50);
-    // The window's own pixels, as last painted, against a paint from scratch.
-    const QImage shown = screen->screen()->grabWindow(screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), fresh.size());
     QLabel* total = screen->grid()->dayTotal(day(20250312));
     ASSERT_NE(total, nullptr);
     const QRect row(0, total->mapTo(screen.get(), QPoint(0, 0)).y(), screen->width(), total->height());
-    EXPECT_TRUE(shown.copy(row.intersected(shown.rect())) == fresh.copy(row.intersected(fresh.rect())))
-        << "the totals row keeps separators of the old week start";
+    // The window's own pixels, as last painted, against a paint from scratch;
+    // a slow machine is given time for the repaints that were asked for.
+    const auto rowShownAsFresh = [&] {
+      const QImage shown =
+          screen->screen()->grabWindow(screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage fresh = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      return shown.size() == fresh.size() &&
+             shown.copy(row.intersected(shown.rect())) == fresh.copy(row.intersected(fresh.rect()));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(rowShownAsFresh, 3000)) << "the totals row keeps separators of the old week start";
   }
 }
 

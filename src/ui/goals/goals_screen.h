@@ -70,7 +70,7 @@ class GoalsScreen : public QWidget {
   NavigationStack* detailStack() const { return detailStack_; }
   NavigationStack* cardStack() const { return cardStack_; }
   const std::map<Uuid, GoalCard*>& cards() const { return cards_; }
-  QDialog* openDialog() const { return dialog_; }
+  QDialog* openDialog() const { return qobject_cast<QDialog*>(dialog_.data()); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -120,7 +120,9 @@ class GoalsScreen : public QWidget {
   std::map<Uuid, GoalCard*> cards_;
   std::shared_ptr<Goal> pushedOpened_;
 
-  QPointer<QDialog> dialog_;
+  // Held as a QObject: it is still read while the dialog's destructor
+  // announces its end, when it is no longer a QDialog.
+  QPointer<QObject> dialog_;
   bool pickerShown_ = false;
   bool updatingList_ = false;
   bool editorShown_ = false;
