@@ -219,7 +219,9 @@ class ToviCenter : public MascotActionListener {
                     bool otherNotDemo, const std::string& otherZone, const std::string& otherLanguage,
                     const Habit& habit, const HabitPlan& otherPlan) const;
   };
-  std::map<Uuid, HabitEvents> habitEvents_;
+  // Hashed: a scan finds every habit's entry; the entries never move, so
+  // views into their events stay valid.
+  std::unordered_map<Uuid, HabitEvents> habitEvents_;
   // The keys of every kept habit's streak and total events, as views into
   // `habitEvents_`, each naming its habit: kept in step with it, so a scan
   // looks at the keys of the habits it rebuilt only. (A key holds its
