@@ -219,7 +219,27 @@ class ToviCenter : public MascotActionListener {
                     bool otherNotDemo, const std::string& otherZone, const std::string& otherLanguage,
                     const Habit& habit, const HabitPlan& otherPlan) const;
   };
-  std::map<Uuid, HabitEvents> habitEvents_;
+  // Hashed: a scan finds every habit's entry; the entries never move, so
+  // views into their events stay valid.
+  std::unordered_map<Uuid, HabitEvents> habitEvents_;
+  // The keys of every kept habit's streak and total events, as views into
+  // `habitEvents_`, each naming its habit: kept in step with it, so a scan
+  // looks at the keys of the habits it rebuilt only. (A key holds its
+  // habit's identifier, so two habits never share one.)
+  std::unordered_map<std::string_view, Uuid> streakKeys_;
+  // Makes `events` of `habit` known by key, or forgets them; forgetting
+  // adds each key to `forgotten`.
+  void learnStreakKeys(const Uuid& habit, const std::vector<ToviEvent>& events);
+  void forgetStreakKeys(const std::vector<ToviEvent>& events, std::vector<std::string>& forgotten);
+  // Where the trophy rows stood when the last scan ended: which store and
+  // the position of its trophy journal. Every kept event had its row then,
+  // so a scan that follows looks again only at the rows changed since.
+  // None before a first scan and after one that stopped early.
+  struct ScanTrophies {
+    std::uint64_t store = 0;
+    std::uint64_t journal = 0;
+  };
+  std::optional<ScanTrophies> scanTrophies_;
   // What one habit's marks (of real days) count; value-initialized (no
   // member initializers, which a nested type cannot use before its class ends).
   struct HabitMarks {

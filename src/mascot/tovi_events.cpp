@@ -218,9 +218,9 @@ std::optional<Streaks::Award> award(const ToviEvent& event) {
   return Streaks::Award{*event.ownerID, event.unit, *event.number, *event.runStart, event.date};
 }
 
-bool isPresentable(const ToviEvent& event, const std::map<std::string, std::shared_ptr<TrophyRecord>>& trophies,
+bool isPresentable(const ToviEvent& event, const std::function<bool(const std::string& key)>& recorded,
                    const std::set<Uuid>& setbackOwners, const std::vector<Streaks::Award>& awards) {
-  if (trophies.contains(std::string(TrophyRecord::kShownPrefix) + event.key)) return false;
+  if (recorded(std::string(TrophyRecord::kShownPrefix) + event.key)) return false;
   const bool streakKind = event.kind == ToviEventKind::streak || event.kind == ToviEventKind::streakRare ||
                           event.kind == ToviEventKind::total;
   if (event.ownerID && setbackOwners.contains(*event.ownerID) && streakKind) return false;

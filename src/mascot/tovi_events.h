@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,10 +81,11 @@ std::optional<ToviEvent> celebrationEvent(const CelebrationEvent& celebration,
 // number and a run start.
 std::optional<Streaks::Award> award(const ToviEvent& event);
 
-// Whether a new event may be presented: not already shown, not a streak or
-// total of a habit with a setback, and no award of the same habit and
-// milestone over an overlapping run.
-bool isPresentable(const ToviEvent& event, const std::map<std::string, std::shared_ptr<TrophyRecord>>& trophies,
+// Whether a new event may be presented: not already shown (`recorded`
+// tells whether a trophy row with a key exists), not a streak or total of
+// a habit with a setback, and no award of the same habit and milestone over
+// an overlapping run.
+bool isPresentable(const ToviEvent& event, const std::function<bool(const std::string& key)>& recorded,
                    const std::set<Uuid>& setbackOwners, const std::vector<Streaks::Award>& awards);
 
 }  // namespace ToviEvents

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
-#include <map>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -63,6 +62,20 @@ ToviCenter::HabitMarks ToviCenter::countHabitMarks(const ModelContext& context, 
     });
   }
   return counted;
+}
+
+void ToviCenter::learnStreakKeys(const Uuid& habit, const std::vector<ToviEvent>& events) {
+  for (const ToviEvent& event : events) streakKeys_.try_emplace(event.key, habit);
+}
+
+void ToviCenter::forgetStreakKeys(const std::vector<ToviEvent>& events, std::vector<std::string>& forgotten) {
+  for (const ToviEvent& event : events) {
+    // Only the view into this very event goes: a key repeated within a
+    // habit's events is known by its first.
+    const auto found = streakKeys_.find(event.key);
+    if (found != streakKeys_.end() && found->first.data() == event.key.data()) streakKeys_.erase(found);
+    forgotten.push_back(event.key);
+  }
 }
 
 void ToviCenter::HabitMarks::add(bool isDone, std::int64_t amount, LocalDate day) {
@@ -141,23 +154,30 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
   std::vector<std::shared_ptr<Goal>> goals;
   bool anyGoalLog = false;
   bool anyTrackerLog = false;
-  std::vector<std::shared_ptr<TrophyRecord>> trophyRows;
   std::set<Uuid> changedHabits;
+  // The trophy keys changed since the last scan; none when every row is to
+  // be looked at.
+  std::optional<std::vector<std::string>> changedTrophies;
   try {
     habits = context.fetchAll<Habit>();
     goals = context.fetchAll<Goal>();
     // Only whether logs exist: a celebration reads its own goal's by the index.
     anyGoalLog = context.count<GoalLog>() > 0;
     anyTrackerLog = context.count<TrackerLog>() > 0;
-    trophyRows = context.fetchAll<TrophyRecord>();
     // The marks are not fetched whole: their counts follow the change
     // journal, so a scan after one save counts only the habits it touched.
     changedHabits = followMarks(context, engine);
     handBack.fullCount = scanMarks_->everything;
+    if (scanTrophies_ && scanTrophies_->store == context.serial()) {
+      changedTrophies = context.keysChangedSince<TrophyRecord>(scanTrophies_->journal);
+    }
   } catch (const std::exception&) {
     scanMarks_.reset();
+    scanTrophies_.reset();
     return;
   }
+  // Until this scan has recorded every event, the next one looks at every row.
+  scanTrophies_.reset();
   // After the fetches, so a scan that stops early never swallows a
   // celebration; its save is the scan's one save below.
   const std::vector<CelebrationEvent> celebrations =
@@ -193,6 +213,15 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
   const std::string language = interfaceLocaleIdentifier();
   std::vector<const std::vector<ToviEvent>*> habitStreaks;
   habitStreaks.reserve(habits.size());
+  // Per entry of `habitStreaks`: its habit, and whether its events were made anew.
+  std::vector<std::pair<Uuid, bool>> streakOwners;
+  streakOwners.reserve(habits.size());
+  // The keys the rebuilt and the vanished habits had: rows of those keys
+  // may have gone stale.
+  std::vector<std::string> forgottenKeys;
+  // Whether a habit came that the last scan did not see: its stale rows
+  // are found only by a look at every row.
+  bool newHabit = false;
   std::unordered_set<Uuid> scannedHabits;
   scannedHabits.reserve(habits.size());
   for (const auto& habit : habits) {
@@ -215,21 +244,27 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
                         plan, {}};
       fresh.events = ToviEvents::habitStreakAndTotalEvents(*habit, engine, std::move(doneDays), !demo, zone);
       if (cached == habitEvents_.end()) {
+        newHabit = true;
         cached = habitEvents_.emplace(habit->id(), std::move(fresh)).first;
       } else {
+        forgetStreakKeys(cached->second.events, forgottenKeys);
         cached->second = std::move(fresh);
       }
+      learnStreakKeys(habit->id(), cached->second.events);
     }
     habitStreaks.push_back(&cached->second.events);
+    streakOwners.emplace_back(habit->id(), !keep);
   }
-  std::erase_if(habitEvents_, [&](const auto& entry) { return !scannedHabits.contains(entry.first); });
+  for (auto entry = habitEvents_.begin(); entry != habitEvents_.end();) {
+    if (scannedHabits.contains(entry->first)) {
+      ++entry;
+      continue;
+    }
+    forgetStreakKeys(entry->second.events, forgottenKeys);
+    entry = habitEvents_.erase(entry);
+  }
   // The done days served this scan's rebuilds; a later one counts them again.
   for (auto& entry : scanMarks_->habits) entry.second.doneDays = {};
-  // The streak events' keys, as views into the kept events.
-  std::unordered_set<std::string_view> scannedKeys;
-  for (const auto* list : habitStreaks) {
-    for (const auto& event : *list) scannedKeys.insert(event.key);
-  }
   // The events after the streaks, in their order.
   std::vector<ToviEvent> later;
   for (auto& event : ToviEvents::planEvents(engine, today, calendar)) later.push_back(std::move(event));
@@ -250,70 +285,100 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
                     std::nullopt};
     later.push_back(std::move(event));
   }
-  // Every event in order: the celebrations, each habit's streaks, the rest.
-  const auto forEachEvent = [&](const auto& visit) {
-    for (const auto& event : events) visit(event);
-    for (const auto* list : habitStreaks) {
-      for (const auto& event : *list) visit(event);
-    }
-    for (const auto& event : later) visit(event);
+  // Whether a live trophy row has `key`: the context finds it by its index.
+  const auto hasRow = [&](const std::string& key) {
+    bool found = false;
+    context.forEachByKey<TrophyRecord>(key, [&](const TrophyRecord&) { found = true; });
+    return found;
   };
+  const bool firstRun = !hasRow("_seeded");
+  const bool everyRow = !changedTrophies || newHabit;
 
-  // The records by key, as views into the records' own keys (the first of
-  // a repeated key wins); the markers made below are kept alive here.
-  std::unordered_map<std::string_view, std::shared_ptr<TrophyRecord>> trophies;
-  trophies.reserve(trophyRows.size());
-  for (const auto& row : trophyRows) trophies.emplace(row->key(), row);
-  std::vector<std::shared_ptr<TrophyRecord>> markers;
-  const bool firstRun = !trophies.contains("_seeded");
-  std::unordered_set<Uuid> habitIDs;
-  for (const auto& habit : habits) habitIDs.insert(habit->id());
-
+  // A streak or total row of an existing habit whose event no longer holds
+  // goes; a marker keeps that it was shown. Only rows whose key changed or
+  // whose event vanished this scan can have gone stale since the last one.
   const Instant now = clock_.now();
   std::vector<Streaks::Award> awards;
-  for (const auto& row : trophyRows) {
-    if (!row->key().starts_with("_shown|streak")) continue;
-    if (auto award = row->award()) awards.push_back(*award);
-  }
-  for (const auto& row : trophyRows) {
-    if (!isStreakKind(row->kindRaw()) || row->key().starts_with("_") || scannedKeys.contains(row->key())) continue;
-    if (!row->ownerID() || !habitIDs.contains(*row->ownerID())) continue;
-    // The record no longer holds: keep that it was shown, drop the record.
+  std::unordered_set<std::string> retiredKeys;
+  std::unordered_set<const TrophyRecord*> markers;
+  const auto retireIfStale = [&](const std::shared_ptr<TrophyRecord>& row) {
+    if (!isStreakKind(row->kindRaw()) || row->key().starts_with("_") || streakKeys_.contains(row->key())) return;
+    if (!row->ownerID() || !scannedHabits.contains(*row->ownerID())) return;
     if (auto award = row->award()) awards.push_back(*award);
     const std::string shownKey = std::string(TrophyRecord::kShownPrefix) + row->key();
-    if (!trophies.contains(shownKey)) {
+    if (!hasRow(shownKey)) {
       auto marker = row->makeShownMarker(now);
       context.insert(marker);
-      markers.push_back(marker);
-      trophies.emplace(marker->key(), marker);
+      markers.insert(marker.get());
     }
     context.remove(row);
-    trophies.erase(row->key());
-  }
-
-  // Most scans find no new event: the ordered table the presentability
-  // check reads is made only for the first one.
-  std::optional<std::map<std::string, std::shared_ptr<TrophyRecord>>> ordered;
-  std::vector<ToviEvent> presentable;
-  forEachEvent([&](const ToviEvent& event) {
-    if (trophies.contains(event.key)) return;
-    context.insert(std::make_shared<TrophyRecord>(event, now));
-    if (!ordered) {
-      ordered.emplace();
-      for (const auto& [key, row] : trophies) ordered->emplace(std::string(key), row);
+    retiredKeys.insert(row->key());
+  };
+  if (everyRow) {
+    for (const auto& row : context.fetchAll<TrophyRecord>()) retireIfStale(row);
+  } else {
+    std::unordered_set<std::string> suspects;
+    for (auto* keys : {&*changedTrophies, &forgottenKeys}) {
+      for (auto& key : *keys) {
+        if (!streakKeys_.contains(key)) suspects.insert(std::move(key));
+      }
     }
-    if (ToviEvents::isPresentable(event, *ordered, setbackOwners, awards)) presentable.push_back(event);
-  });
+    for (const std::string& key : suspects) {
+      for (const auto& row : context.fetchByKey<TrophyRecord>(key)) retireIfStale(row);
+    }
+  }
+  // A retired key counts as gone even where a row of another kind shares it.
+  const auto recorded = [&](const std::string& key) { return !retiredKeys.contains(key) && hasRow(key); };
+
+  // The habits kept from the last scan had a row for every event then; one
+  // whose rows changed since is looked at again.
+  std::unordered_set<Uuid> touchedHabits;
+  if (!everyRow) {
+    for (const std::string& key : *changedTrophies) {
+      if (const auto found = streakKeys_.find(key); found != streakKeys_.end()) touchedHabits.insert(found->second);
+    }
+  }
+  // The events with no row yet, in order: the celebrations, each habit's
+  // streaks, the rest.
+  std::vector<const ToviEvent*> unrecorded;
+  const auto lookAt = [&](const std::vector<ToviEvent>& list) {
+    for (const auto& event : list) {
+      if (!recorded(event.key)) unrecorded.push_back(&event);
+    }
+  };
+  lookAt(events);
+  for (std::size_t i = 0; i < habitStreaks.size(); ++i) {
+    const auto& [owner, rebuilt] = streakOwners[i];
+    if (everyRow || rebuilt || touchedHabits.contains(owner)) lookAt(*habitStreaks[i]);
+  }
+  lookAt(later);
+
+  // Whether one may be presented is decided on the rows as they were before
+  // any is recorded; the shown awards are gathered only when a new event
+  // needs them, without the markers this scan made.
+  std::vector<ToviEvent> presentable;
+  if (!unrecorded.empty()) {
+    context.forEach<TrophyRecord>([&](const TrophyRecord& row) {
+      if (!row.key().starts_with("_shown|streak") || markers.contains(&row)) return;
+      if (auto award = row.award()) awards.push_back(*award);
+    });
+  }
+  for (const ToviEvent* event : unrecorded) {
+    if (ToviEvents::isPresentable(*event, recorded, setbackOwners, awards)) presentable.push_back(*event);
+  }
+  for (const ToviEvent* event : unrecorded) context.insert(std::make_shared<TrophyRecord>(*event, now));
 
   if (firstRun) {
     const ToviEvent seeded{"_seeded", ToviEventKind::regularMark, "", "", today, std::nullopt, std::nullopt,
                            std::nullopt, std::nullopt};
     context.insert(std::make_shared<TrophyRecord>(seeded, now));
     saveIgnoringFailure(context);
+    scanTrophies_ = ScanTrophies{context.serial(), context.journalPosition<TrophyRecord>()};
     lastMarkTotal_ = doneCount;
     return;
   }
   saveIgnoringFailure(context);
+  scanTrophies_ = ScanTrophies{context.serial(), context.journalPosition<TrophyRecord>()};
   const bool newMark = lastMarkTotal_ && *lastMarkTotal_ < doneCount;
   lastMarkTotal_ = doneCount;
 
@@ -355,7 +420,7 @@ void ToviCenter::checkComeback(ModelContext& context, LocalDate today, bool demo
                         std::nullopt,
                         std::nullopt};
   try {
-    if (!context.fetch<TrophyRecord>([&](const TrophyRecord& row) { return row.key() == event.key; }).empty()) return;
+    if (!context.fetchByKey<TrophyRecord>(event.key).empty()) return;
   } catch (const std::exception&) {
     // A failed fetch counts as none found.
   }

@@ -153,12 +153,13 @@ ScheduleRule Habit::latestRule() const {
 bool Habit::isHealthFed() const { return !healthMetricRaw().empty() && measure() != HabitMeasure::check; }
 
 HabitPlan Habit::plan() const {
-  HabitPlanCache::Key key{rulesData(), pausesData(), archivedFromKey(), measureRaw(), startKey()};
   HabitPlanCache& cache = HabitPlanCache::shared();
-  if (std::optional<HabitPlan> cached = cache.cachedPlan(id(), key)) return *std::move(cached);
+  const HabitPlanCache::KeyView stored{rulesData(), pausesData(), archivedFromKey(), measureRaw(), startKey()};
+  if (std::optional<HabitPlan> cached = cache.cachedPlan(id(), stored)) return *std::move(cached);
   // Built outside the cache's lock; the plan sorts the rules stably itself.
   HabitPlan plan(id(), dayOrEpoch(startKey()), rules(), pauses(), archivedFrom(), measure());
-  cache.storePlan(id(), std::move(key), plan);
+  cache.storePlan(id(), HabitPlanCache::Key{rulesData(), pausesData(), archivedFromKey(), measureRaw(), startKey()},
+                  plan);
   return plan;
 }
 

@@ -28,12 +28,23 @@ class HabitPlanCache {
     friend bool operator==(const Key&, const Key&) = default;
   };
 
+  // The same values where a record holds them: the look-up of a plan
+  // already built copies none of them.
+  struct KeyView {
+    const Bytes& rules;
+    const Bytes& pauses;
+    const std::optional<std::int64_t>& archived;
+    const std::string& measure;
+    std::int64_t start = 0;
+  };
+
   // The one cache of the process.
   static HabitPlanCache& shared();
 
   // A copy of the plan stored for `id` if it was built from `key`; none
   // when there is no entry or it was built from other values.
   std::optional<HabitPlan> cachedPlan(const Uuid& id, const Key& key) const;
+  std::optional<HabitPlan> cachedPlan(const Uuid& id, const KeyView& key) const;
   // Keeps `plan` built from `key` for `id`, replacing any earlier entry.
   void storePlan(const Uuid& id, Key key, HabitPlan plan);
 

@@ -52,6 +52,11 @@ class TrophyRecord final : public RecordOf<TrophyRecordFields> {
   // The key prefix of a shown marker.
   static constexpr std::string_view kShownPrefix = "_shown|";
 
+  // Records are found by their key, and the mascot's scan follows which
+  // keys changed since it last looked.
+  using IndexKey = std::string;
+  static std::string indexKey(const TrophyRecordFields& fields) { return fields.key; }
+
   using RecordOf::RecordOf;
   // A record with every field at its default and `earnedAt` set.
   explicit TrophyRecord(Instant earnedAt);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -300,6 +301,115 @@ TEST_F(ToviScanTest, AnotherInterfaceLanguageRebuildsTheKeptEvents) {
   context->save();
   scan();
   EXPECT_EQ(titleOf(), "10 marks collected");
+}
+
+}  // namespace
+}  // namespace quelto::test
+
+namespace quelto::test {
+namespace {
+
+// The scan looks again only at the habits it rebuilds and at the trophy
+// rows changed since it last looked. Whatever befalls the rows in between
+// (removed, edited, added by hand, their habit deleted and brought back, the
+// changes rolled back), it must leave the rows a fresh centre's full pass
+// over a copy of the same store leaves.
+TEST_F(ToviScanTest, FollowingTheTrophyRowsAnswersAsAFullPass) {
+  std::vector<std::shared_ptr<Habit>> habits{addHabit(HabitMeasure::check), addHabit(HabitMeasure::check),
+                                             addHabit(HabitMeasure::atMost, 2000)};
+  std::vector<Uuid> ids;
+  for (const auto& habit : habits) ids.push_back(habit->id());
+  for (std::int64_t n = 1; n <= 12; ++n) addRow(*habits[0], LocalDate::fromDayNumber(today.dayNumber() - n), true, 0);
+  for (std::int64_t n = 1; n <= 4; ++n) addRow(*habits[1], LocalDate::fromDayNumber(today.dayNumber() - n), true, 0);
+  scan();
+
+  std::mt19937 random(20251217);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const auto someRow = [&]() -> std::shared_ptr<TrophyRecord> {
+    const auto rows = context->fetchAll<TrophyRecord>();
+    return rows.empty() ? nullptr : rows[pick(rows.size())];
+  };
+  // Another row's key, or one a habit's events may have, or may no longer.
+  const auto someKey = [&]() -> std::string {
+    const std::string id = ids[pick(ids.size())].toString();
+    switch (pick(5)) {
+      case 0: {
+        const auto row = someRow();
+        return row ? row->key() : "first-step";
+      }
+      case 1: return "streak|" + id + "|day|3|" + std::to_string(today.dayKey() - pick(12));
+      case 2: return "total|" + id + "|10";
+      case 3: return std::string(TrophyRecord::kShownPrefix) + "streak|" + id + "|day|3|" + std::to_string(today.dayKey());
+      default: return "first-step";
+    }
+  };
+  const std::string kinds[] = {"streak", "streakRare", "total", "milestone"};
+  std::optional<std::size_t> deleted;
+
+  const struct {
+    const char* name;
+    std::function<void()> apply;
+  } kChanges[] = {
+      {"a mark", [&] { randomMarkChange(*context, ids, today, random); }},
+      {"a row removed", [&] { if (auto row = someRow()) context->remove(row); }},
+      {"a row's key", [&] { if (auto row = someRow()) row->setKey(someKey()); }},
+      {"a row's kind", [&] { if (auto row = someRow()) row->setKindRaw(kinds[pick(std::size(kinds))]); }},
+      {"a row's owner",
+       [&] {
+         if (auto row = someRow()) row->setOwnerID(pick(4) == 0 ? std::nullopt : std::optional(ids[pick(ids.size())]));
+       }},
+      {"a row added",
+       [&] {
+         context->insert(std::make_shared<TrophyRecord>(TrophyRecordFields{
+             .key = someKey(), .kindRaw = kinds[pick(std::size(kinds))], .ownerID = ids[pick(ids.size())]}));
+       }},
+      {"a habit deleted or brought back",
+       [&] {
+         if (deleted) {
+           habits[*deleted] = std::make_shared<Habit>(habits[*deleted]->fields());
+           context->insert(habits[*deleted]);
+           deleted.reset();
+         } else {
+           deleted = pick(habits.size());
+           context->remove(habits[*deleted]);
+         }
+         context->save();
+       }},
+      {"changes rolled back",
+       [&] {
+         context->save();
+         if (auto row = someRow()) row->setKey(someKey());
+         randomMarkChange(*context, ids, today, random);
+         context->rollback();
+       }},
+  };
+  const auto rowsOf = [](const ModelContext& store) {
+    std::vector<std::string> rows;
+    for (const auto& row : store.fetchAll<TrophyRecord>()) {
+      rows.push_back(row->key() + " " + row->kindRaw() + " " + (row->ownerID() ? row->ownerID()->toString() : "-") +
+                     " " + std::to_string(row->number()) + " " + row->unitRaw() + " " +
+                     std::to_string(row->runStartKey()) + " " + std::to_string(row->dayKey()) + " " + row->title() +
+                     " " + row->detail() + " " + std::to_string(row->earnedAt().seconds));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  for (int step = 0; step < 300; ++step) {
+    const auto& change = kChanges[pick(std::size(kChanges))];
+    SCOPED_TRACE(std::to_string(step) + ": " + change.name);
+    change.apply();
+
+    auto copy = ModelContext::inMemory(StoreProvider::allModels());
+    for (const auto& row : context->fetchAll<Habit>()) copy->insert(std::make_shared<Habit>(row->fields()));
+    for (const auto& row : context->fetchAll<Completion>()) copy->insert(std::make_shared<Completion>(row->fields()));
+    for (const auto& row : context->fetchAll<TrophyRecord>()) {
+      copy->insert(std::make_shared<TrophyRecord>(row->fields()));
+    }
+    scan();
+    ToviCenter fresh(settings, clock);
+    fresh.collectEvents(*copy, StatsEngineCache().engine(*copy, today, PeriodCalendar{}), false);
+    ASSERT_EQ(rowsOf(*context), rowsOf(*copy));
+  }
 }
 
 }  // namespace

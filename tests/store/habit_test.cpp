@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "domain/day_range.h"
@@ -202,6 +203,37 @@ TEST(HabitTest, PlanIsRebuiltOnlyWhenAFieldItDependsOnChanges) {
   HabitPlanCache::Key zero = key;
   zero.archived = 0;
   EXPECT_FALSE(key == zero);
+}
+
+// The cache compares the stored values in place: a change of any one of
+// them must still build the plan anew.
+TEST(HabitTest, PlanFollowsEachStoredValueItIsBuiltFrom) {
+  ScheduleRule weekdays = dailyFrom(LocalDate(2025, 3, 10));
+  weekdays.cadence = Cadence::weekdays;
+  weekdays.weekdays = {2};
+  const DayRange pause(LocalDate(2025, 3, 20), LocalDate(2025, 3, 22));
+  const struct {
+    const char* name;
+    std::function<void(Habit&)> change;
+    std::function<bool(const HabitPlan&)> shows;
+  } kCases[] = {
+      {"rules", [&](Habit& h) { h.setRules({weekdays}); },
+       [](const HabitPlan& p) { return p.rules().size() == 1 && p.rules()[0].cadence == Cadence::weekdays; }},
+      {"pauses", [&](Habit& h) { h.setPauses({pause}); }, [](const HabitPlan& p) { return p.pauses().size() == 1; }},
+      {"archive", [](Habit& h) { h.setArchivedFromKey(20250401); },
+       [](const HabitPlan& p) { return p.archivedFrom() == LocalDate(2025, 4, 1); }},
+      {"measure", [](Habit& h) { h.setMeasureRaw("atMost"); },
+       [](const HabitPlan& p) { return p.measure() == HabitMeasure::atMost; }},
+      {"start", [](Habit& h) { h.setStartKey(20250301); },
+       [](const HabitPlan& p) { return p.startDate() == LocalDate(2025, 3, 1); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto habit = newHabit();
+    EXPECT_FALSE(c.shows(habit->plan()));
+    c.change(*habit);
+    EXPECT_TRUE(c.shows(habit->plan()));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/today/day_lists.h"
 
+#include "domain/day_cell_state.h"
 #include "domain/habit_plan.h"
 #include "domain/stats_engine.h"
 #include "store/goal.h"
@@ -82,19 +83,17 @@ std::vector<DayGoalStep> goalStepsOfDay(const GoalList& goals, LocalDate date, L
 
 Tally dayTally(const StatsEngine& engine, LocalDate date) {
   Tally tally;
-  const LocalDate today = engine.today();
+  // The week strip asks this for seven days of every plan on each refresh:
+  // one look-up of the day's marks per plan, not one per question.
   for (const HabitPlan& plan : engine.habits()) {
-    if (!isScheduledOn(plan, date)) continue;
-    if (date > today) {
-      ++tally.future;
-    } else if (engine.isDoneByPlan(plan, date)) {
-      ++tally.done;
-    } else if (engine.isLapse(plan, date)) {
-      ++tally.skipped;
-    } else if (date < today) {
-      ++tally.missed;
-    } else {
-      ++tally.pending;
+    switch (engine.baseDayState(plan, date)) {
+      case DayCellState::future: ++tally.future; break;
+      case DayCellState::done: ++tally.done; break;
+      case DayCellState::skipped: ++tally.skipped; break;
+      case DayCellState::missed: ++tally.missed; break;
+      case DayCellState::pending: ++tally.pending; break;
+      case DayCellState::notScheduled:
+      case DayCellState::inactive: break;
     }
   }
   return tally;
