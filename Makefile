@@ -7,7 +7,9 @@ CMAKE_FLAGS += -DQUELTO_WERROR=ON
 endif
 
 # The sanitizer build: AddressSanitizer and UndefinedBehaviorSanitizer on all
-# code, with clang so that the same folder also holds the fuzz targets.
+# code and every test, with clang so that the same folder also holds the fuzz
+# targets; linked with lld, which links the large test programs faster. The programs that draw the documentation's pictures run no test and
+# are left out.
 ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 600
 # Extra libFuzzer flags; CI fixes the seed so that a run explores the same inputs each time.
@@ -45,16 +47,18 @@ bench: build
 sanitize-build: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-		-DQUELTO_SANITIZE=ON -DQUELTO_FUZZ=ON -DQUELTO_BUILD_BENCH=OFF
+		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+		-DQUELTO_SANITIZE=ON -DQUELTO_FUZZ=ON -DQUELTO_BUILD_BENCH=OFF -DQUELTO_BUILD_SCREENSHOTS=OFF
 	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # Every test under the sanitizers, the fuzz targets' seed corpora included.
 sanitize: sanitize-build
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=20 for a short run).
+# Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=20 for a short
+# run), JOBS of them side by side.
 fuzz: sanitize-build
-	@$(SANITIZER_ENV) bash tools/fuzz.sh $(ASAN_BUILD) $(FUZZ_SECONDS) $(FUZZ_FLAGS)
+	@$(SANITIZER_ENV) FUZZ_JOBS=$(JOBS) bash tools/fuzz.sh $(ASAN_BUILD) $(FUZZ_SECONDS) $(FUZZ_FLAGS)
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

@@ -12,16 +12,25 @@ if(QUELTO_SANITIZE)
   target_compile_options(quelto_options INTERFACE ${quelto_sanitizers})
   target_link_options(quelto_options INTERFACE ${quelto_sanitizers})
 endif()
-if(QUELTO_FUZZ)
-  # Coverage feedback for libFuzzer in all code; only the fuzz targets link its driver.
-  target_compile_options(quelto_options INTERFACE -fsanitize=fuzzer-no-link)
-endif()
+# quelto_fuzz_coverage(<target>...) gives libFuzzer its coverage feedback in
+# the layers the fuzz targets reach; only the fuzz targets link its driver.
+# The interface layers and the tests are left without it: no fuzz target runs
+# them, and the counters only slowed their build and their tests.
+function(quelto_fuzz_coverage)
+  if(QUELTO_FUZZ)
+    foreach(target IN LISTS ARGN)
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endforeach()
+  endif()
+endfunction()
 
 # Qt's strictness for the interface layers: no implicit conversions from char*.
+# Qt's `emit` keyword is off (Q_EMIT instead): the project's own signals have
+# an emit() member, and both meet in every source through the precompiled header.
 add_library(quelto_qt_options INTERFACE)
 target_compile_definitions(quelto_qt_options INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
-  QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_EMIT)
 
 # quelto_sources(<var> <dir>...) collects the .cpp files of the given folders.
 # New files are picked up at build time, so adding a source never needs a
@@ -42,4 +51,26 @@ function(quelto_sources out)
     set(files "${empty}")
   endif()
   set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# quelto_precompile(<target> [QT] [TEST]) gives a target a precompiled header
+# of the standard, Qt and GoogleTest headers its sources include most. Parsing
+# those headers again in every source was about half of a build's time; the
+# project's own headers stay out, so that editing one rebuilds no more than before.
+function(quelto_precompile target)
+  cmake_parse_arguments(arg "QT;TEST" "" "" ${ARGN})
+  set(headers <algorithm> <cstdint> <functional> <map> <memory> <optional> <string>
+    <string_view> <utility> <vector>)
+  if(arg_QT)
+    list(APPEND headers <QApplication> <QComboBox> <QDialog> <QHBoxLayout> <QLabel> <QLineEdit>
+      <QPainter> <QPointer> <QPushButton> <QScrollArea> <QString> <QTimer> <QToolButton>
+      <QVBoxLayout> <QWidget>)
+  endif()
+  if(arg_TEST)
+    list(APPEND headers <gtest/gtest.h>)
+    if(arg_QT)
+      list(APPEND headers <QTest>)
+    endif()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()

@@ -152,7 +152,7 @@ class SingleInstance::Listener : public QObject {
         return;
       }
       const QString link = QString::fromUtf8(line.chopped(1));
-      QMetaObject::invokeMethod(&owner_, [owner = &owner_, link] { emit owner->linkReceived(link); },
+      QMetaObject::invokeMethod(&owner_, [owner = &owner_, link] { Q_EMIT owner->linkReceived(link); },
                                 Qt::QueuedConnection);
       socket->write("\n");
       socket->flush();

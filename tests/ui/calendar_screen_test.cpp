@@ -161,9 +161,9 @@ TEST_F(CalendarScreenTest, CalendarModeStepsMonthsPicksAMonthAndOpensADay) {
 
   MonthYearPicker picker(screen->model().shownMonth(), today, [&](LocalDate d) { screen->model().pickMonth(d); });
   picker.monthMenu()->setCurrentIndex(11);
-  emit picker.monthMenu()->activated(11);
+  Q_EMIT picker.monthMenu()->activated(11);
   picker.yearMenu()->setCurrentIndex(picker.yearMenu()->count() - 1);
-  emit picker.yearMenu()->activated(picker.yearMenu()->count() - 1);
+  Q_EMIT picker.yearMenu()->activated(picker.yearMenu()->count() - 1);
   picker.confirm();
   EXPECT_EQ(screen->model().shownMonth(), LocalDate(2027, 12, 1));
   screen->model().showCurrentMonth();

@@ -197,7 +197,7 @@ TEST_F(TodayScreenTest, QuickAddThroughTheFieldAddsAHabitAndClearsIt) {
   QLineEdit* field = screen.dayContent()->quickAddField();
   ASSERT_NE(field, nullptr);
   field->setText(QStringLiteral("  Прогулка "));
-  emit field->returnPressed();
+  Q_EMIT field->returnPressed();
   EXPECT_TRUE(field->text().isEmpty());
   ASSERT_EQ(allHabits().size(), 1u);
   EXPECT_EQ(allHabits()[0]->title(), "Прогулка");

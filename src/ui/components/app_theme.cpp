@@ -44,7 +44,7 @@ void AppTheme::refresh() {
   // repaint too.
   for (QWidget* widget : QApplication::allWidgets()) widget->update();
   notifyLookChanged();
-  emit changed();
+  Q_EMIT changed();
 }
 
 }  // namespace quelto

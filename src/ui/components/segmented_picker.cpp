@@ -88,7 +88,7 @@ SegmentedPicker::SegmentedPicker(const QStringList& titles, const QString& name,
   }
   connect(group_, &QButtonGroup::idClicked, this, [this](int index) {
     setSelected(index);
-    emit picked(index);
+    Q_EMIT picked(index);
   });
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

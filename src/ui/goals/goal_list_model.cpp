@@ -59,7 +59,7 @@ void GoalListModel::setRows(const std::vector<GoalRowContent>& rows) {
     }
     if (!(rows_[target] == rows[target])) {
       rows_[target] = rows[target];
-      emit dataChanged(index(to), index(to));
+      Q_EMIT dataChanged(index(to), index(to));
     }
   }
 }

@@ -89,7 +89,7 @@ void HabitsListModel::setRows(const std::vector<HabitsListRow>& rows) {
     rows_[target].habit = rows[target].habit;
     if (!(rows_[target] == rows[target])) {
       rows_[target] = rows[target];
-      emit dataChanged(index(to), index(to));
+      Q_EMIT dataChanged(index(to), index(to));
     }
   }
 }

@@ -127,7 +127,7 @@ void LanguageWelcome::select(const QString& code) {
 
 void LanguageWelcome::search(const QString& query) { searchField_->setText(query); }
 
-void LanguageWelcome::confirm() { emit chosen(QString::fromStdString(model_.selection())); }
+void LanguageWelcome::confirm() { Q_EMIT chosen(QString::fromStdString(model_.selection())); }
 
 void LanguageWelcome::applyTexts() {
   const LanguageWelcomeModel::Texts texts = model_.texts();

@@ -178,7 +178,7 @@ void chooseKind(QWidget& editor, GoalKind kind) {
   ASSERT_NE(picker, nullptr);
   const int index = picker->findData(static_cast<int>(kind));
   picker->setCurrentIndex(index);
-  emit picker->activated(index);
+  Q_EMIT picker->activated(index);
 }
 
 // While shown, the phrases follow what is typed and chosen: the title of a

@@ -120,7 +120,7 @@ TEST_F(GoalsScreenTest, GoalPageWritesStatusAndPinAtOnceAndClosesWhenDeleted) {
   page.setOnGone([&gone] { gone = true; });
 
   page.statusPicker()->setCurrentIndex(2);
-  emit page.statusPicker()->activated(2);
+  Q_EMIT page.statusPicker()->activated(2);
   EXPECT_EQ(reopen()->fetchAll<Goal>().front()->statusRaw(), "achieved");
   EXPECT_EQ(page.pinButton()->text().toStdString(), "Закрепить на сегодня");
   page.pinButton()->click();

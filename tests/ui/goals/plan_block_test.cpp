@@ -194,7 +194,7 @@ TEST_F(PlanBlockTest, FieldsWithholdTheResultRole) {
   EXPECT_TRUE(form.highField()->isVisibleTo(&form));
   EXPECT_EQ(form.thresholdMessage()->text().toStdString(), "Нижняя граница больше верхней.");
   form.thresholdPicker()->setCurrentIndex(form.thresholdPicker()->findData(static_cast<int>(TrackerThreshold::max)));
-  emit form.thresholdPicker()->activated(form.thresholdPicker()->currentIndex());
+  Q_EMIT form.thresholdPicker()->activated(form.thresholdPicker()->currentIndex());
   EXPECT_EQ(shown.threshold, TrackerThreshold::max);
   EXPECT_EQ(shown.lowText, "6");  // a hidden bound keeps its text
 }

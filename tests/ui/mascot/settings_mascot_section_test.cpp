@@ -74,7 +74,7 @@ TEST_F(SettingsMascotSectionTest, OnlyANewSleepWindowPublishesTheWidgets) {
   auto* mode = sheet.findChild<QComboBox*>(QStringLiteral("toviSleepMode"));
   ASSERT_NE(mode, nullptr);
   mode->setCurrentIndex(1);
-  emit mode->activated(1);
+  Q_EMIT mode->activated(1);
   scheduler.advance(5);
   ASSERT_EQ(refreshes.widgetPublishes, 1);
   auto* wake = sheet.findChild<QTimeEdit*>(QStringLiteral("toviSleepEnd"));

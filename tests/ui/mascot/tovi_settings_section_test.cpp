@@ -97,7 +97,7 @@ TEST_F(ToviSettingsTest, SectionWritesAndPublishesOnlyForTheSleepWindow) {
   auto* times = section.findChild<QTimeEdit*>(QStringLiteral("toviSleepEnd"))->parentWidget()->parentWidget();
   EXPECT_TRUE(times->isHidden());
   mode->setCurrentIndex(1);
-  emit mode->activated(1);
+  Q_EMIT mode->activated(1);
   EXPECT_EQ(settings_.get(kToviSleepModeKey), "manual");
   EXPECT_FALSE(times->isHidden()) << "manual mode shows the time editors";
   EXPECT_EQ(published_, 1);
@@ -121,7 +121,7 @@ TEST_F(ToviSettingsTest, SectionWritesAndPublishesOnlyForTheSleepWindow) {
   EXPECT_FALSE(section.findChild<QWidget*>(QStringLiteral("toviReactionLevel"))->isEnabled());
 
   mode->setCurrentIndex(2);
-  emit mode->activated(2);
+  Q_EMIT mode->activated(2);
   EXPECT_TRUE(times->isHidden());
   EXPECT_EQ(settings_.get(kToviSleepEndKey), 390) << "hiding keeps the times";
 }
@@ -191,7 +191,7 @@ TEST_F(ToviSettingsTest, MascotOffKeepsThePickers) {
   auto* outfit = section.findChild<QComboBox*>(QStringLiteral("toviLookOutfit"));
   EXPECT_TRUE(outfit->isEnabled());
   const int before = published_;
-  emit outfit->activated(outfit->findData(static_cast<int>(ToviOutfit::sport)));
+  Q_EMIT outfit->activated(outfit->findData(static_cast<int>(ToviOutfit::sport)));
   EXPECT_EQ(ToviLookCenter::loadToviLookPinned(settings_).outfit, ToviOutfit::sport);
   EXPECT_EQ(published_, before + 1);
   auto* hat = section.findChild<QComboBox*>(QStringLiteral("toviLookHat"));

@@ -465,7 +465,7 @@ void GoalEditorDialog::pickPhotoFile(const QString& path) {
         [self, pick, load = std::move(load)] {
           if (!self || !self->model_->finishPhotoPick(pick, load)) return;
           self->refresh();
-          emit self->photoApplied();
+          Q_EMIT self->photoApplied();
         },
         Qt::QueuedConnection);
   });
