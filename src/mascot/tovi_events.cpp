@@ -77,7 +77,11 @@ std::vector<ToviEvent> habitStreakAndTotalEvents(const Habit& habit, const Stats
     std::string detail;
   };
   std::map<std::pair<std::int64_t, PeriodKind>, Texts> texts;
-  for (const StreakHit& hit : report.allHits()) {
+  // The events are kept until the habit changes, for every habit: sized to
+  // what they hold rather than left to grow by doubling.
+  const std::vector<StreakHit> hits = report.allHits();
+  events.reserve(hits.size());
+  for (const StreakHit& hit : hits) {
     const bool isRare = hit.unit != PeriodKind::day || rare.contains(hit.milestone);
     auto found = texts.find({hit.milestone, hit.unit});
     if (found == texts.end()) {
@@ -98,7 +102,9 @@ std::vector<ToviEvent> habitStreakAndTotalEvents(const Habit& habit, const Stats
   }
   if (isLimit(habit)) return events;
   std::sort(days.begin(), days.end(), [](LocalDate a, LocalDate b) { return a.dayKey() < b.dayKey(); });
-  for (std::int64_t threshold : Streaks::totalMilestonesUpTo(static_cast<std::int64_t>(days.size()))) {
+  const std::vector<std::int64_t> totals = Streaks::totalMilestonesUpTo(static_cast<std::int64_t>(days.size()));
+  events.reserve(events.size() + totals.size());
+  for (std::int64_t threshold : totals) {
     ToviEvent event = makeEvent("total|" + habit.id().toString() + "|" + std::to_string(threshold),
                                 ToviEventKind::total, localizedFormat("Накоплено %lld отметок", {threshold}),
                                 localizedFormat("«%@» — %lld выполнений за всё время", {habit.title(), threshold}),

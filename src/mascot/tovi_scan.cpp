@@ -236,8 +236,10 @@ void ToviCenter::collectEvents(ModelContext& context, const StatsEngine& engine,
       std::vector<LocalDate> doneDays;
       const auto counted = scanMarks_->habits.find(habit->id());
       if (counted != scanMarks_->habits.end()) {
+        // The counted days are taken, not copied: they are dropped after the
+        // rebuilds anyway, and a full count's are as many as the marks.
         doneDays = scanMarks_->everything || changedHabits.contains(habit->id())
-                       ? counted->second.doneDays
+                       ? std::move(counted->second.doneDays)
                        : countHabitMarks(context, engine, habit->id()).doneDays;
       }
       HabitEvents fresh{context.serial(), today, calendar, !demo, zone, language, habit->title(), habit->createdAt(),

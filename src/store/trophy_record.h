@@ -11,25 +11,33 @@
 #include "domain/streaks.h"
 #include "domain/uuid.h"
 #include "store/columns.h"
+#include "store/interned_text.h"
 #include "store/record_of.h"
 
 namespace quelto {
 
 struct ToviEvent;
 
+// The stored fields of a TrophyRecord, with their defaults. Years of daily
+// marks reach tens of thousands of streak milestones, each a row; the kind,
+// the unit and the title are each one of a few texts, so each text is kept
+// once for the whole run (see InternedText).
 struct TrophyRecordFields {
   std::string key;
-  std::string kindRaw = "regularMark";
-  std::string title;
+  InternedText kindRaw = defaultKind();
+  InternedText title;
   std::string detail;
   std::int64_t dayKey = 0;
   Instant earnedAt;
   std::optional<Uuid> ownerID;
   std::int64_t number = 0;
-  std::string unitRaw;
+  InternedText unitRaw;
   std::int64_t runStartKey = 0;
 
   friend bool operator==(const TrophyRecordFields&, const TrophyRecordFields&) = default;
+
+  // "regularMark", the kind of a row that names none.
+  static InternedText defaultKind();
 };
 
 // One progress event of the mascot, kept once; a record whose key begins
