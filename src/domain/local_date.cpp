@@ -27,16 +27,43 @@ std::int64_t saturateToInt64(Int128 v) {
 }
 
 // Floor division for a positive divisor.
-Int128 floorDiv(Int128 a, Int128 b) {
-  Int128 q = a / b;
+template <typename Int>
+Int floorDiv(Int a, Int b) {
+  Int q = a / b;
   if ((a % b) != 0 && a < 0) --q;
   return q;
 }
 
-std::int64_t floorDiv64(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
-  if ((a % b) != 0 && a < 0) --q;
-  return q;
+// Days from 1970-01-01 to a proleptic Gregorian date and back, in `Int`:
+// 64 bits where the values cannot overflow them, 128 bits for the rest.
+template <typename Int>
+Int daysFromCivil(Int year, Int month, Int day) {
+  const Int y = year - (month <= 2 ? 1 : 0);
+  const Int era = floorDiv<Int>(y, 400);
+  const Int yoe = y - era * 400;
+  const Int doy = (153 * ((month + 9) % 12) + 2) / 5 + day - 1;
+  const Int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+template <typename Int>
+struct Civil {
+  Int year;
+  std::int64_t month;
+  std::int64_t day;
+};
+
+template <typename Int>
+Civil<Int> civilFromDays(Int dayNumber) {
+  const Int z = dayNumber + 719468;
+  const Int era = floorDiv<Int>(z, 146097);
+  const Int doe = z - era * 146097;
+  const Int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const Int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const Int mp = (5 * doy + 2) / 153;
+  const auto day = static_cast<std::int64_t>(doy - (153 * mp + 2) / 5 + 1);
+  const auto month = static_cast<std::int64_t>(mp < 10 ? mp + 3 : mp - 9);
+  return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
 // Days are converted all the time (every mark read, every day of a streak):
@@ -91,7 +118,7 @@ LocalDate LocalDate::lastOfMonth(std::int64_t year, std::int64_t month) {
 
 LocalDate LocalDate::addingMonths(std::int64_t months) const {
   const Int128 total = static_cast<Int128>(year_) * 12 + (month_ - 1) + months;
-  const Int128 newYear = floorDiv(total, 12);
+  const Int128 newYear = floorDiv<Int128>(total, 12);
   const std::int64_t newMonth = static_cast<std::int64_t>(total - newYear * 12 + 1);
   const std::int64_t year = saturateToInt64(newYear);
   const std::int64_t day = std::min<std::int64_t>(day_, daysInMonth(year, newMonth));
@@ -113,46 +140,20 @@ std::int64_t LocalDate::dayKey() const {
 }
 
 std::int64_t LocalDate::dayNumber() const {
-  if (isPlain(year_, month_, day_)) {
-    const std::int64_t y = year_ - (month_ <= 2 ? 1 : 0);
-    const std::int64_t era = floorDiv64(y, 400);
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * ((month_ + 9) % 12) + 2) / 5 + day_ - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-  }
-  const Int128 y = static_cast<Int128>(year_) - (month_ <= 2 ? 1 : 0);
-  const Int128 era = floorDiv(y, 400);
-  const Int128 yoe = y - era * 400;
-  const Int128 doy = (153 * ((month_ + 9) % 12) + 2) / 5 + day_ - 1;
-  const Int128 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return saturateToInt64(era * 146097 + doe - 719468);
+  if (isPlain(year_, month_, day_)) return daysFromCivil<std::int64_t>(year_, month_, day_);
+  return saturateToInt64(daysFromCivil<Int128>(year_, month_, day_));
 }
 
 LocalDate LocalDate::fromDayNumber(std::int64_t dayNumber) {
   if (dayNumber > -kPlainDayNumbers && dayNumber < kPlainDayNumbers) {
-    const std::int64_t z = dayNumber + 719468;
-    const std::int64_t era = floorDiv64(z, 146097);
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
-    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
-    return LocalDate(yoe + era * 400 + (month <= 2 ? 1 : 0), month, day);
+    const Civil<std::int64_t> civil = civilFromDays<std::int64_t>(dayNumber);
+    return LocalDate(civil.year, civil.month, civil.day);
   }
   // 128-bit intermediates: n + 719468 must not overflow for any 64-bit n.
-  const Int128 z = static_cast<Int128>(dayNumber) + 719468;
-  const Int128 era = floorDiv(z, 146097);
-  const Int128 doe = z - era * 146097;
-  const Int128 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const Int128 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const Int128 mp = (5 * doy + 2) / 153;
-  const std::int64_t day = static_cast<std::int64_t>(doy - (153 * mp + 2) / 5 + 1);
-  const std::int64_t month = static_cast<std::int64_t>(mp < 10 ? mp + 3 : mp - 9);
-  const std::int64_t year = saturateToInt64(yoe + era * 400 + (month <= 2 ? 1 : 0));
+  const Civil<Int128> civil = civilFromDays<Int128>(dayNumber);
+  const std::int64_t year = saturateToInt64(civil.year);
   // A saturated year may change whether 29 February exists; keep the day valid.
-  return LocalDate(year, month, std::min<std::int64_t>(day, daysInMonth(year, month)));
+  return LocalDate(year, civil.month, std::min<std::int64_t>(civil.day, daysInMonth(year, civil.month)));
 }
 
 Instant LocalDate::date(std::string_view timeZoneId) const {
