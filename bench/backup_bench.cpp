@@ -52,15 +52,7 @@ struct Data {
   Data() {
     const Instant created = kToday.date("UTC");
     for (const auto& plan : history.plans) {
-      HabitFields fields;
-      fields.id = plan.id();
-      fields.title = "Привычка";
-      fields.startKey = plan.startDate().dayKey();
-      fields.measureRaw = std::string(rawValue(plan.measure()));
-      fields.createdAt = created;
-      auto habit = std::make_shared<Habit>(fields);
-      habit->setRules(plan.rules());
-      habit->setPauses(plan.pauses());
+      auto habit = bench::storedHabit(plan, "Привычка", 0, created);
       habits.push_back(habit);
       store->insert(habit);
     }

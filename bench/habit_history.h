@@ -2,14 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "domain/completion_mark.h"
+#include "domain/habit_measure.h"
 #include "domain/habit_plan.h"
 #include "domain/period_calendar.h"
+#include "store/habit.h"
 
 namespace quelto::bench {
 
@@ -83,6 +87,23 @@ inline void countMarks(benchmark::State& state, std::size_t marks) {
   state.counters["marks"] = static_cast<double>(marks);
   state.counters["ns_per_mark"] = benchmark::Counter(
       static_cast<double>(marks), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The stored habit of one of the history's plans: its start, rules, pauses
+// and measure, with the given title, place in the list and creation time.
+inline std::shared_ptr<Habit> storedHabit(const HabitPlan& plan, std::string title, std::int64_t sortOrder,
+                                          Instant createdAt) {
+  HabitFields fields;
+  fields.id = plan.id();
+  fields.title = std::move(title);
+  fields.startKey = plan.startDate().dayKey();
+  fields.sortOrder = sortOrder;
+  fields.measureRaw = std::string(rawValue(plan.measure()));
+  fields.createdAt = createdAt;
+  auto habit = std::make_shared<Habit>(fields);
+  habit->setRules(plan.rules());
+  habit->setPauses(plan.pauses());
+  return habit;
 }
 
 }  // namespace quelto::bench

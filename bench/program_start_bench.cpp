@@ -30,7 +30,6 @@
 #include <QString>
 
 #include "bench/habit_history.h"
-#include "domain/habit_measure.h"
 #include "platform/clock.h"
 #include "platform/file_locations.h"
 #include "platform/file_settings.h"
@@ -102,16 +101,8 @@ std::filesystem::path dataFolder(std::int64_t habits, std::int64_t years) {
   const bench::History history = bench::makeHistory(static_cast<int>(habits), static_cast<int>(years), today);
   for (std::size_t h = 0; h < history.plans.size(); ++h) {
     const HabitPlan& plan = history.plans[h];
-    HabitFields fields;
-    fields.id = plan.id();
-    fields.title = "Привычка " + std::to_string(h);
-    fields.startKey = plan.startDate().dayKey();
-    fields.sortOrder = static_cast<std::int64_t>(h);
-    fields.measureRaw = std::string(rawValue(plan.measure()));
-    fields.createdAt = plan.startDate().date("UTC");
-    auto habit = std::make_shared<Habit>(fields);
-    habit->setRules(plan.rules());
-    habit->setPauses(plan.pauses());
+    const auto habit = bench::storedHabit(plan, "Привычка " + std::to_string(h), static_cast<std::int64_t>(h),
+                                          plan.startDate().date("UTC"));
     context->insert(habit);
   }
   context->save();
