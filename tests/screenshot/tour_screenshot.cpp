@@ -99,6 +99,15 @@ int main(int argc, char** argv) {
   const auto save = [&](QWidget& widget, const char* name, const char* appearance) {
     return widget.grab().save(folder + QStringLiteral("%1-%2.png").arg(QLatin1String(name), QLatin1String(appearance)));
   };
+  // A tab's picture and, where the tab scrolls, one of its whole content.
+  const auto saveTab = [&](quelto::AppTab tab, const char* name, int settleMs, const char* whole,
+                           const char* appearance) {
+    router.setTab(tab);
+    quelto::screenshot::settle(settleMs);
+    if (!save(quelto.window(), name, appearance)) return false;
+    QWidget* content = whole != nullptr ? scrolledContent(quelto.window()) : nullptr;
+    return content == nullptr || save(*content, whole, appearance);
+  };
   const char* appearances[] = {"light", "dark"};
   for (const char* appearance : appearances) {
     (void)settings.set(quelto::kAppearanceKey, appearance);
@@ -112,30 +121,16 @@ int main(int argc, char** argv) {
       }
       continue;
     }
-    router.setTab(quelto::AppTab::today);
-    quelto::screenshot::settle(800);
-    if (!save(quelto.window(), "today", appearance)) return 1;
-    if (QWidget* content = scrolledContent(quelto.window()); content && !save(*content, "today-whole", appearance)) {
-      return 1;
-    }
-    router.setTab(quelto::AppTab::goals);
-    quelto::screenshot::settle();
-    if (!save(quelto.window(), "goals", appearance)) return 1;
+    if (!saveTab(quelto::AppTab::today, "today", 800, "today-whole", appearance)) return 1;
+    if (!saveTab(quelto::AppTab::goals, "goals", 500, nullptr, appearance)) return 1;
     const auto goals = root->model()->context().fetchAll<quelto::Goal>();
     if (!goals.empty()) {
       router.openGoal(goals.front()->id(), std::nullopt);
       quelto::screenshot::settle();
       if (!save(quelto.window(), "goal-page", appearance)) return 1;
     }
-    router.setTab(quelto::AppTab::stats);
-    quelto::screenshot::settle(800);
-    if (!save(quelto.window(), "stats", appearance)) return 1;
-    if (QWidget* content = scrolledContent(quelto.window()); content && !save(*content, "stats-whole", appearance)) {
-      return 1;
-    }
-    router.setTab(quelto::AppTab::calendar);
-    quelto::screenshot::settle();
-    if (!save(quelto.window(), "calendar", appearance)) return 1;
+    if (!saveTab(quelto::AppTab::stats, "stats", 800, "stats-whole", appearance)) return 1;
+    if (!saveTab(quelto::AppTab::calendar, "calendar", 500, nullptr, appearance)) return 1;
 
     router.setShowSettings(true);
     quelto::screenshot::settle();
