@@ -21,6 +21,7 @@
 #include "domain/interface_language.h"
 #include "domain/local_date.h"
 #include "domain/localization.h"
+#include "pixels.h"
 #include "qt_app.h"
 #include "support/language_test_environment.h"
 #include "ui/components/app_style.h"
@@ -162,15 +163,9 @@ std::pair<int, int> columnsOf(const QImage& image, const QColor& color) {
   int left = -1;
   int right = -1;
   for (int x = 0; x < image.width(); ++x) {
-    for (int y = 0; y < image.height(); ++y) {
-      const QColor pixel = image.pixelColor(x, y);
-      if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
-              std::abs(pixel.blue() - color.blue()) < 90) {
-        if (left < 0) left = x;
-        right = x;
-        break;
-      }
-    }
+    if (test::pixelsNear(image, color, 29, QRect(x, 0, 1, image.height())) == 0) continue;
+    if (left < 0) left = x;
+    right = x;
   }
   return {left, right};
 }
