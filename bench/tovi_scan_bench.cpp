@@ -1,5 +1,6 @@
-// One mascot event scan after one new done mark, as it runs after every
-// save: 200 habits with ten years of marks saved day by day across the
+// The mascot's event scans: the first of a process, which runs just after
+// the window's first frame and counts every mark, and one after one new
+// done mark, as it runs after every save. 200 habits with ten years of marks saved day by day across the
 // habits (about two days in three done), 50 goals with 20,000 goal logs. The
 // engine the save updated is followed as the window does, and counted in.
 #include <benchmark/benchmark.h>
@@ -27,9 +28,15 @@ constexpr std::int64_t kDays = 3650;
 constexpr std::int64_t kGoals = 50;
 constexpr std::int64_t kGoalLogs = 20000;
 
-void BM_ToviScanAfterOneMark(benchmark::State& state) {
-  const auto habits = state.range(0);
-  const LocalDate today(2025, 1, 1);
+const LocalDate kToday(2025, 1, 1);
+
+struct ScannedStore {
+  std::unique_ptr<ModelContext> context;
+  std::shared_ptr<Habit> ticked;  // the first habit
+};
+
+ScannedStore makeStore(std::int64_t habits) {
+  const LocalDate today = kToday;
   const LocalDate first = LocalDate::fromDayNumber(today.dayNumber() - kDays);
   auto context = ModelContext::inMemory(StoreProvider::allModels());
   std::vector<std::shared_ptr<Goal>> goals;
@@ -65,6 +72,32 @@ void BM_ToviScanAfterOneMark(benchmark::State& state) {
     }
   }
   context->save();
+  return {std::move(context), ticked};
+}
+
+void BM_ToviFirstScan(benchmark::State& state) {
+  const ScannedStore store = makeStore(state.range(0));
+  InMemorySettings settings;
+  ManualClock clock(kToday.date("UTC") + 12 * 3600);
+  StatsEngineCache engines;
+  const StatsEngine engine = engines.engine(*store.context, kToday, PeriodCalendar(1));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto center = std::make_unique<ToviCenter>(settings, clock);
+    state.ResumeTiming();
+    center->collectEvents(*store.context, engine, false);
+    state.PauseTiming();
+    center.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ToviFirstScan)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_ToviScanAfterOneMark(benchmark::State& state) {
+  const ScannedStore store = makeStore(state.range(0));
+  ModelContext* context = store.context.get();
+  const std::shared_ptr<Habit>& ticked = store.ticked;
+  const LocalDate today = kToday;
   InMemorySettings settings;
   ManualClock clock(today.date("UTC") + 12 * 3600);
   ToviCenter center(settings, clock);

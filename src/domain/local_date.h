@@ -83,7 +83,9 @@ class LocalDate {
   int weekday() const { return isoWeekday(dayNumber()); }
 
   friend bool operator==(const LocalDate&, const LocalDate&) = default;
-  friend auto operator<=>(const LocalDate& a, const LocalDate& b) { return a.dayKey() <=> b.dayKey(); }
+  // Year, then month, then day: the order of the days themselves, without
+  // working out a key for each side of every comparison.
+  friend auto operator<=>(const LocalDate&, const LocalDate&) = default;
 
  private:
   std::int64_t year_ = 1970;

@@ -174,7 +174,8 @@ struct StatsEngine::Snapshot {
   std::unordered_map<Uuid, std::size_t> planIndex;
   // Shared between engines that follow one another: an update copies only
   // the habits whose marks changed.
-  std::unordered_map<Uuid, std::shared_ptr<HabitFacts>> facts;
+  // Looked up for every day a screen or a scan asks about: the quick hash.
+  std::unordered_map<Uuid, std::shared_ptr<HabitFacts>, UuidQuickHash> facts;
   std::unordered_set<Uuid> excludedFromLatestMark;
   std::optional<LocalDate> latestMark;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,7 +32,11 @@ class Uuid {
   const Bytes& bytes() const { return bytes_; }
   bool isNil() const;
 
-  friend bool operator==(const Uuid&, const Uuid&) = default;
+  // Compared as a block of 16 bytes, which the compiler does in two loads
+  // (look-up tables compare identifiers on every probe).
+  friend bool operator==(const Uuid& a, const Uuid& b) {
+    return std::memcmp(a.bytes_.data(), b.bytes_.data(), sizeof(Bytes)) == 0;
+  }
   friend auto operator<=>(const Uuid&, const Uuid&) = default;
 
  private:

@@ -14,6 +14,7 @@
 #include "domain/period_calendar.h"
 #include "domain/tovi_event.h"
 #include "domain/uuid.h"
+#include "domain/uuid_quick_hash.h"
 #include "mascot/focus_hint.h"
 #include "mascot/sleep_window.h"
 #include "mascot/tovi_events.h"
@@ -256,7 +257,7 @@ class ToviCenter : public MascotActionListener {
     std::uint64_t store;
     std::uint64_t journal;
     // Every habit identifier with marks, also of deleted habits.
-    std::unordered_map<Uuid, HabitMarks> habits;
+    std::unordered_map<Uuid, HabitMarks, UuidQuickHash> habits;  // looked up once per mark
     // Done marks whose key names no real day: they count for the first step only.
     std::unordered_map<HabitDayKey, std::int64_t> doneWithoutDay;
     // Whether the last count read every mark.

@@ -101,7 +101,9 @@ std::vector<ToviEvent> habitStreakAndTotalEvents(const Habit& habit, const Stats
     events.push_back(std::move(event));
   }
   if (isLimit(habit)) return events;
-  std::sort(days.begin(), days.end(), [](LocalDate a, LocalDate b) { return a.dayKey() < b.dayKey(); });
+  // The days come in store order, which is almost always day order: a
+  // check of the order is far cheaper than a sort of years of days.
+  if (!std::is_sorted(days.begin(), days.end())) std::sort(days.begin(), days.end());
   const std::vector<std::int64_t> totals = Streaks::totalMilestonesUpTo(static_cast<std::int64_t>(days.size()));
   events.reserve(events.size() + totals.size());
   for (std::int64_t threshold : totals) {
