@@ -158,8 +158,7 @@ HabitPlan Habit::plan() const {
   if (std::optional<HabitPlan> cached = cache.cachedPlan(id(), stored)) return *std::move(cached);
   // Built outside the cache's lock; the plan sorts the rules stably itself.
   HabitPlan plan(id(), dayOrEpoch(startKey()), rules(), pauses(), archivedFrom(), measure());
-  cache.storePlan(id(), HabitPlanCache::Key{rulesData(), pausesData(), archivedFromKey(), measureRaw(), startKey()},
-                  plan);
+  cache.storePlan(id(), {stored.rules, stored.pauses, stored.archived, stored.measure, stored.start}, plan);
   return plan;
 }
 

@@ -9,19 +9,10 @@ HabitPlanCache& HabitPlanCache::shared() {
   return cache;
 }
 
-std::optional<HabitPlan> HabitPlanCache::cachedPlan(const Uuid& id, const Key& key) const {
-  return cachedPlan(id, KeyView{key.rules, key.pauses, key.archived, key.measure, key.start});
-}
-
 std::optional<HabitPlan> HabitPlanCache::cachedPlan(const Uuid& id, const KeyView& key) const {
   const std::lock_guard lock(mutex_);
   const auto found = entries_.find(id);
-  if (found == entries_.end()) return std::nullopt;
-  const Key& kept = found->second.key;
-  if (kept.start != key.start || kept.archived != key.archived || kept.measure != key.measure ||
-      kept.rules != key.rules || kept.pauses != key.pauses) {
-    return std::nullopt;
-  }
+  if (found == entries_.end() || !(found->second.key.view() == key)) return std::nullopt;
   return found->second.plan;
 }
 

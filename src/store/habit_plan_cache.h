@@ -17,7 +17,22 @@ namespace quelto {
 // after one of those values changed. Safe to use from several threads.
 class HabitPlanCache {
  public:
-  // The stored habit fields a plan depends on.
+  // The stored habit fields a plan depends on, where a record holds them:
+  // the look-up of a plan already built copies none of them.
+  struct KeyView {
+    const Bytes& rules;
+    const Bytes& pauses;
+    const std::optional<std::int64_t>& archived;
+    const std::string& measure;
+    std::int64_t start = 0;
+
+    friend bool operator==(const KeyView& a, const KeyView& b) {
+      return a.start == b.start && a.archived == b.archived && a.measure == b.measure && a.rules == b.rules &&
+             a.pauses == b.pauses;
+    }
+  };
+
+  // The same values, kept beside a plan built from them.
   struct Key {
     Bytes rules;
     Bytes pauses;
@@ -25,17 +40,7 @@ class HabitPlanCache {
     std::string measure;
     std::int64_t start = 0;
 
-    friend bool operator==(const Key&, const Key&) = default;
-  };
-
-  // The same values where a record holds them: the look-up of a plan
-  // already built copies none of them.
-  struct KeyView {
-    const Bytes& rules;
-    const Bytes& pauses;
-    const std::optional<std::int64_t>& archived;
-    const std::string& measure;
-    std::int64_t start = 0;
+    KeyView view() const { return {rules, pauses, archived, measure, start}; }
   };
 
   // The one cache of the process.
@@ -43,7 +48,6 @@ class HabitPlanCache {
 
   // A copy of the plan stored for `id` if it was built from `key`; none
   // when there is no entry or it was built from other values.
-  std::optional<HabitPlan> cachedPlan(const Uuid& id, const Key& key) const;
   std::optional<HabitPlan> cachedPlan(const Uuid& id, const KeyView& key) const;
   // Keeps `plan` built from `key` for `id`, replacing any earlier entry.
   void storePlan(const Uuid& id, Key key, HabitPlan plan);

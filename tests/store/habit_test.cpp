@@ -192,17 +192,17 @@ TEST(HabitTest, PlanIsRebuiltOnlyWhenAFieldItDependsOnChanges) {
 
   HabitPlanCache::Key key{habit->rulesData(), habit->pausesData(), habit->archivedFromKey(), habit->measureRaw(),
                           habit->startKey()};
-  EXPECT_TRUE(HabitPlanCache::shared().cachedPlan(habit->id(), key).has_value());
+  EXPECT_TRUE(HabitPlanCache::shared().cachedPlan(habit->id(), key.view()).has_value());
   habit->setTitle("другое");
-  EXPECT_TRUE(HabitPlanCache::shared().cachedPlan(habit->id(), key).has_value());
+  EXPECT_TRUE(HabitPlanCache::shared().cachedPlan(habit->id(), key.view()).has_value());
   habit->setMeasureRaw("atMost");
   EXPECT_EQ(habit->plan().measure(), HabitMeasure::atMost);
-  EXPECT_FALSE(HabitPlanCache::shared().cachedPlan(habit->id(), key).has_value());
+  EXPECT_FALSE(HabitPlanCache::shared().cachedPlan(habit->id(), key.view()).has_value());
 
   key.archived = std::nullopt;
   HabitPlanCache::Key zero = key;
   zero.archived = 0;
-  EXPECT_FALSE(key == zero);
+  EXPECT_FALSE(key.view() == zero.view());
 }
 
 // The cache compares the stored values in place: a change of any one of
