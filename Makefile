@@ -8,8 +8,8 @@ endif
 
 # The sanitizer build: AddressSanitizer and UndefinedBehaviorSanitizer on all
 # code and every test, with clang so that the same folder also holds the fuzz
-# targets; linked with lld, which links the large test programs faster. The programs that draw the documentation's pictures run no test and
-# are left out.
+# targets; linked with lld, which links the large test programs faster. The
+# programs that draw the documentation's pictures run no test and are left out.
 ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 600
 # Extra libFuzzer flags; CI fixes the seed so that a run explores the same inputs each time.
