@@ -71,13 +71,14 @@ std::optional<Pick> pickAmong(const std::string& typed, const std::vector<std::s
 // typed asks `question`.
 Pick pickHabit(const std::optional<std::string>& typed, const std::vector<std::shared_ptr<Habit>>& options,
                const ModelContext& context, LocalDate today, const char* question) {
-  if (!typed || typed->find_first_not_of(" \t") == std::string::npos) {
-    return prompt(question, "habit");
-  }
+  if (!typed) return prompt(question, "habit");
   const auto all = fetchIntentHabits(context);
   if (const auto id = Uuid::parse(*typed)) {
     if (std::any_of(all.begin(), all.end(), [&](const auto& habit) { return habit->id() == *id; })) return *id;
   }
+  // A name with no letter or digit (blank, white space, control or
+  // punctuation only) matches no title; ranked, it would list every habit.
+  if (normalizeCommandText(*typed).empty()) return refusal(habitReplyNoSuchHabit());
   std::vector<std::shared_ptr<Habit>> active;
   std::vector<std::shared_ptr<Habit>> archived;
   for (const auto& habit : all) {
@@ -91,13 +92,15 @@ Pick pickHabit(const std::optional<std::string>& typed, const std::vector<std::s
   return refusal(habitReplyNoSuchHabit());
 }
 
+// Whether `picked` is a habit, or a choice among habits; a question with
+// nothing to choose from names none.
 bool namesHabit(const Pick& picked) {
   const auto* response = std::get_if<CommandResponse>(&picked);
-  return response == nullptr || response->kind == CommandResponse::Kind::prompt;
+  return response == nullptr || (response->kind == CommandResponse::Kind::prompt && !response->choices.empty());
 }
 
 // How closely `typed` names the habit `picked` chose (or the first of its
-// choices): 0 for an identifier.
+// choices): 0 for an identifier. `picked` names a habit (namesHabit).
 std::int64_t closeness(const Pick& picked, const std::string& typed, const ModelContext& context) {
   const auto* response = std::get_if<CommandResponse>(&picked);
   const Uuid id = response ? response->choices.front().id : std::get<Uuid>(picked);

@@ -188,6 +188,31 @@ TEST_F(PerformCommandTest, NamedHabitsGetTheReplyOfWhatTheyAre) {
   EXPECT_FALSE(isMarkedOnDay(*running, today(), context()));
 }
 
+// A name with no letter or digit names no habit, whatever the command and
+// however many habits there are: neither the only habit nor a question.
+TEST_F(PerformCommandTest, ABlankOrControlOnlyNameIsNoHabit) {
+  const auto running = habit("Пробежка");
+  const auto water = habit("Вода", HabitMeasure::atLeast, 8000);
+  const auto reading = habit("Чтение", HabitMeasure::atLeast, 30000, true);
+  ASSERT_EQ(run("timer-start", "чтение").kind, CommandResponse::Kind::reply);
+  const struct {
+    const char* name;
+    std::string typed;
+  } kCases[] = {
+      {"empty", ""},           {"blank", " "},         {"tab", "\t"},        {"line break", "\n"},
+      {"control", "\x01\x7f"}, {"punctuation", "!!"}, {"blank then amount", "\t 5"},
+  };
+  for (const auto& c : kCases) {
+    for (const char* word : {"mark", "log", "timer-start", "timer-stop"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + word);
+      EXPECT_EQ(run(word, c.typed), refused(localized("Такой привычки нет среди активных.")));
+    }
+  }
+  EXPECT_FALSE(isMarkedOnDay(*running, today(), context()));
+  EXPECT_EQ(fetchDayAmount(*water, today(), context()), 0);
+  EXPECT_TRUE(timers.isRunning(reading->id()));
+}
+
 // A habit asked for among equals keeps the amount read from the words.
 TEST_F(PerformCommandTest, AChoiceOfHabitKeepsTheAmount) {
   const auto first = habit("Сок", HabitMeasure::atLeast, 2000);
