@@ -7,9 +7,9 @@
 
 namespace quelto {
 
-// The one-writer lock of a data folder's stores: an exclusive lock on
-// "stores.lock" in the stores folder, held for as long as a process has a
-// store of the folder open. The kernel lets go of it when the process ends,
+// The one-writer lock of a data folder's stores: an exclusive lock on the
+// stores folder and on "stores.lock" in it, held for as long as a process
+// has a store of the folder open; deleting the lock file hands it to no one. The kernel lets go of it when the process ends,
 // however it ends, so a lock is never left behind. The holder notes in the
 // file where it can be reached (its socket), so that a later program can
 // hand its work over instead of writing beside it.
@@ -56,9 +56,11 @@ class StoreLock {
   bool setAddress(std::string_view address);
 
  private:
-  StoreLock(std::string key, int fd);
+  StoreLock(std::string key, int folderFd, int fd);
 
   std::string key_;
+  // The stores folder, locked; -1 where folders cannot be locked.
+  int folderFd_;
   int fd_;
   // The process that took it: a child forked from it holds nothing.
   int process_;

@@ -50,5 +50,30 @@ TEST(StoreLockTest, OneProcessAtATimeHoldsTheStores) {
   }));
 }
 
+// The lock file may be deleted or replaced while its holder runs: the
+// stores stay the holder's, and no other process takes them.
+TEST(StoreLockTest, ALockFileDeletedOrReplacedHandsTheStoresToNoOne) {
+  const struct {
+    const char* name;
+    bool replace;
+  } kCases[] = {
+      {"deleted", false},
+      {"replaced by a new file", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder data;
+    const std::filesystem::path stores = data.path() / "Stores";
+    const StoreLock::Attempt held = StoreLock::acquire(stores);
+    ASSERT_TRUE(held.lock) << held.error;
+    std::filesystem::remove(stores / StoreLock::kFileName);
+    if (c.replace) test::writeText(stores / StoreLock::kFileName, "");
+    EXPECT_TRUE(inAnotherProcess([&] {
+      const StoreLock::Attempt elsewhere = StoreLock::acquire(stores);
+      return !elsewhere.lock && elsewhere.heldElsewhere;
+    }));
+  }
+}
+
 }  // namespace
 }  // namespace quelto
