@@ -34,7 +34,6 @@ CommandOutcome refused(std::string reply) { return {std::move(reply), false, tru
 
 // The longest amount text read; no number a person says is longer.
 constexpr std::size_t kMaxAmountBytes = 64;
-constexpr std::string_view kMinusSign = "\u2212";
 // The marks that may stand between the digits of an amount: the decimal
 // points and every grouping mark of the interface languages.
 constexpr std::string_view kNumberMarks[] = {",", ".", "'", "\u2019", " ", "\u00A0", "\u202F", "\u2009"};
@@ -102,15 +101,15 @@ CommandOutcome logAmountFromIntent(const Uuid& id, ModelContext& context, LocalD
   return {habitReplyAmountLogged(title, quantity, milli, fetchDayAmount(habit, day, context)), true};
 }
 
-std::optional<double> parseCommandAmount(std::string_view text) {
-  if (text.empty() || text.size() > kMaxAmountBytes) return std::nullopt;
+std::optional<double> parseCommandAmount(std::string_view typed) {
+  if (typed.empty() || typed.size() > kMaxAmountBytes) return std::nullopt;
+  const std::string plain = plainNumberText(typed);
+  std::string_view text = plain;
+  if (text.empty()) return std::nullopt;
   bool negative = false;
   if (text.front() == '-' || text.front() == '+') {
     negative = text.front() == '-';
     text.remove_prefix(1);
-  } else if (text.starts_with(kMinusSign)) {
-    negative = true;
-    text.remove_prefix(kMinusSign.size());
   }
   // Digits and the single marks between them: no exponents, no "inf" or
   // "nan", no blank at either end.
@@ -128,7 +127,7 @@ std::optional<double> parseCommandAmount(std::string_view text) {
     marks.push_back(*mark);
     text.remove_prefix(mark->size());
   }
-  const std::string grouping = localeGroupingSeparator(appLocale());
+  const std::string grouping = plainNumberText(localeGroupingSeparator(appLocale()));
   // The last mark is the decimal point unless it groups the three digits after it.
   std::string_view fraction;
   std::size_t wholeRuns = runs.size();

@@ -38,7 +38,8 @@ CommandOutcome logAmountFromIntent(const Uuid& id, ModelContext& context, LocalD
 // A decimal amount as a person types it: "," or "." before the fraction
 // ("2,5", "-3", "100000.5"), thousands grouped as the interface language
 // groups them ("1 000" or "12 000,5" in Russian, a typed space standing
-// for its no-break space; "1,000" in English); none for anything else.
+// for its no-break space; "1,000" in English), in the digits of any script
+// ("٢٫٥", "１２"); none for anything else.
 std::optional<double> parseCommandAmount(std::string_view text);
 
 // One way to read the words given to the log command: a habit name and

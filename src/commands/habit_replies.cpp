@@ -58,9 +58,8 @@ std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity
                                    std::int64_t total) {
   const bool reached =
       quantity.measure == HabitMeasure::atLeast && total >= std::max<std::int64_t>(quantity.target, 1);
-  const std::int64_t said = quantity.timed ? added - added % 1000 : added;
   return localizedFormat(reached ? "«%@»: записано +%@. %@. Норма набрана." : "«%@»: записано +%@. %@.",
-                         {title, milliValueText(said, ""), quantity.limitStatusText(total)});
+                         {title, milliValueText(added, ""), quantity.limitStatusText(total)});
 }
 
 std::string habitReplyNoAmount(const std::string& title) {

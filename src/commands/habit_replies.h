@@ -19,8 +19,9 @@ std::string habitReplyNormReached(const std::string& title, const HabitQuantity&
 // clean day under a positive limit.
 std::string habitReplyLimitDay(const std::string& title, const HabitQuantity& quantity, std::int64_t amount);
 // "… записано +N. <status>." and, once an at-least norm is reached, "Норма
-// набрана.". A timed habit's N is in whole minutes, as its progress shows
-// time ("+24. 24 из 20 мин", not "+24,983").
+// набрана.". N is what was added, to the thousandth, also for a timed
+// habit: a typed half minute is "+0,5" and a stopped timer's five seconds
+// "+0,083", never "+0", though the status shows whole minutes.
 std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity& quantity, std::int64_t added,
                                    std::int64_t total);
 std::string habitReplyNoAmount(const std::string& title);

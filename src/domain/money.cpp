@@ -12,6 +12,7 @@
 #include <unicode/ucurr.h>
 #include <unicode/unistr.h>
 
+#include "domain/decimal_symbol.h"
 #include "domain/interface_language.h"
 #include "domain/localization.h"
 #include "domain/white_space.h"
@@ -172,18 +173,12 @@ std::size_t codePointCount(std::string_view text) {
 // Leaves "." as the only decimal point and removes grouping marks, judging a
 // lone mark against the separators of `appLocale`.
 std::string normalizeSeparators(std::string text) {
-  std::string decimal = ".";
-  std::string grouping = ",";
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::DecimalFormatSymbols symbols(icu::Locale(appLocale().c_str()), status);
-  if (U_SUCCESS(status)) {
-    std::string d;
-    std::string g;
-    symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(d);
-    symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol).toUTF8String(g);
-    if (!d.empty()) decimal = d;
-    if (!g.empty()) grouping = g;
-  }
+  // The locale's own marks are read in the same plain form as the text.
+  const auto plainMark = [](const std::string& mark, const char* fallback) {
+    return mark.empty() ? std::string(fallback) : plainNumberText(mark);
+  };
+  const std::string decimal = plainMark(localeDecimalSeparator(appLocale()), ".");
+  const std::string grouping = plainMark(localeGroupingSeparator(appLocale()), ",");
 
   const auto commas = std::count(text.begin(), text.end(), ',');
   const auto stops = std::count(text.begin(), text.end(), '.');
@@ -268,13 +263,12 @@ std::optional<std::int64_t> Money::parseMinor(std::string_view input, std::int64
   if (digits > kMaxDigits) return std::nullopt;
   const int d = clampedDigits(digits);
 
-  std::string text = normalizeDigits(input);
+  std::string text = plainNumberText(input);
   static const struct {
     std::string_view from;
     std::string_view to;
   } kReplacements[] = {
       {"\u00A0", ""}, {"\u202F", ""}, {"\u2009", ""}, {" ", ""},      {"'", ""},      {"\u2019", ""},
-      {"\u066C", ""}, {"\u066B", "."}, {"\u2212", "-"}, {"\u200E", ""}, {"\u200F", ""}, {"\u061C", ""},
   };
   for (const auto& r : kReplacements) replaceAll(text, r.from, r.to);
 
@@ -335,30 +329,6 @@ std::string milliNumberText(std::int64_t value, std::int64_t digits) {
   const auto formatted = format(cachedNumberFormatter({0, maximum}, false, nullptr), plainDecimal(m, d));
   const std::string number = formatted ? *formatted : std::to_string(m);
   return value < 0 ? prefixed("-", number) : number;
-}
-
-std::string normalizeDigits(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (i + 1 < text.size() && (lead == 0xD9 || lead == 0xDB)) {
-      const auto trail = static_cast<unsigned char>(text[i + 1]);
-      // U+0660–U+0669 are D9 A0–A9 in UTF-8; U+06F0–U+06F9 are DB B0–B9.
-      if (lead == 0xD9 && trail >= 0xA0 && trail <= 0xA9) {
-        out += static_cast<char>('0' + (trail - 0xA0));
-        ++i;
-        continue;
-      }
-      if (lead == 0xDB && trail >= 0xB0 && trail <= 0xB9) {
-        out += static_cast<char>('0' + (trail - 0xB0));
-        ++i;
-        continue;
-      }
-    }
-    out += text[i];
-  }
-  return out;
 }
 
 }  // namespace quelto

@@ -59,11 +59,12 @@ class Money {
   static std::string text(std::int64_t amount, std::string_view code, bool showPlus = false);
 
   // Reads a typed amount into an integer scaled by 10^digits ("1 250,5" with
-  // 2 digits in Russian gives 125050). Accepts Arabic-Indic digits, the
-  // minus sign, grouping marks and either separator as the decimal point
-  // (settled against `appLocale`). None for anything that is not an amount,
-  // for more decimals than `digits`, for a whole part that would not fit, and
-  // for `digits` above 18 (negative `digits` count as 0).
+  // 2 digits in Russian gives 125050). Accepts the decimal digits of every
+  // script and the marks `plainNumberText` reads, grouping marks and either
+  // separator as the decimal point (settled against `appLocale`). None for
+  // anything that is not an amount, for more decimals than `digits`, for a
+  // whole part that would not fit, and for `digits` above 18 (negative
+  // `digits` count as 0).
   static std::optional<std::int64_t> parseMinor(std::string_view text, std::int64_t digits);
 };
 
@@ -85,10 +86,6 @@ std::string signedMilliValueText(std::int64_t value, std::string_view unit);
 // hyphen-minus "-" when negative ("-2,5" for -2500 with 3 digits in Russian).
 // digits < 1 shows the integer; digits above 18 count as 18.
 std::string milliNumberText(std::int64_t value, std::int64_t digits);
-
-// Replaces Arabic-Indic (U+0660–U+0669) and Extended Arabic-Indic
-// (U+06F0–U+06F9) digits in UTF-8 text by ASCII digits.
-std::string normalizeDigits(std::string_view text);
 
 }  // namespace quelto
 

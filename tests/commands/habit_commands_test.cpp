@@ -7,6 +7,7 @@
 #include "commands/command_store.h"
 #include "commands/habit_replies.h"
 #include "domain/localization.h"
+#include "domain/money.h"
 #include "operations/habit_day_marking.h"
 #include "operations/habit_timer_center.h"
 #include "operations/operations_fixture.h"
@@ -151,7 +152,8 @@ TEST(CommandAmountTest, Parsing) {
 }
 
 // Thousands are read as the interface language groups them; a mark that
-// cannot group is the decimal point.
+// cannot group is the decimal point. Every script's digits read alike, and
+// so do the marks written with them.
 TEST(CommandAmountTest, GroupedThousands) {
   const struct {
     const char* locale;
@@ -178,6 +180,16 @@ TEST(CommandAmountTest, GroupedThousands) {
       {"de_DE", "1.000", 1000.0},
       {"fr_FR", "1 000,5", 1000.5},
       {"de_CH", "1'000", 1000.0},
+      {"ru_RU", "１２", 12.0},
+      {"ru_RU", "１ ０００,５", 1000.5},
+      {"ru_RU", "－１", -1.0},
+      {"ru_RU", "٢٫٥", 2.5},
+      {"ru_RU", "\u2068+٢\u2069", 2.0},
+      {"ru_RU", "१२", 12.0},
+      {"ru_RU", "１２ab", std::nullopt},
+      {"ar", "٢", 2.0},
+      {"ar", "١٬٠٠٠٫٥", 1000.5},
+      {"ar", "١٬٠٠٠", 1000.0},
   };
   for (const auto& k : kCases) {
     SCOPED_TRACE(std::string(k.locale) + " " + k.text);
@@ -261,6 +273,12 @@ TEST_F(HabitCommandsTest, Timers) {
                                                             1440000, 1440000),
                                      true}));
   EXPECT_FALSE(timers.state(meditation->id()));
+
+  // Stopped after five seconds: 83 thousandths of a minute are kept and said.
+  timers.start(*meditation, today, fetchDayAmount(*meditation, today, *context), morning, context.get());
+  const CommandOutcome brief = stopTimerFromIntent(meditation->id(), *context, today, Instant(morning.seconds + 5), timers);
+  EXPECT_EQ(fetchDayAmount(*meditation, today, *context), 1440083);
+  EXPECT_NE(brief.reply.find("записано +" + milliValueText(83, "") + "."), std::string::npos) << brief.reply;
 
   // An archived habit keeps its timer.
   timers.start(*meditation, today, 0, morning, context.get());

@@ -44,8 +44,10 @@ TEST(HabitRepliesTest, LimitDayAndLoggedAmounts) {
   EXPECT_EQ(habitReplyAmountSuffix("Бег", norm, 0), "Бег");
 }
 
-// A timed habit's added time is said in whole minutes, like its progress.
-TEST(HabitRepliesTest, LoggedTimeInWholeMinutes) {
+// What was added is said to the thousandth, also for a timed habit whose
+// progress shows whole minutes: a typed half minute or a timer stopped after
+// five seconds is never "+0".
+TEST(HabitRepliesTest, TheAddedAmountIsSaidAsRecorded) {
   const test::ScopedLanguageEnvironment language("ru_RU", {"ru"});
   const HabitQuantity timed{HabitMeasure::atLeast, 20000, "мин", 0, true};
   const HabitQuantity counted{HabitMeasure::atLeast, 5000, "км", 0, false};
@@ -56,8 +58,9 @@ TEST(HabitRepliesTest, LoggedTimeInWholeMinutes) {
     std::int64_t total;
     const char* reply;
   } kCases[] = {
-      {"a timer's 24 min 59 s", timed, 24983, 24983, "«Т»: записано +24. 24 из 20\u00A0мин. Норма набрана."},
-      {"half a minute", timed, 500, 10500, "«Т»: записано +0. 10 из 20\u00A0мин."},
+      {"a timer's 24 min 59 s", timed, 24983, 24983, "«Т»: записано +24,983. 24 из 20\u00A0мин. Норма набрана."},
+      {"a typed half minute", timed, 500, 10500, "«Т»: записано +0,5. 10 из 20\u00A0мин."},
+      {"a timer's five seconds", timed, 83, 83, "«Т»: записано +0,083. 0 из 20\u00A0мин."},
       {"a counted amount keeps its fraction", counted, 2500, 2500, "«Т»: записано +2,5. 2,5 из 5\u00A0км."},
   };
   for (const auto& c : kCases) {

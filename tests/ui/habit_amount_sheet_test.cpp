@@ -24,6 +24,8 @@ TEST(AmountTextTest, ReadsCommaAndPointAndRefusesTheRest) {
       {"a no-break space is empty", "\u00A0", 0, true},
       {"no-break and ideographic spaces around", "\u202F2,5\u3000", 2500, true},
       {"three decimals", "0.125", 125, true},
+      {"full-width digits", "１２", 12000, true},
+      {"arabic-indic digits and decimal mark", "٢٫٥", 2500, true},
       {"four decimals", "1,2345", std::nullopt, false},
       {"negative", "-1", -1000, false},
       {"not a number", "пять", std::nullopt, false},
