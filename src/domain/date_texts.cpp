@@ -15,6 +15,7 @@
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/numsys.h>
 #include <unicode/regex.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -359,6 +360,33 @@ std::string timeOfDayText(std::int64_t minuteOfDay) {
   if (localeLanguageCode() == "ru") return std::to_string(minutes / 60) + ":" + twoDigits(minutes % 60);
   const Instant instant = noonDate(LocalDate(2026, 1, 1)) + (static_cast<double>(minutes) * 60.0 - kSecondsPerDay / 2);
   return cachedDateText(instant, "jm", kStandaloneFormattingContext);
+}
+
+std::string timeOfDayPattern() {
+  if (localeLanguageCode() == "ru") return "H:mm";
+  const std::string localeId = appLocale();
+  static std::mutex mutex;
+  static std::map<std::string, std::string> patterns;
+  std::lock_guard lock(mutex);
+  if (const auto found = patterns.find(localeId); found != patterns.end()) return found->second;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(formattingLocale(localeId), status));
+  std::string pattern = "HH:mm";
+  if (U_SUCCESS(status) && generator) {
+    const icu::UnicodeString best = generator->getBestPattern(fromUtf8("jm"), status);
+    if (U_SUCCESS(status) && !best.isEmpty()) pattern = toUtf8(best);
+  }
+  return patterns.emplace(localeId, pattern).first->second;
+}
+
+std::string localeZeroDigit() {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::NumberingSystem> system(
+      icu::NumberingSystem::createInstance(icu::Locale(appLocale().c_str()), status));
+  if (U_FAILURE(status) || !system || system->isAlgorithmic()) return "0";
+  const icu::UnicodeString digits = system->getDescription();
+  return digits.isEmpty() ? "0" : toUtf8(digits.tempSubString(0, 1));
 }
 
 std::string inMonthPhrase(std::int64_t month) {

@@ -14,4 +14,13 @@ bool isRightToLeftLanguage(std::string_view code);
 // empty when ICU knows none.
 std::string likelyScript(std::string_view code);
 
+// `text` as a plain terminal should get it, where every direction mark
+// shows as a box. Left to right (`rightToLeft` false) it holds no direction
+// mark or isolate at all. Right to left it keeps an isolate (U+2066, U+2067
+// or U+2068 … U+2069) only around a piece that holds a left-to-right letter
+// or a digit, which would be misplaced without it, and drops those around
+// right-to-left words; its other marks (the locale's own in its numbers)
+// stay. Linear in the text's length.
+std::string terminalDirectionText(std::string_view text, bool rightToLeft);
+
 }  // namespace quelto

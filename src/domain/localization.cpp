@@ -10,6 +10,8 @@
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include "domain/icu_text.h"
 #include "domain/interface_language.h"
@@ -133,6 +135,32 @@ bool isPercentSign(std::string_view format, std::size_t pos) {
   return next.empty() || (next != "%" && next != "@" && next != "l" && (next[0] < '0' || next[0] > '9'));
 }
 
+// The plus or minus sign ("+", "−", "-") that `text` ends with, when it
+// starts a word (at the start, or after a space or bracket); empty
+// otherwise, so the hyphen of a range ("3-5") is no sign.
+std::string_view signEnding(std::string_view text) {
+  for (const std::string_view sign : {"+", "\u2212", "-"}) {
+    if (!text.ends_with(sign)) continue;
+    const std::string_view before = text.substr(0, text.size() - sign.size());
+    if (before.empty() || before.ends_with(' ') || before.ends_with('(') || before.ends_with("\u00A0") ||
+        before.ends_with("\u202F")) {
+      return sign;
+    }
+  }
+  return {};
+}
+
+// Whether `argument` is a number: a whole number, or a text that starts
+// with a digit of any script ("1 000", "٢٫٥").
+bool isNumber(const FormatArgument& argument) {
+  const auto* text = std::get_if<std::string>(&argument);
+  if (text == nullptr) return true;
+  UChar32 first = 0;
+  int32_t at = 0;
+  U8_NEXT(text->data(), at, static_cast<int32_t>(text->size()), first);
+  return first >= 0 && u_isdigit(first);
+}
+
 // Whether the template holds nothing but whole-number placeholders and
 // signs between them ("%lld/%lld", "%lld / %lld", "%lld%%", "%lld%"): no
 // word, no inserted text.
@@ -206,7 +234,18 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
     }
     if (!index) ++sequential;
     const FormatArgument& argument = arguments[argumentIndex];
-    if (isolate) out += kFirstStrongIsolate;
+    if (isolate) {
+      // A sign written just before a number belongs to it: outside the
+      // isolate it would stand on the number's far side ("5−" for "−5").
+      const std::string_view sign = isNumber(argument) ? signEnding(format.substr(0, percent)) : std::string_view();
+      if (!sign.empty() && out.ends_with(sign)) {
+        out.resize(out.size() - sign.size());
+        out += kLeftToRightIsolate;
+        out += sign;
+      } else {
+        out += kFirstStrongIsolate;
+      }
+    }
     if (const auto* text = std::get_if<std::string>(&argument)) {
       out += *text;
     } else {

@@ -14,6 +14,7 @@
 
 #include "domain/decimal_symbol.h"
 #include "domain/interface_language.h"
+#include "domain/language_direction.h"
 #include "domain/localization.h"
 #include "domain/white_space.h"
 
@@ -149,9 +150,9 @@ std::string decimalText(std::uint64_t magnitude, std::int64_t digits, bool trim)
   return formatted ? *formatted : std::to_string(magnitude);
 }
 
-std::string milliValueTextOf(std::uint64_t magnitude, bool negative, std::string_view unit) {
-  std::string text = negative ? kMinusSign : "";
-  text += decimalText(magnitude, 3, true);
+std::string milliValueTextOf(std::uint64_t magnitude, std::string_view sign, std::string_view unit) {
+  std::string text = sign.empty() ? decimalText(magnitude, 3, true)
+                                  : signedNumberPiece(prefixed(sign, decimalText(magnitude, 3, true)));
   if (!unit.empty()) {
     text += "\u00A0";
     text += unit;
@@ -254,8 +255,8 @@ std::string Money::text(std::int64_t amount, std::string_view code, bool showPlu
                                   plainDecimal(a, clampedDigits(entry.digits)));
     text = formatted ? *formatted : std::to_string(a);
   }
-  if (amount < 0) return prefixed(kMinusSign, text);
-  if (amount > 0 && showPlus) return prefixed("+", text);
+  if (amount < 0) return signedNumberPiece(prefixed(kMinusSign, text));
+  if (amount > 0 && showPlus) return signedNumberPiece(prefixed("+", text));
   return text;
 }
 
@@ -313,13 +314,30 @@ std::string defaultCurrencyCode(std::string_view localeId) {
 }
 
 std::string milliValueText(std::int64_t value, std::string_view unit) {
-  return milliValueTextOf(magnitude(value), value < 0, unit);
+  return milliValueTextOf(magnitude(value), value < 0 ? kMinusSign : "", unit);
 }
 
 std::string signedMilliValueText(std::int64_t value, std::string_view unit) {
-  if (value < 0) return prefixed(kMinusSign, milliValueTextOf(magnitude(value), false, unit));
-  if (value > 0) return prefixed("+", milliValueText(value, unit));
-  return milliValueText(0, unit);
+  return milliValueTextOf(magnitude(value), value < 0 ? kMinusSign : value > 0 ? "+" : "", unit);
+}
+
+std::string unitValueText(std::int64_t value, std::string_view unit, bool showPlus) {
+  for (const MoneyCurrency& entry : Money::currencies()) {
+    if (unit.empty() || entry.symbol != unit) continue;
+    // Thousandths to the currency's minor units (cents, or whole yen).
+    const auto scale = static_cast<std::int64_t>(pow10(3 - clampedDigits(std::min<std::int64_t>(entry.digits, 3))));
+    if (value % scale != 0) break;
+    return Money::text(value / scale, entry.code, showPlus);
+  }
+  return showPlus ? signedMilliValueText(value, unit) : milliValueText(value, unit);
+}
+
+std::string signedNumberPiece(std::string_view number) {
+  if (!isRightToLeftLanguage(interfaceLanguage())) return std::string(number);
+  std::string piece = "\u2066";
+  piece += number;
+  piece += "\u2069";
+  return piece;
 }
 
 std::string milliNumberText(std::int64_t value, std::int64_t digits) {

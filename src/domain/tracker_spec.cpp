@@ -1,5 +1,6 @@
 #include "domain/tracker_spec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -91,7 +92,7 @@ bool TrackerSpec::isAdditive() const {
 
 std::string TrackerSpec::valueText(std::int64_t value) const {
   if (style == TrackerStyle::number) {
-    if (!isTimeUnit(unit) || isWhole(value)) return milliValueText(value, unit);
+    if (!isTimeUnit(unit) || isWhole(value)) return unitValueText(value, unit);
     const auto minutes = static_cast<std::int64_t>(std::round(static_cast<double>(value) * 60.0 / 1000.0));
     if (minutes % 60 != 0) return localizedFormat("%lld ч %lld мин", {minutes / 60, minutes % 60});
     return localizedFormat("%lld ч", {minutes / 60});
@@ -101,7 +102,7 @@ std::string TrackerSpec::valueText(std::int64_t value) const {
 }
 
 std::string TrackerSpec::progressText(std::int64_t done, std::int64_t target) const {
-  if (style == TrackerStyle::number) return localizedFormat("%@ из %@", {valueText(done), milliValueText(target, unit)});
+  if (style == TrackerStyle::number) return localizedFormat("%@ из %@", {valueText(done), unitValueText(target, unit)});
   const std::string doneText = milliValueText(done, "");
   if (!isWhole(target)) return localizedFormat("%@ из %@ раза", {doneText, milliValueText(target, "")});
   return localizedFormat("%@ из %lld раз", {doneText, target / kUnit});
@@ -113,15 +114,20 @@ std::optional<std::string> TrackerSpec::thresholdText() const {
     case TrackerThreshold::none:
       return std::nullopt;
     case TrackerThreshold::min:
-      if (number) return localizedFormat("не меньше %@", {milliValueText(low, unit)});
+      if (number) return localizedFormat("не меньше %@", {unitValueText(low, unit)});
       if (!isWhole(low)) return localizedFormat("не меньше %@ раза", {milliValueText(low, "")});
       return localizedFormat("не меньше %lld раз", {low / kUnit});
     case TrackerThreshold::max:
-      if (number) return localizedFormat("не больше %@", {milliValueText(high, unit)});
+      if (number) return localizedFormat("не больше %@", {unitValueText(high, unit)});
       if (!isWhole(high)) return localizedFormat("не больше %@ раза", {milliValueText(high, "")});
       return localizedFormat("не больше %lld раз", {high / kUnit});
     case TrackerThreshold::range: {
       const std::string lowText = milliValueText(low, "");
+      const bool money = std::any_of(Money::currencies().begin(), Money::currencies().end(),
+                                     [this](const MoneyCurrency& entry) { return entry.symbol == unit; });
+      // Money is written with its symbol at both ends ("от $10 до $50"),
+      // another unit once, after the second number.
+      if (number && money) return localizedFormat("от %@ до %@", {unitValueText(low, unit), unitValueText(high, unit)});
       if (number) return localizedFormat("от %@ до %@", {lowText, milliValueText(high, unit)});
       if (!isWhole(high)) return localizedFormat("от %@ до %@ раза", {lowText, milliValueText(high, "")});
       return localizedFormat("от %@ до %lld раз", {lowText, high / kUnit});

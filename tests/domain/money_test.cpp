@@ -20,6 +20,8 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 #define MINUS "\u2212"
 #define NBSP "\u00A0"
 #define RLM "\u200F"
+#define LRI "\u2066"
+#define PDI "\u2069"
 
 // Runs each case in the interface language of a system locale (its
 // language, "ar" for "ar_SA@numbers=latn"), restoring the default after.
@@ -111,7 +113,11 @@ TEST_F(MoneyTest, TextInEachInterfaceLanguage) {
       {"de", "de_DE", 125050, "RUB", false, "1.250,50" NBSP "₽"},
       {"de yen", "de_DE", 500, "JPY", false, "500" NBSP "¥"},
       {"ar latin digits", "ar_SA@numbers=latn", 125050, "RUB", false, RLM "1,250.50" NBSP "₽"},
-      {"ar arabic digits", "ar", -1999, "USD", false, MINUS RLM "١٩٫٩٩" NBSP "$"},
+      // Right to left, a signed amount is one left-to-right piece, so its
+      // sign stays before the digits.
+      {"ar arabic digits", "ar", -1999, "USD", false, LRI MINUS RLM "١٩٫٩٩" NBSP "$" PDI},
+      {"he plus", "he_IL", 1000, "USD", true, LRI "+" RLM "10" NBSP RLM "$" PDI},
+      {"he unsigned", "he_IL", 1000, "USD", false, RLM "10" NBSP RLM "$"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -140,13 +146,45 @@ TEST_F(MoneyTest, ValueTexts) {
        MINUS "9" NBSP "223" NBSP "372" NBSP "036" NBSP "854" NBSP "775,808"},
       {"en", "en_US", -2500, "km", MINUS "2.5" NBSP "km", MINUS "2.5" NBSP "km"},
       {"de", "de_DE", 1234500, "", "1.234,5", "+1.234,5"},
-      {"ar", "ar", 2500, "", "٢٫٥", "+٢٫٥"},
+      {"ar", "ar", 2500, "", "٢٫٥", LRI "+٢٫٥" PDI},
+      {"ar negative with unit", "ar_SA@numbers=latn", -7900, "ق", LRI MINUS "7.9" PDI NBSP "ق",
+       LRI MINUS "7.9" PDI NBSP "ق"},
+      {"he", "he_IL", 3000, "", "3", LRI "+3" PDI},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     useLocale(c.locale);
     EXPECT_EQ(milliValueText(c.value, c.unit), c.plain);
     EXPECT_EQ(signedMilliValueText(c.value, c.unit), c.signedText);
+  }
+}
+
+// A value whose unit is a listed currency's symbol is an amount of money,
+// written the way the locale writes money.
+TEST_F(MoneyTest, UnitValueTextWritesMoneyAsMoney) {
+  const struct {
+    const char* name;
+    const char* locale;
+    std::int64_t value;
+    const char* unit;
+    bool showPlus;
+    const char* expected;
+  } kCases[] = {
+      {"dollars in English", "en_US", 50000, "$", false, "$50"},
+      {"plus dollars in English", "en_US", 10000, "$", true, "+$10"},
+      {"cents", "en_US", 12500, "$", false, "$12.50"},
+      {"finer than a cent stays a number", "en_US", 12345, "$", false, "12.345" NBSP "$"},
+      {"roubles in Russian", "ru_RU", 50000, "₽", false, "50 ₽"},
+      {"dollars in Russian", "ru_RU", 50000, "$", false, "$50"},
+      {"yen", "en_US", 500000, "¥", false, "¥500"},
+      {"another unit", "en_US", 50000, "km", false, "50" NBSP "km"},
+      {"another unit with plus", "en_US", 50000, "km", true, "+50" NBSP "km"},
+      {"no unit", "en_US", 50000, "", false, "50"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    useLocale(c.locale);
+    EXPECT_EQ(unitValueText(c.value, c.unit, c.showPlus), c.expected);
   }
 }
 

@@ -23,6 +23,8 @@
 #include "app/single_instance.h"
 #include "commands/command_request.h"
 #include "commands/command_shortcuts.h"
+#include "domain/interface_language.h"
+#include "domain/language_direction.h"
 #include "domain/localization.h"
 #include "platform/file_locations.h"
 #include "platform/store_lock.h"
@@ -41,16 +43,24 @@ constexpr std::string_view kNoDataFolder = "no data folder: set HOME or QUELTO_H
 // (another command, or the application starting or quitting) to let go.
 constexpr int kStoreWaitMs = 5000;
 
+// A line as a plain terminal should get it: direction marks only in a
+// language written right to left, and there only where a piece needs one.
+std::string shown(std::string_view line) {
+  return quelto::terminalDirectionText(line, quelto::isRightToLeftLanguage(quelto::interfaceLanguage()));
+}
+
 // The front end's own lines are looked up like every other text; their
 // keys are the English texts, shown as they are where no table has them.
-std::string text(std::string_view key) { return quelto::localized(key); }
-std::string text(std::string_view key, const std::string& value) { return quelto::localizedFormat(key, {value}); }
+std::string text(std::string_view key) { return shown(quelto::localized(key)); }
+std::string text(std::string_view key, const std::string& value) {
+  return shown(quelto::localizedFormat(key, {value}));
+}
 
 void printHelp() {
   std::cout << text("quelto cmd WORD [HABIT] [AMOUNT]") << "\n";
   for (const auto& shortcut : quelto::kCommandShortcuts) {
     std::cout << "  " << shortcut.word << std::string(14 - shortcut.word.size(), ' ')
-              << quelto::localized(shortcut.title) << "\n";
+              << shown(quelto::localized(shortcut.title)) << "\n";
   }
   std::cout << "  help          " << text("this list") << "\n";
 }
@@ -74,11 +84,11 @@ CommandRequest requestOf(const std::string& word, const std::vector<std::string>
 std::optional<std::string> ask(const CommandResponse& prompt) {
   if (::isatty(STDIN_FILENO) == 0) return std::nullopt;
   for (;;) {
-    std::cerr << prompt.text << "\n";
+    std::cerr << shown(prompt.text) << "\n";
     for (std::size_t i = 0; i < prompt.choices.size(); ++i) {
       const auto& choice = prompt.choices[i];
-      std::cerr << "  " << i + 1 << ". " << choice.title << (choice.norm.empty() ? "" : " (" + choice.norm + ")")
-                << "\n";
+      std::cerr << "  " << i + 1 << ". " << shown(choice.title)
+                << (choice.norm.empty() ? "" : " (" + shown(choice.norm) + ")") << "\n";
     }
     std::cerr << "> " << std::flush;
     std::string line;
@@ -182,10 +192,10 @@ int main(int argc, char** argv) {
     }
     switch (response->kind) {
       case CommandResponse::Kind::reply:
-        std::cout << response->text << "\n";
+        std::cout << shown(response->text) << "\n";
         return 0;
       case CommandResponse::Kind::refusal:
-        std::cerr << response->text << "\n";
+        std::cerr << shown(response->text) << "\n";
         return kRefused;
       case CommandResponse::Kind::error:
         std::cerr << text("command refused: %@", response->text) << "\n";

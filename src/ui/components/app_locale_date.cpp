@@ -2,15 +2,42 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QTimeEdit>
 
+#include "domain/date_texts.h"
 #include "domain/localization.h"
+#include "ui/components/interface_language_look.h"
 
 namespace quelto {
+
+namespace {
+
+// Direction marks in a numeric date pattern ("d‏/M‏/yyyy") order its parts
+// for a right-to-left line; the field shows them left to right.
+QString withoutDirectionMarks(QString format) {
+  for (const char16_t mark : {u'\u200E', u'\u200F', u'\u061C'}) format.remove(QChar(mark));
+  return format;
+}
+
+}  // namespace
 
 QLocale appQtLocale() {
   QString name = QString::fromStdString(appLocale());
   if (const auto keywords = name.indexOf(QLatin1Char('@')); keywords >= 0) name.truncate(keywords);
   return QLocale(name);
+}
+
+QLocale fieldLocale() {
+  const QLocale locale = appQtLocale();
+  const QString zero = QString::fromStdString(localeZeroDigit());
+  if (locale.zeroDigit() == zero) return locale;
+  for (const QLocale& other : QLocale::matchingLocales(locale.language(), locale.script(), QLocale::AnyTerritory)) {
+    if (other.zeroDigit() == zero && other.standaloneMonthName(1) == locale.standaloneMonthName(1) &&
+        other.amText() == locale.amText()) {
+      return other;
+    }
+  }
+  return locale;
 }
 
 QString dayEditFormat(const QLocale& locale) {
@@ -19,12 +46,63 @@ QString dayEditFormat(const QLocale& locale) {
   return format;
 }
 
-void useAppLocale(QDateEdit& edit) {
-  const QLocale locale = appQtLocale();
-  edit.setLocale(locale);
-  edit.setDisplayFormat(dayEditFormat(locale));
+QString timeEditFormat() {
+  const QString pattern = QString::fromStdString(timeOfDayPattern());
+  QString format;
+  bool twelveHour = false;
+  for (qsizetype i = 0; i < pattern.size();) {
+    const QChar letter = pattern[i];
+    if (letter == u'\'') {
+      // Quoted text is copied with its quotes, which Qt reads alike.
+      const qsizetype end = pattern.indexOf(u'\'', i + 1);
+      const qsizetype stop = end < 0 ? pattern.size() : end + 1;
+      format += pattern.mid(i, stop - i);
+      i = stop;
+      continue;
+    }
+    qsizetype run = 1;
+    while (i + run < pattern.size() && pattern[i + run] == letter) ++run;
+    const int width = run > 1 ? 2 : 1;
+    if (letter == u'h' || letter == u'K') {
+      twelveHour = true;
+      format += QString(width, u'h');
+    } else if (letter == u'H' || letter == u'k') {
+      format += QString(width, u'H');
+    } else if (letter == u'm') {
+      format += QStringLiteral("mm");
+    } else if (letter == u'a' || letter == u'b' || letter == u'B') {
+      format += QStringLiteral("Ap");
+    } else if (letter.isLetter()) {
+      // A letter Qt has no counterpart for is left out.
+    } else {
+      format += pattern.mid(i, run);
+    }
+    i += run;
+  }
+  if (twelveHour && !format.contains(QStringLiteral("Ap"))) format += QStringLiteral(" Ap");
+  return withoutDirectionMarks(format).trimmed();
+}
+
+void useAppLocale(QAbstractSpinBox& field) {
+  const QLocale locale = fieldLocale();
+  field.setLocale(locale);
+  auto* edit = qobject_cast<QDateTimeEdit*>(&field);
+  if (edit == nullptr) return;
+  // Qt lays a right-to-left field's parts out from the right ("2027.6.17"
+  // for 17.6.2027), and its arrow keys then change the wrong part.
+  edit->setLayoutDirection(Qt::LeftToRight);
+  if (qobject_cast<QTimeEdit*>(edit) != nullptr) {
+    edit->setDisplayFormat(timeEditFormat());
+    return;
+  }
+  edit->setDisplayFormat(withoutDirectionMarks(dayEditFormat(appQtLocale())));
   // The popup is a window of its own as well.
-  if (edit.calendarPopup()) edit.calendarWidget()->setLocale(locale);
+  if (edit->calendarPopup()) {
+    edit->calendarWidget()->setLocale(locale);
+    edit->calendarWidget()->setFirstDayOfWeek(appQtLocale().firstDayOfWeek());
+    // The month grid still runs the way the window does.
+    edit->calendarWidget()->setLayoutDirection(interfaceLayoutDirection());
+  }
 }
 
 QDate firstStorableDay() { return QDate(1900, 1, 1); }

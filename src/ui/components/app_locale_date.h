@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-class QDateEdit;
+class QAbstractSpinBox;
 
 namespace quelto {
 
@@ -16,12 +16,26 @@ QLocale appQtLocale();
 // in four digits, so a typed "25" never reads as 1925.
 QString dayEditFormat(const QLocale& locale);
 
-// Makes a day field show, read and pick its day the way the rest of the
-// program writes days: in `appLocale`, with the popup calendar's month and
-// weekday names in that language too. A dialog is a window of its own and
-// does not take the main window's locale, so each day field is set here
-// (after its popup is turned on).
-void useAppLocale(QDateEdit& edit);
+// The Qt locale a field shows its numbers in: `appQtLocale`, or, where that
+// writes other digits than `appLocale` does (Arabic written with Latin
+// digits, "@numbers=latn"), the same language's locale that writes them and
+// names the months alike.
+QLocale fieldLocale();
+
+// The edit format of a time of day: the hours, minutes and day period of
+// `timeOfDayPattern` in Qt's letters ("h:mm Ap" in American English, "H:mm"
+// in Russian), so a field keeps the hour cycle the texts around it use.
+QString timeEditFormat();
+
+// Sets up a day, time or number field to show, read and pick its value the
+// way the rest of the program writes them: in `appLocale`'s format, hour
+// cycle and digits, with the popup calendar's month and weekday names in
+// that language too. A day or time field reads left to right as one piece
+// in a right-to-left window, its parts in the locale's order, so the arrow
+// keys change the part under the cursor. A dialog is a window of its own and
+// does not take the main window's locale, so every such field is set here
+// (a day field after its popup is turned on).
+void useAppLocale(QAbstractSpinBox& field);
 
 // The first and last days a record can keep (1900-01-01 and 9999-12-31):
 // day fields that store what they show offer no day outside them, so no

@@ -1,12 +1,11 @@
 #include "ui/components/interface_language_look.h"
 
-#include <QLocale>
-#include <QString>
 #include <QWidget>
 
 #include "domain/interface_language.h"
 #include "domain/language_direction.h"
 #include "domain/localization.h"
+#include "ui/components/app_locale_date.h"
 
 namespace quelto {
 
@@ -15,7 +14,9 @@ Qt::LayoutDirection interfaceLayoutDirection() {
 }
 
 void applyInterfaceLanguage(QWidget& widget) {
-  widget.setLocale(QLocale(QString::fromStdString(appLocale())));
+  // The digits of the texts around, for every field that takes the
+  // window's locale.
+  widget.setLocale(fieldLocale());
   widget.setLayoutDirection(interfaceLayoutDirection());
 }
 

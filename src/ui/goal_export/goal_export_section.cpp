@@ -86,7 +86,7 @@ GoalExportSheet::GoalExportSheet(const Goal& goal, LocalDate today, EventExport:
   form->addRow(hasTime_);
   time_ = new QTimeEdit(QTime(static_cast<int>(model_.moment.minutes / 60), static_cast<int>(model_.moment.minutes % 60)),
                         this);
-  time_->setDisplayFormat(QStringLiteral("HH:mm"));
+  useAppLocale(*time_);
   connect(time_, &QTimeEdit::timeChanged, this,
           [this](QTime value) { model_.moment.minutes = value.hour() * 60 + value.minute(); });
   timeLabel_ = new QLabel(text("Время"), this);

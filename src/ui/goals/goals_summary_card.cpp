@@ -16,6 +16,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/components/progress_ring.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
@@ -43,11 +44,12 @@ class SphereRow : public QWidget {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     auto* line = new QHBoxLayout;
+    line_ = line;
     line->setSpacing(10);
     symbol_ = new SymbolLabel("sparkles", Color::highlight, 16);
     symbol_->setFixedWidth(22);
     line->addWidget(symbol_);
-    title_ = new InkLabel;
+    title_ = new WordBreakingLabel;
     title_->setFont(textFont(TextStyle::subheadline));
     line->addWidget(title_);
     line->addStretch(0);
@@ -97,10 +99,16 @@ class SphereRow : public QWidget {
       inlineBar_->setFixedWidth(*barWidth);
       title_->setFixedWidth(titleWidth);
       title_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+      line_->setStretchFactor(title_, 0);
     } else {
+      // Stacked, the bar goes below and the title takes the whole line up
+      // to the count, breaking a name longer than that.
       title_->setMinimumWidth(0);
       title_->setMaximumWidth(QWIDGETSIZE_MAX);
-      title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+      QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+      policy.setHeightForWidth(true);
+      title_->setSizePolicy(policy);
+      line_->setStretchFactor(title_, 1);
     }
   }
   void setToggle(bool enabled, bool shown) {
@@ -123,8 +131,9 @@ class SphereRow : public QWidget {
 
  private:
   SphereGroup group_;
+  QHBoxLayout* line_;
   SymbolLabel* symbol_;
-  InkLabel* title_;
+  WordBreakingLabel* title_;
   LinearBar* inlineBar_;
   LinearBar* belowBar_;
   InkLabel* count_;

@@ -87,9 +87,7 @@ QDateEdit* dateField() {
   auto* field = new QDateEdit;
   field->setCalendarPopup(true);
   field->setDateRange(firstStorableDay(), lastStorableDay());
-  const QLocale locale(QString::fromStdString(appLocale()));
-  field->setLocale(locale);
-  field->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+  useAppLocale(*field);
   return field;
 }
 
@@ -288,6 +286,7 @@ QWidget* HabitEditorDialog::scheduleSection(std::int64_t firstWeekday) {
   section->addRow(labelled(qt(localized("Повторять")), cadence_));
   weekly_ = new QSpinBox;
   weekly_->setRange(1, 7);
+  useAppLocale(*weekly_);
   connect(weekly_, &QSpinBox::valueChanged, this, [this](int value) {
     model_.weeklyTarget = value;
     sync();

@@ -15,6 +15,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/app_locale_date.h"
 
 namespace quelto {
 namespace {
@@ -115,7 +116,7 @@ void HabitReminderSection::sync(Cadence cadence, std::int64_t weeklyTarget) {
       layout->addWidget(new InkLabel(qt(localized("Время"))));
       auto* time = new QTimeEdit(widget);
       time->setObjectName(QStringLiteral("reminderTime"));
-      time->setDisplayFormat(QStringLiteral("HH:mm"));
+      useAppLocale(*time);
       time->setAccessibleName(qt(localized("Время напоминания")));
       connect(time, &QTimeEdit::timeChanged, this, [this, id = row.id](const QTime& value) {
         model_.setMinutes(id, value.hour() * 60 + value.minute());

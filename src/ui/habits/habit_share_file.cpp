@@ -2,12 +2,12 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStandardPaths>
 
 #include "domain/localization.h"
+#include "ui/components/file_dialogs.h"
 
 namespace quelto {
 namespace {
@@ -49,8 +49,8 @@ bool saveAndCopySharePicture(const QImage& picture, std::string_view previewTitl
   QGuiApplication::clipboard()->setImage(picture);
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   const QString suggested = QDir(folder).filePath(QString::fromStdString(shareFileName(previewTitle)));
-  const QString path = QFileDialog::getSaveFileName(parent, QString::fromStdString(localized("Поделиться картинкой")),
-                                                    suggested, QStringLiteral("PNG (*.png)"));
+  const QString path = chooseFileToSave(parent, QString::fromStdString(localized("Поделиться картинкой")), suggested,
+                                       QStringLiteral("PNG (*.png)"));
   if (path.isEmpty()) return false;
   return picture.save(path, "PNG");
 }

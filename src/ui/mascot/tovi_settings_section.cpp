@@ -25,6 +25,7 @@
 #include "ui/mascot/tovi_look_settings_section.h"
 #include "ui/mascot/tovi_picture_slot.h"
 #include "ui/settings/time_of_day.h"
+#include "ui/components/app_locale_date.h"
 
 namespace quelto {
 namespace {
@@ -43,7 +44,7 @@ InkLabel* footer() {
 
 QTimeEdit* timeEdit(Settings& settings, const SettingKey<std::int64_t>& key) {
   auto* edit = new QTimeEdit;
-  edit->setDisplayFormat(QStringLiteral("HH:mm"));
+  useAppLocale(*edit);
   QObject::connect(edit, &QTimeEdit::timeChanged, edit,
                    [&settings, key](const QTime& time) { settings.set(key, minutesOfDate(time)); });
   return edit;

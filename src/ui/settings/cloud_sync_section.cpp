@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -16,6 +15,7 @@
 #include "store/cloud_sync.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/file_dialogs.h"
 
 namespace quelto {
 namespace {
@@ -53,8 +53,7 @@ void CloudBackupRow::putOnClipboard() const {
 
 void CloudBackupRow::offer() {
   putOnClipboard();
-  const QString target = QFileDialog::getSaveFileName(this, QString(), pathText(copy_.filename()),
-                                                      QStringLiteral("JSON (*.json)"));
+  const QString target = chooseFileToSave(this, QString(), pathText(copy_.filename()), QStringLiteral("JSON (*.json)"));
   if (target.isEmpty()) return;
   if (!saveTo(std::filesystem::path(target.toStdString()))) {
     QMessageBox notice(QMessageBox::Information, localText("Не удалось сохранить файл."), localText("Не удалось сохранить файл."),

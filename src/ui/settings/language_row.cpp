@@ -1,5 +1,6 @@
 #include "ui/settings/language_row.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -15,7 +16,6 @@ LanguageRow::LanguageRow(const LanguageList::Item& item, bool selected, QWidget*
   setObjectName(QStringLiteral("languageRow"));
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
-  setLayoutDirection(isRightToLeftLanguage(item.code) ? Qt::RightToLeft : Qt::LeftToRight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   const QString native = QString::fromStdString(item.native);
   setAccessibleName(native);
@@ -28,11 +28,13 @@ LanguageRow::LanguageRow(const LanguageList::Item& item, bool selected, QWidget*
   names->setSpacing(2);
   auto* nativeLabel = new InkLabel(native, primaryTextColor, this);
   nativeLabel->setObjectName(QStringLiteral("languageNative"));
+  nativeLabel->setLayoutDirection(isRightToLeftLanguage(item.code) ? Qt::RightToLeft : Qt::LeftToRight);
   nativeLabel->setFont(textFontFor(native, TextStyle::body, selected ? QFont::DemiBold : QFont::Normal));
   names->addWidget(nativeLabel);
   if (item.english != item.native) {
     auto* english = new InkLabel(QString::fromStdString(item.english), secondaryTextColor, this);
     english->setObjectName(QStringLiteral("languageEnglish"));
+    english->setLayoutDirection(Qt::LeftToRight);
     english->setFont(textFont(TextStyle::caption));
     names->addWidget(english);
   }
@@ -46,6 +48,17 @@ LanguageRow::LanguageRow(const LanguageList::Item& item, bool selected, QWidget*
   }
   // The labels only draw: the whole row takes the press.
   for (QWidget* child : findChildren<QWidget*>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
+  alignNames();
+}
+
+void LanguageRow::changeEvent(QEvent* event) {
+  QAbstractButton::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) alignNames();
+}
+
+void LanguageRow::alignNames() {
+  const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+  for (auto* name : findChildren<InkLabel*>()) name->setAlignment(Qt::AlignAbsolute | side | Qt::AlignVCenter);
 }
 
 void LanguageRow::paintEvent(QPaintEvent* /*event*/) {

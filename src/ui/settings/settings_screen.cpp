@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -40,6 +39,8 @@
 #include "ui/settings/tab_order_view.h"
 #include "ui/settings/time_of_day.h"
 #include "ui/settings/time_zone_picker.h"
+#include "ui/components/app_locale_date.h"
+#include "ui/components/file_dialogs.h"
 
 namespace quelto {
 namespace {
@@ -84,7 +85,7 @@ QCheckBox* toggleRow(const QString& title, Settings& settings, const SettingKey<
 // A time picker bound to a minute-of-day setting.
 QWidget* timeRow(const QString& title, Settings& settings, const SettingKey<std::int64_t>& key) {
   auto* edit = new QTimeEdit(dateAtMinutes(settings.get(key)));
-  edit->setDisplayFormat(QStringLiteral("HH:mm"));
+  useAppLocale(*edit);
   QObject::connect(edit, &QTimeEdit::timeChanged, edit,
                    [&settings, key](const QTime& time) { settings.set(key, minutesOfDate(time)); });
   auto* row = new QWidget;
@@ -309,8 +310,7 @@ QWidget* SettingsScreen::dataSection() {
       [this] { data_->exportHistory(); },
       [this] { data_->exportBackup(); },
       [this] {
-        const QString file = QFileDialog::getOpenFileName(this, text("Восстановить из копии"), QString(),
-                                                          QStringLiteral("JSON (*.json)"));
+        const QString file = chooseFileToOpen(this, text("Восстановить из копии"), QStringLiteral("JSON (*.json)"));
         if (!file.isEmpty()) data_->importBackup(std::filesystem::path(file.toStdString()));
       },
       [this] {
@@ -396,7 +396,7 @@ void SettingsScreen::presentPending() {
   if (data.showExporter) {
     const QString filter = data.exportType == SettingsDataModel::FileType::csv ? QStringLiteral("CSV (*.csv)")
                                                                                : QStringLiteral("JSON (*.json)");
-    const QString file = QFileDialog::getSaveFileName(this, QString(), plain(data.exportName), filter);
+    const QString file = chooseFileToSave(this, QString(), plain(data.exportName), filter);
     if (file.isEmpty()) {
       data.cancelExport();
     } else {

@@ -1,5 +1,8 @@
 #include "ui/stats/daily_chart_card.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -54,13 +57,20 @@ class DailyChartCard::Chart : public QChartView {
     const QColor ink = secondaryTextColor();
     const QColor grid = Color::palette(PaletteColor::cardStroke);
     const std::int64_t n = model.dayCount();
+    // Right to left the days run from the right, as the week strip and the
+    // calendar beside the chart do, and the scale stands on the right.
+    const bool mirrored = isRightToLeft();
+    const auto slot = [&](std::int64_t index) { return static_cast<double>(mirrored ? n - 1 - index : index); };
 
     // x: the days' slots from −0.5 to n − 0.5, labels only at the chosen days.
     auto* x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     x->setRange(-0.5, static_cast<double>(n) - 0.5);
     x->setStartValue(-0.5);
-    for (std::int64_t i : model.xAxisValues()) x->append(q(model.dayLabel(i)), static_cast<double>(i));
+    // The axis takes its labels in the order they stand from the left.
+    std::vector<std::int64_t> labelled = model.xAxisValues();
+    if (mirrored) std::reverse(labelled.begin(), labelled.end());
+    for (std::int64_t i : labelled) x->append(q(model.dayLabel(i)), slot(i));
     x->setGridLineVisible(false);
     x->setLineVisible(false);
     x->setLabelsColor(ink);
@@ -78,7 +88,7 @@ class DailyChartCard::Chart : public QChartView {
     y->setLineVisible(false);
     y->setLabelsColor(ink);
     y->setLabelsFont(textFont(TextStyle::caption2));
-    chart->addAxis(y, Qt::AlignLeft);
+    chart->addAxis(y, mirrored ? Qt::AlignRight : Qt::AlignLeft);
 
     // Bars: one value per slot; a day without a point stays empty (0).
     auto* bars = new QBarSet(QStringLiteral("current"));
@@ -86,8 +96,9 @@ class DailyChartCard::Chart : public QChartView {
     int pale = -1;
     for (const auto& point : model.current) {
       if (point.index < 0 || point.index >= n) continue;
-      values[static_cast<std::size_t>(point.index)] = point.value;
-      if (point.preliminary) pale = static_cast<int>(point.index);
+      const auto at = static_cast<std::size_t>(slot(point.index));
+      values[at] = point.value;
+      if (point.preliminary) pale = static_cast<int>(at);
     }
     for (double v : values) bars->append(v);
     bars->setColor(green);
@@ -105,8 +116,8 @@ class DailyChartCard::Chart : public QChartView {
     auto* line = new QLineSeries;
     auto* dots = new QScatterSeries;
     for (const auto& point : model.target) {
-      line->append(static_cast<double>(point.index), point.value);
-      dots->append(static_cast<double>(point.index), point.value);
+      line->append(slot(point.index), point.value);
+      dots->append(slot(point.index), point.value);
     }
     QPen pen(gold, 1.5);
     pen.setDashPattern({4 / 1.5, 3 / 1.5});

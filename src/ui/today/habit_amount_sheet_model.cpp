@@ -60,10 +60,10 @@ std::int64_t HabitAmountSheetModel::step() const {
 }
 
 std::string HabitAmountSheetModel::minusLabel() const {
-  return std::string("\u2212").append(milliValueText(step(), ""));
+  return signedMilliValueText(-step(), "");
 }
 
-std::string HabitAmountSheetModel::plusLabel() const { return std::string("+").append(milliValueText(step(), "")); }
+std::string HabitAmountSheetModel::plusLabel() const { return signedMilliValueText(step(), ""); }
 
 bool HabitAmountSheetModel::showsNorm() const { return quantity_.measure == HabitMeasure::atLeast; }
 

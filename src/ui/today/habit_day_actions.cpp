@@ -67,8 +67,8 @@ void HabitDayActions::stepAmount(const Habit& habit, int direction) {
   const HabitQuantity quantity = habit.quantity(date_);
   const std::int64_t step = HabitQuantity::defaultStep(quantity.target, quantity.step, quantity.timed);
   // Plain text by design: a sign and a number need no translation.
-  std::string message = std::string(direction < 0 ? "\u2212" : "+");
-  message.append(milliValueText(step, "")).append(": ").append(habit.title());
+  std::string message = signedMilliValueText(direction < 0 ? -step : step, "");
+  message.append(": ").append(habit.title());
   undo_.showHabitMarks(habit, DayRange(date_), std::move(message), context_);
   addHabitAmount(habit, direction < 0 ? -step : step, date_, today_, context_, services_);
 }

@@ -110,7 +110,7 @@ HabitRowModel amountRowModel(const Habit& habit, LocalDate date, LocalDate today
   } else {
     row.trailing = HabitRowModel::Trailing::plus;
     const std::int64_t step = HabitQuantity::defaultStep(quantity.target, quantity.step, quantity.timed);
-    row.plusLabel = std::string("+").append(milliValueText(step, ""));
+    row.plusLabel = signedMilliValueText(step, "");
     // The step is spoken the way the amount field shows a timed amount.
     row.trailingLabel = localizedFormat(
         "Добавить %@: %@", {quantity.trackerSpec().valueText(shownAmount(step, quantity)), habit.title()});

@@ -39,6 +39,7 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/goals/goal_list_order.h"
 #include "ui/goals/goal_photo.h"
+#include "ui/components/file_dialogs.h"
 
 namespace quelto {
 namespace {
@@ -351,6 +352,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
                                       QStringLiteral(")"));
     files->setAttribute(Qt::WA_DeleteOnClose);
     files->setFileMode(QFileDialog::ExistingFile);
+    setUpFileDialog(*files);
     connect(files, &QFileDialog::fileSelected, this, [this](const QString& path) { pickPhotoFile(path); });
     files->open();
   });

@@ -20,6 +20,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/app_locale_date.h"
 
 namespace quelto {
 
@@ -104,6 +105,7 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   every_->setRange(static_cast<int>(MaintenanceEditorModel::kMinEvery),
                    static_cast<int>(MaintenanceEditorModel::kMaxEvery));
   every_->setValue(static_cast<int>(model_.every));
+  useAppLocale(*every_);
   connect(every_, &QSpinBox::valueChanged, this, [this](int value) {
     model_.every = value;
     sync();
@@ -123,7 +125,7 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   timeLayout->addWidget(new InkLabel(qs(localized("Время"))));
   timeLayout->addStretch(1);
   time_ = new QTimeEdit(QTime(static_cast<int>(model_.timeMinutes / 60), static_cast<int>(model_.timeMinutes % 60)));
-  time_->setDisplayFormat(QStringLiteral("HH:mm"));
+  useAppLocale(*time_);
   connect(time_, &QTimeEdit::timeChanged, this,
           [this](const QTime& time) { model_.timeMinutes = time.hour() * 60 + time.minute(); });
   timeLayout->addWidget(time_);

@@ -80,12 +80,12 @@ std::vector<QuickValueButton> PlanTrackerRowModel::quickValueButtons() const {
   std::vector<QuickValueButton> buttons;
   for (const std::int64_t value : tracker_->quickValues()) {
     if (buttons.size() == 2) break;
-    buttons.push_back({joined({"+", milliValueText(value, spec.unit)}), value});
+    buttons.push_back({unitValueText(value, spec.unit, true), value});
   }
   return buttons;
 }
 
-QuickValueButton PlanTrackerRowModel::counterButton() { return {"+1", 1000}; }
+QuickValueButton PlanTrackerRowModel::counterButton() { return {signedMilliValueText(1000, ""), 1000}; }
 
 std::string PlanTrackerRowModel::quickValueAccessibleName(const QuickValueButton& button) const {
   return joined({title(), localized(": добавить "), button.label});
