@@ -38,12 +38,7 @@ std::size_t countOrZero(const ModelContext& context, std::size_t (ModelContext::
 
 }  // namespace
 
-std::string safetyCopyName(Instant moment) {
-  // "yyyy-mm-ddThh:mm:ssZ" → "yyyy-mm-dd-hhmmss".
-  const std::string utc = backupMomentText(moment);
-  return std::string(kPrefix) + utc.substr(0, 10) + "-" + utc.substr(11, 2) + utc.substr(14, 2) + utc.substr(17, 2) +
-         ".json";
-}
+std::string safetyCopyName(Instant moment) { return std::string(kPrefix) + backupTimeStamp(moment) + ".json"; }
 
 namespace {
 

@@ -23,8 +23,9 @@ struct SafetyCopyResult {
 };
 
 // The name of the safety copy taken at `moment`: "Tovi-before-restore-",
-// the moment in UTC as "yyyy-MM-dd-HHmmss", ".json". UTC keeps the names in
-// time order across zone changes and the repeated autumn hour.
+// the moment on the system's clocks as "yyyy-MM-dd-HHmmss"
+// (`backupTimeStamp`), ".json". A person finds the copy by the time they
+// restored; the names follow the order of the times on the clock.
 std::string safetyCopyName(Instant moment);
 
 // Before a restore: when `context` holds a habit or a goal, writes its backup

@@ -4,17 +4,14 @@
 
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
-#include <unicode/timezone.h>
 
 #include "domain/local_date.h"
+#include "domain/time_zone_rules.h"
 
 namespace quelto {
 
 std::string effectiveTimeZoneId(std::string_view stored) {
-  if (stored.empty()) return systemTimeZoneId();
-  const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(
-      icu::UnicodeString::fromUTF8(icu::StringPiece(stored.data(), static_cast<int32_t>(stored.size())))));
-  if (!zone || *zone == icu::TimeZone::getUnknown()) return systemTimeZoneId();
+  if (stored.empty() || !isKnownTimeZone(stored)) return systemTimeZoneId();
   return std::string(stored);
 }
 

@@ -11,8 +11,8 @@ namespace quelto {
 // of failing.
 
 // The time zone a window counts its days in: `stored` when it names a zone
-// ICU knows ("Europe/Moscow"), else the system's zone (also for the empty
-// text). Never returns an unknown zone, which ICU would read as GMT.
+// the time-zone rules know ("Europe/Moscow"), else the system's zone (also
+// for the empty text). Never returns an unknown zone, which reads as UTC.
 std::string effectiveTimeZoneId(std::string_view stored);
 
 // The first weekday of a week in the locale with this ICU identifier, in the

@@ -25,6 +25,8 @@
 #include "domain/icu_text.h"
 #include "domain/interface_language.h"
 #include "domain/localization.h"
+#include "domain/time_zone_rules.h"
+#include "domain/zoned_time.h"
 
 namespace quelto {
 
@@ -260,34 +262,18 @@ std::string periodTitle(const Period& period) {
 }
 
 std::string dateTimeText(Instant instant, std::string_view timeZoneId) {
-  icu::TimeZone* zone = timeZoneId.empty() ? icu::TimeZone::createDefault()
-                                           : icu::TimeZone::createTimeZone(fromUtf8(timeZoneId));
-  UErrorCode status = U_ZERO_ERROR;
-  icu::GregorianCalendar calendar(zone, icu::Locale::getRoot(), status);
-  calendar.setGregorianChange(-std::numeric_limits<double>::max(), status);
-  calendar.setTime(instant.unixMilliseconds(), status);
+  // The zone's clock time is formatted as that time in UTC: the offset comes
+  // from the time-zone rules, the words from ICU.
+  const Instant wallClock = instant + utcOffsetSeconds(timeZoneId, instant);
   if (localeLanguageCode() == "ru") {
-    UErrorCode fieldStatus = U_ZERO_ERROR;
-    const auto field = [&](UCalendarDateFields name, std::int64_t fallback) -> std::int64_t {
-      const int32_t value = calendar.get(name, fieldStatus);
-      return U_SUCCESS(fieldStatus) ? value : fallback;
-    };
-    std::int64_t year = field(UCAL_EXTENDED_YEAR, 1970);
-    std::int64_t month = field(UCAL_MONTH, 0) + 1;
-    std::int64_t day = field(UCAL_DATE, 1);
-    const std::int64_t hour = field(UCAL_HOUR_OF_DAY, 0);
-    const std::int64_t minute = field(UCAL_MINUTE, 0);
-    if (!LocalDate::isValid(year, month, day)) {
-      year = 1970;
-      month = 1;
-      day = 1;
-    }
-    return dayText(LocalDate(year, month, day)) + ", " + twoDigits(hour) + ":" + twoDigits(minute);
+    const LocalDate day = LocalDate::fromDate(wallClock, "UTC");
+    const std::int64_t minutes = minuteOfDay(wallClock, "UTC");
+    return dayText(day) + ", " + twoDigits(minutes / 60) + ":" + twoDigits(minutes % 60);
   }
-  auto formatter = makeDateFormatter(formattingLocale(appLocale()), "dMMMMyjm", calendar);
+  auto formatter = makeDateFormatter(formattingLocale(appLocale()), "dMMMMyjm", sharedGregorianCalendar());
   if (!formatter) return std::string();
   icu::UnicodeString text;
-  formatter->format(instant.unixMilliseconds(), text);
+  formatter->format(wallClock.unixMilliseconds(), text);
   return toUtf8(text);
 }
 

@@ -52,8 +52,9 @@ std::string shortMonthName(std::int64_t month);
 // A day's `dayText`, "Неделя " and the week's range, or the month's title.
 std::string periodTitle(const Period& period);
 
-// The instant's day and time in the given time zone (an ICU identifier;
-// empty: the system zone): "7 марта 2025, 09:05" in Russian.
+// The instant's day and time in the given time zone (an identifier the
+// time-zone rules know; empty: the system zone): "7 марта 2025, 09:05" in
+// Russian.
 std::string dateTimeText(Instant instant, std::string_view timeZoneId);
 
 // The short label of an ISO weekday (1 = Monday … 7 = Sunday; 0 is Sunday

@@ -1,24 +1,22 @@
 #include "domain/local_date.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <vector>
 
-#include <unicode/calendar.h>
-#include <unicode/gregocal.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
-
 #include "domain/decimal.h"
 #include "domain/decoding_error.h"
+#include "domain/time_zone_rules.h"
 
 namespace quelto {
 namespace {
 
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kSecondsPerDay = 86400;
 
 std::int64_t saturateToInt64(Int128 v) {
   if (v > kInt64Max) return kInt64Max;
@@ -74,21 +72,6 @@ constexpr std::int64_t kPlainDayNumbers = 100'000'000'000'000;
 
 bool isPlain(std::int64_t year, std::int64_t month, std::int64_t day) {
   return year > -kPlainYears && year < kPlainYears && month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
-std::unique_ptr<icu::TimeZone> makeZone(std::string_view id) {
-  if (id.empty()) return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault());
-  return std::unique_ptr<icu::TimeZone>(
-      icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(icu::StringPiece(id.data(), static_cast<int32_t>(id.size())))));
-}
-
-std::unique_ptr<icu::GregorianCalendar> makeCalendar(std::string_view zoneId) {
-  UErrorCode status = U_ZERO_ERROR;
-  auto calendar = std::make_unique<icu::GregorianCalendar>(makeZone(zoneId).release(), status);
-  if (U_FAILURE(status)) return nullptr;
-  // Proleptic Gregorian: no switch to the Julian calendar in 1582.
-  calendar->setGregorianChange(-std::numeric_limits<double>::max(), status);
-  return calendar;
 }
 
 // Reads an optional "+" and then at least one decimal digit, all of `piece`.
@@ -157,34 +140,22 @@ LocalDate LocalDate::fromDayNumber(std::int64_t dayNumber) {
 }
 
 Instant LocalDate::date(std::string_view timeZoneId) const {
-  auto calendar = makeCalendar(timeZoneId);
-  if (!calendar || year_ < std::numeric_limits<int32_t>::min() / 2 || year_ > std::numeric_limits<int32_t>::max() / 2) {
+  if (year_ < std::numeric_limits<int32_t>::min() / 2 || year_ > std::numeric_limits<int32_t>::max() / 2) {
     return Instant::fromUnixSeconds(0);
   }
-  calendar->clear();
-  calendar->set(static_cast<int32_t>(year_), static_cast<int32_t>(month_ - 1), static_cast<int32_t>(day_));
-  UErrorCode status = U_ZERO_ERROR;
-  const UDate millis = calendar->getTime(status);
-  if (U_FAILURE(status)) return Instant::fromUnixSeconds(0);
-  return Instant::fromUnixSeconds(millis / 1000.0);
+  return instantOfLocalSeconds(timeZoneId, dayNumber() * kSecondsPerDay);
 }
 
 LocalDate LocalDate::fromDate(Instant instant, std::string_view timeZoneId) {
-  auto calendar = makeCalendar(timeZoneId);
-  if (!calendar) return LocalDate();
-  UErrorCode status = U_ZERO_ERROR;
-  calendar->setTime(instant.unixMilliseconds(), status);
-  if (U_FAILURE(status)) return LocalDate();
-  UErrorCode s1 = U_ZERO_ERROR, s2 = U_ZERO_ERROR, s3 = U_ZERO_ERROR, s4 = U_ZERO_ERROR;
-  std::int64_t year = calendar->get(UCAL_EXTENDED_YEAR, s1);
-  const std::int64_t month = calendar->get(UCAL_MONTH, s2) + 1;
-  const std::int64_t day = calendar->get(UCAL_DATE, s3);
-  (void)s4;
-  if (U_FAILURE(s1)) year = 1970;
-  if (U_FAILURE(s2) || U_FAILURE(s3) || !isValid(year, month, day)) {
-    return LocalDate(U_FAILURE(s1) ? 1970 : year, 1, 1);
-  }
-  return LocalDate(year, month, day);
+  const double local = std::floor(instant.unixSeconds()) + utcOffsetSeconds(timeZoneId, instant);
+  if (!std::isfinite(local)) return LocalDate();
+  const double days = std::floor(local / static_cast<double>(kSecondsPerDay));
+  // Beyond ±2^62 days a double no longer tells days apart; the day numbers
+  // saturate as `fromDayNumber` does.
+  constexpr double kFarDays = 4.0e18;
+  if (days > kFarDays) return fromDayNumber(static_cast<std::int64_t>(kFarDays));
+  if (days < -kFarDays) return fromDayNumber(static_cast<std::int64_t>(-kFarDays));
+  return fromDayNumber(static_cast<std::int64_t>(days));
 }
 
 std::string LocalDate::text() const {
@@ -211,13 +182,6 @@ LocalDate LocalDate::fromJsonText(std::string_view text) {
   return LocalDate(year, month, day);
 }
 
-std::string systemTimeZoneId() {
-  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
-  icu::UnicodeString id;
-  zone->getID(id);
-  std::string out;
-  id.toUTF8String(out);
-  return out;
-}
+std::string systemTimeZoneId() { return timeZoneRules().localZoneId(); }
 
 }  // namespace quelto

@@ -57,8 +57,10 @@ class LocalDate {
   // Any day number gives a day; numbers beyond the 64-bit year range saturate.
   static LocalDate fromDayNumber(std::int64_t dayNumber);
 
-  // The instant this day begins (00:00) in the time zone with the given ICU
-  // identifier (empty: the system zone); the 1970 epoch if it cannot be formed.
+  // The instant this day begins in the time zone (an identifier the
+  // time-zone rules know; empty: the system zone; unknown: UTC): 00:00, or
+  // the first moment after it when a clock change skips midnight; the 1970
+  // epoch for years beyond ±2^30.
   Instant date(std::string_view timeZoneId) const;
   // The calendar day of an instant in the given time zone (empty: the system zone).
   static LocalDate fromDate(Instant instant, std::string_view timeZoneId);
@@ -93,7 +95,9 @@ class LocalDate {
   std::int64_t day_ = 1;
 };
 
-// The ICU identifier of the system's time zone ("Europe/Moscow").
+// The identifier of the system's time zone as `date` takes it: from TZ
+// ("Asia/Almaty", or a POSIX rule such as "JST-9" as written) or
+// /etc/localtime; "UTC" when neither names one.
 std::string systemTimeZoneId();
 
 }  // namespace quelto

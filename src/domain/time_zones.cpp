@@ -3,18 +3,19 @@
 #include <cstdio>
 #include <memory>
 
-#include <unicode/strenum.h>
 #include <unicode/timezone.h>
 #include <unicode/tzfmt.h>
 
 #include "domain/icu_text.h"
 #include "domain/locale_text.h"
 #include "domain/localization.h"
+#include "domain/time_zone_rules.h"
 
 namespace quelto {
 namespace {
 
-// None for an identifier ICU does not know (ICU would give GMT for it).
+// ICU's zone of the identifier, for its names only (never its rules); none
+// for one ICU does not know (ICU would give GMT for it).
 std::unique_ptr<icu::TimeZone> knownZone(std::string_view id) {
   std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(fromUtf8(id)));
   if (!zone || *zone == icu::TimeZone::getUnknown()) return nullptr;
@@ -33,21 +34,7 @@ bool madeUpFromOffset(const icu::TimeZoneFormat* format, const icu::UnicodeStrin
 
 }  // namespace
 
-const std::vector<std::string>& knownTimeZoneIds() {
-  static const std::vector<std::string> kIds = [] {
-    std::vector<std::string> ids;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::StringEnumeration> zones(
-        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
-    if (U_FAILURE(status) || !zones) return ids;
-    while (const icu::UnicodeString* id = zones->snext(status)) {
-      if (U_FAILURE(status)) break;
-      ids.push_back(toUtf8(*id));
-    }
-    return ids;
-  }();
-  return kIds;
-}
+const std::vector<std::string>& knownTimeZoneIds() { return timeZoneRules().locationZoneIds(); }
 
 std::vector<std::string> matchingZoneIDs(const std::vector<std::string>& ids, std::string_view query) {
   if (query.empty()) return ids;
@@ -81,14 +68,9 @@ std::vector<std::string> matchingZoneIDs(const std::vector<std::string>& ids, st
 }
 
 std::string utcOffsetText(std::string_view zoneId, Instant moment) {
-  const auto zone = knownZone(zoneId);
-  if (!zone) return {};
-  UErrorCode status = U_ZERO_ERROR;
-  int32_t raw = 0;
-  int32_t dst = 0;
-  zone->getOffset(moment.unixMilliseconds(), false, raw, dst, status);
-  if (U_FAILURE(status)) return {};
-  const int seconds = (raw + dst) / 1000;
+  const auto span = zoneSpanAt(zoneId, moment);
+  if (!span) return {};
+  const int seconds = span->offsetSeconds;
   const int magnitude = seconds < 0 ? -seconds : seconds;
   char digits[16];
   std::snprintf(digits, sizeof digits, "%02d:%02d", magnitude / 3600, magnitude / 60 % 60);

@@ -8,8 +8,8 @@
 
 namespace quelto {
 
-// ICU's canonical location zones ("Europe/Moscow", "America/New_York"), in
-// ICU's order; computed once.
+// The system tz database's zones of inhabited regions ("Europe/Moscow",
+// "America/New_York"), sorted; read once.
 const std::vector<std::string>& knownTimeZoneIds();
 
 // The zones of `ids` that match `query`, in order: all for the empty query;
@@ -20,8 +20,8 @@ const std::vector<std::string>& knownTimeZoneIds();
 std::vector<std::string> matchingZoneIDs(const std::vector<std::string>& ids, std::string_view query);
 
 // "UTC+05:45", "UTC−03:30" (U+2212), "UTC+00:00": the zone's offset at
-// `moment`, leftover seconds dropped; empty for an identifier ICU does not
-// know.
+// `moment` by the time-zone rules, leftover seconds dropped; empty for an
+// identifier they do not know.
 std::string utcOffsetText(std::string_view zoneId, Instant moment);
 
 }  // namespace quelto

@@ -5,6 +5,7 @@
 
 #include "domain/local_date.h"
 #include "domain/localization.h"
+#include "domain/time_zone_rules.h"
 #include "domain/zoned_time.h"
 #include "platform/calendar_file_opener.h"
 #include "platform/file_io.h"
@@ -80,6 +81,26 @@ std::string utcText(Instant instant) {
 
 std::string localText(LocalDate day, std::int64_t minutes) {
   return dateText(day) + "T" + twoDigits(minutes / 60) + twoDigits(minutes % 60) + "00";
+}
+
+std::string localSecondsText(std::int64_t localSeconds) {
+  const std::int64_t days = localSeconds / 86400 - (localSeconds % 86400 < 0 ? 1 : 0);
+  const std::int64_t second = localSeconds - days * 86400;
+  return dateText(LocalDate::fromDayNumber(days)) + "T" + twoDigits(second / 3600) + twoDigits(second / 60 % 60) +
+         twoDigits(second % 60);
+}
+
+// A parameter value (RFC 5545 3.2): one holding ":", ";" or "," is quoted;
+// a double quote or a control character cannot stand in one and is dropped.
+std::string parameterValue(std::string_view text) {
+  std::string value;
+  bool quote = false;
+  for (const char c : text) {
+    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) continue;
+    if (c == ':' || c == ';' || c == ',') quote = true;
+    value += c;
+  }
+  return quote ? "\"" + value + "\"" : value;
 }
 
 const char* frequency(EventExport::Repeat repeat) {
@@ -180,13 +201,25 @@ std::string EventExport::calendarText(const Item& item, Target target, std::stri
   const std::string zone = named.value_or("UTC");
   const std::string timeZoneBlock =
       item.hasTime && named ? vTimeZoneText(zone, item.date - 366 * kSecondsPerDay) : std::string();
+  const std::string zoneParameter = named ? parameterValue(zone) : std::string();
   const LocalDate day = LocalDate::fromDate(item.date, zone);
   const std::int64_t minutes = minuteOfDay(item.date, zone);
   auto timeValue = [&](LocalDate on, std::int64_t minuteOfDay) {
-    // A 30-minute event may end on the next day.
-    if (minuteOfDay >= 1440) on = LocalDate::fromDayNumber(on.dayNumber() + 1);
-    const std::string local = localText(on, minuteOfDay % 1440);
-    return named ? ";TZID=" + zone + ":" + local : ":" + local + "Z";
+    const std::string local = localText(on, minuteOfDay);
+    return named ? ";TZID=" + zoneParameter + ":" + local : ":" + local + "Z";
+  };
+  // A moment on the zone's clocks, or in UTC where they cannot name it: the
+  // repeated hour of an autumn night reads as its first pass (RFC 5545
+  // 3.3.5), so a moment in the second pass is written in UTC.
+  auto momentValue = [&](Instant moment) {
+    const auto whole = static_cast<std::int64_t>(std::floor(moment.unixSeconds()));
+    if (named) {
+      const std::int64_t local = whole + utcOffsetSeconds(zone, moment);
+      if (instantOfLocalSeconds(zone, local) == Instant::fromUnixSeconds(static_cast<double>(whole))) {
+        return ";TZID=" + zoneParameter + ":" + localSecondsText(local);
+      }
+    }
+    return ":" + utcText(moment);
   };
 
   std::string lines;
@@ -211,7 +244,12 @@ std::string EventExport::calendarText(const Item& item, Target target, std::stri
   line("PRODID:-//Quelto//Quelto//RU");
   line("CALSCALE:GREGORIAN");
   line("METHOD:PUBLISH");
-  lines += timeZoneBlock;
+  for (std::size_t start = 0; start < timeZoneBlock.size();) {
+    const std::size_t end = timeZoneBlock.find("\r\n", start);
+    if (end == std::string::npos) break;
+    line(timeZoneBlock.substr(start, end - start));
+    start = end + 2;
+  }
   if (target != Target::calendar) {
     line("BEGIN:VTODO");
     common("todo");
@@ -225,6 +263,9 @@ std::string EventExport::calendarText(const Item& item, Target target, std::stri
       line("DTSTART" + timeValue(opens, 0));
       line("DUE" + timeValue(day, minutes));
     } else {
+      // Repetitions are counted from the start (RFC 5545 3.8.5.3): a
+      // repeating to-do starts on its due day.
+      if (rule != nullptr) line("DTSTART;VALUE=DATE:" + dateText(day));
       line("DUE;VALUE=DATE:" + dateText(day));
     }
     if (rule != nullptr) line(std::string("RRULE:FREQ=") + rule + ";INTERVAL=1");
@@ -236,8 +277,10 @@ std::string EventExport::calendarText(const Item& item, Target target, std::stri
     line("BEGIN:VEVENT");
     common("event");
     if (item.hasTime) {
+      // 1800 seconds after the moment the start names, across any clock change.
+      const Instant start = instantOfLocalSeconds(zone, day.dayNumber() * 86400 + minutes * 60);
       line("DTSTART" + timeValue(day, minutes));
-      line("DTEND" + timeValue(day, minutes + 30));
+      line("DTEND" + momentValue(start + 1800));
     } else {
       line("DTSTART;VALUE=DATE:" + dateText(day));
       line("DTEND;VALUE=DATE:" + dateText(LocalDate::fromDayNumber(day.dayNumber() + 1)));

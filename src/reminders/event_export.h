@@ -60,8 +60,11 @@ class EventExport {
   // timed values in that zone's local time with its VTIMEZONE, or in UTC
   // when the zone cannot be named; all-day ones as dates. A timed to-do is
   // due at the moment and starts at the beginning of its day (the day
-  // before when due at that beginning). CRLF lines folded at 75 octets;
-  // UIDs from `id`.
+  // before when due at that beginning); a repeating all-day to-do starts on
+  // its due day. A timed event ends 1800 seconds after its start, on the
+  // zone's clocks or, where they cannot name that moment (the second pass of
+  // a repeated hour), in UTC. A TZID holding ":", ";" or "," is quoted.
+  // CRLF lines folded at 75 octets; UIDs from `id`.
   static std::string calendarText(const Item& item, Target target, std::string_view timeZoneId, Instant stamp,
                                   const Uuid& id);
 
