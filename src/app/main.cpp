@@ -104,11 +104,12 @@ int main(int argc, char** argv) {
   const bool relaunched =
       QApplication::arguments().contains(QString::fromLatin1(quelto::ApplicationRelauncher::kRelaunchedArgument));
   const quelto::StoreClaim claim = quelto::claimStores(
-      locations->stores(), relaunched ? kRelaunchWaitMs : kStoreWaitMs,
+      *locations, relaunched ? kRelaunchWaitMs : kStoreWaitMs,
       relaunched ? std::function<quelto::HandOver(const QString&)>()
-                 : [&link](const QString& address) {
-                     return quelto::SingleInstance(address).handOff(link) ? quelto::HandOver::done
-                                                                          : quelto::HandOver::notReached;
+                 : [&link, &locations](const QString& address) {
+                     return quelto::SingleInstance(address, locations->root()).handOff(link)
+                                ? quelto::HandOver::done
+                                : quelto::HandOver::notReached;
                    });
   if (claim.outcome == quelto::StoreClaim::Outcome::handedOver) return 0;
   if (claim.outcome == quelto::StoreClaim::Outcome::refused) {
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
   }
   // A lock that cannot be taken at all keeps the store from opening; the
   // window then says why.
-  quelto::SingleInstance instance(quelto::SingleInstance::defaultServerName());
+  quelto::SingleInstance instance(quelto::SingleInstance::serverNameFor(locations->root()), locations->root());
   // Listening starts before the long start-up, so a start meanwhile is
   // answered; the lock file tells later starts where.
   if (instance.listen() && claim.lock) (void)claim.lock->setAddress(instance.serverName().toStdString());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <system_error>
 #include <utility>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +31,45 @@ namespace quelto {
 namespace {
 
 constexpr const char* kSocketName = "quelto.socket";
+// How many hex digits of the folder key name a socket: unlike in a
+// message, a clash of two folders' names only keeps one of them from
+// listening, and the socket's path must stay short.
+constexpr qsizetype kSocketKeyDigits = 16;
+// The longest message: the longest link or command with what precedes it.
+constexpr qint64 kMaxMessageBytes = SingleInstance::kMaxLinkBytes + 128;
+
+// Now on the monotonic clock, which every process of the machine shares,
+// in milliseconds: what a command's deadline is told in.
+qint64 monotonicMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// One message on the socket, of one of two forms:
+//   "<folder key> link <link>"
+//   "<folder key> command <deadline> <command line>"
+struct Message {
+  bool command = false;
+  qint64 deadline = 0;
+  QByteArray body;
+};
+
+// The message `line` holds when it names the folder `key`; none for a
+// message of another folder, or for no message at all.
+std::optional<Message> readMessage(const QByteArray& line, const QByteArray& key) {
+  if (key.isEmpty() || !line.startsWith(key) || line.size() <= key.size() || line[key.size()] != ' ') {
+    return std::nullopt;
+  }
+  const QByteArray rest = line.mid(key.size() + 1);
+  if (rest.startsWith("link ")) return Message{false, 0, rest.mid(5)};
+  if (!rest.startsWith("command ")) return std::nullopt;
+  const qsizetype blank = rest.indexOf(' ', 8);
+  if (blank < 0) return std::nullopt;
+  bool number = false;
+  const qint64 deadline = rest.mid(8, blank - 8).toLongLong(&number);
+  if (!number) return std::nullopt;
+  return Message{true, deadline, rest.mid(blank + 1)};
+}
 
 // Whether `folder` is a folder (not a link to one) of this user that no one
 // else may enter or write.
@@ -110,6 +151,15 @@ class SingleInstance::Listener : public QObject {
     waiting_.clear();
   }
 
+  // Tells the sender of `connection` that its command has started: from
+  // now on it may change data, whenever its answer comes.
+  void started(quint64 connection) {
+    const auto found = waiting_.find(connection);
+    if (found == waiting_.end() || !found->second) return;
+    found->second->write("\n");
+    found->second->flush();
+  }
+
   // Sends the answer to the command of `connection`, unless it went away.
   void answer(quint64 connection, const QByteArray& line, bool refused) {
     const auto found = waiting_.find(connection);
@@ -141,27 +191,33 @@ class SingleInstance::Listener : public QObject {
 
   void readLines(QLocalSocket* socket) {
     while (socket->canReadLine()) {
-      const QByteArray line = socket->readLine(kMaxLinkBytes + 1);
-      if (line.size() > kMaxLinkBytes || !line.endsWith('\n')) {
+      const QByteArray line = socket->readLine(kMaxMessageBytes + 1);
+      if (line.size() > kMaxMessageBytes || !line.endsWith('\n')) {
         socket->abort();
         return;
       }
-      // A command is a JSON object; a link never starts with "{".
-      if (line.startsWith('{')) {
-        forwardCommand(socket, line.chopped(1));
+      // What is meant for another data folder's instance is not taken: its
+      // sender then tries that folder's own.
+      const std::optional<Message> message = readMessage(line.chopped(1), owner_.folderKey_);
+      if (!message) {
+        socket->abort();
         return;
       }
-      const QString link = QString::fromUtf8(line.chopped(1));
+      if (message->command) {
+        forwardCommand(socket, message->body, message->deadline);
+        return;
+      }
+      const QString link = QString::fromUtf8(message->body);
       QMetaObject::invokeMethod(&owner_, [owner = &owner_, link] { Q_EMIT owner->linkReceived(link); },
                                 Qt::QueuedConnection);
       socket->write("\n");
       socket->flush();
     }
-    if (socket->bytesAvailable() > kMaxLinkBytes) socket->abort();
+    if (socket->bytesAvailable() > kMaxMessageBytes) socket->abort();
   }
 
   // One command per connection: further lines are not read.
-  void forwardCommand(QLocalSocket* socket, const QByteArray& line) {
+  void forwardCommand(QLocalSocket* socket, const QByteArray& line, qint64 deadline) {
     socket->disconnect(this);
     if (senderHasLeft(*socket)) {
       socket->abort();
@@ -172,7 +228,10 @@ class SingleInstance::Listener : public QObject {
     auto abandoned = std::make_shared<std::atomic<bool>>(false);
     connect(socket, &QLocalSocket::disconnected, this, [abandoned] { abandoned->store(true); });
     QMetaObject::invokeMethod(
-        &owner_, [owner = &owner_, line, connection, abandoned] { owner->runCommand(line, connection, abandoned); },
+        &owner_,
+        [owner = &owner_, line, connection, deadline, abandoned] {
+          owner->runCommand(line, connection, deadline, abandoned);
+        },
         Qt::QueuedConnection);
   }
 
@@ -182,14 +241,27 @@ class SingleInstance::Listener : public QObject {
   std::map<quint64, QPointer<QLocalSocket>> waiting_;
 };
 
-QString SingleInstance::defaultServerName() {
+QByteArray SingleInstance::folderKey(const std::filesystem::path& dataFolder) {
+  std::error_code error;
+  std::filesystem::path real = std::filesystem::canonical(dataFolder, error);
+  // A folder not made yet is named by the real path of what exists of it.
+  if (error) real = std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder, error), error);
+  if (error) real = std::filesystem::absolute(dataFolder, error).lexically_normal();
+  const std::string path = real.string();
+  return QCryptographicHash::hash(QByteArray(path.data(), static_cast<qsizetype>(path.size())),
+                                  QCryptographicHash::Sha256)
+      .toHex();
+}
+
+QString SingleInstance::serverNameFor(const std::filesystem::path& dataFolder) {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') {
     const std::filesystem::path folder(runtime);
-    if (isPrivateFolder(folder)) return QString::fromStdString((folder / kSocketName).string());
+    if (isPrivateFolder(folder)) {
+      const std::string name = "quelto-" + folderKey(dataFolder).left(kSocketKeyDigits).toStdString() + ".socket";
+      return QString::fromStdString((folder / name).string());
+    }
   }
-  const std::optional<FileLocations> locations = FileLocations::resolve();
-  if (!locations) return {};
-  const std::filesystem::path folder = locations->root() / "run";
+  const std::filesystem::path folder = dataFolder / "run";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   // A folder made here is made private; one that someone else owns is never used.
@@ -201,8 +273,8 @@ QString SingleInstance::defaultServerName() {
   return QString::fromStdString((folder / kSocketName).string());
 }
 
-SingleInstance::SingleInstance(QString serverName, QObject* parent)
-    : QObject(parent), serverName_(std::move(serverName)) {}
+SingleInstance::SingleInstance(QString serverName, const std::filesystem::path& dataFolder, QObject* parent)
+    : QObject(parent), serverName_(std::move(serverName)), folderKey_(folderKey(dataFolder)) {}
 
 SingleInstance::~SingleInstance() { close(); }
 
@@ -220,7 +292,7 @@ void SingleInstance::close() {
 bool SingleInstance::handOff(const QString& link) const {
   if (serverName_.isEmpty()) return false;
   QByteArray message = link.toUtf8();
-  if (message.size() + 1 > kMaxLinkBytes) message.clear();
+  if (message.size() > kMaxLinkBytes) message.clear();
   QLocalSocket socket;
   socket.connectToServer(serverName_);
   if (!socket.waitForConnected(kHandOffTimeoutMs)) return false;
@@ -228,7 +300,7 @@ bool SingleInstance::handOff(const QString& link) const {
   if (!peerIsThisUser(socket)) return false;
   // One line per start: the link, then a newline; the instance answers with
   // an empty line once it has taken it.
-  socket.write(message + '\n');
+  socket.write(QByteArray(folderKey_ + " link " + message + '\n'));
   if (!socket.waitForBytesWritten(kHandOffTimeoutMs)) return false;
   QElapsedTimer waited;
   waited.start();
@@ -243,27 +315,46 @@ bool SingleInstance::handOff(const QString& link) const {
   return taken;
 }
 
-SingleInstance::CommandAnswer SingleInstance::sendCommand(const QByteArray& line) const {
+SingleInstance::CommandAnswer SingleInstance::sendCommand(const QByteArray& line, int timeoutMs) const {
+  using Status = CommandAnswer::Status;
   if (serverName_.isEmpty()) return {};
   QLocalSocket socket;
   socket.connectToServer(serverName_);
   if (!socket.waitForConnected(kHandOffTimeoutMs)) return {};
   if (!peerIsThisUser(socket)) return {};
-  CommandAnswer answer{CommandAnswer::Status::noAnswer, {}};
-  socket.write(line + '\n');
-  if (!socket.waitForBytesWritten(kHandOffTimeoutMs)) return answer;
-  QElapsedTimer waited;
-  waited.start();
-  while (!socket.canReadLine()) {
-    if (socket.bytesAvailable() > kMaxAnswerBytes || waited.elapsed() > kCommandTimeoutMs) return answer;
-    if (!socket.waitForReadyRead(static_cast<int>(kCommandTimeoutMs - waited.elapsed())) && !socket.canReadLine()) {
-      return answer;
+  // The instance starts the command only before its deadline, and says so
+  // at once: without that word by the deadline (and the grace its way here
+  // may take), the command never runs.
+  const qint64 deadline = monotonicMs() + timeoutMs;
+  socket.write(QByteArray(folderKey_ + " command " + QByteArray::number(deadline) + ' ' + line + '\n'));
+  bool started = false;
+  const auto unanswered = [&] { return CommandAnswer{started ? Status::unknown : Status::noAnswer, {}}; };
+  for (;;) {
+    while (socket.canReadLine()) {
+      const QByteArray received = socket.readLine(kMaxAnswerBytes + 1);
+      if (!started) {
+        if (received != "\n") return unanswered();
+        started = true;
+        continue;
+      }
+      if (received.size() > kMaxAnswerBytes || !received.endsWith('\n')) return unanswered();
+      socket.disconnectFromServer();
+      return {Status::answered, received.chopped(1)};
+    }
+    if (socket.bytesAvailable() > kMaxAnswerBytes) return unanswered();
+    // Closed before it started: the instance did not take it (another
+    // folder's, or one that takes no commands), or dropped it at its deadline.
+    if (socket.state() != QLocalSocket::ConnectedState) {
+      return started || monotonicMs() >= deadline ? unanswered() : CommandAnswer{};
+    }
+    const qint64 left = deadline + kCommandGraceMs - monotonicMs();
+    if (left <= 0) return unanswered();
+    // A wait cut short by an error of the socket is not waited again at once.
+    if (!socket.waitForReadyRead(static_cast<int>(left)) && socket.state() == QLocalSocket::ConnectedState &&
+        socket.bytesAvailable() == 0) {
+      QThread::msleep(10);
     }
   }
-  const QByteArray received = socket.readLine(kMaxAnswerBytes + 1);
-  if (received.size() > kMaxAnswerBytes || !received.endsWith('\n')) return answer;
-  socket.disconnectFromServer();
-  return {CommandAnswer::Status::answered, received.chopped(1)};
 }
 
 bool SingleInstance::listen() {
@@ -278,19 +369,26 @@ bool SingleInstance::listen() {
   return listening;
 }
 
-void SingleInstance::runCommand(const QByteArray& line, quint64 connection,
+void SingleInstance::runCommand(const QByteArray& line, quint64 connection, qint64 deadline,
                                 std::shared_ptr<std::atomic<bool>> abandoned) {
+  if (listener_ == nullptr) return;
   // A sender that gave up was told nothing was changed: so it must stay.
-  if (abandoned->load() || listener_ == nullptr) return;
-  const bool refused = !commandHandler_;
+  // Past the deadline it has given up, also when its end of the connection
+  // is not seen closed yet (a stopped process, or this one resumed).
+  const bool refused = !commandHandler_ || abandoned->load() || monotonicMs() >= deadline;
+  if (!refused) {
+    QMetaObject::invokeMethod(
+        listener_, [listener = listener_, connection] { listener->started(connection); }, Qt::QueuedConnection);
+  }
   const QByteArray answer = refused ? QByteArray() : commandHandler_(line);
   QMetaObject::invokeMethod(
       listener_, [listener = listener_, connection, answer, refused] { listener->answer(connection, answer, refused); },
       Qt::QueuedConnection);
 }
 
-StoreClaim claimStores(const std::filesystem::path& storesFolder, int waitMs,
+StoreClaim claimStores(const FileLocations& locations, int waitMs,
                        const std::function<HandOver(const QString& address)>& handOver) {
+  const std::filesystem::path storesFolder = locations.stores();
   constexpr int kRetryMs = 100;
   QElapsedTimer waited;
   waited.start();
@@ -299,9 +397,13 @@ StoreClaim claimStores(const std::filesystem::path& storesFolder, int waitMs,
     if (attempt.lock) return {StoreClaim::Outcome::taken, std::move(attempt.lock), {}};
     if (!attempt.heldElsewhere) return {StoreClaim::Outcome::lockFailed, nullptr, std::move(attempt.error)};
     if (handOver) {
-      const std::string address = StoreLock::holderAddress(storesFolder);
-      if (!address.empty()) {
-        switch (handOver(QString::fromStdString(address))) {
+      // A holder whose note is gone (its lock file deleted) is still
+      // reached at its folder's own socket.
+      const std::string noted = StoreLock::holderAddress(storesFolder);
+      const QString address =
+          noted.empty() ? SingleInstance::serverNameFor(locations.root()) : QString::fromStdString(noted);
+      if (!address.isEmpty()) {
+        switch (handOver(address)) {
           case HandOver::done:
             return {StoreClaim::Outcome::handedOver, nullptr, {}};
           case HandOver::unanswered:

@@ -14,13 +14,17 @@ class QThread;
 
 namespace quelto {
 
+class FileLocations;
 class StoreLock;
 
 // Keeps one running instance per data folder: the instance that holds the
-// folder's store lock listens on a local socket and notes the socket in the
-// lock file; a later start hands its application link to it and ends.
+// folder's store lock listens on the folder's own local socket and notes the
+// socket in the lock file; a later start hands its application link to it
+// and ends. Every message names the data folder it is meant for, and an
+// instance takes only what names its own: several data folders may each
+// have their instance at once.
 //
-//   SingleInstance instance(SingleInstance::defaultServerName());
+//   SingleInstance instance(SingleInstance::serverNameFor(root), root);
 //   if (instance.handOff(link)) return 0;  // the running instance opens it
 //   if (instance.listen()) lock->setAddress(instance.serverName().toStdString());
 //   connect(&instance, &SingleInstance::linkReceived, ...);
@@ -30,43 +34,63 @@ class SingleInstance : public QObject {
  public:
   // How long a hand-off may take before the running instance counts as gone.
   static constexpr int kHandOffTimeoutMs = 2000;
-  // The longest link accepted from the socket; longer messages are dropped.
+  // The longest link handed over; a longer one is not sent.
   static constexpr qint64 kMaxLinkBytes = 8192;
 
-  // The socket "quelto.socket" in a folder only this user can reach:
-  // $XDG_RUNTIME_DIR when it is such a folder, else "run" under the data
-  // folder (made owner-only). Empty when there is no such place; an instance
-  // with an empty name neither listens nor hands anything over.
-  static QString defaultServerName();
+  // The socket of the data folder `dataFolder`, in a folder only this user
+  // can reach: "quelto-<hash>.socket" in $XDG_RUNTIME_DIR when it is such a
+  // folder, the hash a short one of the data folder's real path; else
+  // "run/quelto.socket" in the data folder (made owner-only). Empty when
+  // there is no such place; an instance with an empty name neither listens
+  // nor hands anything over.
+  static QString serverNameFor(const std::filesystem::path& dataFolder);
+  // What a message names its data folder by: a hash of the folder's real
+  // path (a link to the folder names the folder), 64 hex digits.
+  static QByteArray folderKey(const std::filesystem::path& dataFolder);
 
-  explicit SingleInstance(QString serverName, QObject* parent = nullptr);
+  // An instance at `serverName` for the data folder `dataFolder`: the one
+  // it holds when it listens, the one its messages are meant for when it
+  // hands something over.
+  SingleInstance(QString serverName, const std::filesystem::path& dataFolder, QObject* parent = nullptr);
   ~SingleInstance() override;
 
   const QString& serverName() const { return serverName_; }
 
   // Sends `link` (possibly empty: just "I was started") to a running
-  // instance. True only when an instance of this user confirmed it; false
-  // when none is running, or the listener belongs to another user or does
-  // not confirm in time. A link too long for the socket is no link of ours:
-  // the instance is told only that it was started.
+  // instance. True only when an instance of this user holding this data
+  // folder confirmed it; false when none is running, or the listener belongs
+  // to another user or another data folder or does not confirm in time. A
+  // link too long for the socket is no link of ours: the instance is told
+  // only that it was started.
   bool handOff(const QString& link) const;
-  // How long a command may wait for the running instance's answer.
+  // How long a command's sender waits for the running instance to start it:
+  // the deadline the command carries, after which the instance drops it.
   static constexpr int kCommandTimeoutMs = 10000;
+  // How much longer the sender waits for the word that the command started,
+  // and for its answer, once the deadline has passed.
+  static constexpr int kCommandGraceMs = 1000;
   // The longest answer to a command.
   static constexpr qint64 kMaxAnswerBytes = 1 << 20;
 
   // What became of a command sent to the running instance.
   struct CommandAnswer {
-    enum class Status { noInstance, noAnswer, answered };
+    enum class Status {
+      noInstance,  // no instance of this folder took it: nothing was run
+      noAnswer,    // taken, but not started by its deadline: it never runs
+      unknown,     // started, but not answered in time: it may have changed data
+      answered,
+    };
     Status status = Status::noInstance;
     QByteArray line;  // the answer, without its newline
   };
-  // Sends one command line (a JSON object, no newline) and waits for the
-  // one line that answers it.
-  CommandAnswer sendCommand(const QByteArray& line) const;
+  // Sends one command line (a JSON object, no newline) that the instance
+  // must start within `timeoutMs`, and waits for the one line that answers
+  // it.
+  CommandAnswer sendCommand(const QByteArray& line, int timeoutMs = kCommandTimeoutMs) const;
   // Answers command lines from the socket: `handler` gets the line and
   // returns the answer. Without a handler commands are refused. A command
-  // whose sender stopped waiting before its turn came is not run.
+  // whose deadline passed, or whose sender stopped waiting, before its turn
+  // came is not run.
   void setCommandHandler(std::function<QByteArray(const QByteArray&)> handler) { commandHandler_ = std::move(handler); }
 
   // Starts listening for later starts, on a thread of its own: a hand-off
@@ -87,10 +111,13 @@ class SingleInstance : public QObject {
  private:
   class Listener;
 
-  // Runs, on this object's thread, the command a connection sent.
-  void runCommand(const QByteArray& line, quint64 connection, std::shared_ptr<std::atomic<bool>> abandoned);
+  // Runs, on this object's thread, the command a connection sent, unless
+  // its deadline (on the monotonic clock, in milliseconds) has passed.
+  void runCommand(const QByteArray& line, quint64 connection, qint64 deadline,
+                  std::shared_ptr<std::atomic<bool>> abandoned);
 
   QString serverName_;
+  QByteArray folderKey_;
   QThread* thread_ = nullptr;
   Listener* listener_ = nullptr;
   std::function<QByteArray(const QByteArray&)> commandHandler_;
@@ -117,12 +144,12 @@ enum class HandOver {
   unanswered,  // the holder took the work without answering: stop
 };
 
-// Takes the store lock of `storesFolder`. While another process holds it,
-// offers the work to the holder at the address it noted (none: nothing is
-// offered; `handOver` none: nothing is ever offered) and tries again, for
-// at most `waitMs`: a holder that is starting, quitting or running one
-// short command lets go soon.
-StoreClaim claimStores(const std::filesystem::path& storesFolder, int waitMs,
+// Takes the store lock of the data folder `locations`. While another
+// process holds it, offers the work to the holder at the address it noted
+// (none noted: the folder's own socket; `handOver` none: nothing is ever
+// offered) and tries again, for at most `waitMs`: a holder that is starting,
+// quitting or running one short command lets go soon.
+StoreClaim claimStores(const FileLocations& locations, int waitMs,
                        const std::function<HandOver(const QString& address)>& handOver);
 
 }  // namespace quelto

@@ -66,8 +66,7 @@ class CommandFrontEndTest : public ::testing::Test {
 
   // Runs the front end with standard input closed and no display; the
   // socket of a running application is looked for in `runtime`, where none
-  // listens unless a test starts one. `words` are plain words that need no
-  // quoting. The event loop turns while it runs, so that an application in
+  // listens unless a test starts one. `words` are read by the shell. The event loop turns while it runs, so that an application in
   // this process answers.
   Outcome run(const std::string& words) const {
     const auto out = scratch.path() / "out";
@@ -287,6 +286,12 @@ std::vector<CommandLine> commandTable(const Uuid& guitar) {
       {"mark пробежку", 0, "Отмечено: «Пробежка».\n", ""},
       {"mark пробежку", 1, "", "«Пробежка»: уже отмечено сегодня.\n"},
       {"mark плавание", 1, "", noSuchHabit},
+      {"log '\t'", 1, "", noSuchHabit},
+      {"log '\t' 5", 1, "", noSuchHabit},
+      {"mark ''", 1, "", noSuchHabit},
+      {"mark ' '", 1, "", noSuchHabit},
+      {"mark '\x01'", 1, "", noSuchHabit},
+      {"timer-stop '\x7f'", 1, "", noSuchHabit},
       {"mark " + guitar.toString(), 1, "", archived},
       {"mark гитару", 1, "", archived},
       {"mark йогу", 1, "", notToday},
@@ -341,7 +346,7 @@ TEST_F(CommandFrontEndTest, RepliesAndStatusesThroughTheRunningApplication) {
   const auto claim = StoreLock::acquire(FileLocations(home.path()).stores());
   ASSERT_TRUE(claim.lock);
   QueltoApp application{FileLocations(home.path())};
-  SingleInstance instance(SingleInstance::defaultServerName());
+  SingleInstance instance(SingleInstance::serverNameFor(home.path()), home.path());
   ASSERT_TRUE(instance.listen());
   ASSERT_TRUE(claim.lock->setAddress(instance.serverName().toStdString()));
   instance.setCommandHandler([&application](const QByteArray& line) {

@@ -278,7 +278,7 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
   MainWindow window(f.services, f.stores, {});
   window.show();
   const QString server = QStringLiteral("quelto-test-") + QString::number(QCoreApplication::applicationPid());
-  SingleInstance running(server);
+  SingleInstance running(server, f.folder.path());
   ASSERT_TRUE(running.listen());
   QObject::connect(&running, &SingleInstance::linkReceived, &window, &MainWindow::openLink);
   bool received = false;
@@ -288,7 +288,7 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
   const QString link = QStringLiteral("quelto://goal/") + QString::fromStdString(goal.toString());
   // The second start waits for the running one's confirmation, so it runs
   // beside this thread's event loop.
-  SingleInstance second(server);
+  SingleInstance second(server, f.folder.path());
   auto handedOff = std::async(std::launch::async, [&] { return second.handOff(link); });
   QElapsedTimer waited;
   waited.start();
@@ -310,7 +310,8 @@ TEST(MainWindowTest, LinkFromASecondStartReachesTheWindowsRouter) {
 
 TEST(MainWindowTest, NoRunningInstanceTakesNothing) {
   ensureApplication();
-  SingleInstance alone(QStringLiteral("quelto-test-nobody-") + QString::number(QCoreApplication::applicationPid()));
+  SingleInstance alone(QStringLiteral("quelto-test-nobody-") + QString::number(QCoreApplication::applicationPid()),
+                       std::filesystem::temp_directory_path());
   EXPECT_FALSE(alone.handOff(QStringLiteral("quelto://today")));
 }
 

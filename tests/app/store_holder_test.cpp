@@ -47,8 +47,8 @@ class StoreHolderTest : public ::testing::Test {
   std::filesystem::path runtime() const { return folder.path() / "runtime"; }
   std::string program() const { return (folder.path() / "bin" / "quelto").string(); }
 
-  ChildProcess::Environment environment() const {
-    return {{"QUELTO_HOME", home().string()},
+  ChildProcess::Environment environment(const std::filesystem::path& root) const {
+    return {{"QUELTO_HOME", root.string()},
             {"XDG_RUNTIME_DIR", runtime().string()},
             {"XDG_CONFIG_HOME", (folder.path() / "config").string()},
             {"TMPDIR", folder.path().string()},
@@ -59,20 +59,26 @@ class StoreHolderTest : public ::testing::Test {
             {"LANGUAGE", "ru"}};
   }
 
-  std::unique_ptr<ChildProcess> startWindow(const std::vector<std::string>& arguments = {}) const {
-    return std::make_unique<ChildProcess>(program(), arguments, environment(), folder.path());
+  // Starts the window of the data folder `root`.
+  std::unique_ptr<ChildProcess> startWindow(const std::vector<std::string>& arguments = {},
+                                            const std::optional<std::filesystem::path>& root = {}) const {
+    return std::make_unique<ChildProcess>(program(), arguments, environment(root.value_or(home())), folder.path());
   }
 
-  // Starts the window and waits until it holds the store and listens.
-  std::unique_ptr<ChildProcess> startHolder() const {
-    auto window = startWindow();
+  // Starts the window of `root` and waits until it holds the store and listens.
+  std::unique_ptr<ChildProcess> startHolder(const std::optional<std::filesystem::path>& root = {}) const {
+    auto window = startWindow({}, root);
+    waitUntilListening(*window, root.value_or(home()));
+    return window;
+  }
+
+  static void waitUntilListening(ChildProcess& window, const std::filesystem::path& root) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndMs);
-    while (StoreLock::holderAddress(home() / "Stores").empty() && std::chrono::steady_clock::now() < until) {
-      if (window->wait(0)) break;
+    while (StoreLock::holderAddress(root / "Stores").empty() && std::chrono::steady_clock::now() < until) {
+      if (window.wait(0)) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_FALSE(StoreLock::holderAddress(home() / "Stores").empty()) << window->err();
-    return window;
+    EXPECT_FALSE(StoreLock::holderAddress(root / "Stores").empty()) << window.err();
   }
 
   struct Ran {
@@ -82,16 +88,16 @@ class StoreHolderTest : public ::testing::Test {
   };
   // Runs `quelto-cmd` to its end, with `changes` to the environment.
   Ran runCommand(const std::vector<std::string>& words, const ChildProcess::Environment& changes = {}) const {
-    ChildProcess::Environment variables = environment();
+    ChildProcess::Environment variables = environment(home());
     for (const auto& [key, value] : changes) variables[key] = value;
     ChildProcess command(QUELTO_CMD_PROGRAM, words, variables, folder.path());
     const std::optional<int> status = command.wait(kEndMs);
     return {status, command.out(), command.err()};
   }
 
-  // The marks in the main store, read once no program holds it.
-  std::size_t marks() const {
-    StoreProvider stores(home());
+  // The marks in the main store of `root`, read once no program holds it.
+  std::size_t marks(const std::optional<std::filesystem::path>& root = {}) const {
+    StoreProvider stores(root.value_or(home()));
     return stores.container(false).mainContext().count<Completion>();
   }
 
@@ -173,6 +179,66 @@ TEST_F(StoreHolderTest, ACommandBesideAnUnreachableHolderIsRefused) {
   EXPECT_EQ(refused.err,
             "команда отклонена: Квелто открыто с этими данными, но отсюда с ним не связаться; ничего не изменено.\n");
   EXPECT_EQ(marks(), 0u);
+}
+
+// Two data folders, each with its window, started together: each window is
+// reached by the later starts and commands of its own folder only.
+TEST_F(StoreHolderTest, EachDataFolderHasItsOwnWindow) {
+  const std::filesystem::path other = folder.path() / "other";
+  (void)test::addDailyHabit(home());
+  (void)test::addDailyHabit(other);
+  auto first = startWindow();
+  auto second = startWindow({}, other);
+  waitUntilListening(*first, home());
+  waitUntilListening(*second, other);
+  EXPECT_NE(StoreLock::holderAddress(home() / "Stores"), StoreLock::holderAddress(other / "Stores"));
+
+  const Ran marked = runCommand({"mark", "пробежку"}, {{"QUELTO_HOME", other.string()}});
+  EXPECT_EQ(marked.status, 0) << marked.err;
+  EXPECT_EQ(marked.out, "Отмечено: «Пробежка».\n");
+  const Ran own = runCommand({"mark", "пробежку"});
+  EXPECT_EQ(own.status, 0) << own.err << " the mark went to the other folder's store";
+  for (const auto& root : {home(), other}) {
+    SCOPED_TRACE(root.string());
+    const auto later = startWindow({"quelto://today"}, root);
+    EXPECT_EQ(later->wait(kEndMs), 0) << later->err();
+  }
+  EXPECT_FALSE(first->wait(0));
+  EXPECT_FALSE(second->wait(0));
+  first.reset();
+  second.reset();
+  EXPECT_EQ(marks(), 1u);
+  EXPECT_EQ(marks(other), 1u);
+}
+
+// A name with no letter or digit, sent to the window, is refused there; the
+// window keeps running.
+TEST_F(StoreHolderTest, ABlankNameLeavesTheWindowRunning) {
+  (void)test::addDailyHabit(home());
+  const auto holder = startHolder();
+  for (const char* name : {"\t", " ", "\x01"}) {
+    SCOPED_TRACE(name);
+    const Ran refused = runCommand({"log", name});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "Такой привычки нет среди активных.\n");
+    EXPECT_FALSE(holder->wait(0)) << "the window ended";
+  }
+}
+
+// Deleting the lock file while the window runs hands the store to no one:
+// a command still reaches the window, at its folder's own socket.
+TEST_F(StoreHolderTest, ADeletedLockFileKeepsTheStoreTheWindows) {
+  (void)test::addDailyHabit(home());
+  auto holder = startHolder();
+  std::filesystem::remove(home() / "Stores" / StoreLock::kFileName);
+  const StoreLock::Attempt taken = StoreLock::acquire(home() / "Stores");
+  EXPECT_FALSE(taken.lock) << "a second writer took the store";
+  const Ran marked = runCommand({"mark", "пробежку"});
+  EXPECT_EQ(marked.status, 0) << marked.err;
+  EXPECT_EQ(marked.out, "Отмечено: «Пробежка».\n");
+  EXPECT_FALSE(holder->wait(0));
+  holder.reset();
+  EXPECT_EQ(marks(), 1u);
 }
 
 }  // namespace

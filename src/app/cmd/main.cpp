@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <QCoreApplication>
@@ -105,31 +106,40 @@ std::optional<std::string> ask(const CommandResponse& prompt) {
   }
 }
 
+// What became of a command that the program holding the store took but did
+// not answer in time.
+enum class Unanswered {
+  notRun,   // it dropped the command at its deadline
+  unknown,  // it started the command, which may have changed data
+};
+
 class Runner {
  public:
-  // The answer of the main store, or of the program that holds it. None
-  // when that program took the command but did not answer.
-  std::optional<CommandResponse> run(const CommandRequest& request) {
+  // The answer of the main store, or of the program that holds it; what
+  // became of the command when that program took it but did not answer.
+  std::variant<CommandResponse, Unanswered> run(const CommandRequest& request) {
     if (!host_) {
       const auto locations = quelto::FileLocations::resolve();
       if (!locations) return CommandResponse{CommandResponse::Kind::error, text(kNoDataFolder), {}, {}};
       std::optional<CommandResponse> answered;
-      const quelto::StoreClaim claim =
-          quelto::claimStores(locations->stores(), kStoreWaitMs, [&](const QString& address) {
-            const auto answer = quelto::SingleInstance(address).sendCommand(
-                QByteArray::fromStdString(quelto::encodeCommandRequest(request)));
-            using Status = quelto::SingleInstance::CommandAnswer::Status;
-            if (answer.status == Status::noInstance) return quelto::HandOver::notReached;
-            if (answer.status == Status::noAnswer) return quelto::HandOver::unanswered;
-            answered = quelto::decodeCommandResponse(answer.line.toStdString());
-            return quelto::HandOver::done;
-          });
+      using Status = quelto::SingleInstance::CommandAnswer::Status;
+      Status status = Status::noInstance;
+      const quelto::StoreClaim claim = quelto::claimStores(*locations, kStoreWaitMs, [&](const QString& address) {
+        const auto answer = quelto::SingleInstance(address, locations->root())
+                                .sendCommand(QByteArray::fromStdString(quelto::encodeCommandRequest(request)));
+        status = answer.status;
+        if (answer.status == Status::noInstance) return quelto::HandOver::notReached;
+        if (answer.status != Status::answered) return quelto::HandOver::unanswered;
+        answered = quelto::decodeCommandResponse(answer.line.toStdString());
+        return quelto::HandOver::done;
+      });
       using Outcome = quelto::StoreClaim::Outcome;
       switch (claim.outcome) {
         case Outcome::handedOver:
-          return answered;
+          if (answered) return *answered;
+          return Unanswered::unknown;
         case Outcome::unanswered:
-          return std::nullopt;
+          return status == Status::unknown ? Unanswered::unknown : Unanswered::notRun;
         case Outcome::refused:
           return CommandResponse{
               CommandResponse::Kind::error,
@@ -150,9 +160,33 @@ class Runner {
   std::unique_ptr<quelto::CommandHost> host_;
 };
 
-int openToday() {
+int openToday(const std::optional<quelto::FileLocations>& locations) {
+  if (!locations) {
+    std::cerr << text(kNoDataFolder) << "\n";
+    return kRefused;
+  }
   const QString link = QStringLiteral("quelto://today");
-  if (quelto::SingleInstance(quelto::SingleInstance::defaultServerName()).handOff(link)) return 0;
+  // The window of this data folder opens it; one that holds the folder but
+  // cannot be reached is not joined by a second.
+  quelto::StoreClaim claim = quelto::claimStores(*locations, kStoreWaitMs, [&](const QString& address) {
+    return quelto::SingleInstance(address, locations->root()).handOff(link) ? quelto::HandOver::done
+                                                                           : quelto::HandOver::notReached;
+  });
+  switch (claim.outcome) {
+    case quelto::StoreClaim::Outcome::handedOver:
+      return 0;
+    case quelto::StoreClaim::Outcome::refused:
+    case quelto::StoreClaim::Outcome::unanswered:
+      std::cerr << text("command refused: %@",
+                        text("Квелто holds the data and cannot be reached from here; nothing was changed."))
+                << "\n";
+      return kRefused;
+    case quelto::StoreClaim::Outcome::taken:
+    case quelto::StoreClaim::Outcome::lockFailed:
+      break;
+  }
+  // The window started below takes the lock this program lets go of.
+  claim.lock.reset();
   // A window started without a display would only say so and end.
   if (!quelto::hasDisplay()) {
     std::cerr << quelto::kNoDisplayMessage;
@@ -177,7 +211,7 @@ int main(int argc, char** argv) {
     return words.empty() ? kUsage : 0;
   }
   const std::string word = words.front();
-  if (word == "open-today") return openToday();
+  if (word == "open-today") return openToday(locations);
   if (!quelto::isStoreCommandWord(word)) {
     std::cerr << text("unknown command: %@ (see quelto cmd help)", word) << "\n";
     return kUsage;
@@ -185,11 +219,17 @@ int main(int argc, char** argv) {
   CommandRequest request = requestOf(word, std::vector<std::string>(words.begin() + 1, words.end()));
   Runner runner;
   for (;;) {
-    const std::optional<CommandResponse> response = runner.run(request);
-    if (!response) {
-      std::cerr << text("Квелто is running but does not answer; nothing was changed.") << "\n";
+    const std::variant<CommandResponse, Unanswered> ran = runner.run(request);
+    if (const auto* unanswered = std::get_if<Unanswered>(&ran)) {
+      // Only a command dropped at its deadline is known to have changed nothing.
+      if (*unanswered == Unanswered::notRun) {
+        std::cerr << text("Квелто is running but does not answer; nothing was changed.") << "\n";
+      } else {
+        std::cerr << text("Квелто took the command but did not answer in time; it may have been carried out: check with quelto cmd day.") << "\n";
+      }
       return 1;
     }
+    const CommandResponse* response = &std::get<CommandResponse>(ran);
     switch (response->kind) {
       case CommandResponse::Kind::reply:
         std::cout << shown(response->text) << "\n";
