@@ -112,8 +112,8 @@ std::optional<SleepWindow> sleepWindowFromJson(const nlohmann::json& json);
 std::optional<LearnedSleep> learnedSleepFromJson(const nlohmann::json& json);
 std::optional<SleepRating> sleepRatingFromJson(const nlohmann::json& json);
 
-// The mascot's time zone: "timeZoneID" when it names a zone ICU knows,
-// else the system's.
+// The mascot's time zone: "timeZoneID" when it names a zone the time-zone
+// rules know, else the system's.
 std::string toviTimeZone(const Settings& settings);
 
 // The sleep window in force by the person's settings at `now`; none with

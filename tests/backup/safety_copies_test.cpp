@@ -11,6 +11,7 @@
 #include "store/completion.h"
 #include "store/habit.h"
 #include "support/files.h"
+#include "support/system_date.h"
 
 namespace quelto::test {
 namespace {
@@ -35,9 +36,22 @@ class SafetyCopiesTest : public BackupTest {
   }
 };
 
-TEST_F(SafetyCopiesTest, NamesAreUtcTimes) {
-  // 2024-03-31 01:30:05 UTC, inside the hour a European autumn or spring change repeats or skips.
-  EXPECT_EQ(safetyCopyName(Instant::fromUnixSeconds(1711848605)), "Tovi-before-restore-2024-03-31-013005.json");
+// Named by the system's own clock, as `date` shows it under the same TZ.
+TEST_F(SafetyCopiesTest, NamesAreTheSystemsLocalTimes) {
+  // 2024-03-31 01:30:05 UTC, inside the hour a European spring change skips;
+  // 2026-03-09 13:13:24 UTC, 09:13 in New York.
+  const std::int64_t kMoments[] = {1711848605, 1773062004};
+  const char* const kZones[] = {"UTC", "America/New_York", "Europe/Berlin", "Asia/Almaty", "JST-9"};
+  for (const char* zone : kZones) {
+    const ScopedTzVariable tz(std::string{zone});
+    for (const std::int64_t moment : kMoments) {
+      SCOPED_TRACE(std::string(zone) + " @" + std::to_string(moment));
+      const std::string shown = systemDateText(zone, moment, "%Y-%m-%d-%H%M%S");
+      ASSERT_EQ(shown.size(), 17u);
+      EXPECT_EQ(safetyCopyName(Instant::fromUnixSeconds(static_cast<double>(moment))),
+                "Tovi-before-restore-" + shown + ".json");
+    }
+  }
 }
 
 TEST_F(SafetyCopiesTest, TheFourthWriteLeavesThreeAndOtherFilesStay) {

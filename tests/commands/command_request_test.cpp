@@ -13,6 +13,7 @@
 #include "store/store_provider.h"
 #include "support/language_test_environment.h"
 #include "support/services_fixture.h"
+#include "support/system_date.h"
 
 namespace quelto::test {
 namespace {
@@ -110,6 +111,27 @@ TEST_F(PerformCommandTest, MarkMatchesPromptsAndRefreshes) {
   EXPECT_FALSE(isMarkedOnDay(*readB, today(), context())) << "a prompt changes nothing";
   EXPECT_EQ(run("mark", readB->id().toString()), said(habitReplyMarked("Чтение")));
   EXPECT_FALSE(isMarkedOnDay(*readA, today(), context()));
+}
+
+// With the system's zone in effect, a mark falls on the day the system's
+// own clock shows under TZ (as `date` does): 23:40 in Almaty, and early
+// morning by a POSIX rule east of UTC.
+TEST_F(PerformCommandTest, MarksFallOnTheDayOfTheSystemsClock) {
+  settings.set(kTimeZoneIdForTest, std::string());
+  const struct {
+    const char* tz;
+    std::int64_t moment;
+  } kCases[] = {{"Asia/Almaty", 1741804800}, {"JST-9", 1741820400}, {"America/Mexico_City", 1741820400}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tz);
+    const test::ScopedTzVariable tz(std::string{c.tz});
+    clock.set(Instant::fromUnixSeconds(static_cast<double>(c.moment)));
+    const auto marked = habit(std::string("Зарядка ") + c.tz);
+    EXPECT_EQ(run("mark", marked->id().toString()).kind, CommandResponse::Kind::reply);
+    const auto day = LocalDate::fromDayKey(std::stoll(test::systemDateText(c.tz, c.moment, "%Y%m%d")));
+    ASSERT_TRUE(day.has_value());
+    EXPECT_TRUE(isMarkedOnDay(*marked, *day, context()));
+  }
 }
 
 TEST_F(PerformCommandTest, LogAsksForTheAmountOfACountingHabit) {

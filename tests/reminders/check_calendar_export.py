@@ -8,9 +8,10 @@ The file holds a list of objects, one per exported file:
   event    whether it holds an event; todo: whether it holds a to-do
   day      "YYYY-MM-DD", the day shown
   minutes  the time shown (minutes after midnight), or null for all-day
-  zone     the zone the times must name ("UTC" for times in UTC); the
-           moment meant is the day and time shown in that zone, as the
-           zone database on this computer has it
+  zone     the zone the times must name ("UTC" for times in UTC; "GMT+09:30"
+           for a fixed offset east of UTC); the moment meant is the day and
+           time shown in that zone, as the zone database on this computer
+           has it
   title, notes   the texts the file must carry ("" notes: none)
   repeat   "", "WEEKLY", "MONTHLY" or "YEARLY"
 Prints what differs and exits non-zero on the first file that differs.
@@ -52,7 +53,8 @@ def check_lines(data):
 def check_zones(data, calendar):
     """Every TZID a property names has its VTIMEZONE (RFC 5545 3.2.19)."""
     unfolded = data.replace(b"\r\n ", b"").decode("utf-8")
-    named = set(re.findall(r"^[A-Z-]+;(?:[^:]*;)?TZID=([^;:]*)[;:]", unfolded, re.M))
+    named = {quoted or plain for quoted, plain in
+             re.findall(r'^[A-Z-]+;(?:[^:]*;)?TZID=(?:"([^"]*)"|([^;:,"]*))[;:]', unfolded, re.M)}
     defined = {str(z["TZID"]) for z in components(calendar, "VTIMEZONE")}
     for zone in named:
         if not zone:
@@ -67,6 +69,42 @@ def block_zone(calendar, name):
         if str(zone["TZID"]) == name:
             return zone.to_tz()
     raise Mismatch(f"no VTIMEZONE {name}")
+
+
+def zone_rules(name):
+    """The system database's rules of a zone, or a fixed offset for the
+    "GMT+09:30" form."""
+    fixed = re.fullmatch(r"GMT([+-])(\d{1,2})(?::(\d\d))?", name)
+    if fixed:
+        offset = datetime.timedelta(hours=int(fixed[2]), minutes=int(fixed[3] or 0))
+        return datetime.timezone(offset if fixed[1] == "+" else -offset)
+    return pytz.timezone(name)
+
+
+def rfc_moment(rules, local):
+    """The moment a local time names by RFC 5545 3.3.5: the first of a time
+    the clocks show twice; a time they skip read with the offset before."""
+    if not hasattr(rules, "localize"):
+        return local.replace(tzinfo=rules).astimezone(UTC)
+    found = []
+    for is_dst in (True, False):
+        moment = rules.localize(local, is_dst=is_dst).astimezone(UTC)
+        if moment.astimezone(rules).replace(tzinfo=None) == local:
+            found.append(moment)
+    if found:
+        return min(found)
+    before = rules.localize(local - datetime.timedelta(days=1)).utcoffset()
+    return (local - before).replace(tzinfo=UTC)
+
+
+def moment_of(calendar, prop):
+    """A timed value's moment as its own file says: UTC, or its local time
+    by the file's VTIMEZONE."""
+    value = prop.dt
+    if "TZID" not in prop.params:
+        expect(value.utcoffset(), datetime.timedelta(0), "a time without a zone is in UTC")
+        return value.astimezone(UTC)
+    return rfc_moment(block_zone(calendar, prop.params["TZID"]), value.replace(tzinfo=None))
 
 
 def check_time(calendar, prop, expected, what):
@@ -86,11 +124,8 @@ def check_time(calendar, prop, expected, what):
         expect(value, moment, f"{what} moment")
         return
     expect(prop.params.get("TZID"), expected["zone"], f"{what} zone")
-    moment = pytz.timezone(expected["zone"]).localize(shown).astimezone(UTC)
-    expect(value.astimezone(UTC), moment, f"{what} moment as read")
-    local = value.replace(tzinfo=None)
-    rules = block_zone(calendar, expected["zone"])
-    expect(rules.localize(local).astimezone(UTC), moment, f"{what} moment by the file's VTIMEZONE")
+    moment = rfc_moment(zone_rules(expected["zone"]), shown)
+    expect(moment_of(calendar, prop), moment, f"{what} moment by the file's VTIMEZONE")
 
 
 def alarm_triggers(component):
@@ -122,8 +157,11 @@ def check_event(calendar, event, expected):
         expect([t.dt for t in triggers], [datetime.timedelta(hours=9)], "alarm at 09:00")
     else:
         check_time(calendar, event["DTSTART"], expected, "start")
-        expect(event["DTEND"].dt - event["DTSTART"].dt, datetime.timedelta(minutes=30), "length")
-        expect(event["DTEND"].params.get("TZID"), event["DTSTART"].params.get("TZID"), "end zone")
+        # 1800 seconds, also across a clock change; the end names the start's
+        # zone, or UTC where that zone's clocks cannot name it.
+        expect(moment_of(calendar, event["DTEND"]) - moment_of(calendar, event["DTSTART"]),
+               datetime.timedelta(seconds=1800), "length")
+        expect(event["DTEND"].params.get("TZID") in (None, event["DTSTART"].params.get("TZID")), True, "end zone")
         expect([t.dt for t in alarm_triggers(event)], [datetime.timedelta(0)], "alarm at the start")
     check_texts(event, expected)
     check_rule(event, expected)
@@ -133,7 +171,10 @@ def check_todo(calendar, todo, expected):
     day = datetime.date.fromisoformat(expected["day"])
     if expected["minutes"] is None:
         expect(todo["DUE"].dt, day, "due day")
-        if "DTSTART" in todo:
+        # Repetitions are counted from DTSTART (RFC 5545 3.8.5.3).
+        if expected["repeat"]:
+            expect(todo["DTSTART"].dt if "DTSTART" in todo else None, day, "a repeating to-do starts on its day")
+        elif "DTSTART" in todo:
             raise Mismatch("an all-day to-do with a start")
         expect(alarm_triggers(todo), [], "no alarm without a time")
     else:

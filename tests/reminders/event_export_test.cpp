@@ -59,7 +59,12 @@ TEST(EventExportTest, CalendarTextShape) {
        item(false, EventExport::Repeat::never),
        EventExport::Target::reminders,
        {"DUE;VALUE=DATE:20250310\r\n"},
-       {"BEGIN:VEVENT", "VALARM"}},
+       {"BEGIN:VEVENT", "VALARM", "DTSTART"}},
+      {"a repeating all-day to-do starts on its day",
+       item(false, EventExport::Repeat::monthly),
+       EventExport::Target::reminders,
+       {"DTSTART;VALUE=DATE:20250310\r\nDUE;VALUE=DATE:20250310\r\n", "RRULE:FREQ=MONTHLY;INTERVAL=1\r\n"},
+       {"BEGIN:VEVENT"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -101,6 +106,10 @@ TEST(EventExportTest, DaysZonesAndTextsAsShown) {
        "Цель", {"DTSTART;TZID=Europe/Berlin:20261218T000000\r\n", "DUE;TZID=Europe/Berlin:20261218T183000\r\n"}, {}},
       {"due at midnight, it starts the day before", "Europe/Berlin", 0, true, EventExport::Target::reminders, "Цель",
        {"DTSTART;TZID=Europe/Berlin:20261217T000000\r\n", "DUE;TZID=Europe/Berlin:20261218T000000\r\n"}, {}},
+      {"a zone name with a colon is quoted", "GMT+09:30", 540, true, EventExport::Target::both, "Цель",
+       {"DTSTART;TZID=\"GMT+09:30\":20261218T090000\r\n", "DUE;TZID=\"GMT+09:30\":20261218T090000\r\n",
+        "BEGIN:VTIMEZONE\r\nTZID:GMT+09:30\r\n", "TZOFFSETTO:+0930\r\n"},
+       {"TZID=GMT"}},
       {"control characters but the tab are dropped", "UTC", 540, false, EventExport::Target::calendar,
        "a\x07" "b\x1b[0m\tc\x7f\x01", {"SUMMARY:ab[0m\tc\r\n"}, {"\x07", "\x1b", "\x7f", "\x01"}},
   };
@@ -112,6 +121,36 @@ TEST(EventExportTest, DaysZonesAndTextsAsShown) {
         EventExport::calendarText(shownItem, c.target, c.zone, Instant(760'000'000), Uuid::generate());
     for (const char* line : c.lines) EXPECT_NE(calendar.find(line), std::string::npos) << line << calendar;
     for (const char* part : c.absent) EXPECT_EQ(calendar.find(part), std::string::npos) << part << calendar;
+  }
+}
+
+// An event ends 1800 seconds after its start. The second pass of a repeated
+// hour has no local name of its own (a local time names the first pass), so
+// that end is written in UTC.
+TEST(EventExportTest, EventsLast1800SecondsAcrossClockChanges) {
+  const struct {
+    const char* name;
+    LocalDate day;
+    std::int64_t minutes;
+    const char* start;
+    const char* end;
+  } kCases[] = {
+      {"the autumn night", LocalDate(2026, 11, 1), 60 + 30, "DTSTART;TZID=America/Los_Angeles:20261101T013000\r\n",
+       "DTEND:20261101T090000Z\r\n"},
+      {"the spring night", LocalDate(2026, 3, 8), 60 + 45, "DTSTART;TZID=America/Los_Angeles:20260308T014500\r\n",
+       "DTEND;TZID=America/Los_Angeles:20260308T031500\r\n"},
+      {"late in the evening", LocalDate(2026, 12, 31), 23 * 60 + 45,
+       "DTSTART;TZID=America/Los_Angeles:20261231T234500\r\n",
+       "DTEND;TZID=America/Los_Angeles:20270101T001500\r\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const EventExport::Item event{"Цель", "", *instantAtMinute(c.day, c.minutes, "America/Los_Angeles"), true,
+                                  EventExport::Repeat::never};
+    const std::string calendar = EventExport::calendarText(event, EventExport::Target::calendar,
+                                                           "America/Los_Angeles", Instant(760'000'000), Uuid::generate());
+    EXPECT_NE(calendar.find(c.start), std::string::npos) << calendar;
+    EXPECT_NE(calendar.find(c.end), std::string::npos) << calendar;
   }
 }
 
@@ -158,31 +197,55 @@ TEST(EventExportTest, WritesAFileAndReportsWhetherItOpened) {
 }
 
 // Python's icalendar package reads every kind of export back unchanged:
-// texts with the characters TEXT escapes, rules, alarms and the zone.
+// texts with the characters TEXT escapes, rules, alarms, and the moments by
+// the file's own VTIMEZONE, compared with the system's zone database; in
+// zones whose rules changed lately, across clock changes, and in a zone
+// whose name must be quoted.
 TEST(EventExportTest, IcalendarPackageReadsTheExports) {
   const std::string python = test::icalendarPython();
   if (python.empty()) GTEST_SKIP() << "python3 with the icalendar package is not installed";
   test::TempFolder folder;
+  using Repeat = EventExport::Repeat;
+  using Target = EventExport::Target;
   const struct {
     const char* name;
-    EventExport::Item item;
-    EventExport::Target target;
+    const char* zone;
+    LocalDate day;
+    std::optional<std::int64_t> minutes;  // none: all-day
+    Repeat repeats;
+    Target target;
     const char* repeat;
   } kCases[] = {
-      {"allday", item(false, EventExport::Repeat::never), EventExport::Target::calendar, ""},
-      {"timed", item(true, EventExport::Repeat::never), EventExport::Target::calendar, ""},
-      {"weekly", item(true, EventExport::Repeat::weekly), EventExport::Target::calendar, "WEEKLY"},
-      {"both", item(true, EventExport::Repeat::yearly), EventExport::Target::both, "YEARLY"},
-      {"all-day to-do", item(false, EventExport::Repeat::monthly), EventExport::Target::reminders, "MONTHLY"},
+      {"allday", kZone, LocalDate(2025, 3, 10), std::nullopt, Repeat::never, Target::calendar, ""},
+      {"timed", kZone, LocalDate(2025, 3, 10), 18 * 60 + 30, Repeat::never, Target::calendar, ""},
+      {"weekly", kZone, LocalDate(2025, 3, 10), 18 * 60 + 30, Repeat::weekly, Target::calendar, "WEEKLY"},
+      {"both", kZone, LocalDate(2025, 3, 10), 18 * 60 + 30, Repeat::yearly, Target::both, "YEARLY"},
+      {"all-day monthly to-do", kZone, LocalDate(2025, 3, 10), std::nullopt, Repeat::monthly, Target::reminders,
+       "MONTHLY"},
+      {"all-day yearly to-do", "Asia/Almaty", LocalDate(2027, 2, 28), std::nullopt, Repeat::yearly, Target::both,
+       "YEARLY"},
+      {"Cairo in July", "Africa/Cairo", LocalDate(2027, 7, 1), 9 * 60, Repeat::weekly, Target::both, "WEEKLY"},
+      {"Almaty before midnight", "Asia/Almaty", LocalDate(2026, 12, 17), 23 * 60 + 40, Repeat::never, Target::both,
+       ""},
+      {"Mexico City in July", "America/Mexico_City", LocalDate(2027, 7, 1), 9 * 60, Repeat::monthly, Target::both,
+       "MONTHLY"},
+      {"Kiritimati", "Pacific/Kiritimati", LocalDate(2027, 1, 1), 0, Repeat::yearly, Target::both, "YEARLY"},
+      {"the repeated hour in Los Angeles", "America/Los_Angeles", LocalDate(2026, 11, 1), 60 + 30, Repeat::never,
+       Target::calendar, ""},
+      {"before the skipped hour in Los Angeles", "America/Los_Angeles", LocalDate(2026, 3, 8), 60 + 45,
+       Repeat::never, Target::calendar, ""},
+      {"a zone name with colons", "GMT+09:30", LocalDate(2026, 12, 18), 9 * 60, Repeat::weekly, Target::both,
+       "WEEKLY"},
   };
   std::vector<test::CalendarExpectation> expected;
   for (const auto& c : kCases) {
     const auto file = folder.path() / (std::string(c.name) + ".ics");
-    test::writeText(file, text(c.item, c.target));
-    expected.push_back({c.name, file, c.target != EventExport::Target::reminders,
-                        c.target != EventExport::Target::calendar, LocalDate(2025, 3, 10),
-                        c.item.hasTime ? std::optional<std::int64_t>(18 * 60 + 30) : std::nullopt, kZone, kTitle, kNotes,
-                        c.repeat});
+    const EventExport::Item exported{kTitle, kNotes, *instantAtMinute(c.day, c.minutes.value_or(9 * 60), c.zone),
+                                     c.minutes.has_value(), c.repeats};
+    test::writeText(file,
+                    EventExport::calendarText(exported, c.target, c.zone, Instant(760'000'000), Uuid::generate()));
+    expected.push_back({c.name, file, c.target != Target::reminders, c.target != Target::calendar, c.day, c.minutes,
+                        c.zone, kTitle, kNotes, c.repeat});
   }
   EXPECT_EQ(test::calendarReaderComplaint(python, expected), "");
 }
