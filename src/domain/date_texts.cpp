@@ -24,6 +24,7 @@
 #include "domain/decimal.h"
 #include "domain/icu_text.h"
 #include "domain/interface_language.h"
+#include "domain/locale_patterns.h"
 #include "domain/localization.h"
 #include "domain/time_zone_rules.h"
 #include "domain/zoned_time.h"

@@ -69,15 +69,6 @@ std::string weekdayFullName(std::int64_t weekday);
 // otherwise as the locale writes hours and minutes ("7:05 AM").
 std::string timeOfDayText(std::int64_t minuteOfDay);
 
-// The pattern, in ICU's pattern letters, in which `timeOfDayText` writes a
-// time: "H:mm" in Russian, else the locale's hours and minutes with its
-// hour cycle ("h:mm a" in American English, "HH:mm" in German).
-std::string timeOfDayPattern();
-
-// The zero of the digits `appLocale` writes numbers with: "0", or "٠" for
-// Arabic-Indic digits.
-std::string localeZeroDigit();
-
 // "В январе" … "В декабре", localized; any number but 1–11 gives "В декабре".
 std::string inMonthPhrase(std::int64_t month);
 

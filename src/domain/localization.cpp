@@ -188,10 +188,13 @@ bool onlyNumbersAndSigns(std::string_view format) {
 // In a language written right to left every inserted value is isolated
 // (U+2068 … U+2069): the value keeps its own direction and is placed as one
 // piece, so "%@ из %@" with two amounts, or a Latin name inside Arabic, keeps
-// its order. A number's percent sign goes inside its isolate, so "50%"
-// reads as ICU writes a percentage there and not "%50". A template of
-// numbers and signs alone ("1/8") is one left-to-right piece: isolated one
-// by one, its numbers would be laid out from the right ("8/1").
+// its order. A number with a plus or minus sign just before it in the
+// template is isolated together with its sign, left to right (U+2066 …
+// U+2069), so the sign stays before the digits ("+5", not "5+"), in every
+// template and translation alike. A number's percent sign goes inside its
+// isolate, so "50%" reads as ICU writes a percentage there and not "%50".
+// A template of numbers and signs alone ("1/8") is one left-to-right piece:
+// isolated one by one, its numbers would be laid out from the right ("8/1").
 std::string fill(std::string_view format, std::span<const FormatArgument> arguments, const std::string& localeId) {
   const bool rightToLeft = lookupCache().rightToLeft(localeId);
   const bool wholeLeftToRight = rightToLeft && onlyNumbersAndSigns(format);

@@ -37,11 +37,7 @@ using FormatArgument = std::variant<std::string, std::int64_t>;
 // ("other" without one), falling back to "other", then to the source.
 // When the locale's language is written right to left, each inserted value
 // is wrapped in the Unicode isolates U+2068 and U+2069 so that it keeps its
-// place among the words around it; a number (a whole number, or a text
-// starting with a digit) with a plus or minus sign just before it ("+%lld",
-// "−%lld п. п.", "+%@") is wrapped together with its sign
-// as one left-to-right piece (U+2066 … U+2069), so the sign stays before the
-// digits.
+// place among the words around it.
 std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments);
 
 // `localized` in a given bundle rather than the interface language's.

@@ -16,6 +16,7 @@
 #include "domain/interface_language.h"
 #include "domain/language_direction.h"
 #include "domain/localization.h"
+#include "domain/number_pieces.h"
 #include "domain/white_space.h"
 
 namespace quelto {

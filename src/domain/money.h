@@ -77,23 +77,9 @@ std::string defaultCurrencyCode(std::string_view localeId);
 // no-break space and the unit when the unit is not empty ("−1,5 кг").
 std::string milliValueText(std::int64_t value, std::string_view unit);
 
-// A value in thousandths with its unit: as `milliValueText` writes it, or,
-// when `unit` is the symbol of a listed currency ("$", "₽", "CHF"), as that
-// currency's amount in the locale's currency format ("$50", "50 ₽"; a value
-// finer than the currency's minor unit keeps the plain form). With
-// `showPlus`, a positive value starts with "+".
-std::string unitValueText(std::int64_t value, std::string_view unit, bool showPlus = false);
-
 // Like `milliValueText`, with "+" before a positive value and "−" before a
 // negative one; zero has no sign.
 std::string signedMilliValueText(std::int64_t value, std::string_view unit);
-
-// `number`, a number with its sign ("−7,5", "+$3"), as one left-to-right
-// piece when the interface language is written right to left: wrapped in
-// U+2066 … U+2069, so the sign stays before the digits among right-to-left
-// words. Unchanged in other languages. Every signed text above is built
-// with it.
-std::string signedNumberPiece(std::string_view number);
 
 // A plain number for an input field: `value` scaled by 10^digits, without
 // grouping, with all `digits` decimals unless it is a whole number, and a

@@ -7,6 +7,7 @@
 #include "domain/decimal.h"
 #include "domain/localization.h"
 #include "domain/money.h"
+#include "domain/number_pieces.h"
 #include "domain/unit_words.h"
 
 namespace quelto {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/localization.h"
+#include "domain/number_pieces.h"
 #include "support/language_test_environment.h"
 
 namespace quelto {

@@ -4,7 +4,7 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 
-#include "domain/date_texts.h"
+#include "domain/locale_patterns.h"
 #include "domain/localization.h"
 #include "ui/components/interface_language_look.h"
 

@@ -4,6 +4,7 @@
 
 #include "domain/localization.h"
 #include "domain/money.h"
+#include "domain/number_pieces.h"
 #include "domain/tracker_spec.h"
 #include "operations/data_services.h"
 #include "operations/goal_trackers.h"
