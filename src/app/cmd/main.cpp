@@ -23,6 +23,7 @@
 #include "app/single_instance.h"
 #include "commands/command_request.h"
 #include "commands/command_shortcuts.h"
+#include "domain/decimal_symbol.h"
 #include "domain/localization.h"
 #include "platform/file_locations.h"
 #include "platform/store_lock.h"
@@ -88,7 +89,8 @@ std::optional<std::string> ask(const CommandResponse& prompt) {
       continue;
     }
     try {
-      const std::size_t chosen = std::stoul(line);
+      // The choice's number may be typed in any script's digits.
+      const std::size_t chosen = std::stoul(quelto::plainNumberText(line));
       if (chosen >= 1 && chosen <= prompt.choices.size()) return prompt.choices[chosen - 1].id.toString();
     } catch (const std::exception&) {
     }
@@ -145,7 +147,7 @@ int openToday() {
   if (quelto::SingleInstance(quelto::SingleInstance::defaultServerName()).handOff(link)) return 0;
   // A window started without a display would only say so and end.
   if (!quelto::hasDisplay()) {
-    std::cerr << quelto::kNoDisplayMessage;
+    std::cerr << quelto::noDisplayMessage();
     return kRefused;
   }
   const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quelto");
