@@ -13,11 +13,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/cmd/command_language.h"
 #include "app/display_presence.h"
 #include "app/main_window.h"
 #include "app/notification_agent.h"
 #include "app/quelto_app.h"
 #include "app/single_instance.h"
+#include "domain/interface_language.h"
+#include "domain/localization.h"
 #include "platform/file_locations.h"
 #include "platform/store_lock.h"
 #include "ui/components/first_frame.h"
@@ -50,7 +53,7 @@ int handOverToCommandFrontEnd(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
   arguments.push_back(nullptr);
   ::execv(frontEnd.c_str(), arguments.data());
-  std::fprintf(stderr, "Квелто cannot start %s.\n", frontEnd.c_str());
+  std::fputs((quelto::localizedFormat("cannot start %@", {frontEnd}) + "\n").c_str(), stderr);
   return 1;
 }
 
@@ -83,9 +86,22 @@ class FirstFrameReport : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // What the start says before the window exists is said in the interface
+  // language, read (never written) from the data folder's settings, or the
+  // system's without a data folder. The application installs its own once
+  // it starts.
+  const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
+  std::optional<quelto::CommandLanguage> startLanguage;
+  if (locations) {
+    startLanguage.emplace(*locations);
+  } else {
+    quelto::reloadLanguageBundle();
+  }
+  const auto say = [](const std::string& line) { std::fputs((line + "\n").c_str(), stderr); };
+
   if (argc > 1 && std::string(argv[1]) == "cmd") return handOverToCommandFrontEnd(argc, argv);
   if (!quelto::hasDisplay()) {
-    std::fputs(quelto::kNoDisplayMessage, stderr);
+    std::fputs(quelto::noDisplayMessage().c_str(), stderr);
     return 1;
   }
   QApplication app(argc, argv);
@@ -93,9 +109,8 @@ int main(int argc, char** argv) {
   quelto::installApplicationFonts();
 
   const QString link = linkArgument(QApplication::arguments());
-  const std::optional<quelto::FileLocations> locations = quelto::FileLocations::resolve();
   if (!locations) {
-    std::fputs("Квелто cannot find a folder for its data: set HOME or QUELTO_HOME.\n", stderr);
+    say(quelto::localized("no data folder: set HOME or QUELTO_HOME"));
     return 1;
   }
   // One instance per store: the first start holds the store lock; a later
@@ -113,7 +128,7 @@ int main(int argc, char** argv) {
                    });
   if (claim.outcome == quelto::StoreClaim::Outcome::handedOver) return 0;
   if (claim.outcome == quelto::StoreClaim::Outcome::refused) {
-    std::fputs("Квелто is already open with these data but does not answer; no second window was opened.\n", stderr);
+    say(quelto::localized("Квелто уже открыто с этими данными, но не отвечает; второе окно не открыто."));
     return 1;
   }
   // A lock that cannot be taken at all keeps the store from opening; the
@@ -123,6 +138,7 @@ int main(int argc, char** argv) {
   // answered; the lock file tells later starts where.
   if (instance.listen() && claim.lock) (void)claim.lock->setAddress(instance.serverName().toStdString());
 
+  startLanguage.reset();
   quelto::QueltoApp quelto(*locations);
   instance.setCommandHandler([&quelto](const QByteArray& line) {
     return QByteArray::fromStdString(quelto.runCommandLine(line.toStdString()));

@@ -16,7 +16,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_test_support.h"
-#include "app/display_presence.h"
 #include "app/quelto_app.h"
 #include "app/single_instance.h"
 #include "commands/command_store.h"
@@ -105,6 +104,10 @@ class CommandFrontEndTest : public ::testing::Test {
   const std::filesystem::path runtime = scratch.path() / "run";
 };
 
+constexpr const char* kNoDisplayRu =
+    "Для Квелто нужен дисплей. Без него запустите программу на виртуальном дисплее: "
+    "xvfb-run -a -s '-screen 0 1280x900x24' quelto\n";
+
 TEST_F(CommandFrontEndTest, OwnLinesAndStatuses) {
   const struct {
     const char* name;
@@ -117,7 +120,7 @@ TEST_F(CommandFrontEndTest, OwnLinesAndStatuses) {
       {"no habit and no terminal", "mark", 1, "", "отменено: Какую привычку отметить?\n"},
       {"help", "help", 0, "  help          этот список\n", ""},
       {"no timer to stop", "timer-stop", 1, "", "Сейчас ни один таймер не запущен.\n"},
-      {"open-today with no display and no application", "open-today", 1, "", kNoDisplayMessage},
+      {"open-today with no display and no application", "open-today", 1, "", kNoDisplayRu},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +128,37 @@ TEST_F(CommandFrontEndTest, OwnLinesAndStatuses) {
     EXPECT_EQ(result.status, c.status);
     EXPECT_NE(result.out.find(c.out), std::string::npos) << result.out;
     EXPECT_EQ(result.err, c.err);
+  }
+}
+
+// The window program, started without a display, says so in the interface
+// language too, as the command front end does.
+TEST_F(CommandFrontEndTest, TheWindowProgramSaysItNeedsADisplayInTheInterfaceLanguage) {
+  const struct {
+    const char* name;
+    const char* locale;
+    const char* language;
+    const char* err;
+  } kCases[] = {
+      {"Russian", "ru_RU.UTF-8", "ru", kNoDisplayRu},
+      {"English", "en_US.UTF-8", "en",
+       "Quelto needs a display. Without one, start it on a virtual display: "
+       "xvfb-run -a -s '-screen 0 1280x900x24' quelto\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    test::ChildProcess window(QUELTO_PROGRAM, {},
+                              {{"DISPLAY", std::nullopt},
+                               {"WAYLAND_DISPLAY", std::nullopt},
+                               {"QT_QPA_PLATFORM", std::nullopt},
+                               {"QUELTO_HOME", home.path().string()},
+                               {"XDG_RUNTIME_DIR", runtime.string()},
+                               {"LANG", c.locale},
+                               {"LC_ALL", c.locale},
+                               {"LANGUAGE", c.language}},
+                              scratch.path());
+    EXPECT_EQ(window.wait(60000), 1);
+    EXPECT_EQ(window.err(), c.err);
   }
 }
 

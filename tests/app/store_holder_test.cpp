@@ -130,7 +130,7 @@ TEST_F(StoreHolderTest, AHolderThatDoesNotAnswerKeepsItsStore) {
   ASSERT_EQ(::kill(holder->pid(), SIGSTOP), 0);
   const auto later = startWindow({"quelto://today"});
   EXPECT_EQ(later->wait(kEndMs), 1) << "a second window ran beside the holder";
-  EXPECT_NE(later->err().find("does not answer"), std::string::npos) << later->err();
+  EXPECT_EQ(later->err(), "Квелто уже открыто с этими данными, но не отвечает; второе окно не открыто.\n");
   EXPECT_EQ(StoreLock::holderAddress(home() / "Stores"), address);
   EXPECT_TRUE(std::filesystem::exists(address));
 

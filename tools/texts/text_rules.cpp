@@ -49,12 +49,9 @@ constexpr LiteralRule kRules[] = {
     // Diagnostics of a damaged date in a file, kept with the reader's faults.
     {"domain/local_date.cpp", "", notShown},
     // The program's name as the desktop's sound and notification services
-    // know it, and the launcher's messages on the terminal, written before
-    // any language is loaded.
+    // know it.
     {"app/canberra_reaction_sound.cpp", "", notShown},
     {"app/notify/desktop_notifier.cpp", "", notShown},
-    {"app/main.cpp", "", notShown},
-    {"app/display_presence.h", "", notShown},
 };
 
 }  // namespace

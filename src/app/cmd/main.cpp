@@ -24,6 +24,7 @@
 #include "app/single_instance.h"
 #include "commands/command_request.h"
 #include "commands/command_shortcuts.h"
+#include "domain/decimal_symbol.h"
 #include "domain/interface_language.h"
 #include "domain/language_direction.h"
 #include "domain/localization.h"
@@ -99,7 +100,8 @@ std::optional<std::string> ask(const CommandResponse& prompt) {
       continue;
     }
     try {
-      const std::size_t chosen = std::stoul(line);
+      // The choice's number may be typed in any script's digits.
+      const std::size_t chosen = std::stoul(quelto::plainNumberText(line));
       if (chosen >= 1 && chosen <= prompt.choices.size()) return prompt.choices[chosen - 1].id.toString();
     } catch (const std::exception&) {
     }
@@ -189,7 +191,7 @@ int openToday(const std::optional<quelto::FileLocations>& locations) {
   claim.lock.reset();
   // A window started without a display would only say so and end.
   if (!quelto::hasDisplay()) {
-    std::cerr << quelto::kNoDisplayMessage;
+    std::cerr << quelto::noDisplayMessage();
     return kRefused;
   }
   const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quelto");

@@ -44,13 +44,13 @@ ToviSettingsSectionModel toviSettingsSectionModel(const Settings& settings, Inst
   model.enabled = settings.get(kToviEnabledKey);
   const bool celebrations = settings.get(kCelebrationsKey);
   const std::string levelRaw = settings.get(kToviReactionLevelKey);
-  model.level = reactionLevelFromRaw(levelRaw);
+  // Only the exact text "important" restricts; anything else reads as all.
+  model.level = reactionLevelFromRaw(levelRaw).value_or(ToviReactionLevel::all);
   model.levelEnabled = model.enabled && celebrations;
   model.stillOn = !settings.get(kToviAnimationKey);
   model.stillEnabled = model.enabled;
   model.soundOn = settings.get(kToviSoundKey);
-  // Only the exact text "important" restricts; anything else reads as all.
-  model.cardFooter = footnote(levelRaw == "important" ? ToviReactionLevel::important : ToviReactionLevel::all);
+  model.cardFooter = footnote(model.level);
   model.cardFooter += localized(
       " «Без анимаций» делает реакции статичными, не меняя то, какие из них показываются; настройка рабочего "
       "стола, уменьшающая анимацию, соблюдается всегда.");
@@ -63,7 +63,8 @@ ToviSettingsSectionModel toviSettingsSectionModel(const Settings& settings, Inst
   }
 
   const std::string modeRaw = settings.get(kToviSleepModeKey);
-  model.sleepMode = sleepModeFromRaw(modeRaw);
+  // Absent or any other text sleeps as "auto".
+  model.sleepMode = sleepModeFromRaw(modeRaw).value_or(ToviSleepMode::automatic);
   model.showsTimes = modeRaw == "manual";
   model.sleepStart = settings.get(kToviSleepStartKey);
   model.sleepEnd = settings.get(kToviSleepEndKey);

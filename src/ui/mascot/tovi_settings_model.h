@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "domain/instant.h"
@@ -29,14 +28,16 @@ std::string sleepSettingsKey(const Settings& settings);
 // What the mascot settings show, read afresh from the user defaults.
 struct ToviSettingsSectionModel {
   bool enabled = true;  // "Тови"; the icon glows while on
-  // The reaction picker's choice (none for an unknown stored value).
-  std::optional<ToviReactionLevel> level;
+  // The reaction picker's choice: the level in effect, all for an unknown
+  // stored value.
+  ToviReactionLevel level = ToviReactionLevel::all;
   bool levelEnabled = true;  // off with the mascot or the celebrations off
   bool stillOn = false;      // "Без анимаций": "toviAnimation" inverted
   bool stillEnabled = true;  // off with the mascot off
   bool soundOn = false;      // never disabled
   std::string cardFooter;
-  std::optional<ToviSleepMode> sleepMode;  // none for an unknown stored value
+  // The sleep mode in effect: automatic for an unknown stored value.
+  ToviSleepMode sleepMode = ToviSleepMode::automatic;
   bool showsTimes = false;                 // only in manual mode
   std::int64_t sleepStart = 1380;
   std::int64_t sleepEnd = 420;

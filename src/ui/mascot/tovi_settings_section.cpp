@@ -97,11 +97,11 @@ ToviSettingsSection::ToviSettingsSection(ToviCenter& center, ToviLookCenter* loo
   auto* levelColumn = new QVBoxLayout(levelBox_);
   levelColumn->setContentsMargins(0, 2, 0, 2);
   levelColumn->addWidget(new QLabel(qs(localized("Какие реакции показывать"))));
+  // One level is always in effect (an unknown stored value reads as all), so
+  // exactly one option is checked and clicking it again keeps it.
   levels_ = new QButtonGroup(this);
-  levels_->setExclusive(false);  // an unknown stored value selects no option
   for (ToviReactionLevel level : kLevels) {
     auto* option = new QRadioButton(qs(title(level)));
-    option->setAutoExclusive(false);
     levels_->addButton(option, static_cast<int>(level));
     levelColumn->addWidget(option);
   }
@@ -181,16 +181,16 @@ void ToviSettingsSection::refresh() {
   set(enabled_, model_.enabled, true);
   set(still_, model_.stillOn, model_.stillEnabled);
   set(sound_, model_.soundOn, true);
-  for (ToviReactionLevel level : kLevels) {
-    QAbstractButton* option = levels_->button(static_cast<int>(level));
+  {
+    QAbstractButton* option = levels_->button(static_cast<int>(model_.level));
     const QSignalBlocker quiet(option);
-    option->setChecked(model_.level == level);
+    option->setChecked(true);
   }
   levelBox_->setEnabled(model_.levelEnabled);
   cardFooter_->setText(qs(model_.cardFooter));
   {
     const QSignalBlocker quiet(sleepMode_);
-    sleepMode_->setCurrentIndex(model_.sleepMode ? sleepMode_->findData(static_cast<int>(*model_.sleepMode)) : -1);
+    sleepMode_->setCurrentIndex(sleepMode_->findData(static_cast<int>(model_.sleepMode)));
   }
   times_->setVisible(model_.showsTimes);
   for (auto [edit, minutes] : {std::pair{sleepStart_, model_.sleepStart}, std::pair{sleepEnd_, model_.sleepEnd}}) {

@@ -25,7 +25,7 @@ std::int64_t SettingsScreenModel::defaultFirstWeekday() { return localeFirstWeek
 
 std::int64_t SettingsScreenModel::firstWeekday() const {
   const auto stored = services_.settings().find(kSettingsFirstWeekday);
-  return stored ? *stored : defaultFirstWeekday();
+  return effectiveFirstWeekday(stored ? *stored : defaultFirstWeekday());
 }
 
 void SettingsScreenModel::setFirstWeekday(std::int64_t weekday) {

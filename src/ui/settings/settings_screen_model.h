@@ -35,7 +35,8 @@ class SettingsScreenModel {
   // The first weekday of `appLocale`: 1 for ru, 7 for en_US, 6 for a
   // Saturday-first locale.
   static std::int64_t defaultFirstWeekday();
-  // The stored first weekday, or the default while none is stored.
+  // The first weekday in effect: the stored one, the default while none is
+  // stored, Monday (1) for a stored value outside 1…7.
   std::int64_t firstWeekday() const;
   void setFirstWeekday(std::int64_t weekday);
   // Monday to Sunday, whatever the locale, with capitalised stand-alone names.
