@@ -3,6 +3,8 @@
 #include <system_error>
 #include <utility>
 
+#include <unistd.h>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -65,6 +67,11 @@ bool installNotificationAgent(const std::filesystem::path& agent, const std::fil
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
+  // The agent outlives the window: whatever descriptors the window inherited
+  // or opened without close-on-exec (a terminal, a pipe of whoever started
+  // it, a store file) must not stay open in it. Runs in the child between
+  // fork and exec, where only async-signal-safe calls belong.
+  process.setChildProcessModifier([] { ::close_range(3, ~0u, 0); });
   const bool started = process.startDetached();
   return written && started;
 }

@@ -19,11 +19,14 @@
 
 #include "app/cmd/command_host.h"
 #include "app/cmd/command_language.h"
+#include "app/cmd/terminal_text.h"
 #include "app/display_presence.h"
 #include "app/single_instance.h"
+#include "commands/command_lengths.h"
 #include "commands/command_request.h"
 #include "commands/command_shortcuts.h"
 #include "domain/localization.h"
+#include "domain/text_length.h"
 #include "platform/file_locations.h"
 #include "platform/store_lock.h"
 
@@ -74,11 +77,12 @@ CommandRequest requestOf(const std::string& word, const std::vector<std::string>
 std::optional<std::string> ask(const CommandResponse& prompt) {
   if (::isatty(STDIN_FILENO) == 0) return std::nullopt;
   for (;;) {
-    std::cerr << prompt.text << "\n";
+    std::cerr << quelto::textFor(STDERR_FILENO, prompt.text) << "\n";
     for (std::size_t i = 0; i < prompt.choices.size(); ++i) {
       const auto& choice = prompt.choices[i];
-      std::cerr << "  " << i + 1 << ". " << choice.title << (choice.norm.empty() ? "" : " (" + choice.norm + ")")
-                << "\n";
+      const std::string line =
+          quelto::elidedText(choice.title) + (choice.norm.empty() ? "" : " (" + choice.norm + ")");
+      std::cerr << "  " << i + 1 << ". " << quelto::textFor(STDERR_FILENO, line) << "\n";
     }
     std::cerr << "> " << std::flush;
     std::string line;
@@ -175,25 +179,27 @@ int main(int argc, char** argv) {
   CommandRequest request = requestOf(word, std::vector<std::string>(words.begin() + 1, words.end()));
   Runner runner;
   for (;;) {
-    const std::optional<CommandResponse> response = runner.run(request);
+    // Words longer than any name get one answer, without asking the store.
+    std::optional<CommandResponse> response = quelto::overlongHabitWordsRefusal(request);
+    if (!response) response = runner.run(request);
     if (!response) {
       std::cerr << text("Квелто is running but does not answer; nothing was changed.") << "\n";
       return 1;
     }
     switch (response->kind) {
       case CommandResponse::Kind::reply:
-        std::cout << response->text << "\n";
+        std::cout << quelto::textFor(STDOUT_FILENO, response->text) << "\n";
         return 0;
       case CommandResponse::Kind::refusal:
-        std::cerr << response->text << "\n";
+        std::cerr << quelto::textFor(STDERR_FILENO, response->text) << "\n";
         return kRefused;
       case CommandResponse::Kind::error:
-        std::cerr << text("command refused: %@", response->text) << "\n";
+        std::cerr << quelto::textFor(STDERR_FILENO, text("command refused: %@", response->text)) << "\n";
         return kRefused;
       case CommandResponse::Kind::prompt: {
         const std::optional<std::string> answer = ask(*response);
         if (!answer) {
-          std::cerr << text("cancelled: %@", response->text) << "\n";
+          std::cerr << quelto::textFor(STDERR_FILENO, text("cancelled: %@", response->text)) << "\n";
           return kCancelled;
         }
         (response->field == "amount" ? request.amount : request.habit) = *answer;
