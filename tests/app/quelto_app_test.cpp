@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -113,9 +114,10 @@ TEST(QueltoAppTest, AFailedSettingsWriteIsShown) {
 
   // Dismissed, it stays away while the same settings keep failing, as one
   // rewritten on every tick does, and comes back for another setting.
-  shownAlerts().front()->buttons().front()->click();
-  QApplication::processEvents();
-  ASSERT_TRUE(shownAlerts().empty());
+  // The window's own first writes (each a setting of its own) come first.
+  QTest::qWait(500);
+  for (QMessageBox* alert : shownAlerts()) alert->reject();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlerts().empty(); }, 2000));
   for (int tick = 1; tick <= 3; ++tick) {
     EXPECT_FALSE(settings.set(kOtherChoice, tick * 10).ok());
     QApplication::processEvents();
