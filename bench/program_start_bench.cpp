@@ -136,6 +136,41 @@ std::filesystem::path dataFolder(std::int64_t habits, std::int64_t years) {
   return locations.root();
 }
 
+// A data folder whose main store holds one daily habit named by one
+// unbroken word of `letters` letters, a month of its marks and nothing else;
+// its settings open the window on Today in UTC.
+std::filesystem::path namedDataFolder(std::int64_t letters) {
+  Folders& all = folders();
+  const FileLocations locations(all.root / ("name" + std::to_string(letters)));
+  if (std::filesystem::exists(locations.root())) return locations.root();
+  std::filesystem::create_directories(locations.stores());
+  {
+    FileSettings settings(locations.settingsFile());
+    (void)settings.set(RootModel::kLanguageChosen, true);
+    (void)settings.set(kTimeZoneIdKey, std::string("UTC"));
+    (void)settings.set(kTabOrder, std::string("today"));
+  }
+  const LocalDate today = LocalDate::fromDate(SystemClock().now(), "UTC");
+  auto context = ModelContext::open(StoreProvider::storeFiles(locations.stores(), "main", false));
+  const bench::History history = bench::makeHistory(1, 1, today);
+  std::string name;
+  for (std::int64_t i = 0; i < letters; ++i) name += "Ш";
+  const HabitPlan& plan = history.plans.front();
+  const auto habit = bench::storedHabit(plan, name, 0, plan.startDate().date("UTC"));
+  context->insert(habit);
+  for (const CompletionMark& mark : history.marks) {
+    if (mark.date.dayNumber() < today.dayNumber() - 30) continue;
+    context->insert(std::make_shared<Completion>(CompletionFields{
+        Uuid::generate(), mark.habitID, mark.date.dayKey(), mark.isDone, mark.date.date("UTC"), mark.amount, ""}));
+  }
+  context->save();
+  context.reset();
+  auto lock = std::make_unique<QLockFile>(QString::fromStdString((locations.root() / "quelto-notify.lock").string()));
+  (void)lock->tryLock(0);
+  all.agentLocks.push_back(std::move(lock));
+  return locations.root();
+}
+
 std::filesystem::path programFile() { return QUELTO_PROGRAM_FILE; }
 
 // A started program on a data folder, its stderr read here; ended (and
@@ -286,6 +321,44 @@ void BM_ProgramStartToPaintedToday(benchmark::State& state) {
     state.SkipWithError(error.what());
   }
 }
+// The shortest name's start, for the others' ratio.
+std::optional<double> shortNameStartSeconds;
+
+// Exec to the first painted frame of Today with one habit whose name is one
+// unbroken word of range(0) letters; the mean over the shortest name's
+// ("x_short") shows whether anything grows faster than the name.
+void BM_ProgramStartWithALongName(benchmark::State& state) {
+  try {
+    const auto folder = namedDataFolder(state.range(0));
+    {
+      StartedProgram warmUp(folder);
+      if (!warmUp.waitForFirstFrame()) return state.SkipWithError(warmUp.said().c_str());
+      warmUp.runFor(kWarmUpTime);
+    }
+    double total = 0;
+    for (auto _ : state) {
+      StartedProgram program(folder);
+      const auto seconds = program.waitForFirstFrame();
+      if (!seconds) return state.SkipWithError(program.said().c_str());
+      state.SetIterationTime(*seconds);
+      total += *seconds;
+    }
+    const double mean = total / static_cast<double>(state.iterations());
+    if (!shortNameStartSeconds) shortNameStartSeconds = mean;
+    state.counters["x_short"] = mean / *shortNameStartSeconds;
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+  }
+}
+// The shortest name first: the others are measured against it.
+BENCHMARK(BM_ProgramStartWithALongName)
+    ->Arg(8)
+    ->Arg(5'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
 // The empty store first: the others are measured against it.
 BENCHMARK(BM_ProgramStartToPaintedToday)
     ->Args({0, 0})

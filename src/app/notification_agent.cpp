@@ -3,6 +3,12 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -65,6 +71,17 @@ bool installNotificationAgent(const std::filesystem::path& agent, const std::fil
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
+  // The agent outlives the window: whatever descriptors the window inherited
+  // or opened without close-on-exec (a terminal, a pipe of whoever started
+  // it, a store file) must not stay open in it. A detached start runs no
+  // child modifier, so every descriptor above the standard streams is
+  // marked close-on-exec here; no child of the program needs one.
+  if (::close_range(3, ~0u, CLOSE_RANGE_CLOEXEC) != 0) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+      const int fd = std::atoi(entry.path().filename().c_str());
+      if (fd > 2) ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    }
+  }
   const bool started = process.startDetached();
   return written && started;
 }

@@ -9,6 +9,7 @@
 #include "app/notification_agent.h"
 #include "app/portal_color_scheme_source.h"
 #include "app/portal_reduced_motion.h"
+#include "backup/backup_loader.h"
 #include "commands/command_request.h"
 #include "commands/command_samples.h"
 #include "commands/command_store.h"
@@ -34,7 +35,15 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
     : hooks_(hooks), settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
   // Folders made earlier, by hand or by another program, may be open to
   // others; every file in them is the person's alone.
-  for (const auto& folder : locations.folders()) keepFolderPrivate(folder);
+  for (const auto& folder : locations.folders()) {
+    keepFolderPrivate(folder);
+    // Writes cut short by a kill or a power cut leave hidden temporaries;
+    // one started by another process just now is younger and stays.
+    removeStaleTemporaryFiles(folder);
+  }
+  // An export cut short left its temporary in the folder the person chose;
+  // no export runs yet, so whatever the note names is a leftover.
+  ExportFile::removeLeftovers(locations.backups());
   installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
                                                  std::make_shared<SettingsStringStore>(groupSettings_), nullptr});
   adoptSystemAppLanguage();

@@ -5,6 +5,7 @@
 
 #include "domain/canonical_text.h"
 #include "domain/localization.h"
+#include "domain/text_length.h"
 #include "platform/file_io.h"
 
 namespace quelto {
@@ -47,15 +48,49 @@ std::variant<BackupFile, BackupError> loadBackup(std::string_view bytes) {
   return file;
 }
 
+std::size_t cutLongNames(BackupFile& file) {
+  std::size_t cut = 0;
+  const auto fit = [&](std::string& text) {
+    std::string fitting = cutToLength(text, kMaxTitleLength);
+    if (fitting.size() == text.size()) return;
+    text = std::move(fitting);
+    ++cut;
+  };
+  for (auto& habit : file.habits) {
+    fit(habit.title);
+    fit(habit.category);
+  }
+  for (auto& goal : file.goals) {
+    fit(goal.title);
+    fit(goal.customSphere);
+    for (auto& step : goal.steps) fit(step.title);
+  }
+  for (auto& tracker : file.trackers) fit(tracker.title);
+  for (auto& link : file.healthLinks) fit(link.title);
+  return cut;
+}
+
 ExportFile ExportFile::read(const std::filesystem::path& file) {
   FileContents contents = readFile(file, kMaxReadBytes);
   return {contents.ok() ? std::move(contents.text) : std::string()};
 }
 
+namespace {
+
+std::filesystem::path exportNote(const std::filesystem::path& noteFolder) {
+  return noteFolder / ".export-in-progress";
+}
+
+}  // namespace
+
 WriteResult ExportFile::write(const std::filesystem::path& file, const std::filesystem::path& noteFolder) const {
   if (noteFolder.empty()) return writeChosenFile(file, data);
   (void)ensureFolder(noteFolder);
-  return writeChosenFile(file, data, noteFolder / ".export-in-progress");
+  return writeChosenFile(file, data, exportNote(noteFolder));
+}
+
+void ExportFile::removeLeftovers(const std::filesystem::path& noteFolder) {
+  removeNotedTemporaries(exportNote(noteFolder));
 }
 
 }  // namespace quelto

@@ -30,12 +30,20 @@ std::string backupErrorDescription(BackupError error);
 // Every other failure is unreadable. Opens no file and changes nothing.
 std::variant<BackupFile, BackupError> loadBackup(std::string_view bytes);
 
+// Cuts every title and name a person gives in `file` (of habits, goals,
+// steps, plan actions and health links; habit categories; a goal's own life
+// sphere) to kMaxTitleLength, as the editors hold them. Returns how many it
+// cut. Linear in the length of the texts.
+std::size_t cutLongNames(BackupFile& file);
+
 // A file handed to a save dialog or read from an open dialog: bytes only;
 // the caller keeps the name and the content type beside it.
 struct ExportFile {
-  // The largest file read as a backup: far above what years of daily marks
-  // make, far below what would exhaust the memory.
-  static constexpr std::uintmax_t kMaxReadBytes = 1u << 30;
+  // The largest file read as a backup: twice what a long-used store's close
+  // to a million records make, and small enough that reading and decoding
+  // one stays within a few times its size in memory. A larger file is
+  // refused from its size alone, before a byte of it is read.
+  static constexpr std::uintmax_t kMaxReadBytes = 512u << 20;
 
   std::string data;
 
@@ -50,6 +58,11 @@ struct ExportFile {
   // that the next write removes what a write cut short left in the person's
   // folder (see writeChosenFile).
   WriteResult write(const std::filesystem::path& file, const std::filesystem::path& noteFolder = {}) const;
+  // Removes what a write with `noteFolder` left in the person's folder when
+  // it was cut short (the program killed, the power gone), so that it does
+  // not wait there for the next export. For the start of the program, while
+  // no export runs.
+  static void removeLeftovers(const std::filesystem::path& noteFolder);
 };
 
 }  // namespace quelto

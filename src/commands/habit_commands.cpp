@@ -10,6 +10,7 @@
 
 #include "commands/habit_entity.h"
 #include "commands/habit_replies.h"
+#include "domain/text_length.h"
 #include "domain/completion_mark.h"
 #include "domain/day_cell_state.h"
 #include "domain/decimal_symbol.h"
@@ -232,7 +233,7 @@ std::string dayStatusReply(const ModelContext& context, LocalDate today, std::in
       openTitles.push_back(
           habitReplyAmountSuffix(habit.title(), habit.quantity(today), engine.amount(habit.id(), today)));
     } else if (isPeriodTaskOpen(plans[i], engine, today)) {
-      periodTitles.push_back(habits[i]->title());
+      periodTitles.push_back(elidedText(habits[i]->title()));
     }
   }
   return habitReplyDayStatus(done, planned, openTitles, periodTitles);

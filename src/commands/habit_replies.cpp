@@ -4,12 +4,18 @@
 
 #include "domain/localization.h"
 #include "domain/money.h"
+#include "domain/text_length.h"
 
 namespace quelto {
 
 namespace {
 
-std::string withTitle(const char* source, const std::string& title) { return localizedFormat(source, {title}); }
+// A title as a reply shows it: a name longer than any a person can give now
+// (one stored before there was a limit, or restored) is elided, so that a
+// reply stays a sentence.
+std::string shown(const std::string& title) { return elidedText(title); }
+
+std::string withTitle(const char* source, const std::string& title) { return localizedFormat(source, {shown(title)}); }
 
 bool meets(const HabitQuantity& quantity, std::int64_t amount) {
   switch (quantity.measure) {
@@ -36,22 +42,22 @@ std::string habitReplyAlreadyPeriod(const std::string& title) {
 }
 
 std::string habitReplyNormClosed(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
-  return localizedFormat("«%@»: норма закрыта — %@.", {title, quantity.progressText(amount)});
+  return localizedFormat("«%@»: норма закрыта — %@.", {shown(title), quantity.progressText(amount)});
 }
 
 std::string habitReplyNormReached(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
-  return localizedFormat("«%@»: норма уже набрана — %@.", {title, quantity.progressText(amount)});
+  return localizedFormat("«%@»: норма уже набрана — %@.", {shown(title), quantity.progressText(amount)});
 }
 
 std::string habitReplyLimitDay(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
   if (!meets(quantity, amount)) {
-    return localizedFormat("«%@»: %@. Отметка этого не изменит.", {title, quantity.limitStatusText(amount)});
+    return localizedFormat("«%@»: %@. Отметка этого не изменит.", {shown(title), quantity.limitStatusText(amount)});
   }
   if (quantity.measure == HabitMeasure::atMost && quantity.target <= 0) {
     return withTitle("«%@»: день чистый. Срыв записывает команда «Записать количество».", title);
   }
   return localizedFormat("«%@»: день чистый — %@. Порцию записывает команда «Записать количество».",
-                         {title, quantity.progressText(amount)});
+                         {shown(title), quantity.progressText(amount)});
 }
 
 std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity& quantity, std::int64_t added,
@@ -59,7 +65,7 @@ std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity
   const bool reached =
       quantity.measure == HabitMeasure::atLeast && total >= std::max<std::int64_t>(quantity.target, 1);
   return localizedFormat(reached ? "«%@»: записано +%@. %@. Норма набрана." : "«%@»: записано +%@. %@.",
-                         {title, milliValueText(added, ""), quantity.limitStatusText(total)});
+                         {shown(title), milliValueText(added, ""), quantity.limitStatusText(total)});
 }
 
 std::string habitReplyNoAmount(const std::string& title) {
@@ -97,12 +103,12 @@ std::string habitReplyDayStatus(std::int64_t done, std::int64_t planned, const s
 }
 
 std::string habitReplyAmountSuffix(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
-  if (quantity.measure == HabitMeasure::atLeast && amount > 0) return title + " (" + quantity.progressText(amount) + ")";
-  return title;
+  if (quantity.measure == HabitMeasure::atLeast && amount > 0) return shown(title) + " (" + quantity.progressText(amount) + ")";
+  return shown(title);
 }
 
 std::string habitReplyTimerStarted(const std::string& title, const HabitQuantity& quantity) {
-  return localizedFormat("Таймер «%@» запущен. Норма: %@.", {title, quantity.targetText()});
+  return localizedFormat("Таймер «%@» запущен. Норма: %@.", {shown(title), quantity.targetText()});
 }
 
 std::string habitReplyTimerRunning(const std::string& title) { return withTitle("Таймер «%@» уже идёт.", title); }

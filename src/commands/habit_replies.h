@@ -9,7 +9,8 @@
 namespace quelto {
 
 // The sentences the commands answer with, in the interface language. T is
-// the habit's title as stored; amounts are thousandths of its unit.
+// the habit's title as stored, shown elided past kMaxTitleLength; amounts
+// are thousandths of its unit.
 std::string habitReplyMarked(const std::string& title);
 std::string habitReplyAlreadyToday(const std::string& title);
 std::string habitReplyAlreadyPeriod(const std::string& title);

@@ -74,11 +74,12 @@ void forEachTemporary(const std::filesystem::path& folder, const std::function<b
 // the file behind. Ours for the same target that nobody has touched for a
 // while are such leftovers; a live write takes far less than that, so
 // another process's write in progress is left alone.
-void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
+void removeStaleTemporaries(const std::filesystem::path& folder,
+                            const std::function<bool(std::string_view target)>& isOurs) {
   constexpr auto kStaleAfter = std::chrono::minutes(10);
   const auto now = std::filesystem::file_time_type::clock::now();
   forEachTemporary(
-      folder, [&](std::string_view name) { return name == target; },
+      folder, isOurs,
       [&](const std::filesystem::directory_entry& entry) {
         std::error_code error;
         const auto modified = entry.last_write_time(error);
@@ -97,7 +98,8 @@ WriteResult replaceAtomically(const std::filesystem::path& file, std::string_vie
   std::string name(".");
   name += file.filename().string();
   name += kTemporaryMark;
-  removeStaleTemporaries(folder, file.filename().string());
+  removeStaleTemporaries(folder,
+                         [target = file.filename().string()](std::string_view name) { return name == target; });
   name += "XXXXXX";
   std::string temporary = (folder / name).string();
 
@@ -208,6 +210,21 @@ void removeTemporaryFiles(const std::filesystem::path& folder,
   });
 }
 
+void removeNotedTemporaries(const std::filesystem::path& note) {
+  constexpr std::uintmax_t kMaxNoteBytes = 64 * 1024;
+  if (const FileContents earlierNote = readFile(note, kMaxNoteBytes); earlierNote.ok() && !earlierNote.text.empty()) {
+    const std::filesystem::path earlier(earlierNote.text);
+    const std::string earlierTarget = earlier.filename().string();
+    removeTemporaryFiles(earlier.parent_path(), [&](std::string_view name) { return name == earlierTarget; });
+  }
+  std::error_code ignored;
+  std::filesystem::remove(note, ignored);
+}
+
+void removeStaleTemporaryFiles(const std::filesystem::path& folder) {
+  removeStaleTemporaries(folder, [](std::string_view) { return true; });
+}
+
 WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view contents,
                             const std::filesystem::path& note) {
   // Follow the links to the file they end at, as the kernel would, with its
@@ -234,12 +251,7 @@ WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view 
   // The note names the file the temporary stands beside: the link's end.
   bool noted = false;
   if (!note.empty()) {
-    constexpr std::uintmax_t kMaxNoteBytes = 64 * 1024;
-    if (const FileContents earlierNote = readFile(note, kMaxNoteBytes); earlierNote.ok() && !earlierNote.text.empty()) {
-      const std::filesystem::path earlier(earlierNote.text);
-      const std::string earlierTarget = earlier.filename().string();
-      removeTemporaryFiles(earlier.parent_path(), [&](std::string_view name) { return name == earlierTarget; });
-    }
+    removeNotedTemporaries(note);
     // The person's file matters more than the note: a note that cannot be
     // written does not keep the file from being written.
     noted = writeFileAtomically(note, target.string()).ok();

@@ -73,6 +73,18 @@ FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes
 void removeTemporaryFiles(const std::filesystem::path& folder,
                           const std::function<bool(std::string_view target)>& isOurs);
 
+// Removes what the write noted in `note` (see writeChosenFile) left behind
+// when it was cut short, and the note itself. Call it only where no write
+// with that note can be running, as at the start of the only program that
+// writes with it. Reports nothing.
+void removeNotedTemporaries(const std::filesystem::path& note);
+
+// Removes from `folder` the temporary files writeFileAtomically made, for
+// any target, that nobody has touched for ten minutes: what writes cut
+// short left. A write in progress, of this process or another, is younger
+// and stays. Reports nothing.
+void removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // Makes sure `folder` exists, creating it and any missing parent with
 // owner-only permissions (0700). A folder that already exists is left as it
 // is. Fails when a part of the path is not a folder or cannot be created.

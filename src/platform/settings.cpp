@@ -1,6 +1,10 @@
 #include "platform/settings.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -58,11 +62,32 @@ json encode(const T& value) {
 // must not keep a stored 1.0, which it would read as its default.
 bool sameStoredValue(const json& a, const json& b) { return a.dump() == b.dump(); }
 
+// The settings whose changes could not be written since the last write that
+// got through, for each live Settings object: a setting rewritten on every
+// tick while the disk refuses it is reported once. Kept beside the objects
+// rather than in them so that the class's layout, which nearly every source
+// of the program sees, stays as it is. Main thread only, as Settings is.
+std::map<const Settings*, std::set<std::string, std::less<>>>& failingNames() {
+  static std::map<const Settings*, std::set<std::string, std::less<>>> names;
+  return names;
+}
+
+// Whether the write that followed a change of `name` is a failure to report:
+// the first for that setting since a write got through.
+bool firstFailure(const Settings* settings, std::string_view name, const WriteResult& result) {
+  auto& names = failingNames();
+  if (result.ok()) {
+    names.erase(settings);
+    return false;
+  }
+  return names[settings].emplace(name).second;
+}
+
 }  // namespace
 
 Settings::Settings() : values_(std::make_unique<json>(json::object())) {}
 
-Settings::~Settings() = default;
+Settings::~Settings() { failingNames().erase(this); }
 
 template <SettingType T>
 std::optional<T> Settings::find(const SettingKey<T>& key) const {
@@ -86,6 +111,7 @@ WriteResult Settings::remove(std::string_view name) {
   if (found == values_->end()) return WriteResult::success();
   values_->erase(found);
   auto result = saveValues();
+  if (firstFailure(this, name, result)) writeFailed_.emit({});
   changed_.emit(name);
   return result;
 }
@@ -100,11 +126,7 @@ Subscription Settings::observeWriteFailure(std::function<void()> onFailure) {
 
 void Settings::replaceValues(json values) { *values_ = std::move(values); }
 
-WriteResult Settings::saveValues() {
-  WriteResult result = save(*values_);
-  if (!result.ok()) writeFailed_.emit({});
-  return result;
-}
+WriteResult Settings::saveValues() { return save(*values_); }
 
 WriteResult Settings::store(std::string_view name, json value) {
   try {
@@ -118,6 +140,7 @@ WriteResult Settings::store(std::string_view name, json value) {
   if (found != values_->end() && sameStoredValue(*found, value)) return WriteResult::success();
   (*values_)[std::string(name)] = std::move(value);
   auto result = saveValues();
+  if (firstFailure(this, name, result)) writeFailed_.emit({});
   changed_.emit(name);
   return result;
 }

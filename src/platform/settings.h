@@ -91,8 +91,8 @@ class Settings {
   // The handler reads the new value itself.
   [[nodiscard]] Subscription observe(std::string name, std::function<void()> onChange);
 
-  // Calls `onFailure` after every change that could not be kept in the
-  // backing file (the value still holds for this run).
+  // Calls `onFailure` once per setting whose change could not be kept in the
+  // backing file, until a write succeeds again (the value holds this run).
   [[nodiscard]] Subscription observeWriteFailure(std::function<void()> onFailure);
 
  protected:
@@ -106,7 +106,7 @@ class Settings {
 
  private:
   WriteResult store(std::string_view name, nlohmann::json value);
-  // Keeps the values; reports a failure.
+  // Keeps the values; reporting a failure is the caller's.
   WriteResult saveValues();
 
   std::unique_ptr<nlohmann::json> values_;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "domain/text_length.h"
 #include "platform/file_io.h"
 #include "platform/file_locations.h"
 
@@ -76,9 +77,16 @@ bool FileNotificationCenter::add(const PendingNotification& request) {
   } catch (const nlohmann::json::exception&) {
     return false;
   }
+  // A desktop shows a notification in a few lines: a name longer than any
+  // that can be typed now (stored before there was a limit) is elided, and a
+  // body naming several such is held to a few names' length.
+  constexpr std::size_t kMaxBodyLength = 4 * kMaxTitleLength + 200;
+  PendingNotification shown = request;
+  shown.title = elidedText(request.title);
+  shown.body = elidedText(request.body, kMaxBodyLength);
   std::vector<PendingNotification> requests = load();
   std::erase_if(requests, [&](const auto& held) { return held.identifier == request.identifier; });
-  requests.push_back(request);
+  requests.push_back(std::move(shown));
   return store(std::move(requests));
 }
 

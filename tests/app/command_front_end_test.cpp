@@ -67,14 +67,21 @@ class CommandFrontEndTest : public ::testing::Test {
   // socket of a running application is looked for in `runtime`, where none
   // listens unless a test starts one. `words` are read by the shell. The event loop turns while it runs, so that an application in
   // this process answers.
-  Outcome run(const std::string& words) const {
+  // With `onTerminal`, its output goes to a terminal (whose lines end in
+  // "\r\n"), kept in `out`, instead of to files.
+  Outcome run(const std::string& words, bool onTerminal = false) const {
     const auto out = scratch.path() / "out";
     const auto err = scratch.path() / "err";
-    const std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QUELTO_HOME='" +
-                             home.path().string() + "' XDG_RUNTIME_DIR='" + runtime.string() + "' TMPDIR='" +
-                             scratch.path().string() + "' LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru '" +
-                             QUELTO_CMD_PROGRAM "' " + words + " </dev/null >'" + out.string() + "' 2>'" +
-                             err.string() + "'";
+    const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QUELTO_HOME='" +
+                                home.path().string() + "' XDG_RUNTIME_DIR='" + runtime.string() + "' TMPDIR='" +
+                                scratch.path().string() + "' LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru '" +
+                                QUELTO_CMD_PROGRAM "' " + words + " </dev/null";
+    std::string line = program + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    if (onTerminal) {
+      test::writeText(scratch.path() / "on-terminal.sh", program + "\n");
+      line = "script -qec \"sh '" + (scratch.path() / "on-terminal.sh").string() + "'\" /dev/null >'" + out.string() +
+             "' 2>'" + err.string() + "'";
+    }
     QProcess process;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -185,6 +192,31 @@ TEST_F(CommandFrontEndTest, AStoreThatDoesNotOpenIsNamed) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err,
             "команда отклонена: Данные не открылись. Файл данных повреждён или не является файлом данных.\n");
+}
+
+// A reply written to a terminal shows the control characters of a name as
+// pictures, so no escape sequence in a name reaches the terminal, and a name
+// far longer than any that can be typed now is elided.
+TEST_F(CommandFrontEndTest, RepliesToATerminalShowControlsAndElideLongNames) {
+  {
+    StoreProvider stores(home.path());
+    ModelContext& context = stores.container(false).mainContext();
+    std::string longName;
+    for (int i = 0; i < 100'000; ++i) longName += "Ш";
+    for (const std::string& title : {std::string("\x1b[2J\x1b[31mВода\x07\xC2\x9B"), longName}) {
+      ScheduleRule rule;
+      rule.cadence = Cadence::daily;
+      rule.effectiveFrom = LocalDate(2020, 1, 1);
+      context.insert(std::make_shared<Habit>(Uuid::generate(), title, LocalDate(2020, 1, 1), rule, 0, Instant(0)));
+    }
+    context.save();
+  }
+  const Outcome result = run("day", true);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("␛[2J␛[31mВода␇�"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+  EXPECT_NE(result.out.find("ШШШ…"), std::string::npos);
+  EXPECT_LT(result.out.size(), 2000u);
 }
 
 // What stands in place of a file the program reads from outside is read only
@@ -300,6 +332,12 @@ Uuid seedCommandStore(const std::filesystem::path& root) {
   return guitar->id();
 }
 
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 // The command lines a person types on `seedCommandStore`'s store, in this
 // order, and what the front end answers: every refusal on the error output
 // with status 1.
@@ -359,6 +397,11 @@ std::vector<CommandLine> commandTable(const Uuid& guitar) {
       {"timer-stop гитару", 1, "", archived},
       {"timer-stop растяжку", 0, "«Растяжка»: записано +24,983. 24 из 20\u00A0мин. Норма набрана.\n", ""},
       {"timer-stop", 1, "", "отменено: Какой таймер остановить?\n"},
+      // Words longer than any name get the same answer whatever their
+      // length, from the store itself or through a running window.
+      {"mark " + repeated("ш", 265), 1, "", noSuchHabit},
+      {"mark " + repeated("ш", 5'000), 1, "", noSuchHabit},
+      {"log " + repeated("ш", 20'000) + " 2", 1, "", noSuchHabit},
   };
 }
 

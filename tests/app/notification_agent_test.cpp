@@ -1,7 +1,11 @@
 #include "app/notification_agent.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -47,18 +51,29 @@ TEST(NotificationAgentTest, DeletingEverythingRemovesTheAutostartEntry) {
 }
 
 // The agent outlives the program: it holds none of the program's standard
-// streams, or a reader of the program's output would wait for it to end.
+// streams, or a reader of the program's output would wait for it to end, and
+// none of its other descriptors either (here one opened without
+// close-on-exec, as a descriptor inherited from a launcher is).
 TEST(NotificationAgentTest, TheAgentKeepsNoneOfTheProgramsStreams) {
   test::ensureApplication();
   test::TempFolder folder;
+  test::writeText(folder.path() / "inherited", "");
+  // Far above what the shell running the agent opens for itself.
+  const int opened = ::open((folder.path() / "inherited").c_str(), O_RDONLY);
+  const int inherited = ::fcntl(opened, F_DUPFD, 300);
+  ::close(opened);
+  ASSERT_GE(inherited, 300);
   const auto agent = folder.path() / "agent";
-  test::writeText(agent, "#!/bin/sh\nstreams=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\n"
-                         "echo \"$streams\" > \"$2/streams.tmp\" && mv \"$2/streams.tmp\" \"$2/streams\"\n");
+  test::writeText(agent, "#!/bin/sh\nstreams=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2 /proc/$$/fd/" +
+                             std::to_string(inherited) +
+                             ")\n"
+                             "echo \"$streams\" > \"$2/streams.tmp\" && mv \"$2/streams.tmp\" \"$2/streams\"\n");
   std::filesystem::permissions(agent, std::filesystem::perms::owner_all);
   ASSERT_TRUE(installNotificationAgent(agent, folder.path(), std::nullopt));
   QElapsedTimer waited;
   waited.start();
   while (!std::filesystem::exists(folder.path() / "streams") && waited.elapsed() < 10000) QThread::msleep(20);
+  ::close(inherited);
   EXPECT_EQ(test::readText(folder.path() / "streams"), "/dev/null\n/dev/null\n/dev/null\n");
 }
 

@@ -1,14 +1,21 @@
 #include "app/quelto_app.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/app_test_support.h"
 #include "app/main_window.h"
+#include "backup/backup_loader.h"
 #include "domain/localization.h"
 #include "exchange/widget_queue.h"
 #include "operations/data_services.h"
@@ -44,9 +51,36 @@ TEST(QueltoAppTest, TheWidgetsQueuedMarkIsInTheStoreBeforeTheFirstFrame) {
   EXPECT_TRUE(marked);
 }
 
+// An export killed halfway leaves its hidden partial copy in the folder the
+// person chose; the next start removes it, and only it, before any export.
+TEST(QueltoAppTest, TheStartRemovesWhatAKilledExportLeft) {
+  test::ensureApplication();
+  const test::TempFolder home;
+  const test::TempFolder chosen;
+  const test::ScopedVariable homeVariable("QUELTO_HOME", home.path().string());
+  const std::optional<FileLocations> locations = FileLocations::resolve();
+  ASSERT_TRUE(locations);
+  ASSERT_TRUE(test::cutShortInAnotherProcess(4096, [&] {
+    (void)ExportFile{std::string(64 * 1024, 'x')}.write(chosen.path() / "backup.json", locations->backups());
+  }));
+  test::writeText(chosen.path() / ".notes.txt.tmp-a1B2c3", "another program's");
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(chosen.path())) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  ASSERT_EQ(names().size(), 2u);
+
+  QueltoApp app(*locations);
+  EXPECT_EQ(names(), std::vector<std::string>{".notes.txt.tmp-a1B2c3"});
+}
+
 // A settings change that cannot reach the disk holds only until the program
 // ends: the window says so, as it does for a failed save, once while its
-// alert is up.
+// alert is up and once for each setting until a write gets through.
 TEST(QueltoAppTest, AFailedSettingsWriteIsShown) {
   test::ensureApplication();
   const test::TempFolder home;
@@ -69,11 +103,29 @@ TEST(QueltoAppTest, AFailedSettingsWriteIsShown) {
   EXPECT_FALSE(settings.set(kOtherChoice, 5).ok());
   // In whatever language the machine gives the program.
   const QString title = QString::fromStdString(localized("Настройки не сохранены"));
-  int alerts = 0;
-  for (const QMessageBox* alert : app.window().findChildren<QMessageBox*>()) {
-    alerts += alert->windowTitle() == title ? 1 : 0;
+  const auto shownAlerts = [&] {
+    std::vector<QMessageBox*> shown;
+    for (QMessageBox* alert : app.window().findChildren<QMessageBox*>()) {
+      if (alert->isVisible() && alert->windowTitle() == title) shown.push_back(alert);
+    }
+    return shown;
+  };
+  ASSERT_EQ(shownAlerts().size(), 1u);
+
+  // Dismissed, it stays away while the same settings keep failing, as one
+  // rewritten on every tick does, and comes back for another setting.
+  // The window's own first writes (each a setting of its own) come first.
+  QTest::qWait(500);
+  for (QMessageBox* alert : shownAlerts()) alert->reject();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlerts().empty(); }, 2000));
+  for (int tick = 1; tick <= 3; ++tick) {
+    EXPECT_FALSE(settings.set(kOtherChoice, tick * 10).ok());
+    QApplication::processEvents();
   }
-  EXPECT_EQ(alerts, 1);
+  EXPECT_TRUE(shownAlerts().empty());
+  EXPECT_FALSE(settings.set(SettingKey<bool>{"aThirdChoice", false}, true).ok());
+  QApplication::processEvents();
+  EXPECT_EQ(shownAlerts().size(), 1u);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "support/language_test_environment.h"
 #include "ui/calendar/habit_grid_view.h"
 #include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
 #include "ui/components/appearance_store.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_label.h"
@@ -36,6 +37,9 @@
 #include "ui/mascot/tovi_icon.h"
 #include "ui/qt_app.h"
 #include "ui/settings/news_banner.h"
+#include "ui/today/day_summary_card.h"
+#include "ui/today/habit_check_row.h"
+#include "ui/today/week_strip.h"
 
 namespace quelto {
 namespace {
@@ -92,6 +96,58 @@ TEST(WindowScreensTest, TheHabitGridOpensWithTodayInView) {
     ASSERT_NE(cell, nullptr);
     // Its whole width is in view (the page may cut it below).
     EXPECT_TRUE(QTest::qWaitFor([cell] { return cell->visibleRegion().boundingRect().width() == cell->width(); }, 1000));
+  }
+}
+
+// A habit and a goal named by one unbroken word of sixty wide letters, as
+// pasted into an editor or restored: every screen that shows the name breaks
+// it inside the word and keeps the rest of the page in the window.
+TEST(WindowScreensTest, AnUnbrokenLongNameKeepsEveryScreenWhole) {
+  WindowFixture f;
+  std::string name;
+  for (int i = 0; i < 60; ++i) name += "Ш";
+  f.addHabit(name);
+  const auto goal = f.addGoal(name, "manual");
+  f.open();
+  const QString word = QString::fromStdString(name.substr(0, 20));
+  // Every shown label holding the name ends inside its window.
+  const auto namesFit = [&] {
+    int shown = 0;
+    for (const QLabel* label : f.window->findChildren<QLabel*>()) {
+      if (!label->isVisible() || !label->text().contains(word)) continue;
+      ++shown;
+      const QWidget* top = label->window();
+      EXPECT_LE(label->mapTo(top, QPoint(label->width(), 0)).x(), top->width()) << label->metaObject()->className();
+    }
+    return shown;
+  };
+
+  EXPECT_GT(namesFit(), 0);
+  for (const QWidget* part : std::initializer_list<const QWidget*>{
+           f.window->findChild<WeekStrip*>(), f.window->findChild<DaySummaryCard*>(),
+           f.window->findChild<HabitCheckRow*>()}) {
+    if (part == nullptr) continue;
+    EXPECT_FALSE(part->visibleRegion().isEmpty()) << part->metaObject()->className();
+    EXPECT_LE(part->mapTo(f.window.get(), QPoint(part->width(), 0)).x(), f.window->width());
+  }
+  const AppTab kTabs[] = {AppTab::calendar, AppTab::stats};
+  for (const AppTab tab : kTabs) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    f.router().setTab(tab);
+    QApplication::processEvents();
+    EXPECT_GT(namesFit(), 0);
+  }
+  {
+    SCOPED_TRACE("goal page");
+    ASSERT_NE(openGoalPage(f, *goal), nullptr);
+    EXPECT_GT(namesFit(), 0);
+  }
+  {
+    SCOPED_TRACE("the commands of the settings");
+    f.router().setShowSettings(true);
+    QApplication::processEvents();
+    EXPECT_GT(namesFit(), 0);
+    f.router().setShowSettings(false);
   }
 }
 

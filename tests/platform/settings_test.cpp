@@ -247,6 +247,41 @@ TEST(SettingsTest, AFailedFileWriteKeepsTheValueForThisRun) {
   EXPECT_EQ(signals, 1);
 }
 
+// A setting rewritten on every tick while the disk refuses it reports the
+// failure once; another setting failing, or the same one after a write got
+// through, reports again.
+TEST(SettingsTest, AFailingWriteIsReportedOncePerSettingUntilAWriteSucceeds) {
+  test::TempFolder folder;
+  const fs::path blocker = folder.path() / "blocked";
+  FileSettings settings(blocker / "settings.json");
+  const SettingKey<std::int64_t> kTick{"tick", 0};
+  const SettingKey<std::int64_t> kOther{"other", 0};
+  int failures = 0;
+  Subscription watch = settings.observeWriteFailure([&] { ++failures; });
+
+  const struct {
+    const char* name;
+    bool diskRefuses;
+    std::function<void()> change;
+    int failuresAfter;
+  } kSteps[] = {
+      {"the first refused write", true, [&] { settings.set(kTick, 1); }, 1},
+      {"the same setting on the next tick", true, [&] { settings.set(kTick, 2); }, 1},
+      {"the same setting removed", true, [&] { settings.remove("tick"); }, 1},
+      {"another setting", true, [&] { settings.set(kOther, 1); }, 2},
+      {"a write that gets through", false, [&] { settings.set(kOther, 2); }, 2},
+      {"the first setting refused again", true, [&] { settings.set(kTick, 3); }, 3},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    std::error_code ignored;
+    fs::remove_all(blocker, ignored);
+    if (step.diskRefuses) test::writeText(blocker, "a file where the folder should be");
+    step.change();
+    EXPECT_EQ(failures, step.failuresAfter);
+  }
+}
+
 TEST(SettingsTest, StandardAndSharedSettingsAreSeparateFiles) {
   test::TempFolder folder;
   const SettingKey<std::string> kAppLanguage{"appLanguage", ""};

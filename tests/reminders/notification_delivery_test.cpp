@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/text_length.h"
 #include "platform/file_io.h"
 #include "reminders/file_notification_center.h"
 #include "support/files.h"
@@ -81,6 +82,22 @@ TEST(FileNotificationCenterTest, KeepsRequestsAndReadsDamageAsNone) {
     EXPECT_TRUE(center.pendingRequests().empty());
   }
   EXPECT_FALSE(center.add({"habit-x", kNow, std::string("\xff"), ""})) << "text that is no UTF-8 is refused";
+}
+
+// A habit named before there was a limit on names (one word of a hundred
+// thousand letters) gets a notification a desktop can show.
+TEST(FileNotificationCenterTest, LongNamesAreElided) {
+  test::TempFolder folder;
+  FileNotificationCenter center(folder.path() / "pending-notifications.json");
+  std::string name;
+  for (int i = 0; i < 100'000; ++i) name += "Ш";
+  ASSERT_TRUE(center.add({"habit-a", kNow, name, "Осталось: " + name + ", " + name + "."}));
+  const auto pending = center.pendingRequests();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(utf16Length(pending[0].title), kMaxTitleLength);
+  EXPECT_TRUE(pending[0].title.ends_with("…"));
+  EXPECT_LE(utf16Length(pending[0].body), 4 * kMaxTitleLength + 200);
+  EXPECT_TRUE(pending[0].body.starts_with("Осталось: ШШШ"));
 }
 
 }  // namespace

@@ -20,14 +20,17 @@
 
 #include "app/cmd/command_host.h"
 #include "app/cmd/command_language.h"
+#include "app/cmd/terminal_text.h"
 #include "app/display_presence.h"
 #include "app/single_instance.h"
+#include "commands/command_lengths.h"
 #include "commands/command_request.h"
 #include "commands/command_shortcuts.h"
 #include "domain/decimal_symbol.h"
 #include "domain/interface_language.h"
 #include "domain/language_direction.h"
 #include "domain/localization.h"
+#include "domain/text_length.h"
 #include "platform/file_locations.h"
 #include "platform/store_lock.h"
 
@@ -86,11 +89,12 @@ CommandRequest requestOf(const std::string& word, const std::vector<std::string>
 std::optional<std::string> ask(const CommandResponse& prompt) {
   if (::isatty(STDIN_FILENO) == 0) return std::nullopt;
   for (;;) {
-    std::cerr << shown(prompt.text) << "\n";
+    std::cerr << quelto::textFor(STDERR_FILENO, shown(prompt.text)) << "\n";
     for (std::size_t i = 0; i < prompt.choices.size(); ++i) {
       const auto& choice = prompt.choices[i];
-      std::cerr << "  " << i + 1 << ". " << shown(choice.title)
-                << (choice.norm.empty() ? "" : " (" + shown(choice.norm) + ")") << "\n";
+      const std::string line =
+          quelto::elidedText(choice.title) + (choice.norm.empty() ? "" : " (" + choice.norm + ")");
+      std::cerr << "  " << i + 1 << ". " << quelto::textFor(STDERR_FILENO, shown(line)) << "\n";
     }
     std::cerr << "> " << std::flush;
     std::string line;
@@ -221,7 +225,10 @@ int main(int argc, char** argv) {
   CommandRequest request = requestOf(word, std::vector<std::string>(words.begin() + 1, words.end()));
   Runner runner;
   for (;;) {
-    const std::variant<CommandResponse, Unanswered> ran = runner.run(request);
+    // Words longer than any name get one answer, without asking the store.
+    std::optional<CommandResponse> refusal = quelto::overlongHabitWordsRefusal(request);
+    const std::variant<CommandResponse, Unanswered> ran =
+        refusal ? std::variant<CommandResponse, Unanswered>(*refusal) : runner.run(request);
     if (const auto* unanswered = std::get_if<Unanswered>(&ran)) {
       // Only a command dropped at its deadline is known to have changed nothing.
       if (*unanswered == Unanswered::notRun) {
@@ -234,18 +241,18 @@ int main(int argc, char** argv) {
     const CommandResponse* response = &std::get<CommandResponse>(ran);
     switch (response->kind) {
       case CommandResponse::Kind::reply:
-        std::cout << shown(response->text) << "\n";
+        std::cout << quelto::textFor(STDOUT_FILENO, shown(response->text)) << "\n";
         return 0;
       case CommandResponse::Kind::refusal:
-        std::cerr << shown(response->text) << "\n";
+        std::cerr << quelto::textFor(STDERR_FILENO, shown(response->text)) << "\n";
         return kRefused;
       case CommandResponse::Kind::error:
-        std::cerr << text("command refused: %@", response->text) << "\n";
+        std::cerr << quelto::textFor(STDERR_FILENO, text("command refused: %@", response->text)) << "\n";
         return kRefused;
       case CommandResponse::Kind::prompt: {
         const std::optional<std::string> answer = ask(*response);
         if (!answer) {
-          std::cerr << text("cancelled: %@", response->text) << "\n";
+          std::cerr << quelto::textFor(STDERR_FILENO, text("cancelled: %@", response->text)) << "\n";
           return kCancelled;
         }
         (response->field == "amount" ? request.amount : request.habit) = *answer;

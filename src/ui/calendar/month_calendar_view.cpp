@@ -17,6 +17,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/stats/stats_cards.h"
 
 namespace quelto {
@@ -186,7 +187,7 @@ class MonthHabitListView::Row : public QAbstractButton {
     row->addWidget(badge_);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    title_ = new InkLabel;
+    title_ = new WordBreakingLabel;
     archived_ = new InkLabel(looked("В архиве"), secondaryTextColor);
     archived_->setFont(textFont(TextStyle::caption));
     names->addWidget(title_);

@@ -9,6 +9,35 @@
 
 namespace quelto {
 
+namespace {
+
+// Longer than any word of a language: a run of so many characters with no
+// space in it is a pasted or made-up "word".
+constexpr qsizetype kLongestWord = 64;
+
+// The text as it is laid out: a zero-width space after every kLongestWord
+// characters of a run without white space. The line breaker measures a word
+// to its end before breaking inside it, once per line, which over a word of
+// n letters costs n² / line width; with these break chances no word it
+// measures is longer than kLongestWord. Real words are never touched.
+QString breakableText(const QString& text) {
+  QString laid;
+  qsizetype run = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    laid += c;
+    run = c.isSpace() ? 0 : run + 1;
+    // Never between the halves of a surrogate pair.
+    if (run >= kLongestWord && !(c.isHighSurrogate() && i + 1 < text.size())) {
+      laid += QChar(0x200B);
+      run = 0;
+    }
+  }
+  return laid;
+}
+
+}  // namespace
+
 WordBreakingLabel::WordBreakingLabel(const QString& text, InkProvider ink, QWidget* parent)
     : InkLabel(text, std::move(ink), parent) {
   setWordWrap(true);
@@ -33,18 +62,32 @@ int WordBreakingLabel::layOut(QTextLayout& layout, int width) const {
 
 int WordBreakingLabel::heightForWidth(int width) const {
   const QMargins margins = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
-  QTextLayout layout(text());
+  QTextLayout layout(breakableText(text()));
   return layOut(layout, width - margins.left() - margins.right()) + margins.top() + margins.bottom();
 }
 
+QSize WordBreakingLabel::sizeHint() const {
+  // QLabel's own hint lays the whole text out at several widths, which for
+  // one long word is as slow as the line breaker above. Wished for: the
+  // text on one line, but no wider than a comfortable line of reading.
+  const QFontMetrics metrics = fontMetrics();
+  const QMargins margins = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+  const int comfortable = 60 * metrics.averageCharWidth();
+  const int oneLine = metrics.horizontalAdvance(text().left(2 * 60));
+  const int width = std::min(oneLine, comfortable) + margins.left() + margins.right();
+  return {width, heightForWidth(width)};
+}
+
 QSize WordBreakingLabel::minimumSizeHint() const {
-  // Any width will do: a word that does not fit is broken.
-  return {0, InkLabel::minimumSizeHint().height()};
+  // Any width will do: a word that does not fit is broken. One line high,
+  // measured without QLabel's layout of the whole text.
+  const QMargins margins = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+  return {0, fontMetrics().height() + margins.top() + margins.bottom()};
 }
 
 void WordBreakingLabel::paintEvent(QPaintEvent* /*event*/) {
   const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-  QTextLayout layout(text());
+  QTextLayout layout(breakableText(text()));
   const int height = layOut(layout, area.width());
   int top = area.top();
   if (height < area.height() && (alignment() & Qt::AlignVCenter)) top += (area.height() - height) / 2;
@@ -60,7 +103,7 @@ void WordBreakingLabel::paintEvent(QPaintEvent* /*event*/) {
     }
     // Where the room ends before the text does, the last line that fits
     // ends with an ellipsis.
-    const QString rest = text().mid(line.textStart());
+    const QString rest = layout.text().mid(line.textStart());
     const QString elided = fontMetrics().elidedText(rest.simplified(), Qt::ElideRight, area.width());
     const QRectF where = line.rect().translated(area.left(), top);
     const Qt::Alignment side = QStyle::visualAlignment(layoutDirection(), alignment() & Qt::AlignHorizontal_Mask);

@@ -10,7 +10,8 @@ namespace quelto {
 // words and, where one word alone is wider than the column (a long compound
 // in Finnish or German), inside that word, so no name runs past the column.
 // Its height follows the lines it needs at a given width; given less, it
-// shows the lines that fit and ends the last with an ellipsis.
+// shows the lines that fit and ends the last with an ellipsis. Its work is
+// linear in the text's length, whatever the length of its words.
 class WordBreakingLabel : public InkLabel {
   Q_OBJECT
 
@@ -18,6 +19,7 @@ class WordBreakingLabel : public InkLabel {
   explicit WordBreakingLabel(const QString& text = {}, InkProvider ink = primaryTextColor, QWidget* parent = nullptr);
 
   int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:

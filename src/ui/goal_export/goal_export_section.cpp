@@ -25,6 +25,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/segmented_picker.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/title_field.h"
 
 namespace quelto {
 
@@ -65,6 +66,7 @@ GoalExportSheet::GoalExportSheet(const Goal& goal, LocalDate today, EventExport:
   auto* form = new QFormLayout;
   title_ = new QLineEdit(text(model_.title), this);
   title_->setObjectName(QStringLiteral("goalExportTitle"));
+  limitToTitleLength(title_);
   connect(title_, &QLineEdit::textEdited, this, [this](const QString& value) {
     model_.title = value.toStdString();
     refresh();

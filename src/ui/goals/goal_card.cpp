@@ -13,6 +13,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/goals/chip.h"
 #include "ui/goals/goal_photo.h"
 #include "ui/goals/linear_bar.h"
@@ -36,7 +37,7 @@ GoalCard::GoalCard(std::function<void()> onOpen, QWidget* parent) : QWidget(pare
 
   photo_ = new GoalPhotoView(120, 12, 0.6);
   column->addWidget(photo_);
-  title_ = new InkLabel;
+  title_ = new WordBreakingLabel;
   title_->setWordWrap(true);
   column->addWidget(title_);
 

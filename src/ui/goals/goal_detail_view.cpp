@@ -68,6 +68,7 @@
 #include "ui/goals/plan/tracker_history_view.h"
 #include "ui/goals/review/weekly_review_section.h"
 #include "ui/components/navigation_stack.h"
+#include "ui/components/word_breaking_label.h"
 #include "platform/reduced_motion.h"
 #include <QTimer>
 
@@ -370,7 +371,9 @@ QWidget* GoalDetailView::buildResultSummary() {
   pinMark_ = new SymbolLabel("pin.fill", Color::positive, textPixelSize(TextStyle::caption));
   pinMark_->setAccessibleName(qs(localized("Закреплена на «Сегодня»")));
   stack->addWidget(rowOf({sphereChip_, kindChip_, pinMark_}, 6));
-  title_ = wrappedLabel(TextStyle::title2, primaryTextColor, QFont::DemiBold);
+  // The goal's name may be one word wider than the page: broken inside it.
+  title_ = new WordBreakingLabel;
+  title_->setFont(textFont(TextStyle::title2, QFont::DemiBold));
   stack->addWidget(title_);
   caption_ = wrappedLabel(TextStyle::subheadline, Color::highlight);
   QFont italic = caption_->font();

@@ -9,6 +9,7 @@
 #include "ui/components/habit_color.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/status_checkbox.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 
@@ -30,7 +31,7 @@ LinkedHabitRow::LinkedHabitRow(const LinkedHabitRowContent& content, QWidget* pa
   auto* header = new QHBoxLayout;
   badge_ = new HabitBadge(content.iconName, habitInk(content.colorName), 26);
   header->addWidget(badge_, 0, Qt::AlignVCenter);
-  title_ = new InkLabel;
+  title_ = new WordBreakingLabel;
   title_->setFont(textFont(TextStyle::subheadline, QFont::Medium));
   title_->setWordWrap(true);
   header->addWidget(title_, 1, Qt::AlignVCenter);

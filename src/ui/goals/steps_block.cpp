@@ -21,6 +21,8 @@
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/title_field.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/goals/card_box.h"
 #include "ui/goals/goal_detail_model.h"
 
@@ -52,7 +54,7 @@ StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWid
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  title_ = new InkLabel;
+  title_ = new WordBreakingLabel;
   title_->setWordWrap(true);
   texts->addWidget(title_);
   auto* badges = new QHBoxLayout;
@@ -143,6 +145,7 @@ StepsBlock::StepsBlock(StepsBlockModel& model, QWidget* parent) : QWidget(parent
   cardLayout->addLayout(rows_);
   auto* addRow = new QHBoxLayout;
   field_ = new QLineEdit;
+  limitToTitleLength(field_);
   connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_.page().newStep = text.toStdString();
     add_->setEnabled(StepsBlockModel::canAdd(model_.page().newStep));

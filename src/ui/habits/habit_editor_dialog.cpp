@@ -32,6 +32,7 @@
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/title_field.h"
 #include "ui/habits/habit_editor_pickers.h"
 #include "ui/habits/habit_reminder_section.h"
 
@@ -94,7 +95,7 @@ QDateEdit* dateField() {
 void setTextKeepingCursor(QLineEdit* field, const std::string& value) {
   if (field->text() == qt(value)) return;
   const QSignalBlocker blocker(field);
-  field->setText(qt(value));
+  showWhole(field, qt(value));
 }
 
 }  // namespace
@@ -185,6 +186,7 @@ QWidget* HabitEditorDialog::titleSection() {
   titleFooter_ = footnote();
   section->setFooter(titleFooter_);
   title_->setText(qt(model_.title));
+  limitToTitleLength(title_);
   details_->setPlainText(qt(model_.details));
   return section;
 }
@@ -364,6 +366,7 @@ QWidget* HabitEditorDialog::appearanceSections() {
   category_ = new QLineEdit;
   category_->setObjectName(QStringLiteral("habitCategory"));
   category_->setPlaceholderText(qt(localized("Без категории")));
+  limitToTitleLength(category_);
   connect(category_, &QLineEdit::textEdited, this, [this](const QString& value) {
     model_.category = text(value);
     sync();

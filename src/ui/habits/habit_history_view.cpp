@@ -27,6 +27,7 @@
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/habits/habit_month_grid.h"
 #include "ui/habits/habit_month_grid_model.h"
 #include "ui/habits/habit_share_sheet.h"
@@ -169,7 +170,7 @@ void HabitHistoryView::buildPage() {
   titleRow->addWidget(badge_);
   auto* titles = new QVBoxLayout;
   titles->setSpacing(2);
-  title_ = new InkLabel;
+  title_ = new WordBreakingLabel;
   title_->setFont(textFont(TextStyle::title3, QFont::DemiBold));
   title_->setWordWrap(true);
   titles->addWidget(title_);

@@ -24,6 +24,7 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/components/window_activation.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 namespace {
@@ -56,7 +57,7 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
 
   auto* column = new QVBoxLayout;
   column->setSpacing(4);
-  title_ = new InkLabel(QString(), Color::highlight);
+  title_ = new WordBreakingLabel(QString(), Color::highlight);
   title_->setObjectName(QStringLiteral("reactionTitle"));
   title_->setFont(textFont(layout.titleStyle, layout.titleBold ? QFont::Bold : QFont::DemiBold));
   title_->setWordWrap(true);

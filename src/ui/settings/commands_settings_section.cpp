@@ -11,6 +11,7 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "ui/components/block_title.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 
@@ -25,7 +26,9 @@ CommandsSettingsSection::CommandsSettingsSection(DataServices& services, StorePr
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 6, 0, 6);
-    auto* label = new QLabel(QString::fromStdString(quotedPhrase(line)));
+    // A habit's name may be one long word: broken inside it where needed,
+    // so the line never widens the sheet.
+    auto* label = new WordBreakingLabel(QString::fromStdString(quotedPhrase(line)));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setObjectName(QStringLiteral("commandLine"));
     row->setAccessibleName(QString::fromStdString(localizedFormat("Пример команды: %@", {line})));

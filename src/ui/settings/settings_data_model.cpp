@@ -11,8 +11,10 @@
 #include "domain/list_text.h"
 #include "domain/localization.h"
 #include "domain/stats_engine.h"
+#include "domain/text_length.h"
 #include "operations/data_services.h"
 #include "operations/store_cleanup.h"
+#include "platform/file_io.h"
 #include "store/habit.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
@@ -87,17 +89,38 @@ void SettingsDataModel::importBackup(const std::optional<std::filesystem::path>&
 }
 
 void SettingsDataModel::offerRestore(const std::filesystem::path& file) {
+  if (readingBackup) return;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || !std::filesystem::is_regular_file(file, error) || size > ExportFile::kMaxReadBytes) {
     message = backupFileErrorText(std::nullopt);
     return;
   }
-  auto result = loadBackup(ExportFile::read(file).data);
-  if (auto* backup = std::get_if<BackupFile>(&result)) {
+  if (!env_.readInBackground) {
+    takeReading(readBackup(file));
+    return;
+  }
+  readingBackup = true;
+  env_.readInBackground([file] { return readBackup(file); },
+                        [this](BackupReading reading) { takeReading(std::move(reading)); });
+}
+
+SettingsDataModel::BackupReading SettingsDataModel::readBackup(const std::filesystem::path& file) {
+  FileContents contents = readFile(file, ExportFile::kMaxReadBytes);
+  if (!contents.ok()) return std::nullopt;
+  auto result = loadBackup(contents.text);
+  if (auto* backup = std::get_if<BackupFile>(&result)) return std::move(*backup);
+  return std::get<BackupError>(result);
+}
+
+void SettingsDataModel::takeReading(BackupReading reading) {
+  readingBackup = false;
+  if (auto* backup = std::get_if<BackupFile>(&reading)) {
+    namesCut = cutLongNames(*backup);
     pendingRestore = std::move(*backup);
     confirmRestore = true;
   } else {
-    message = backupFileErrorText(std::get<BackupError>(result));
+    message = backupFileErrorText(std::get<std::optional<BackupError>>(reading));
   }
 }
 
@@ -113,8 +136,13 @@ std::string SettingsDataModel::restoreCountsText(const BackupFile& file) {
 }
 
 std::string SettingsDataModel::restoreMessage() const {
-  return localizedFormat("Текущие данные будут заменены. В копии: %@.",
-                         {pendingRestore ? restoreCountsText(*pendingRestore) : std::string()});
+  std::string message = localizedFormat("Текущие данные будут заменены. В копии: %@.",
+                                        {pendingRestore ? restoreCountsText(*pendingRestore) : std::string()});
+  if (namesCut > 0) {
+    message += " " + localizedFormat("Названия длиннее %lld знаков будут сокращены до этой длины.",
+                                     {static_cast<std::int64_t>(kMaxTitleLength)});
+  }
+  return message;
 }
 
 void SettingsDataModel::restorePending() {

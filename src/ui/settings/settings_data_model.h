@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "backup/backup_file.h"
@@ -32,6 +33,14 @@ class SettingsDataModel {
     std::string symbol;  // symbol name
   };
 
+  // What reading a chosen file as a backup found: the backup, or why it is
+  // none (no error: not a readable file at all, or one over the size cap).
+  using BackupReading = std::variant<BackupFile, std::optional<BackupError>>;
+  // Runs `read` away from the main thread and then `done` with its result
+  // on the main thread, unless the screen has gone by then.
+  using BackgroundReader =
+      std::function<void(std::function<BackupReading()> read, std::function<void(BackupReading)> done)>;
+
   struct Environment {
     DataServices& services;
     StoreProvider& stores;
@@ -45,6 +54,8 @@ class SettingsDataModel {
     std::function<LocalDate()> today;
     // Closes the sheet.
     std::function<void()> dismiss;
+    // Reads a chosen backup; none reads it at once, on the calling thread.
+    BackgroundReader readInBackground;
   };
 
   explicit SettingsDataModel(Environment environment);
@@ -71,15 +82,22 @@ class SettingsDataModel {
   // The open dialog's choice: none means it failed ("Файл не выбран.");
   // a cancelled choice changes nothing (call nothing).
   void importBackup(const std::optional<std::filesystem::path>& file);
-  // Offers the safety copy (or any readable backup) for restore.
+  // Offers the safety copy (or any readable backup) for restore. A file
+  // over ExportFile::kMaxReadBytes is refused at once from its size; any
+  // other is read and checked in the background (readingBackup meanwhile),
+  // after which the confirmation or the notice is set. A second offer while
+  // one is being read is ignored.
   void offerRestore(const std::filesystem::path& file);
+  // Reads and checks `file` as a backup. Any thread; touches no store.
+  static BackupReading readBackup(const std::filesystem::path& file);
 
   // The notice for a file that cannot be offered: the newer-version text for
   // newerVersion, else "Это не резервная копия Квелто или файл повреждён.".
   static std::string backupFileErrorText(std::optional<BackupError> error);
   // "2 привычки, 5 отметок и 1 цель" in the interface language.
   static std::string restoreCountsText(const BackupFile& file);
-  // The restore confirmation's message.
+  // The restore confirmation's message; it also says when names of the
+  // copy longer than the editors allow will be shortened.
   std::string restoreMessage() const;
 
   // "Восстановить": restores the pending backup into the main store.
@@ -101,17 +119,23 @@ class SettingsDataModel {
   std::string exportName;
   bool showExporter = false;
   std::optional<BackupFile> pendingRestore;
+  // How many names of the pending backup were cut to the longest allowed
+  // (see cutLongNames).
+  std::size_t namesCut = 0;
   bool confirmRestore = false;
   bool confirmDelete = false;
   bool confirmDeleteFinal = false;
   bool confirmReseed = false;
   std::optional<std::string> message;
   std::optional<std::filesystem::path> safetyCopy;
+  // A chosen backup is being read.
+  bool readingBackup = false;
 
  private:
   bool demoMode() const;
   ModelContext& mainContext() const;
   void newestSafetyCopy();
+  void takeReading(BackupReading reading);
 
   Environment env_;
 };

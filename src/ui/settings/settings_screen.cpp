@@ -4,11 +4,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -106,7 +111,11 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   const auto locations = FileLocations::resolve();
   data_ = std::make_unique<SettingsDataModel>(SettingsDataModel::Environment{
       env_.services, env_.stores, env_.context, env_.router,
-      locations ? locations->backups() : std::filesystem::path(), env_.engine, env_.today, [this] { close(); }});
+      locations ? locations->backups() : std::filesystem::path(), env_.engine, env_.today, [this] { close(); },
+      [this](std::function<SettingsDataModel::BackupReading()> read,
+             std::function<void(SettingsDataModel::BackupReading)> done) {
+        readInBackground(std::move(read), std::move(done));
+      }});
 
   setObjectName(QStringLiteral("settingsSheet"));
   setWindowTitle(text("Настройки"));
@@ -383,6 +392,26 @@ void SettingsScreen::refreshTexts() {
 
 void SettingsScreen::refreshDataRows() {
   if (undoRow_) undoRow_->parentWidget()->setVisible(data_->safetyCopy.has_value());
+}
+
+void SettingsScreen::readInBackground(std::function<SettingsDataModel::BackupReading()> read,
+                                      std::function<void(SettingsDataModel::BackupReading)> done) {
+  // A chosen file may be hundreds of megabytes: read and checked on a worker
+  // thread so the window keeps answering; the result comes back through the
+  // event loop, and is dropped when the sheet has closed meanwhile.
+  QThreadPool::globalInstance()->start([read = std::move(read), done = std::move(done),
+                                        screen = QPointer<SettingsScreen>(this)]() mutable {
+    auto reading = std::make_shared<SettingsDataModel::BackupReading>(read());
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [done = std::move(done), screen = std::move(screen), reading] {
+          if (!screen) return;
+          done(std::move(*reading));
+          screen->presentPending();
+          screen->refreshDataRows();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void SettingsScreen::runDataAction(const std::function<void()>& action) {

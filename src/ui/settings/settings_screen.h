@@ -73,6 +73,8 @@ class SettingsScreen : public QDialog {
   void refreshTexts();
   void refreshDataRows();
   void presentPending();
+  void readInBackground(std::function<SettingsDataModel::BackupReading()> read,
+                        std::function<void(SettingsDataModel::BackupReading)> done);
   void pushPage(QWidget* content, const QString& title);
 
   Environment env_;

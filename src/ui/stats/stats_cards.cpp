@@ -19,6 +19,7 @@
 #include "ui/components/rounded_fill.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/stats/group_comparison_model.h"
 #include "ui/stats/habits_breakdown_model.h"
 #include "ui/stats/now_card_model.h"
@@ -35,6 +36,13 @@ InkLabel* label(TextStyle style, InkProvider ink, QWidget* parent, QFont::Weight
   auto* l = new InkLabel(QString(), std::move(ink), parent);
   l->setFont(textFont(style, weight));
   l->setWordWrap(true);
+  return l;
+}
+
+// A habit's name: broken inside a word too long for the card.
+InkLabel* nameLabel(TextStyle style) {
+  auto* l = new WordBreakingLabel(QString(), primaryTextColor);
+  l->setFont(textFont(style));
   return l;
 }
 
@@ -256,7 +264,7 @@ class HabitsBreakdownView::HabitRow : public QWidget {
     row->addWidget(badge_);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    title_ = label(TextStyle::subheadline, primaryTextColor, nullptr);
+    title_ = nameLabel(TextStyle::subheadline);
     caption_ = label(TextStyle::caption, secondaryTextColor, nullptr);
     texts->addWidget(title_);
     texts->addWidget(caption_);
@@ -314,7 +322,7 @@ class HabitsBreakdownView::StableRow : public QWidget {
     number_ = label(TextStyle::caption, Color::highlight, nullptr, QFont::Bold);
     number_->setFixedWidth(18);
     number_->setAlignment(Qt::AlignCenter);
-    title_ = label(TextStyle::subheadline, primaryTextColor, nullptr);
+    title_ = nameLabel(TextStyle::subheadline);
     percent_ = label(TextStyle::subheadline, primaryTextColor, nullptr, QFont::DemiBold);
     percent_->setWordWrap(false);
     row->addWidget(number_);
@@ -338,7 +346,7 @@ class HabitsBreakdownView::ChangeRow : public QWidget {
   ChangeRow() {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    title_ = label(TextStyle::subheadline, primaryTextColor, nullptr);
+    title_ = nameLabel(TextStyle::subheadline);
     rates_ = label(TextStyle::caption, secondaryTextColor, nullptr);
     rates_->setWordWrap(false);
     delta_ = new DeltaBadge;

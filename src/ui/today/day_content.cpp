@@ -32,6 +32,7 @@
 #include "ui/components/row_scroller.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/title_field.h"
 #include "ui/mascot/tovi_focus_line_view.h"
 #include "ui/today/day_content_model.h"
 #include "ui/today/day_note_field.h"
@@ -226,6 +227,7 @@ QWidget* DayContent::buildQuickAddRow() {
   layout->setSpacing(10);
   layout->addWidget(new SymbolLabel("plus.circle.fill", [] { return Color::accent(); }, 24));
   quickField_ = new QLineEdit(row);
+  limitToTitleLength(quickField_);
   quickField_->setPlaceholderText(text("Новая привычка"));
   quickField_->setFrame(false);
   quickField_->setFont(textFont(TextStyle::body));

@@ -16,6 +16,7 @@
 #include "ui/components/habit_color.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/today/row_parts.h"
 
 namespace quelto {
@@ -69,7 +70,7 @@ HabitAmountRow::HabitAmountRow(const HabitRowModel& model, Callbacks callbacks, 
   auto* open = new OpenArea(this);
   open->setObjectName(QStringLiteral("open"));
   open->setAccessibleDescription(QString::fromStdString(localized("Открыть историю привычки")));
-  title_ = new InkLabel;
+  title_ = new WordBreakingLabel;
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   title_->setWordWrap(true);
   open->contentLayout()->addWidget(title_);

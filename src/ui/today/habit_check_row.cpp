@@ -9,6 +9,7 @@
 #include "ui/components/habit_badge.h"
 #include "ui/components/habit_color.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/today/row_parts.h"
 
 namespace quelto {
@@ -34,7 +35,7 @@ HabitCheckRow::HabitCheckRow(const HabitRowModel& model, std::function<void()> o
   openRow->setSpacing(10);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  title_ = new InkLabel;
+  title_ = new WordBreakingLabel;
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   title_->setWordWrap(true);
   texts->addWidget(title_);

@@ -22,6 +22,7 @@
 #include "ui/components/palette.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/today/row_parts.h"
 
 namespace quelto {
@@ -250,7 +251,7 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   percent->setFont(textFont(TextStyle::caption, QFont::DemiBold));
   top->addWidget(percent);
   content->addLayout(top);
-  auto* title = new InkLabel(qt(card.title));
+  auto* title = new WordBreakingLabel(qt(card.title));
   title->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   title->setWordWrap(true);
   // Title and detail take at most two lines each.

@@ -5,6 +5,7 @@
 #include "backup/backup_maker.h"
 #include "backup/safety_copies.h"
 #include "domain/stats_engine.h"
+#include "domain/text_length.h"
 #include "operations/data_services.h"
 #include "store/habit.h"
 #include "store/model_container.h"
@@ -97,6 +98,27 @@ TEST_F(SettingsDataModelTest, ARestoreInDemoModeEndsDemoModeAndOkClosesTheSheet)
   data.offerRestore(*data.safetyCopy);
   data.restorePending();
   EXPECT_EQ(main().fetchAll<Habit>().at(0)->title(), "до");
+}
+
+// A copy may hold names longer than the editors allow (written before there
+// was a limit, or by hand): the confirmation says they will be shortened, and
+// the restore stores them cut.
+TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreCutOnRestore) {
+  auto other = ModelContext::inMemory(StoreProvider::allModels());
+  std::string longTitle;
+  for (int i = 0; i < 5'000; ++i) longTitle += "Ш";
+  addHabit(*other, longTitle);
+  writeText(folder.path() / "copy.json", makeBackupData(*other, clock.now()));
+
+  auto data = model(main());
+  data.importBackup(folder.path() / "copy.json");
+  ASSERT_TRUE(data.confirmRestore);
+  EXPECT_EQ(data.restoreMessage(),
+            "Текущие данные будут заменены. В копии: 1 привычка, 0 отметок и 0 целей. Названия длиннее 200 знаков "
+            "будут сокращены до этой длины.");
+  data.restorePending();
+  ASSERT_EQ(main().count<Habit>(), 1u);
+  EXPECT_EQ(main().fetchAll<Habit>().at(0)->title(), longTitle.substr(0, 2 * kMaxTitleLength));
 }
 
 TEST_F(SettingsDataModelTest, DeleteAllRemovesTheSafetyCopiesOnlyOutsideDemoMode) {

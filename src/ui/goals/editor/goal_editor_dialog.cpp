@@ -37,6 +37,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/title_field.h"
 #include "ui/goals/goal_list_order.h"
 #include "ui/goals/goal_photo.h"
 #include "ui/components/file_dialogs.h"
@@ -139,6 +140,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
 
   // 1. Title.
   title_ = lineEdit(m.title, m.titlePlaceholder(), [this, changed](std::string t) { model_->title = std::move(t); changed(); });
+  limitToTitleLength(title_);
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   form->addWidget(title_);
   if (const auto note = m.templateNote()) form->addWidget(footer(*note));
@@ -249,6 +251,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   optional->addRow(qs(localized("Сфера")), sphere);
   customSphere_ = lineEdit(m.customSphere, localized("Название своей сферы"),
                            [this](std::string t) { model_->customSphere = std::move(t); });
+  limitToTitleLength(customSphere_);
   optional->addRow(customSphere_);
   auto* hasDeadline = new QCheckBox(qs(localized("Есть срок")));
   hasDeadline->setChecked(m.hasDeadline);

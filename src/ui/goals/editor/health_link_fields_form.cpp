@@ -11,6 +11,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/title_field.h"
 
 namespace quelto {
 
@@ -36,7 +37,7 @@ void selectData(QComboBox* picker, int value) {
 
 void setText(QLineEdit* field, const std::string& text) {
   // A field keeps its cursor while its own edit comes back.
-  if (field->text() != qs(text)) field->setText(qs(text));
+  if (field->text() != qs(text)) showWhole(field, qs(text));
 }
 
 }  // namespace
@@ -47,6 +48,7 @@ HealthLinkFieldsForm::HealthLinkFieldsForm(HealthMetric metric, std::function<vo
   form_ = new QVBoxLayout(this);
   form_->setContentsMargins(0, 0, 0, 0);
   title_ = new QLineEdit;
+  limitToTitleLength(title_);
   addRow(qs(localized("Название в плане")), title_);
   connect(title_, &QLineEdit::textEdited, this,
           [this](const QString& text) { edit([&text](HealthLinkDraft& d) { d.title = text.toStdString(); }); });

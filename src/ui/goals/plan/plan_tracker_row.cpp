@@ -16,6 +16,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 
@@ -53,7 +54,7 @@ PlanTrackerRow::PlanTrackerRow(PlanTrackerRowModel model, Hooks hooks, QWidget* 
   auto* texts = new QVBoxLayout(link);
   texts->setContentsMargins(0, 0, 0, 0);
   texts->setSpacing(3);
-  title_ = new InkLabel;
+  title_ = new WordBreakingLabel;
   title_->setFont(textFont(TextStyle::subheadline, QFont::Medium));
   title_->setWordWrap(true);
   texts->addWidget(title_);

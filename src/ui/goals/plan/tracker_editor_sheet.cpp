@@ -20,6 +20,7 @@
 #include "ui/components/picker_option.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/title_field.h"
 
 namespace quelto {
 
@@ -86,6 +87,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   name_->setObjectName(QStringLiteral("trackerName"));
   name_->setPlaceholderText(qs(localized("Название, например «Занятия»")));
   name_->setText(qs(model_.name));
+  limitToTitleLength(name_);
   first->addRow(name_);
   style_ = pickerOf<TrackerStyle>(kAllTrackerStyles, model_.style, [](TrackerStyle s) { return quelto::title(s); });
   first->addRow(labelledRow(qs(localized("Как записывать")), style_));
