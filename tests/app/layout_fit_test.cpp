@@ -1,5 +1,5 @@
-// The main screens, laid out at the window's default size in a language
-// whose texts run longer than Russian, show every label and button whole:
+// The main screens, laid out at the window's default size in every
+// interface language, show every label and button whole:
 // a text wider than its room must wrap or be elided, never be cut off. And
 // in a language not written in Cyrillic they show no Russian word.
 
@@ -111,7 +111,15 @@ std::vector<Overflow> overflows(const QWidget& root, int width) {
   std::vector<Overflow> found;
   if (root.width() > width) found.push_back({describe(root), "(the window)", root.width(), width});
   for (const QWidget* widget : root.findChildren<QWidget*>()) {
-    if (!widget->isVisible() || widget->width() <= 0) continue;
+    if (!widget->isVisible()) continue;
+    if (widget->width() <= 0) {
+      // A shown text given no room at all is lost, whether it wraps or not.
+      const auto* label = qobject_cast<const QLabel*>(widget);
+      if (label != nullptr && !label->text().isEmpty()) {
+        found.push_back({describe(*widget), label->text().toStdString(), 1, widget->width()});
+      }
+      continue;
+    }
     const auto text = shownText(*widget);
     if (!text) continue;
     if (text->second > widget->width() + 1) {
@@ -227,15 +235,15 @@ std::string report(const std::map<std::string, std::vector<Overflow>>& found) {
   return text.toStdString();
 }
 
-// The source language, and the languages whose texts run longest once their
-// tables exist.
-TEST(LayoutFitTest, LongLanguagesFitTheMainScreens) {
-  for (const char* language : {"ru", "de", "fr", "fi", "hu", "pl"}) {
-    if (!LanguageBundle::load(language)) continue;
-    SCOPED_TRACE(language);
-    ScreensInALanguage screens(language);
-    EXPECT_EQ(report(screens.cutOff()), "");
-  }
+class LayoutFitInEveryLanguageTest : public ::testing::TestWithParam<std::string_view> {};
+
+// Every interface language's texts fit the main screens, the source
+// language's included.
+TEST_P(LayoutFitInEveryLanguageTest, TextsFitTheMainScreens) {
+  const std::string language(GetParam());
+  if (!LanguageBundle::load(language)) GTEST_SKIP() << "no table for " << language << " yet";
+  ScreensInALanguage screens(language);
+  EXPECT_EQ(report(screens.cutOff()), "");
 }
 
 // The check finds a text that is cut off: a test table whose texts are far
@@ -304,14 +312,19 @@ std::vector<std::string_view> languagesNotInCyrillic() {
   return codes;
 }
 
+// A test name for a language code ("pt-BR" → "pt_BR").
+std::string languageTestName(const ::testing::TestParamInfo<std::string_view>& info) {
+  std::string name(info.param);
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreensWithoutCyrillicTest, ::testing::ValuesIn(languagesNotInCyrillic()),
-                         [](const ::testing::TestParamInfo<std::string_view>& info) {
-                           std::string name(info.param);
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         languageTestName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LayoutFitInEveryLanguageTest,
+                         ::testing::ValuesIn(supportedLanguageCodes()), languageTestName);
 
 }  // namespace
 }  // namespace quelto

@@ -56,16 +56,32 @@ TEST_F(LanguageWelcomeTest, ReturnConfirmsTheHighlightEvenWhenItsRowIsFilteredOu
   EXPECT_TRUE(welcome.isVisible());
 }
 
+// Every row runs the way the chooser does, so the names line up on one
+// side; each name keeps its own writing direction.
 TEST_F(LanguageWelcomeTest, RightToLeftLanguageTurnsTheWholeChooser) {
   LanguageWelcome welcome;
   welcome.show();
+  const auto native = [&](const char* code) {
+    return rowOf(welcome, code)->findChild<QLabel*>(QStringLiteral("languageNative"));
+  };
   EXPECT_EQ(welcome.layoutDirection(), Qt::LeftToRight);
-  EXPECT_EQ(rowOf(welcome, "he")->layoutDirection(), Qt::RightToLeft);
-  EXPECT_EQ(rowOf(welcome, "de")->layoutDirection(), Qt::LeftToRight);
   welcome.select(QStringLiteral("ar"));
   EXPECT_EQ(welcome.layoutDirection(), Qt::RightToLeft);
   EXPECT_TRUE(rowOf(welcome, "ar")->isSelected());
   EXPECT_FALSE(rowOf(welcome, "en")->isSelected());
+  const struct {
+    const char* code;
+    Qt::LayoutDirection writing;
+  } kCases[] = {{"he", Qt::RightToLeft}, {"ar", Qt::RightToLeft}, {"de", Qt::LeftToRight}, {"ja", Qt::LeftToRight}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(rowOf(welcome, c.code)->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(native(c.code)->layoutDirection(), c.writing);
+    EXPECT_EQ(native(c.code)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignAbsolute | Qt::AlignRight);
+  }
+  welcome.select(QStringLiteral("de"));
+  EXPECT_EQ(rowOf(welcome, "he")->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(native("he")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignAbsolute | Qt::AlignLeft);
 }
 
 TEST_F(LanguageWelcomeTest, RowShowsOneLineWhenTheEnglishNameIsItsOwn) {

@@ -100,5 +100,40 @@ TEST(GoalsSummaryCardTest, ASpheresTitleKeepsClearOfItsBar) {
   }
 }
 
+// A name too long to share its line with the bar moves the bar below and
+// keeps the whole line for itself: it is shown, broken over lines where one
+// line cannot hold it, never squeezed to nothing.
+TEST(GoalsSummaryCardTest, ALongSphereNameIsShownWhenTheBarMovesBelow) {
+  ensureQApplication();
+  const struct {
+    const char* name;
+    const char* sphere;
+  } kCases[] = {
+      {"words", "Забота о себе, о близких и о доме в любое время года"},
+      {"one unbroken word", "Самообразованиеиразвитиелюбознательностиикругозора"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    InMemorySettings settings;
+    AppRouter router(settings);
+    GoalsSummaryCard card(settings, router, {});
+    auto goal = healthGoal("inProgress");
+    goal->setSphereRaw("custom");
+    goal->setCustomSphere(c.sphere);
+    card.setGoals({goal});
+    card.show();
+    card.resize(360, card.heightForWidth(360) > 0 ? card.heightForWidth(360) : 400);
+    QCoreApplication::processEvents();
+    const QLabel* title = nullptr;
+    for (QLabel* label : card.findChildren<QLabel*>()) {
+      if (label->text() == QString::fromUtf8(c.sphere)) title = label;
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_GT(title->width(), 360 / 3);
+    EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+  }
+}
+
 }  // namespace
 }  // namespace quelto::test

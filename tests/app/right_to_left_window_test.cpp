@@ -1,0 +1,150 @@
+// The real window in languages written each way: what runs along the text
+// runs the way the language reads.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <gtest/gtest.h>
+
+#include "app/window_fixture.h"
+#include "domain/date_texts.h"
+#include "domain/localization.h"
+#include "operations/habit_day_marking.h"
+#include "store/habit.h"
+#include "support/files.h"
+#include "support/language_test_environment.h"
+#include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
+#include "ui/stats/daily_chart_card.h"
+
+namespace quelto {
+namespace {
+
+// The statistics' daily chart runs the way the week strip and the calendar
+// beside it do: right to left, today's bar stands left of yesterday's and
+// the scale stands on the right.
+TEST(RightToLeftWindowTest, TheDailyChartRunsTheWayTheLanguageReads) {
+  const struct {
+    const char* locale;
+    const char* language;
+    bool rightToLeft;
+  } kCases[] = {
+      {"ru_RU", "ru", false},
+      {"en_US", "en", false},
+      {"he_IL", "he", true},
+      {"ar_SA@numbers=latn", "ar", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    test::WindowFixture f;
+    const test::ScopedLanguageEnvironment scope(c.locale, {c.language});
+    test::storeLanguageIn(f.settings, c.locale, {c.language});
+    const auto habit = f.addHabit("Бег");
+    const LocalDate yesterday = LocalDate::fromDayNumber(f.today().dayNumber() - 1);
+    toggleHabitDay(*habit, yesterday, f.today(), f.context(), f.services);
+    f.open();
+    f.router().setTab(AppTab::stats);
+    QApplication::processEvents();
+    auto* card = f.window->findChild<DailyChartCard*>();
+    ASSERT_NE(card, nullptr);
+    auto* view = card->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    QChart* chart = view->chart();
+    ASSERT_NE(chart, nullptr);
+    QBarSet* bars = nullptr;
+    for (QAbstractSeries* series : chart->series()) {
+      if (auto* barSeries = qobject_cast<QBarSeries*>(series); barSeries != nullptr && !barSeries->barSets().empty()) {
+        bars = barSeries->barSets().front();
+      }
+    }
+    ASSERT_NE(bars, nullptr);
+    std::optional<int> done;
+    for (int i = 0; i < bars->count(); ++i) {
+      if (bars->at(i) > 99) done = i;
+    }
+    ASSERT_TRUE(done.has_value());
+    ASSERT_EQ(bars->selectedBars().size(), 1);
+    const int today = bars->selectedBars().front();
+    EXPECT_EQ(today, c.rightToLeft ? *done - 1 : *done + 1);
+    const auto vertical = chart->axes(Qt::Vertical);
+    ASSERT_FALSE(vertical.empty());
+    EXPECT_EQ(vertical.front()->alignment(), c.rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    f.window.reset();
+  }
+}
+
+// The file dialog Qt draws reads like the window around it: its folder
+// path left to right in a right-to-left language, and its files' dates as
+// the interface language writes dates, not as the system's locale does.
+TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
+  const struct {
+    const char* locale;
+    const char* language;
+  } kCases[] = {{"he_IL", "he"}, {"ar_SA@numbers=latn", "ar"}, {"de_DE", "de"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    test::WindowFixture f;
+    const test::ScopedLanguageEnvironment scope(c.locale, {c.language});
+    test::storeLanguageIn(f.settings, c.locale, {c.language});
+    const test::TempFolder folder;
+    const auto file = folder.path() / "copy.json";
+    test::writeText(file, "{}");
+    const Instant changed = Instant::fromUnixSeconds(
+        static_cast<double>(QFileInfo(QString::fromStdString(file.string())).lastModified().toSecsSinceEpoch()));
+    f.open();
+    f.router().setShowSettings(true);
+    QApplication::processEvents();
+    QPushButton* restore = nullptr;
+    for (QPushButton* button : f.window->findChildren<QPushButton*>()) {
+      if (button->isVisible() && button->text() == QString::fromStdString(localized("Восстановить из копии"))) {
+        restore = button;
+      }
+    }
+    ASSERT_NE(restore, nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      QFileDialog* dialog = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<QFileDialog*>(top); found != nullptr && found->isVisible()) dialog = found;
+      }
+      if (dialog == nullptr) return;
+      seen = true;
+      auto* path = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+      EXPECT_TRUE(path != nullptr && path->layoutDirection() == Qt::LeftToRight);
+      dialog->setViewMode(QFileDialog::Detail);
+      dialog->setDirectory(QString::fromStdString(folder.path().string()));
+      auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+      EXPECT_NE(list, nullptr);
+      if (list != nullptr) {
+        const auto dateOf = [list] {
+          const QModelIndex root = list->rootIndex();
+          return list->model()->rowCount(root) == 0 ? QString() : list->model()->index(0, 3, root).data().toString();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dateOf().isEmpty(); }));
+        EXPECT_EQ(dateOf().toStdString(), dateTimeText(changed, ""));
+      }
+      dialog->reject();
+    });
+    restore->click();
+    EXPECT_TRUE(seen);
+    f.router().setShowSettings(false);
+    f.window.reset();
+  }
+}
+
+}  // namespace
+}  // namespace quelto
