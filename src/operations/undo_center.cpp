@@ -39,16 +39,16 @@ UndoCenter::UndoCenter(DataServices& services) : services_(services) {
 UndoCenter::~UndoCenter() { hideTask_.cancel(); }
 
 void UndoCenter::showHabitMarks(const Habit& habit, const DayRange& range, std::string message,
-                                const ModelContext& context) {
+                                const ModelContext& context, bool setback) {
   std::vector<CompletionMark> marks;
   for (const auto& row : fetchCompletions(habit.id(), range, context)) {
     if (const auto day = row->date()) marks.push_back({row->habitID(), *day, row->isDone(), row->amountMilli()});
   }
-  show(HabitMarks{habit.id(), range, std::move(marks)}, std::move(message));
+  show(HabitMarks{habit.id(), range, std::move(marks)}, std::move(message), setback);
 }
 
-void UndoCenter::show(Action action, std::string message) {
-  setEntry(Entry{Uuid::generate(), std::move(action), std::move(message)});
+void UndoCenter::show(Action action, std::string message, bool setback) {
+  setEntry(Entry{Uuid::generate(), std::move(action), std::move(message), setback});
   unconfirmed_ = true;
   hideTask_.cancel();
   // The centre cancels the task when it goes, so the task never outlives it.

@@ -90,6 +90,9 @@ class UndoCenter {
     Uuid id;  // new for every entry
     Action action;
     std::string message;
+    // The change recorded a setback (a relapse, a day not done), not a
+    // success: the bar does not show it with a tick.
+    bool setback = false;
   };
 
   // `services` must outlive the centre.
@@ -103,10 +106,11 @@ class UndoCenter {
 
   // Records the habit's current marks over `range` (rows whose day key is no
   // valid day are left out) as a HabitMarks entry.
-  void showHabitMarks(const Habit& habit, const DayRange& range, std::string message, const ModelContext& context);
+  void showHabitMarks(const Habit& habit, const DayRange& range, std::string message, const ModelContext& context,
+                      bool setback = false);
   // Records an entry with `action` and `message`, replacing any earlier one,
   // and restarts the 10-second hide.
-  void show(Action action, std::string message);
+  void show(Action action, std::string message, bool setback = false);
   // Undoes the current entry, if any, and clears it. When the undo's save
   // fails (already rolled back and reported by the save path) the entry
   // stays until its hide. Records that no longer exist are skipped (marks of

@@ -18,6 +18,7 @@
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/files.h"
+#include "ui/components/appearance_store.h"
 
 extern char** environ;
 
@@ -29,6 +30,11 @@ void ensureApplication() {
   static char name[] = "app_tests";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  // The shared appearance store lives as long as the process: made here over
+  // its own settings, it never keeps those of an application object that a
+  // test makes and destroys (QueltoApp installs its own only into a store
+  // not made yet).
+  (void)AppearanceStore::shared();
 }
 
 Uuid addDailyHabit(const std::filesystem::path& root) {

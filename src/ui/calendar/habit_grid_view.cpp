@@ -517,8 +517,16 @@ void HabitGridView::refresh() {
   const auto empty = model_.emptyText();
   empty_->setVisible(empty.has_value());
   if (empty) empty_->setText(q(*empty));
+  // The tables appear on screen (the first habit, or a restore after
+  // everything was deleted): they settle and open at today as when the
+  // grid itself comes on screen.
+  const bool appearing = tables_->isHidden() && !empty.has_value() && isVisible();
   tables_->setVisible(!empty.has_value());
   if (empty) return;
+  if (appearing) {
+    aligned_ = false;
+    settleOnScreen();
+  }
 
   shownDays_ = model_.shownRange().days();
   const auto habits = model_.dailyHabits();
@@ -563,13 +571,21 @@ void HabitGridView::refresh() {
 
 void HabitGridView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Sizes taken while the tab was hidden are stale once it shows. Coming on
-  // screen, the columns open at today: the scroll made with the first
-  // inputs may have been for another day, before the window's own.
+  settleOnScreen();
+}
+
+void HabitGridView::settleOnScreen() {
+  // Sizes taken while the tables were hidden are stale once they show.
+  // Coming on screen, the columns open at today: the scroll made with the
+  // first inputs may have been for another day, before the window's own.
   QTimer::singleShot(0, this, [this] {
     layout()->invalidate();
     updateGeometry();
-    if (!tables_->isHidden()) scrollToToday();
+    if (tables_->isHidden()) return;
+    fitScroller();
+    arrangeSections();
+    layoutLegend();
+    scrollToToday();
   });
 }
 

@@ -74,6 +74,9 @@ class HabitGridView : public QWidget {
   class PeriodSectionView;
   void layoutColumns();
   void scrollToToday();
+  // Lays the tables out again and scrolls to today once the event loop has
+  // placed them: after the grid or its tables came on screen.
+  void settleOnScreen();
   // Moves the day columns to the pending scroll position as far as the
   // range allows; the position stays pending until it is reached.
   void applyScroll();

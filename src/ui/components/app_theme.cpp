@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QPointer>
+#include <QStyle>
 #include <QWidget>
 
 #include "ui/components/app_style.h"
@@ -39,7 +41,19 @@ void AppTheme::refresh() {
   const SystemColorScheme system = systemSource_ ? systemSource_->colorScheme() : SystemColorScheme::unknown;
   const ColorScheme scheme = effectiveColorScheme(settings_.get(kAppearanceKey), system);
   setCurrentColorScheme(scheme);
+  // A widget with a style sheet keeps the palette it had when the sheet was
+  // applied, whatever the application's palette becomes: each one lets go
+  // of it before the new palette comes and takes the sheet again after.
+  QList<QPointer<QWidget>> styled;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (widget->styleSheet().isEmpty()) continue;
+    widget->style()->unpolish(widget);
+    styled << widget;
+  }
   QApplication::setPalette(makeWidgetPalette(scheme, store_.darkBackground(), store_.accentTone()));
+  for (const QPointer<QWidget>& widget : styled) {
+    if (widget) widget->style()->polish(widget);
+  }
   // Widgets that paint from the shared colours rather than the palette
   // repaint too.
   for (QWidget* widget : QApplication::allWidgets()) widget->update();

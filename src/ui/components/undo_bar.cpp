@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include "domain/localization.h"
@@ -110,10 +113,33 @@ void UndoBar::setReveal(double reveal) {
   content_->setGeometry(0, below, width(), height());
 }
 
+bool UndoBar::coveredBySheet() {
+  QWidget* sheet = QApplication::activeModalWidget();
+  if (sheet == nullptr || sheet->window() == window()) return false;
+  if (sheet != sheet_) {
+    // The bar offers the entry again once the sheet has gone.
+    if (sheet_) sheet_->removeEventFilter(this);
+    sheet_ = sheet;
+    sheet->installEventFilter(this);
+  }
+  return true;
+}
+
+bool UndoBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sheet_ && (event->type() == QEvent::Hide || event->type() == QEvent::DeferredDelete)) {
+    sheet_->removeEventFilter(this);
+    sheet_ = nullptr;
+    QTimer::singleShot(0, this, [this] { refresh(); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void UndoBar::refresh() {
   const auto& entry = undo_.entry();
   button_->setText(QString::fromStdString(localized("Отменить")));
-  if (!entry) {
+  // While a sheet lies over the window the sheet's own bar offers the entry:
+  // one offer, not one per window.
+  if (!entry || coveredBySheet()) {
     if (leaving_) return;
     if (!isVisible()) {
       // Off screen (also before its window first shows): hidden at once and
@@ -124,6 +150,9 @@ void UndoBar::refresh() {
     transition(false);
     return;
   }
+  // A relapse is no success: no green tick for it.
+  icon_->setSymbol(entry->setback ? "xmark.circle" : "checkmark.circle");
+  icon_->setInk(entry->setback ? InkProvider(secondaryTextColor) : InkProvider(Color::positive));
   const QString text = QString::fromStdString(entry->message);
   const bool arriving = isHidden() || leaving_;
   const bool changed = message_->text() != text;

@@ -28,7 +28,9 @@ class UndoCenter;
 // as it fades in and slides back down as it fades out; when the desktop
 // asks for less motion it only fades. A new entry while it shows fades its
 // message in. Hidden while there is no entry (the centre itself clears the
-// entry 10 seconds after it was recorded).
+// entry 10 seconds after it was recorded). While a sheet lies over its
+// window the bar makes way for the sheet's own bar. A setback (a relapse)
+// shows a neutral mark instead of the green tick.
 // `undo` and `context` must outlive the bar. Main thread only.
 class UndoBar : public QWidget {
   Q_OBJECT
@@ -53,9 +55,13 @@ class UndoBar : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refresh();
+  // Whether a sheet (a modal window other than the bar's own) is open; the
+  // bar then watches it to come back when it goes.
+  bool coveredBySheet();
   // Runs the bar's transition to `shown`: the slide (unless the desktop asks
   // for less motion) and the fade, hiding the bar at the end of a leave.
   void transition(bool shown);
@@ -68,6 +74,7 @@ class UndoBar : public QWidget {
   UndoCenter& undo_;
   ModelContext& context_;
   QWidget* content_;
+  QPointer<QWidget> sheet_;
   SymbolLabel* icon_;
   QLabel* message_;
   QPushButton* button_;

@@ -137,7 +137,8 @@ void GoalExportSheet::add() {
   if (alert->closesSheet) accept();
 }
 
-GoalExportSection::GoalExportSection(std::shared_ptr<Goal> goal, GoalExportContext context, QWidget* parent)
+GoalExportSection::GoalExportSection(std::function<std::shared_ptr<Goal>()> goal, GoalExportContext context,
+                                     QWidget* parent)
     : CardSection(parent), goal_(std::move(goal)), context_(std::move(context)) {
   setObjectName(QStringLiteral("goalExportSection"));
   const GoalExportSectionTexts texts = goalExportSectionTexts();
@@ -157,7 +158,8 @@ GoalExportSection::GoalExportSection(std::shared_ptr<Goal> goal, GoalExportConte
 
 void GoalExportSection::openSheet(EventExport::Target target) {
   const LocalDate today = context_.today ? context_.today() : LocalDate();
-  GoalExportSheet sheet(*goal_, today, target, context_, this);
+  const std::shared_ptr<Goal> goal = goal_();
+  GoalExportSheet sheet(*goal, today, target, context_, this);
   sheet.exec();
 }
 

@@ -75,17 +75,19 @@ class GoalExportSheet : public QDialog {
 
 // The goal page's "Не забыть" card: three buttons, each opening the export
 // sheet for its target. Self-contained: the goal page places it as its
-// reminders block.
+// reminders block. `goal` is asked for the goal's record each time a sheet
+// opens, so the card follows a record that a restore replaced.
 class GoalExportSection : public CardSection {
   Q_OBJECT
  public:
-  GoalExportSection(std::shared_ptr<Goal> goal, GoalExportContext context, QWidget* parent = nullptr);
+  GoalExportSection(std::function<std::shared_ptr<Goal>()> goal, GoalExportContext context,
+                    QWidget* parent = nullptr);
 
   // Opens the sheet for `target` (what each button does).
   void openSheet(EventExport::Target target);
 
  private:
-  std::shared_ptr<Goal> goal_;
+  std::function<std::shared_ptr<Goal>()> goal_;
   GoalExportContext context_;
 };
 

@@ -54,6 +54,12 @@ void GoalDetailModel::reload() {
   habits_ = context_.fetchAll<Habit>();
   sortBySortOrder(habits_);
   goals_ = context_.fetchAll<Goal>();
+  if (goal_->isDeleted() || goal_->isDetached()) {
+    // A restore replaces every record with a new one of the same identifier:
+    // the page goes on with the goal's new record while there is one.
+    const auto same = std::find_if(goals_.begin(), goals_.end(), [this](const auto& g) { return g->id() == goal_->id(); });
+    if (same != goals_.end()) goal_ = *same;
+  }
   allLogs_ = context_.fetchAll<GoalLog>();
   std::stable_sort(allLogs_.begin(), allLogs_.end(), [](const auto& a, const auto& b) {
     if (a->dateKey() != b->dateKey()) return a->dateKey() > b->dateKey();

@@ -71,6 +71,8 @@ class GoalDetailModel {
   void setEngine(StatsEngine engine) { engine_ = std::move(engine); }
 
   // Reads every record the page looks at again. Call after every change.
+  // When the goal's record was replaced (a restore writes every record anew
+  // under its old identifier) the page takes the new record.
   void reload();
 
   // Lookups over the records read by the last reload.

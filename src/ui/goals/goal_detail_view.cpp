@@ -159,6 +159,7 @@ void GoalDetailView::buildReview() {
   if (!reviewPending_) return;
   reviewPending_ = false;
   if (model_->isGoalGone()) return;
+  review_->setGoal(model_->goal());
   review_->setInputs(WeeklyReviewInputs::fromPage(*model_, engine_));
   ++reviewBuilds_;
 }
@@ -300,7 +301,7 @@ void GoalDetailView::buildPage() {
       GoalExportContext exportContext{locations ? locations->root() / "Calendar" : std::filesystem::temp_directory_path(),
                                       calendarOpener_.get(), &model_->services().clock(),
                                       [this] { return model_->today(); }, timeZoneId};
-      slotLayout->addWidget(new GoalExportSection(model_->goal(), std::move(exportContext)));
+      slotLayout->addWidget(new GoalExportSection([this] { return model_->goal(); }, std::move(exportContext)));
       slot->show();
     } else if (block == GoalBlock::steps) {
       stepsBlock_ = new StepsBlock(*stepsModel_);
@@ -448,7 +449,7 @@ void GoalDetailView::refresh() {
   plan_->refresh();
   maintenance_->refresh();
   pace_->refresh();
-  notes_->refresh();
+  notes_->refresh(model_->goal());
   requestReview();
   // A slot whose block has nothing to show for this goal takes no room.
   slots_.at(GoalBlock::maintenance)->setVisible(maintenance_->content().card != MaintenanceContent::Card::none);

@@ -29,6 +29,11 @@ GoalNotesField::GoalNotesField(std::shared_ptr<Goal> goal, ModelContext& context
   refresh();
 }
 
+void GoalNotesField::refresh(std::shared_ptr<Goal> goal) {
+  if (goal) goal_ = std::move(goal);
+  refresh();
+}
+
 void GoalNotesField::refresh() {
   const QString stored = QString::fromStdString(goal_->notes());
   if (hasFocus() || toPlainText() == stored) {

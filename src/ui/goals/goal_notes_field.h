@@ -20,6 +20,10 @@ class GoalNotesField : public QPlainTextEdit {
  public:
   GoalNotesField(std::shared_ptr<Goal> goal, ModelContext& context, DataServices& services, QWidget* parent = nullptr);
 
+  // Shows `goal`'s stored notes, as `refresh` does; `goal` is the record
+  // the field saves into from now on (the same goal's record after a
+  // restore replaced it).
+  void refresh(std::shared_ptr<Goal> goal);
   void refresh();
 
  private:

@@ -276,6 +276,13 @@ LocalDate HabitHistoryView::shownMonth() const {
 void HabitHistoryView::refresh() {
   if (!engine_) return;
   if (habit_->isDeleted() || habit_->isDetached()) {
+    // A restore replaces every record with a new one of the same identifier:
+    // the page goes on with the habit's new record while there is one.
+    const Uuid id = habit_->id();
+    const auto same = context_.fetch<Habit>([&id](const Habit& habit) { return habit.id() == id; });
+    if (!same.empty()) habit_ = same.front();
+  }
+  if (habit_->isDeleted() || habit_->isDetached()) {
     // The habit is gone: leave the page once the current event is done.
     if (callbacks_.onBack) QTimer::singleShot(0, this, [this] { callbacks_.onBack(); });
     return;

@@ -62,7 +62,8 @@ void HabitMonthGridModel::toggleDay(const Cell& cell, ModelContext& context, Dat
                                     UndoCenter& undo) const {
   if (!cell.tappable) return;
   if (allowsAmountEntry() && engine_.amount(habit_->id(), cell.day) > 0) {
-    undo.showHabitMarks(*habit_, DayRange(cell.day), dayToggleMessage(cell.state, *habit_), context);
+    undo.showHabitMarks(*habit_, DayRange(cell.day), dayToggleMessage(cell.state, *habit_), context,
+                        dayToggleRecordsSetback(cell.state, *habit_));
   }
   toggleHabitDay(*habit_, cell.day, today_, context, services);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/subscription.h"
 #include "ui/components/card_section.h"
 
 namespace quelto {
@@ -15,7 +16,9 @@ class StoreProvider;
 // person's own habits, each with a button that copies it, and a note on
 // desktop keyboard shortcuts. Reads the main store, also in demo mode.
 // Each time it comes on screen it calls `refreshParameters` (may be empty),
-// so what commands can name is current when the person tries a line.
+// so what commands can name is current when the person tries a line. The
+// lines follow every save; a line that stays keeps its row.
+// `services` and `stores` must outlive the section.
 class CommandsSettingsSection : public CardSection {
   Q_OBJECT
 
@@ -29,8 +32,15 @@ class CommandsSettingsSection : public CardSection {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void refresh();
+  QWidget* makeRow(const std::string& line);
+
+  DataServices& services_;
+  StoreProvider& stores_;
   std::vector<std::string> lines_;
   std::function<void()> refreshParameters_;
+  Subscription savedWatch_;
+  Subscription failedWatch_;
 };
 
 }  // namespace quelto

@@ -75,6 +75,10 @@ void SettingsDataModel::saveExport(const std::filesystem::path& file) {
   showExporter = false;
   if (!ExportFile{exportDocument}.write(file, env_.backupsFolder).ok()) {
     message = localized("Не удалось сохранить файл.");
+  } else if (exportType == FileType::json) {
+    // A save dialog closes the same way whether or not a file came of it: a
+    // backup says it is there.
+    message = localized("Резервная копия сохранена.");
   }
 }
 
@@ -157,6 +161,11 @@ void SettingsDataModel::restorePending() {
   env_.services.requestReminderRefresh();
   newestSafetyCopy();
   message = localized("Данные восстановлены.");
+}
+
+void SettingsDataModel::backupBeforeDelete() {
+  exportBackup();
+  confirmDelete = true;
 }
 
 void SettingsDataModel::continueDelete() {

@@ -74,7 +74,8 @@ class SettingsDataModel {
   // копию." and no file.
   void exportBackup();
   // Writes the prepared file to the path the save dialog gave (atomically);
-  // a failed write gives "Не удалось сохранить файл.". Closes the dialog state.
+  // a failed write gives "Не удалось сохранить файл.", a saved backup "Резервная
+  // копия сохранена.". Closes the dialog state.
   void saveExport(const std::filesystem::path& file);
   // The save dialog was cancelled: nothing changes.
   void cancelExport();
@@ -104,6 +105,10 @@ class SettingsDataModel {
   void restorePending();
   // The first confirmation's "Продолжить".
   void continueDelete();
+  // The first confirmation's "Создать резервную копию", which its message
+  // offers: prepares the backup as exportBackup does, and the confirmation
+  // comes back once the backup is saved or not.
+  void backupBeforeDelete();
   // "Удалить всё".
   void deleteEverything();
   // "Пересоздать": wipes the demo store and seeds it anew, only after the
@@ -130,6 +135,9 @@ class SettingsDataModel {
   std::optional<std::filesystem::path> safetyCopy;
   // A chosen backup is being read.
   bool readingBackup = false;
+
+  // The folder of backups and safety copies; empty when the data folder is unknown.
+  const std::filesystem::path& backupsFolder() const { return env_.backupsFolder; }
 
  private:
   bool demoMode() const;

@@ -13,10 +13,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QThreadPool>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "domain/interface_language.h"
 #include "domain/localization.h"
 #include "domain/stats_engine.h"
 #include "operations/data_services.h"
@@ -145,14 +147,53 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   outer->addLayout(bar);
   pages_ = new NavigationStack(nullptr, this);
   outer->addWidget(pages_);
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
+  form_ = new QScrollArea;
+  form_->setWidgetResizable(true);
+  form_->setFrameShape(QFrame::NoFrame);
+  pages_->setRoot(form_);
+
+  done_ = new QPushButton(symbolIcon("checkmark", Color::accent), text("Готово"), this);
+  done_->setObjectName(QStringLiteral("settingsDone"));
+  connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(done_);
+  outer->addLayout(buttons);
+
+  Settings& settings = env_.services.settings();
+  for (const auto* key : {&kEveningEnabled.name, &kQuietEnabled.name}) {
+    watches_.push_back(settings.observe(*key, [this] { refreshTexts(); }));
+  }
+  // Every text of the sheet is in the new language at once.
+  watches_.push_back(settings.observe(std::string(kAppLanguageKey), [this] { relabel(); }));
+  model_->start();
+  data_->start();
+  buildForm();
+}
+
+void SettingsScreen::relabel() {
+  setWindowTitle(text("Настройки"));
+  back_->setText(text("Настройки"));
+  done_->setText(text("Готово"));
+  // The form's rows are made with their texts: it is made again, where it
+  // was scrolled to. The old one may be running the handler that chose the
+  // language (the language picker is its child), so it goes later.
+  goBack();
+  const int scrolled = form_->verticalScrollBar()->value();
+  QWidget* old = form_->takeWidget();
+  buildForm();
+  if (old != nullptr) {
+    old->hide();
+    old->deleteLater();
+  }
+  form_->widget()->adjustSize();
+  form_->verticalScrollBar()->setValue(scrolled);
+}
+
+void SettingsScreen::buildForm() {
   auto* content = new QWidget;
   column_ = new QVBoxLayout(content);
   column_->setSpacing(16);
-  scroll->setWidget(content);
-  pages_->setRoot(scroll);
 
   column_->addWidget(new LanguageSettingsSection(ApplicationRelauncher(), content));
   column_->addWidget(demoSection());
@@ -174,25 +215,10 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   column_->addWidget(dataSection());
   // Shown only while a copy taken before a first synchronisation lies among
   // the backups, which nothing on this computer writes.
-  column_->addWidget(
-      new CloudSyncSection(locations ? locations->backups() : std::filesystem::path(), content));
+  column_->addWidget(new CloudSyncSection(data_->backupsFolder(), content));
   column_->addWidget(aboutSection());
   column_->addStretch();
-
-  auto* done = new QPushButton(symbolIcon("checkmark", Color::accent), text("Готово"), this);
-  done->setObjectName(QStringLiteral("settingsDone"));
-  connect(done, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(done);
-  outer->addLayout(buttons);
-
-  Settings& settings = env_.services.settings();
-  for (const auto* key : {&kEveningEnabled.name, &kQuietEnabled.name}) {
-    watches_.push_back(settings.observe(*key, [this] { refreshTexts(); }));
-  }
-  model_->start();
-  data_->start();
+  form_->setWidget(content);
   refreshTexts();
   refreshDataRows();
 }
@@ -422,6 +448,14 @@ void SettingsScreen::runDataAction(const std::function<void()>& action) {
 
 void SettingsScreen::presentPending() {
   SettingsDataModel& data = *data_;
+  const auto showNotice = [this, &data] {
+    if (!data.message) return;
+    QMessageBox notice(QMessageBox::Information, plain(*data.message), plain(*data.message), QMessageBox::NoButton,
+                       this);
+    notice.addButton(QStringLiteral("OK"), QMessageBox::RejectRole);
+    notice.exec();
+    data.closeNotice();
+  };
   if (data.showExporter) {
     const QString filter = data.exportType == SettingsDataModel::FileType::csv ? QStringLiteral("CSV (*.csv)")
                                                                                : QStringLiteral("JSON (*.json)");
@@ -432,6 +466,9 @@ void SettingsScreen::presentPending() {
       data.saveExport(std::filesystem::path(file.toStdString()));
     }
   }
+  // Before a confirmation that may follow: the delete-all one asks again
+  // after its backup, saved or not.
+  showNotice();
   // No destructive button is the default: Escape and Enter both cancel.
   const auto confirm = [this](const QString& title, const QString& message, const QString& action,
                               bool destructive) {
@@ -455,9 +492,24 @@ void SettingsScreen::presentPending() {
   }
   if (data.confirmDelete) {
     data.confirmDelete = false;
-    if (confirm(text("Удалить все данные?"), text("Перед удалением можно создать резервную копию."),
-                text("Продолжить"), true)) {
+    // The message offers a backup: the box makes it, then asks again.
+    QMessageBox box(QMessageBox::Warning, text("Удалить все данные?"), text("Удалить все данные?"),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(text("Перед удалением можно создать резервную копию."));
+    QPushButton* backup = box.addButton(text("Создать резервную копию"), QMessageBox::ActionRole);
+    backup->setAutoDefault(false);
+    QPushButton* yes = box.addButton(text("Продолжить"), QMessageBox::DestructiveRole);
+    markDestructive(yes);
+    QPushButton* no = box.addButton(text("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    if (box.clickedButton() == yes) {
       data.continueDelete();
+    } else if (box.clickedButton() == backup) {
+      data.backupBeforeDelete();
+      presentPending();
+      return;
     }
   }
   if (data.confirmDeleteFinal) {
@@ -473,13 +525,7 @@ void SettingsScreen::presentPending() {
     data.confirmReseed = false;
     if (confirm(text("Пересоздать демо-данные?"), QString(), text("Пересоздать"), false)) data.reseedDemo();
   }
-  if (data.message) {
-    QMessageBox notice(QMessageBox::Information, plain(*data.message), plain(*data.message), QMessageBox::NoButton,
-                       this);
-    notice.addButton(QStringLiteral("OK"), QMessageBox::RejectRole);
-    notice.exec();
-    data.closeNotice();
-  }
+  showNotice();
 }
 
 }  // namespace quelto

@@ -13,6 +13,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace quelto {
@@ -70,6 +71,10 @@ class SettingsScreen : public QDialog {
   QWidget* demoSection();
   QWidget* resetSection();
   QWidget* aboutSection();
+  // Makes the form's page and its rows.
+  void buildForm();
+  // Shows every text of the sheet in the interface language.
+  void relabel();
   void refreshTexts();
   void refreshDataRows();
   void presentPending();
@@ -84,6 +89,8 @@ class SettingsScreen : public QDialog {
   NavigationStack* pages_ = nullptr;
   QLabel* pageTitle_ = nullptr;
   QPushButton* back_ = nullptr;
+  QPushButton* done_ = nullptr;
+  QScrollArea* form_ = nullptr;
   QComboBox* weekdayPicker_ = nullptr;
   QLabel* timeZoneValue_ = nullptr;
   QLabel* statusValue_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/stats/daily_chart_card.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QBarSeries>
@@ -43,9 +44,15 @@ class DailyChartCard::Chart : public QChartView {
     // Drops belong to the block frame around the card.
     setAcceptDrops(false);
     setAccessibleName(text("График ежедневных результатов"));
+    // The chart takes its colours as it is drawn: it is drawn again in the
+    // new look.
+    followLook(this, [this] {
+      if (shown_) draw(*shown_);
+    });
   }
 
   void draw(const DailyChartModel& model) {
+    if (!shown_ || &model != &*shown_) shown_ = model;
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
@@ -137,6 +144,9 @@ class DailyChartCard::Chart : public QChartView {
     setChart(chart);
     delete old;
   }
+
+ private:
+  std::optional<DailyChartModel> shown_;
 };
 
 DailyChartCard::DailyChartCard(QWidget* parent) : QWidget(parent) {

@@ -39,7 +39,8 @@ void HabitDayActions::toggleMark(const Habit& habit, DayCellState state, const s
                          context_);
     togglePeriodMark(habit, *periodRange, date_, today_, context_, services_);
   } else {
-    undo_.showHabitMarks(habit, DayRange(date_), dayToggleMessage(state, habit), context_);
+    undo_.showHabitMarks(habit, DayRange(date_), dayToggleMessage(state, habit), context_,
+                         dayToggleRecordsSetback(state, habit));
     toggleHabitDay(habit, date_, today_, context_, services_);
   }
 }
@@ -59,7 +60,7 @@ void HabitDayActions::togglePeriodTask(const PeriodTask& task, DayCellState stat
 
 void HabitDayActions::markNotDone(const Habit& habit) {
   const char* source = habit.measureRaw() == "atMost" ? "Срыв записан: %@" : "Не выполнено: %@";
-  undo_.showHabitMarks(habit, DayRange(date_), localizedFormat(source, {habit.title()}), context_);
+  undo_.showHabitMarks(habit, DayRange(date_), localizedFormat(source, {habit.title()}), context_, true);
   markHabitDayFailed(habit, date_, today_, context_, services_);
 }
 

@@ -30,6 +30,10 @@ std::string dayToggleMessage(ObligationStatus status, const Habit& habit) {
   return toggleMessage(prior, habit);
 }
 
+bool dayToggleRecordsSetback(DayCellState state, const Habit& habit) {
+  return habit.measureRaw() == "atMost" && state != DayCellState::skipped;
+}
+
 std::string dayToggleMessage(DayCellState state, const Habit& habit) {
   const PriorState prior = state == DayCellState::done      ? PriorState::done
                            : state == DayCellState::skipped ? PriorState::skipped

@@ -19,6 +19,9 @@ class UndoCenter;
 std::string dayToggleMessage(ObligationStatus status, const Habit& habit);
 // The same for a day state; notScheduled and inactive word like pending.
 std::string dayToggleMessage(DayCellState state, const Habit& habit);
+// Whether that toggle records a relapse ("Срыв записан: "): a limit habit's
+// day that was not one yet.
+bool dayToggleRecordsSetback(DayCellState state, const Habit& habit);
 
 // Before a week or month of a counted or limit habit is toggled: records
 // the habit's marks over the obligation's whole range as the undo entry,

@@ -200,7 +200,7 @@ TEST(GoalExportSectionTest, ThreeChoicesAndASheetThatKeepsAddDisabledForBlankTit
   CountingOpener opener;
   ManualClock clock(Instant(760'000'000));
   GoalExportContext context{"/nonexistent", &opener, &clock, [] { return kToday; }};
-  GoalExportSection section(goal, context);
+  GoalExportSection section([goal] { return goal; }, context);
   EXPECT_EQ(section.rowCount(), 3);
 
   GoalExportSheet sheet(*goal, kToday, EventExport::Target::calendar, context);

@@ -354,7 +354,8 @@ void WeeklyReviewModel::resetToThisWeek() {
 
 bool WeeklyReviewModel::storeStep(const std::shared_ptr<Goal>& goal, LocalDate weekStart, const std::string& text,
                                   ModelContext& context, DataServices& services) {
-  if (!goal || text == goal->reviewNote(weekStart)) return true;
+  // A goal whose record is gone (deleted, or replaced by a restore) keeps nothing.
+  if (!goal || goal->isDeleted() || goal->isDetached() || text == goal->reviewNote(weekStart)) return true;
   goal->setReviewNote(text, weekStart);
   return services.savePath().saveOrRollback(context);
 }
