@@ -41,9 +41,14 @@ class ApplicationLanguageTest : public ::testing::Test {
  protected:
   ApplicationLanguageTest() {
     test::ensureQApplication();
+    font_ = QApplication::font();
     test::storeLanguageIn(settings_);
   }
+  // The language's fonts stay with the application; the tests after this one
+  // expect the font they started with.
+  ~ApplicationLanguageTest() override { QApplication::setFont(font_); }
 
+  QFont font_;
   InMemorySettings settings_;
   // Restores the default environment and bundle when the test ends.
   test::ScopedLanguageEnvironment scope_{"ru_RU", {"ru"}};
@@ -145,6 +150,9 @@ QStringList contextMenuTexts(QWidget& target) {
   waited.start();
   while (!opened && waited.elapsed() < 2000) QApplication::processEvents();
   EXPECT_TRUE(opened) << target.metaObject()->className();
+  // Nothing of the menu outlives the look: the tests after this one open popups of their own.
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return texts;
 }
 
