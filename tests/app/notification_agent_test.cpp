@@ -7,12 +7,43 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
+#include <QDBusConnection>
 #include <QElapsedTimer>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
 #include <QThread>
+#include <QVariantMap>
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.h"
+#include "platform/clock.h"
+#include "platform/file_locations.h"
+#include "reminders/file_notification_center.h"
 #include "support/files.h"
+
+namespace quelto::test {
+
+// The desktop's notification service, as far as the agent uses it: it
+// records the program name each notice is sent with.
+class FakeNotificationService : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  QStringList senders;
+
+ public slots:
+  QStringList GetCapabilities() { return {}; }
+  uint Notify(const QString& appName, uint, const QString&, const QString&, const QString&, const QStringList&,
+              const QVariantMap&, int) {
+    senders << appName;
+    return static_cast<uint>(senders.size());
+  }
+};
+
+}  // namespace quelto::test
 
 namespace quelto {
 namespace {
@@ -77,5 +108,61 @@ TEST(NotificationAgentTest, TheAgentKeepsNoneOfTheProgramsStreams) {
   EXPECT_EQ(test::readText(folder.path() / "streams"), "/dev/null\n/dev/null\n/dev/null\n");
 }
 
+// A notice comes from the program under its name in the interface language,
+// as the desktop lists it beside the notice.
+TEST(NotificationAgentTest, NoticesCarryTheProgramsNameInTheInterfaceLanguage) {
+  test::ensureApplication();
+  const struct {
+    const char* language;
+    const char* name;
+  } kCases[] = {
+      {"ja", "クエルト"},
+      {"de", "Quelto"},
+      {"ru", "Квелто"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    // A session bus of the test's own, with the fake service on it.
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                              QStringLiteral("--print-address")});
+    ASSERT_TRUE(bus.waitForReadyRead(10000));
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    const QString connectionName = QStringLiteral("notices-") + QString::fromLatin1(c.language);
+    {
+      QDBusConnection connection = QDBusConnection::connectToBus(address, connectionName);
+      test::FakeNotificationService service;
+      ASSERT_TRUE(connection.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                            QDBusConnection::ExportAllSlots));
+      ASSERT_TRUE(connection.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+      const test::TempFolder folder;
+      const FileLocations locations(folder.path());
+      test::writeText(locations.settingsFile(), std::string(R"({"appLanguage": ")") + c.language + "\"}");
+      test::writeText(pendingNotificationsFile(locations),
+                      encodePendingNotifications({{"habit-a", SystemClock().now(), "Title", "Body"}}));
+      QProcess agent;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+      agent.setProcessEnvironment(environment);
+      agent.start(QStringLiteral(QUELTO_NOTIFY_PROGRAM),
+                  {QStringLiteral("--data"), QString::fromStdString(folder.path().string())});
+      QElapsedTimer waited;
+      waited.start();
+      while (service.senders.isEmpty() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      }
+      agent.kill();
+      agent.waitForFinished();
+      EXPECT_EQ(service.senders, QStringList{QString::fromUtf8(c.name)});
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    bus.kill();
+    bus.waitForFinished();
+  }
+}
+
 }  // namespace
 }  // namespace quelto
+
+#include "notification_agent_test.moc"

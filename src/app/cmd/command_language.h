@@ -6,8 +6,9 @@
 namespace quelto {
 
 // The interface language of the front end's own lines, the replies of a
-// command run here and the help: the language the application uses, read
-// from its settings, which are never written. Installed for the object's
+// command run here and the help, and of the reminder agent's notices: the
+// language the application uses, read from its settings, which are never
+// written. Installed for the object's
 // lifetime; one per process.
 class CommandLanguage {
  public:

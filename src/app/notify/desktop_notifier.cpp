@@ -19,7 +19,7 @@ QString DesktopNotifier::bodyFor(const QString& body, bool serverReadsMarkup) {
   return serverReadsMarkup ? body.toHtmlEscaped() : body;
 }
 
-bool DesktopNotifier::show(const QString& title, const QString& body) const {
+bool DesktopNotifier::show(const QString& appName, const QString& title, const QString& body) const {
   QDBusInterface server(kService, kPath, kService, QDBusConnection::sessionBus());
   if (!server.isValid()) return false;
   const QDBusReply<QStringList> capabilities = server.call(QStringLiteral("GetCapabilities"));
@@ -30,7 +30,7 @@ bool DesktopNotifier::show(const QString& title, const QString& body) const {
   hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
   // The summary is plain text by the protocol; only the body may hold markup.
   const QDBusReply<uint> reply =
-      server.call(QStringLiteral("Notify"), QStringLiteral("Квелто"), 0u, QStringLiteral("quelto"), title,
+      server.call(QStringLiteral("Notify"), appName, 0u, QStringLiteral("quelto"), title,
                   bodyFor(body, markup), QStringList(), hints, -1);
   return reply.isValid();
 }

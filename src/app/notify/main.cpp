@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "app/cmd/command_language.h"
 #include "app/notify/notify_agent.h"
+#include "domain/localization.h"
 #include "platform/file_io.h"
 #include "platform/file_locations.h"
 #include "reminders/file_notification_center.h"
@@ -43,7 +45,14 @@ int main(int argc, char** argv) {
   // Made with the umask's mode, like every file Qt makes.
   quelto::keepFilePrivate(lockFile);
 
-  quelto::NotifyAgent agent(quelto::pendingNotificationsFile(*locations), quelto::handledNotificationsFile(*locations));
+  // The name is read in the application's language afresh each time: the
+  // agent runs for days, the language may change meanwhile.
+  const auto appName = [&locations] {
+    const quelto::CommandLanguage language(*locations);
+    return quelto::localized("Квелто");
+  };
+  quelto::NotifyAgent agent(quelto::pendingNotificationsFile(*locations), quelto::handledNotificationsFile(*locations),
+                            appName);
   QTimer::singleShot(0, &agent, &quelto::NotifyAgent::wake);
   return QCoreApplication::exec();
 }

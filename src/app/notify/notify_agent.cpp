@@ -12,8 +12,12 @@
 
 namespace quelto {
 
-NotifyAgent::NotifyAgent(std::filesystem::path pendingFile, std::filesystem::path handledFile, QObject* parent)
-    : QObject(parent), pendingFile_(std::move(pendingFile)), handledFile_(std::move(handledFile)) {
+NotifyAgent::NotifyAgent(std::filesystem::path pendingFile, std::filesystem::path handledFile,
+                         std::function<std::string()> appName, QObject* parent)
+    : QObject(parent),
+      pendingFile_(std::move(pendingFile)),
+      handledFile_(std::move(handledFile)),
+      appName_(std::move(appName)) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &NotifyAgent::wake);
@@ -45,8 +49,11 @@ void NotifyAgent::wake() {
   const DeliveryRound round = planDeliveryRound(pending, handled, now);
   // Recorded before showing: a crash in between loses a notice rather than repeating it.
   if (round.handled != handled) (void)writeFileAtomically(handledFile_, encodeHandledNotifications(round.handled));
-  for (const auto& request : round.show) {
-    (void)notifier_.show(QString::fromStdString(request.title), QString::fromStdString(request.body));
+  if (!round.show.empty()) {
+    const QString appName = QString::fromStdString(appName_());
+    for (const auto& request : round.show) {
+      (void)notifier_.show(appName, QString::fromStdString(request.title), QString::fromStdString(request.body));
+    }
   }
 
   int sleepMs = kMaxSleepMs;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -25,7 +27,11 @@ class NotifyAgent : public QObject {
   // The longest sleep between two looks at the clock.
   static constexpr int kMaxSleepMs = 60'000;
 
-  NotifyAgent(std::filesystem::path pendingFile, std::filesystem::path handledFile, QObject* parent = nullptr);
+  // `appName` gives the program's name in the interface language; it is
+  // asked before each round that shows something, as the language may have
+  // changed since the last.
+  NotifyAgent(std::filesystem::path pendingFile, std::filesystem::path handledFile,
+              std::function<std::string()> appName, QObject* parent = nullptr);
 
   // Delivers what is due now and sets the next wake.
   void wake();
@@ -35,6 +41,7 @@ class NotifyAgent : public QObject {
 
   std::filesystem::path pendingFile_;
   std::filesystem::path handledFile_;
+  std::function<std::string()> appName_;
   SystemClock clock_;
   DesktopNotifier notifier_;
   QTimer timer_;

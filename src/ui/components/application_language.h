@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QString>
 #include <Qt>
@@ -15,12 +16,16 @@ class Settings;
 
 // Carries the interface language to what belongs to the whole application:
 // Qt's own texts (the buttons of message boxes, file dialogs, the menu of a
-// text field) come from Qt's translations for the language; every window,
-// dialog and sheet is laid out in the language's direction; and the
-// program's name that the desktop shows beside window titles is looked up.
-// Applied when made and again whenever "appLanguage" changes in `settings`;
-// undone when it goes. A language Qt has no translation for keeps Qt's
-// English texts. Main thread only; `settings` must outlive it.
+// text field) come from the system's Qt translations for the language and,
+// where those lack the language or a text, from the program's own catalogue
+// of them ("<code>.lproj/qtbase.qm" beside the tables); every window, dialog and
+// sheet is laid out in the language's direction; texts take the language's
+// font families (Chinese, Japanese and Korean draw the same Han characters
+// in different letterforms); and the program's name that the desktop shows
+// beside window titles is looked up. Applied when made and again whenever
+// "appLanguage" changes in `settings`; undone when it goes, the fonts
+// excepted. A language with neither catalogue keeps Qt's English texts.
+// Main thread only; `settings` must outlive it.
 class ApplicationLanguage {
  public:
   explicit ApplicationLanguage(Settings& settings);
@@ -32,7 +37,7 @@ class ApplicationLanguage {
   void apply();
 
  private:
-  std::unique_ptr<QTranslator> translator_;
+  std::vector<std::unique_ptr<QTranslator>> translators_;
   Subscription watch_;
   Qt::LayoutDirection previousDirection_;
   QString previousDisplayName_;

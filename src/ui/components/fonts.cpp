@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
+#include "ui/components/language_fonts.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -37,7 +38,8 @@ int textPixelSize(TextStyle style) {
 }
 
 QFont textFont(TextStyle style, QFont::Weight weight) {
-  QFont font(QString::fromLatin1(kTextFontFamily));
+  QFont font;
+  font.setFamilies(interfaceFontFamilies());
   font.setPixelSize(textPixelSize(style));
   font.setWeight(style == TextStyle::headline && weight == QFont::Normal ? QFont::DemiBold : weight);
   return font;
@@ -64,7 +66,7 @@ QFont textFontFor(const QString& text, TextStyle style, QFont::Weight weight) {
   for (const char32_t code : text.toUcs4()) {
     const auto found = kScriptFonts.find(QChar::script(code));
     if (found == kScriptFonts.end()) continue;
-    font.setFamilies({QString::fromLatin1(found->second), QString::fromLatin1(kTextFontFamily)});
+    font.setFamilies(QStringList{QString::fromLatin1(found->second)} + interfaceFontFamilies());
     break;
   }
   return font;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <QFont>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include "domain/localization.h"
+#include "ui/components/language_fonts.h"
 
 namespace quelto {
 
@@ -109,16 +111,20 @@ void drawHeavyText(QPainter& painter, const QString& text, QPointF centre, doubl
   // outline smooth at every scale. The outlines are kept, since an animated
   // frame draws the same few texts again and again (main thread only).
   constexpr double kBase = 100;
-  static std::map<QString, QPainterPath> outlines;
-  auto found = outlines.find(text);
+  // Keyed by the families too: the same Han text has other letterforms in
+  // another interface language.
+  static std::map<std::pair<QStringList, QString>, QPainterPath> outlines;
+  const QStringList families = interfaceFontFamilies();
+  auto found = outlines.find({families, text});
   if (found == outlines.end()) {
     if (outlines.size() >= 64) outlines.clear();
-    QFont font(QStringLiteral("Noto Sans"));
+    QFont font;
+    font.setFamilies(families);
     font.setWeight(QFont::Black);
     font.setPixelSize(static_cast<int>(kBase));
     QPainterPath glyphs;
     glyphs.addText(0, 0, font, text);
-    found = outlines.emplace(text, glyphs).first;
+    found = outlines.emplace(std::make_pair(families, text), glyphs).first;
   }
   const QPainterPath& glyphs = found->second;
   const QRectF box = glyphs.boundingRect();
