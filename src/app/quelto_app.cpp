@@ -1,5 +1,6 @@
 #include "app/quelto_app.h"
 
+#include <QSettings>
 #include <QString>
 
 #include "app/app_mascot.h"
@@ -35,6 +36,14 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   // Folders made earlier, by hand or by another program, may be open to
   // others; every file in them is the person's alone.
   for (const auto& folder : locations.folders()) keepFolderPrivate(folder);
+  // Qt keeps files of its own (the file dialogs' last folder and view) in
+  // the person's ~/.config; a data folder set aside keeps them too, so that
+  // a run with QUELTO_HOME leaves nothing outside it.
+  if (!locations.isDefaultRoot()) {
+    const QString qtFolder = QString::fromStdString((locations.root() / "qt").string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtFolder);
+  }
   installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
                                                  std::make_shared<SettingsStringStore>(groupSettings_), nullptr});
   adoptSystemAppLanguage();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,30 @@ TEST(QueltoAppTest, AFailedSettingsWriteIsShown) {
     alerts += alert->windowTitle() == title ? 1 : 0;
   }
   EXPECT_EQ(alerts, 1);
+}
+
+// With the data folder set aside, nothing is written outside it: Qt's own
+// settings, which a file dialog of the window keeps, go there too rather
+// than to the person's ~/.config.
+TEST(QueltoAppTest, QtsOwnSettingsStayInTheDataFolderSetAside) {
+  test::ensureApplication();
+  const test::TempFolder data;
+  const test::TempFolder home;
+  const test::ScopedVariable dataVariable("QUELTO_HOME", data.path().string());
+  const test::ScopedVariable homeVariable("HOME", home.path().string());
+  const test::ScopedVariable configVariable("XDG_CONFIG_HOME", std::nullopt);
+  const std::optional<FileLocations> locations = FileLocations::resolve();
+  ASSERT_TRUE(locations);
+  QueltoApp app(*locations);
+  app.window().show();
+  for (int round = 0; round < 2; ++round) {
+    QFileDialog files(&app.window());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    files.reject();
+  }
+  EXPECT_FALSE(std::filesystem::exists(home.path() / ".config"));
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "qt" / "QtProject.conf"));
 }
 
 }  // namespace

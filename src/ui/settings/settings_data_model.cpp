@@ -60,6 +60,7 @@ void SettingsDataModel::exportBackup() {
     }
   }
   if (!made) {
+    messageIsError = true;
     message = localized("Не удалось подготовить резервную копию.");
     return;
   }
@@ -72,6 +73,7 @@ void SettingsDataModel::exportBackup() {
 void SettingsDataModel::saveExport(const std::filesystem::path& file) {
   showExporter = false;
   if (!ExportFile{exportDocument}.write(file, env_.backupsFolder).ok()) {
+    messageIsError = true;
     message = localized("Не удалось сохранить файл.");
   }
 }
@@ -80,6 +82,7 @@ void SettingsDataModel::cancelExport() { showExporter = false; }
 
 void SettingsDataModel::importBackup(const std::optional<std::filesystem::path>& file) {
   if (!file) {
+    messageIsError = true;
     message = localized("Файл не выбран.");
     return;
   }
@@ -89,6 +92,7 @@ void SettingsDataModel::importBackup(const std::optional<std::filesystem::path>&
 void SettingsDataModel::offerRestore(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
+    messageIsError = true;
     message = backupFileErrorText(std::nullopt);
     return;
   }
@@ -97,6 +101,7 @@ void SettingsDataModel::offerRestore(const std::filesystem::path& file) {
     pendingRestore = std::move(*backup);
     confirmRestore = true;
   } else {
+    messageIsError = true;
     message = backupFileErrorText(std::get<BackupError>(result));
   }
 }
@@ -122,12 +127,14 @@ void SettingsDataModel::restorePending() {
   if (!pendingRestore) return;
   ModelContext& main = mainContext();
   if (!restoreBackup(*pendingRestore, main, env_.stores, env_.services, env_.backupsFolder)) {
+    messageIsError = true;
     message = localized("Не удалось восстановить копию. Исходные данные сохранены.");
     return;
   }
   if (demoMode()) env_.router.setPendingDemoMode(false);
   env_.services.requestReminderRefresh();
   newestSafetyCopy();
+  messageIsError = false;
   message = localized("Данные восстановлены.");
 }
 
@@ -141,6 +148,7 @@ void SettingsDataModel::deleteEverything() {
   const bool demo = demoMode();
   ModelContext& context = demo ? demoModelContainer(env_.stores) : env_.windowContext;
   if (!deleteAllData(context, env_.services)) {
+    messageIsError = true;
     message = localized("Не удалось удалить данные. Попробуйте ещё раз.");
     return;
   }
@@ -148,6 +156,7 @@ void SettingsDataModel::deleteEverything() {
     deleteSafetyCopies(env_.backupsFolder);
     safetyCopy.reset();
   }
+  messageIsError = false;
   message = localized("Данные удалены.");
 }
 

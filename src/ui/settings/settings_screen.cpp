@@ -1,5 +1,7 @@
 #include "ui/settings/settings_screen.h"
 
+#include <memory>
+
 #include "ui/settings/commands_settings_section.h"
 
 #include <QCheckBox>
@@ -445,10 +447,9 @@ void SettingsScreen::presentPending() {
     if (confirm(text("Пересоздать демо-данные?"), QString(), text("Пересоздать"), false)) data.reseedDemo();
   }
   if (data.message) {
-    QMessageBox notice(QMessageBox::Information, plain(*data.message), plain(*data.message), QMessageBox::NoButton,
-                       this);
-    notice.addButton(QStringLiteral("OK"), QMessageBox::RejectRole);
-    notice.exec();
+    const std::unique_ptr<QMessageBox> box(
+        notice(this, plain(*data.message), data.messageIsError ? NoticeKind::error : NoticeKind::information));
+    box->exec();
     data.closeNotice();
   }
 }
