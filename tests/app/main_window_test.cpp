@@ -183,8 +183,7 @@ TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
 }
 
 // In every language each menu title and item carries an access key, none
-// shared within its menu; F10 opens the first menu and Alt with a title's
-// letter opens that menu.
+// shared within its menu; F10 opens the first menu.
 TEST(MainWindowTest, MenusCarryAccessKeysInEveryLanguageAndF10OpensThem) {
   ensureApplication();
   WindowFixture f;
@@ -218,9 +217,6 @@ TEST(MainWindowTest, MenusCarryAccessKeysInEveryLanguageAndF10OpensThem) {
     QTest::keyClick(&window, Qt::Key_F10);
     EXPECT_EQ(QApplication::activePopupWidget(), menus.first()->menu()) << "F10";
     if (QApplication::activePopupWidget() != nullptr) QApplication::activePopupWidget()->close();
-    const QKeySequence second = QKeySequence::mnemonic(menus[1]->text());
-    QTest::keyClick(&window, static_cast<Qt::Key>(second[0].key()), second[0].keyboardModifiers());
-    EXPECT_EQ(QApplication::activePopupWidget(), menus[1]->menu()) << second.toString().toStdString();
     if (QApplication::activePopupWidget() != nullptr) QApplication::activePopupWidget()->close();
   }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/calendar_file_opener.h"
 #include "domain/local_date.h"
+#include "domain/localization.h"
 #include "platform/manual_clock.h"
 #include "store/goal.h"
 #include "support/calendar_reader.h"
@@ -129,7 +130,7 @@ TEST(GoalExportSheetModelTest, ADayOutside1900To9999IsRefused) {
     const int before = opener.opened;
     const auto alert = model.add(exporter, "UTC", Instant(0));
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->text == "Дата должна быть между 1900 и 9999 годами.", c.refused);
+    EXPECT_EQ(alert->text == localized("Дата должна быть между 1900 и 9999 годами."), c.refused);
     EXPECT_EQ(opener.opened - before, c.refused ? 0 : 1);
   }
 }
