@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include "operations/data_services.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
+#include "ui/components/access_keys.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/interaction_rules.h"
@@ -29,6 +31,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   InteractionRules::install();
   setWindowTitle(QString::fromStdString(localized("Квелто")));
   resize(kDefaultWidth, kDefaultHeight);
+  // F10 opens the first menu, as on the other desktops' windows.
+  auto* openMenus = new QAction(this);
+  openMenus->setShortcut(QKeySequence(Qt::Key_F10));
+  openMenus->setShortcutContext(Qt::WindowShortcut);
+  connect(openMenus, &QAction::triggered, this, [this] {
+    const QList<QAction*> titles = menuBar()->actions();
+    if (!titles.isEmpty()) menuBar()->setActiveAction(titles.first());
+  });
+  addAction(openMenus);
 }
 
 MainWindow::MainWindow(DataServices& services, StoreProvider& stores, RootHooks hooks, AppUpdater& updater,
@@ -116,14 +127,27 @@ void MainWindow::rebuildMenus() {
   const bool canUndo = root_ && root_->model() && root_->model()->undo().entry().has_value();
   const AppCommands::Inputs inputs{router() != nullptr, services_->settings().get(kTabOrder), updater_->isEnabled(),
                                    canUndo};
-  for (const AppCommands::Menu& menu : AppCommands::build(inputs)) {
-    QMenu* drawn = bar->addMenu(QString::fromStdString(menu.title));
+  const std::vector<AppCommands::Menu> menus = AppCommands::build(inputs);
+  // Every title and item carries an access key, in whatever language the
+  // texts come: Alt and the marked letter choose it.
+  QStringList titles;
+  for (const AppCommands::Menu& menu : menus) titles << QString::fromStdString(menu.title);
+  titles = withAccessKeys(titles);
+  for (std::size_t m = 0; m < menus.size(); ++m) {
+    const AppCommands::Menu& menu = menus[m];
+    QMenu* drawn = bar->addMenu(titles[static_cast<qsizetype>(m)]);
+    QStringList texts;
+    for (const AppCommands::Item& item : menu.items) {
+      if (!item.separator) texts << QString::fromStdString(item.text);
+    }
+    texts = withAccessKeys(texts);
+    qsizetype next = 0;
     for (const AppCommands::Item& item : menu.items) {
       if (item.separator) {
         drawn->addSeparator();
         continue;
       }
-      QAction* action = drawn->addAction(QString::fromStdString(item.text));
+      QAction* action = drawn->addAction(texts[next++]);
       if (!item.shortcut.empty()) {
         action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut), QKeySequence::PortableText));
       }

@@ -1,5 +1,6 @@
 #include "app/quelto_app.h"
 
+#include <QSettings>
 #include <QString>
 
 #include "app/app_mascot.h"
@@ -44,6 +45,14 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   // An export cut short left its temporary in the folder the person chose;
   // no export runs yet, so whatever the note names is a leftover.
   ExportFile::removeLeftovers(locations.backups());
+  // Qt keeps files of its own (the file dialogs' last folder and view) in
+  // the person's ~/.config; a data folder set aside keeps them too, so that
+  // a run with QUELTO_HOME leaves nothing outside it.
+  if (!locations.isDefaultRoot()) {
+    const QString qtFolder = QString::fromStdString((locations.root() / "qt").string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtFolder);
+  }
   installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
                                                  std::make_shared<SettingsStringStore>(groupSettings_), nullptr});
   adoptSystemAppLanguage();

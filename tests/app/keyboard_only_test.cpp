@@ -96,7 +96,7 @@ class KeyboardOnlyTest : public ::testing::Test, public test::ServicesFixture {
   QAction* menuItem(const QString& text) const {
     for (QAction* menu : window->menuBar()->actions()) {
       for (QAction* item : menu->menu()->actions()) {
-        if (item->text() == text) return item;
+        if (item->iconText() == text) return item;
       }
     }
     return nullptr;

@@ -15,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.h"
@@ -69,7 +71,7 @@ class FakeUpdateController : public UpdateController {
 QAction* menuItem(QMainWindow& window, const QString& text) {
   for (QAction* menu : window.menuBar()->actions()) {
     for (QAction* item : menu->menu()->actions()) {
-      if (item->text() == text) return item;
+      if (item->iconText() == text) return item;
     }
   }
   return nullptr;
@@ -156,7 +158,7 @@ TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
   window.show();
   const auto menuTitles = [&] {
     QStringList titles;
-    for (QAction* menu : window.menuBar()->actions()) titles << menu->text();
+    for (QAction* menu : window.menuBar()->actions()) titles << menu->iconText();
     return titles;
   };
   const auto tabTitles = [&] {
@@ -178,6 +180,45 @@ TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
   setAppLanguage("ru");
   EXPECT_TRUE(menuTitles().contains(QStringLiteral("Переход")));
   EXPECT_EQ(window.rootView()->layoutDirection(), Qt::LeftToRight);
+}
+
+// In every language each menu title and item carries an access key, none
+// shared within its menu; F10 opens the first menu.
+TEST(MainWindowTest, MenusCarryAccessKeysInEveryLanguageAndF10OpensThem) {
+  ensureApplication();
+  WindowFixture f;
+  const test::ScopedLanguageEnvironment scope("ru_RU", {"ru"});
+  test::storeLanguageIn(f.settings);
+  MainWindow window(f.services, f.stores, {});
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto expectKeys = [](const QList<QAction*>& actions) {
+    QSet<QKeySequence> keys;
+    for (const QAction* action : actions) {
+      if (action->isSeparator()) continue;
+      const QKeySequence key = QKeySequence::mnemonic(action->text());
+      EXPECT_FALSE(key.isEmpty()) << action->text().toStdString();
+      EXPECT_FALSE(keys.contains(key)) << action->text().toStdString();
+      keys.insert(key);
+    }
+  };
+  for (const std::string_view code : supportedLanguageCodes()) {
+    SCOPED_TRACE(code);
+    setAppLanguage(code);
+    expectKeys(window.menuBar()->actions());
+    for (QAction* menu : window.menuBar()->actions()) expectKeys(menu->menu()->actions());
+  }
+  setAppLanguage("ru");
+
+  const QList<QAction*> menus = window.menuBar()->actions();
+  ASSERT_GE(menus.size(), 2);
+  for (int round = 0; round < 2; ++round) {
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), menus.first()->menu()) << "F10";
+    if (QApplication::activePopupWidget() != nullptr) QApplication::activePopupWidget()->close();
+    if (QApplication::activePopupWidget() != nullptr) QApplication::activePopupWidget()->close();
+  }
 }
 
 // Every window the program opens lays out in the language's direction, not

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,6 +127,30 @@ TEST(QueltoAppTest, AFailedSettingsWriteIsShown) {
   EXPECT_FALSE(settings.set(SettingKey<bool>{"aThirdChoice", false}, true).ok());
   QApplication::processEvents();
   EXPECT_EQ(shownAlerts().size(), 1u);
+}
+
+// With the data folder set aside, nothing is written outside it: Qt's own
+// settings, which a file dialog of the window keeps, go there too rather
+// than to the person's ~/.config.
+TEST(QueltoAppTest, QtsOwnSettingsStayInTheDataFolderSetAside) {
+  test::ensureApplication();
+  const test::TempFolder data;
+  const test::TempFolder home;
+  const test::ScopedVariable dataVariable("QUELTO_HOME", data.path().string());
+  const test::ScopedVariable homeVariable("HOME", home.path().string());
+  const test::ScopedVariable configVariable("XDG_CONFIG_HOME", std::nullopt);
+  const std::optional<FileLocations> locations = FileLocations::resolve();
+  ASSERT_TRUE(locations);
+  QueltoApp app(*locations);
+  app.window().show();
+  for (int round = 0; round < 2; ++round) {
+    QFileDialog files(&app.window());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    files.reject();
+  }
+  EXPECT_FALSE(std::filesystem::exists(home.path() / ".config"));
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "qt" / "QtProject.conf"));
 }
 
 }  // namespace

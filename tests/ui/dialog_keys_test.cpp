@@ -1,7 +1,9 @@
 // Every dialog and sheet the application opens, tried with the keys and the
 // wheel: with something typed, Return runs the primary action or does
 // nothing, never throwing the input away; Escape saves nothing; a wheel turn
-// over an unfocused picker changes nothing; Tab leaves every control.
+// over a picker, focused or not, changes nothing; the focus starts in a
+// field and a first Space saves nothing; Tab leaves every control.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -10,7 +12,11 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -79,12 +85,21 @@ class NoOpener final : public CalendarFileOpener {
 };
 
 class DialogKeysTest : public TodayTest {
+ public:
+  // Where the keyboard starts when the dialog opens.
+  enum class Start { textField, dateOrNumberField, choice, checkBox, list, calendar, elsewhere };
+  // What a first Space does there; it never saves, writes or deletes.
+  // A picker without fields closes with the choice pressed, saving nothing.
+  enum class FirstSpace { typesASpace, opensTheChoices, ticks, nothing, closesWithoutSaving };
+
  protected:
   DialogKeysTest() { ensureQApplication(); }
 
   struct Case {
     const char* name;
     std::function<QDialog*()> make;
+    Start start;
+    FirstSpace space;
     // Escape closes it; the first-launch chooser stays until a choice.
     bool escapeCloses = true;
   };
@@ -123,89 +138,90 @@ class DialogKeysTest : public TodayTest {
   }
   std::vector<Case> cases() {
     std::vector<Case> all = {
-        {"new habit", [this] { return new HabitEditorDialog({}, *context, services, nullptr, today, 1); }},
+        {"new habit", [this] { return new HabitEditorDialog({}, *context, services, nullptr, today, 1); }, Start::textField, FirstSpace::typesASpace},
         {"edited habit",
          [this] {
            return new HabitEditorDialog({addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 8000)}, *context,
                                         services, nullptr, today, 1);
-         }},
-        {"habit ideas", [] { return new HabitIdeasDialog([](const HabitPreset&) {}); }},
-        {"share sheet", [this] { return new HabitShareSheet(addHabit("Зарядка"), engine()); }},
-        {"goal template picker", [] { return new GoalTemplatePicker(goalTemplates(), [](const GoalTemplate&) {}); }},
-        {"edited goal", [this] { return goalEditor(goal("savings"), std::nullopt); }},
-        {"step day picker", [this] { return new StepDayPicker(step(*goal("steps")), today, *context, services); }},
-        {"goal log entry", [this] { return new GoalLogSheet(goal("savings"), nullptr, today, *context, services, undo); }},
+         }, Start::textField, FirstSpace::typesASpace},
+        {"habit ideas", [] { return new HabitIdeasDialog([](const HabitPreset&) {}); }, Start::textField, FirstSpace::typesASpace},
+        {"share sheet", [this] { return new HabitShareSheet(addHabit("Зарядка"), engine()); }, Start::checkBox, FirstSpace::ticks},
+        {"goal template picker", [] { return new GoalTemplatePicker(goalTemplates(), [](const GoalTemplate&) {}); }, Start::elsewhere, FirstSpace::closesWithoutSaving},
+        {"edited goal", [this] { return goalEditor(goal("savings"), std::nullopt); }, Start::textField, FirstSpace::typesASpace},
+        {"step day picker", [this] { return new StepDayPicker(step(*goal("steps")), today, 1, *context, services); }, Start::calendar, FirstSpace::nothing},
+        {"goal log entry", [this] { return new GoalLogSheet(goal("savings"), nullptr, today, *context, services, undo); }, Start::textField, FirstSpace::typesASpace},
         {"action value entry",
-         [this] { return new TrackerLogSheet(tracker(*goal("steps")), nullptr, today, *context, services, undo); }},
+         [this] { return new TrackerLogSheet(tracker(*goal("steps")), nullptr, today, *context, services, undo); }, Start::textField, FirstSpace::typesASpace},
         {"habit amount entry",
          [this] {
            return new HabitAmountSheet(addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 8000), today, today,
                                        *context, services, undo);
-         }},
+         }, Start::textField, FirstSpace::typesASpace},
         {"habit timer",
          [this] {
            return new HabitTimerSheet(addHabit("Чтение", HabitMeasure::atLeast, Cadence::daily, {}, 30000), timers,
                                       *context, services, undo,
                                       [this] { return HabitTimerSheet::Inputs{today, engine()}; });
-         }},
-        {"new action", [this] { return new TrackerEditorSheet(goal("steps"), nullptr, *context, services); }},
+         }, Start::elsewhere, FirstSpace::closesWithoutSaving},
+        {"new action", [this] { return new TrackerEditorSheet(goal("steps"), nullptr, *context, services); }, Start::textField, FirstSpace::typesASpace},
         {"edited action",
          [this] {
            auto owner = goal("steps");
            return new TrackerEditorSheet(owner, tracker(*owner), *context, services);
-         }},
-        {"maintenance", [this] { return new MaintenanceEditor(goal("target"), today, *context, services); }},
+         }, Start::textField, FirstSpace::typesASpace},
+        {"maintenance", [this] { return new MaintenanceEditor(goal("target"), today, *context, services); }, Start::textField, FirstSpace::typesASpace},
         {"health link",
          [this] {
            auto owner = goal("target");
            return new HealthLinkEditor(std::make_unique<HealthLinkEditorModel>(link(*owner), owner, *context, services));
-         }},
+         }, Start::textField, FirstSpace::typesASpace},
         {"health metrics",
          [this] {
            return new HealthMetricPicker(
                std::make_unique<HealthMetricPickerModel>(goal("target"), *context, services, true));
-         }},
+         }, Start::checkBox, FirstSpace::ticks},
         {"calendar export",
          [this] {
            return new GoalExportSheet(*goal("savings"), today, EventExport::Target::calendar,
                                       GoalExportContext{folder.path(), &opener, &clock, [this] { return today; }});
-         }},
+         }, Start::textField, FirstSpace::typesASpace},
         {"block order",
          [this] {
            const auto owner = goal("steps");
            return new GoalBlocksSheet(GoalBlocksSheetModel(settings, owner->id(), owner->title(),
                                                            {kAllGoalBlocks.begin(), kAllGoalBlocks.end()}, {owner->id()},
                                                            true));
-         }},
+         }, Start::list, FirstSpace::nothing},
         {"statistics block order",
          [this] {
            if (!stats) stats = std::make_unique<StatsScreen>(*context, router, settings);
            return new StatsOrderSheet(stats->model());
-         }},
+         }, Start::list, FirstSpace::nothing},
         {"period picker",
          [this] {
            return new PeriodPicker(PeriodPickerModel{Period::containing(PeriodKind::week, today, calendar), std::nullopt,
                                                      today, calendar},
                                    [](std::optional<Period>) {});
-         }},
-        {"month and year", [this] { return new MonthYearPicker(today, today, [](LocalDate) {}); }},
+         }, Start::elsewhere, FirstSpace::closesWithoutSaving},
+        {"month and year", [this] { return new MonthYearPicker(today, today, [](LocalDate) {}); }, Start::choice, FirstSpace::opensTheChoices},
         {"day sheet",
          [this] {
            return new DaySheet(today, *context, services, undo, hooks,
                                [this] { return DaySheet::Inputs{today, engine(), calendar}; });
-         }},
+         }, Start::textField, FirstSpace::typesASpace},
         {"settings",
          [this] {
            return new SettingsScreen(SettingsScreen::Environment{
                services, stores, *context, router, notificationsCenter, [this] { return engine(); },
                [this] { return today; }, [] {}});
-         }},
-        {"language picker", [] { return new LanguagePickerView; }},
-        {"time zone picker", [this] { return new TimeZonePicker(settings); }},
-        {"first-launch language", [] { return new LanguageWelcome; }, false},
+         }, Start::checkBox, FirstSpace::closesWithoutSaving},
+        {"language picker", [] { return new LanguagePickerView; }, Start::textField, FirstSpace::typesASpace},
+        {"time zone picker", [this] { return new TimeZonePicker(settings); }, Start::textField, FirstSpace::typesASpace},
+        {"first-launch language", [] { return new LanguageWelcome; }, Start::textField, FirstSpace::typesASpace, false},
     };
     for (const GoalTemplate& each : goalTemplates()) {
-      all.push_back({"new goal from a template", [this, each] { return goalEditor(nullptr, each); }});
+      all.push_back({"new goal from a template", [this, each] { return goalEditor(nullptr, each); }, Start::textField,
+                     FirstSpace::typesASpace});
     }
     return all;
   }
@@ -277,6 +293,51 @@ class DialogKeysTest : public TodayTest {
   QPointer<QDialog> shown;
 };
 
+// Where `focus` stands, as the table's column names it.
+DialogKeysTest::Start startOf(QWidget* focus) {
+  using Start = DialogKeysTest::Start;
+  for (QWidget* up = focus; up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+    if (qobject_cast<QCalendarWidget*>(up) != nullptr) return Start::calendar;
+    if (qobject_cast<QAbstractSpinBox*>(up) != nullptr) return Start::dateOrNumberField;
+    if (qobject_cast<QComboBox*>(up) != nullptr) return Start::choice;
+  }
+  if (qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QPlainTextEdit*>(focus) != nullptr ||
+      qobject_cast<QTextEdit*>(focus) != nullptr) {
+    return Start::textField;
+  }
+  if (qobject_cast<QAbstractItemView*>(focus) != nullptr) return Start::list;
+  if (qobject_cast<QCheckBox*>(focus) != nullptr) return Start::checkBox;
+  return Start::elsewhere;
+}
+
+// What `focus` holds: a field's text, a choice, a list's current row and
+// its tick, a calendar's day.
+QString stateOf(QWidget* focus) {
+  for (QWidget* up = focus; up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+    if (auto* calendar = qobject_cast<QCalendarWidget*>(up)) return calendar->selectedDate().toString(Qt::ISODate);
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(up)) return spin->text();
+    if (auto* box = qobject_cast<QComboBox*>(up)) return QString::number(box->currentIndex());
+  }
+  if (auto* line = qobject_cast<QLineEdit*>(focus)) return line->text();
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) return plain->toPlainText();
+  if (auto* rich = qobject_cast<QTextEdit*>(focus)) return rich->toPlainText();
+  if (auto* box = qobject_cast<QCheckBox*>(focus)) return box->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+  if (auto* list = qobject_cast<QAbstractItemView*>(focus)) {
+    const QModelIndex current = list->currentIndex();
+    return QStringLiteral("%1:%2").arg(current.row()).arg(current.data(Qt::CheckStateRole).toInt());
+  }
+  return {};
+}
+
+// Whether an event file was written into `folder`.
+bool holdsEvent(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+    if (entry.path().extension() == ".ics") return true;
+  }
+  return false;
+}
+
 TEST_F(DialogKeysTest, ReturnWithTypedInputRunsThePrimaryActionOrNothing) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
@@ -320,27 +381,60 @@ void turnWheel(QWidget* picker, int delta) {
   QApplication::sendEvent(under, &turn);
 }
 
-TEST_F(DialogKeysTest, TheWheelChangesNoUnfocusedPicker) {
+TEST_F(DialogKeysTest, TheWheelChangesNoPickerFocusedOrNot) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<QDialog> dialog = shownDialog(c);
     countSaves();
-    if (QLineEdit* field = firstField(*dialog)) field->setFocus();
     std::vector<QWidget*> pickers;
     for (auto* each : dialog->findChildren<QComboBox*>()) pickers.push_back(each);
     for (auto* each : dialog->findChildren<QAbstractSpinBox*>()) pickers.push_back(each);
     for (auto* each : dialog->findChildren<QCalendarWidget*>()) pickers.push_back(each);
     for (QWidget* picker : pickers) {
-      QWidget* focus = QApplication::focusWidget();
-      if (focus != nullptr && (picker == focus || picker->isAncestorOf(focus))) continue;
-      for (const int delta : {-120, 120}) {
-        const QString before = valueOf(picker);
-        turnWheel(picker, delta);
-        EXPECT_EQ(valueOf(picker), before) << picker->metaObject()->className() << " "
-                                           << picker->accessibleName().toStdString();
+      if (picker->window() != dialog.get() || !picker->isEnabled()) continue;
+      for (const bool focused : {false, true}) {
+        if (focused) {
+          picker->setFocus(Qt::TabFocusReason);
+        } else if (QLineEdit* field = firstField(*dialog); field != nullptr && !picker->isAncestorOf(field)) {
+          field->setFocus();
+        }
+        for (const int delta : {-120, 120}) {
+          const QString before = valueOf(picker);
+          turnWheel(picker, delta);
+          EXPECT_EQ(valueOf(picker), before) << picker->metaObject()->className() << " "
+                                             << picker->accessibleName().toStdString() << (focused ? " focused" : "");
+        }
       }
     }
     EXPECT_EQ(saves, 0);
+  }
+}
+
+// Where the keyboard starts: the first field, or the list of a dialog
+// without one, never a button; a first Space there saves, writes and
+// deletes nothing.
+TEST_F(DialogKeysTest, TheFocusStartsInAFieldAndAFirstSpaceSavesNothing) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<QDialog> dialog = shownDialog(c);
+    countSaves();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(dialog->isAncestorOf(focus));
+    EXPECT_EQ(startOf(focus), c.start) << focus->metaObject()->className();
+    const QString before = stateOf(focus);
+    QTest::keyClick(focus, Qt::Key_Space);
+    const bool opened = QApplication::activePopupWidget() != nullptr;
+    while (QApplication::activePopupWidget() != nullptr) QApplication::activePopupWidget()->close();
+    const QString after = focus ? stateOf(focus) : QString();
+    const FirstSpace did = !dialog->isVisible()        ? FirstSpace::closesWithoutSaving
+                           : opened                    ? FirstSpace::opensTheChoices
+                           : after == before           ? FirstSpace::nothing
+                           : after.endsWith(u' ')      ? FirstSpace::typesASpace
+                                                       : FirstSpace::ticks;
+    EXPECT_EQ(did, c.space) << before.toStdString() << " → " << after.toStdString();
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(holdsEvent(folder.path())) << "nothing written";
   }
 }
 

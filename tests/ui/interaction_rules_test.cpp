@@ -45,7 +45,7 @@ bool showActive(QWidget& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
-TEST(InteractionRulesTest, TheWheelChangesOnlyAFocusedPickerAndElseScrollsThePage) {
+TEST(InteractionRulesTest, TheWheelChangesNoPickerFocusedOrNotAndScrollsThePage) {
   test::ensureQApplication();
   const struct {
     const char* name;
@@ -111,9 +111,11 @@ TEST(InteractionRulesTest, TheWheelChangesOnlyAFocusedPickerAndElseScrollsThePag
     EXPECT_FALSE(picker->hasFocus()) << "the wheel hands the picker no focus";
     EXPECT_GT(page.verticalScrollBar()->value(), 0) << "the page scrolls instead";
 
+    page.verticalScrollBar()->setValue(0);
     picker->setFocus();
     turnWheel(c.under(picker));
-    EXPECT_NE(c.value(picker), before) << "a focused picker takes the wheel";
+    EXPECT_EQ(c.value(picker), before) << "a focused picker keeps its value too";
+    EXPECT_GT(page.verticalScrollBar()->value(), 0);
   }
 }
 

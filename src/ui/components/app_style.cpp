@@ -22,4 +22,10 @@ void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, con
   QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 }
 
+int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const {
+  if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace quelto

@@ -146,4 +146,13 @@ QMessageBox* askDestructive(QWidget* parent, const QString& title, const QString
   return question;
 }
 
+QMessageBox* notice(QWidget* parent, const QString& message, NoticeKind kind) {
+  auto* box = new QMessageBox(kind == NoticeKind::error ? QMessageBox::Critical : QMessageBox::Information,
+                              uiText("Квелто"), message, QMessageBox::NoButton, parent);
+  QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box->setDefaultButton(ok);
+  box->setEscapeButton(ok);
+  return box;
+}
+
 }  // namespace quelto

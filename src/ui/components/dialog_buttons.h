@@ -122,4 +122,12 @@ bool answeredDestructively(const QMessageBox& question);
 QMessageBox* askDestructive(QWidget* parent, const QString& title, const QString& message, const QString& answer,
                             std::function<void()> onAnswer);
 
+// Whether a notice reports a failure.
+enum class NoticeKind { information, error };
+// A notice over `parent`: `message` is its text (the window title is the
+// program's name), with the error icon for an error, and a single "OK" that
+// Return and Escape both press. The caller opens it (`open` or `exec`) and
+// owns it.
+QMessageBox* notice(QWidget* parent, const QString& message, NoticeKind kind);
+
 }  // namespace quelto

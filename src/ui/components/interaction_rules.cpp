@@ -4,9 +4,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -33,9 +36,29 @@ QWidget* pickerOf(QWidget* widget) {
   return nullptr;
 }
 
-bool holdsFocus(const QWidget* widget) {
-  const QWidget* focus = QApplication::focusWidget();
-  return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+bool isField(const QWidget* widget) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
+  if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) return !rich->isReadOnly();
+  return qobject_cast<const QAbstractSpinBox*>(widget) != nullptr || qobject_cast<const QComboBox*>(widget) != nullptr ||
+         qobject_cast<const QCalendarWidget*>(widget) != nullptr || qobject_cast<const QCheckBox*>(widget) != nullptr;
+}
+
+// Where the keyboard starts in `dialog`: its first field in the order of
+// the Tab key, else its first list; null when it has neither.
+QWidget* firstFocusOf(QDialog* dialog) {
+  QWidget* list = nullptr;
+  for (QWidget* w = dialog->nextInFocusChain(); w != nullptr && w != dialog; w = w->nextInFocusChain()) {
+    if (!w->isVisible() || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) == 0 || w->window() != dialog) {
+      continue;
+    }
+    // A spin box's or a calendar's inner part stands for the whole.
+    for (QWidget* up = w; up != nullptr && up != dialog; up = up->parentWidget()) {
+      if (isField(up)) return w;
+    }
+    if (list == nullptr && qobject_cast<QAbstractItemView*>(w) != nullptr) list = w;
+  }
+  return list;
 }
 
 // The widget a ring goes around: the outermost one whose focus proxy leads
@@ -72,6 +95,9 @@ bool InteractionRules::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Polish:
       if (watched->isWidgetType()) polish(static_cast<QWidget*>(watched));
       return false;
+    case QEvent::Show:
+      if (watched->isWidgetType()) placeFirstFocus(static_cast<QWidget*>(watched));
+      return false;
     case QEvent::Wheel:
       return watched->isWidgetType() && wheel(static_cast<QWidget*>(watched), event);
     case QEvent::KeyPress:
@@ -102,9 +128,23 @@ void InteractionRules::polish(QWidget* widget) {
   }
 }
 
+void InteractionRules::placeFirstFocus(QWidget* widget) {
+  auto* dialog = qobject_cast<QDialog*>(widget);
+  if (dialog == nullptr || !dialog->isWindow() || DialogButtons::of(dialog) == nullptr) return;
+  // A field the dialog focused itself keeps the focus; Qt would otherwise
+  // give it to the first control, a button of the top bar, which a first
+  // Space would press.
+  QWidget* chosen = dialog->focusWidget();
+  if (chosen != nullptr && chosen != dialog && qobject_cast<QAbstractButton*>(chosen) == nullptr) return;
+  if (QWidget* first = firstFocusOf(dialog)) first->setFocus(Qt::OtherFocusReason);
+}
+
 bool InteractionRules::wheel(QWidget* widget, QEvent* event) {
+  // Focused or not: a click that only opened and closed a list hands the
+  // picker the focus, and the next turn meant for the page would change it.
   QWidget* picker = pickerOf(widget);
-  if (picker == nullptr || holdsFocus(picker)) return false;
+  // A list or calendar opened from a picker scrolls as usual.
+  if (picker == nullptr || picker->window()->windowType() == Qt::Popup) return false;
   // The page under the picker scrolls instead: the turn goes up the parents
   // until one takes it, as it would have over empty space.
   const auto* turn = static_cast<QWheelEvent*>(event);

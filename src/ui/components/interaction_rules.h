@@ -12,12 +12,17 @@ class FocusRing;
 // The application's rules for keys, the wheel and focus, kept by one event
 // filter on the application so that every screen and dialog, present and
 // future, follows them without restating them:
-// - the wheel never changes an unfocused picker (combo box, date, time or
-//   number field, calendar): a turn over one scrolls the page under it
-//   instead, and a turn no longer hands such a picker the focus;
+// - the wheel never changes a picker (combo box, date, time or number
+//   field, calendar), focused or not: a turn over one scrolls the page under
+//   it instead, and a turn no longer hands such a picker the focus; an open
+//   list scrolls as usual, and number fields still step with the keys;
 // - buttons pressed with the mouse do not take the keyboard focus, so a
 //   later Space or Return never presses them again by accident;
 // - multi-line fields move the focus on Tab and Shift+Tab;
+// - a dialog with DialogButtons opens with the focus in its first field (a
+//   text, number or date field, a choice, a calendar, a check box), or on
+//   its list when it has no field, unless it focused one itself,
+//   never on a button of its top bar;
 // - in a dialog with DialogButtons, Return runs the primary action or
 //   nothing, and Escape runs the cancel action (see dialog_buttons.h);
 // - the widget with the keyboard focus wears a visible ring in the accent
@@ -41,6 +46,7 @@ class InteractionRules : public QObject {
  private:
   InteractionRules();
   void polish(QWidget* widget);
+  void placeFirstFocus(QWidget* widget);
   bool wheel(QWidget* widget, QEvent* event);
   bool key(QWidget* widget, QEvent* event);
   void followFocus(QWidget* focus);

@@ -48,6 +48,10 @@ EventExport::Item GoalExportSheetModel::item(std::string_view timeZoneId) const 
 std::optional<GoalExportSheetModel::Alert> GoalExportSheetModel::add(EventExport& exporter,
                                                                     std::string_view timeZoneId, Instant now) {
   if (working_ || !canAdd()) return std::nullopt;
+  // The same days as every stored date: an event in 1800 is a typing slip.
+  if (moment.day.year() < 1900 || moment.day.year() > 9999) {
+    return Alert{localized("Дата должна быть между 1900 и 9999 годами."), false};
+  }
   working_ = true;
   const EventExport::Outcome outcome = exporter.exportItem(item(timeZoneId), target, timeZoneId, now);
   working_ = false;

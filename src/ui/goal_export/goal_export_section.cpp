@@ -1,5 +1,7 @@
 #include "ui/goal_export/goal_export_section.h"
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -74,6 +76,7 @@ GoalExportSheet::GoalExportSheet(const Goal& goal, LocalDate today, EventExport:
   form->addRow(text("Название"), title_);
   date_ = new QDateEdit(toQDate(model_.moment.day), this);
   date_->setCalendarPopup(true);
+  date_->setDateRange(firstStorableDay(), lastStorableDay());
   useAppLocale(*date_);
   connect(date_, &QDateEdit::dateChanged, this, [this](QDate value) {
     model_.moment.day = LocalDate(value.year(), value.month(), value.day());
@@ -131,9 +134,9 @@ void GoalExportSheet::add() {
   const std::optional<GoalExportSheetModel::Alert> alert = model_.add(exporter, zone, context_.clock->now());
   refresh();
   if (!alert) return;
-  QMessageBox box(alert->closesSheet ? QMessageBox::Information : QMessageBox::Warning, windowTitle(),
-                  text(alert->text), QMessageBox::Ok, this);
-  box.exec();
+  const std::unique_ptr<QMessageBox> box(
+      notice(this, text(alert->text), alert->closesSheet ? NoticeKind::information : NoticeKind::error));
+  box->exec();
   if (alert->closesSheet) accept();
 }
 

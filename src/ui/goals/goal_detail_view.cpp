@@ -597,7 +597,8 @@ void GoalDetailView::syncSheets() {
     sheet_ = editor;
     editor->open();
   } else if (sheets.planningStep) {
-    auto* picker = new StepDayPicker(sheets.planningStep, model_->today(), context_, model_->services(), this);
+    auto* picker = new StepDayPicker(sheets.planningStep, model_->today(), model_->calendar().firstWeekday(), context_,
+                                     model_->services(), this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QObject::destroyed, this, [this] { model_->updateSheets([](auto& s) { s.planningStep.reset(); }); });
     sheet_ = picker;

@@ -41,8 +41,8 @@ void saveStepDay(GoalStep& step, LocalDate day, ModelContext& context, DataServi
   services.savePath().saveOrRollback(context);
 }
 
-StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, ModelContext& context,
-                             DataServices& services, QWidget* parent)
+StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, std::int64_t firstWeekday,
+                             ModelContext& context, DataServices& services, QWidget* parent)
     : QDialog(parent), step_(std::move(step)), context_(context), services_(services) {
   setWindowTitle(qs(step_->title()));
   setMinimumSize(420, 520);
@@ -55,11 +55,16 @@ StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, Mo
   auto* section = new CardSection;
   calendar_ = new QCalendarWidget;
   calendar_->setAccessibleName(qs(localized("День")));
+  // A dialog is a window of its own and takes no locale from the main one.
+  calendar_->setLocale(appQtLocale());
+  if (firstWeekday >= 1 && firstWeekday <= 7) calendar_->setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(firstWeekday));
   calendar_->setDateRange(toQDate(today), lastStorableDay());
   calendar_->setGridVisible(false);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar_->setSelectedDate(toQDate(stepPickerStartDay(*step_, today)));
   section->addRow(calendar_);
+  // Return on the highlighted day, or a double-click on one, picks it.
+  connect(calendar_, &QCalendarWidget::activated, this, [this] { save(); });
   auto* note = new InkLabel(qs(localized("Шаг появится на экране «Сегодня» в выбранный день. Если не успеете — он "
                                           "останется на «Сегодня», пока вы его не отметите или не перенесёте.")),
                             secondaryTextColor);
@@ -67,6 +72,7 @@ StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, Mo
   note->setWordWrap(true);
   section->addRow(note);
   column->addWidget(section, 1);
+  calendar_->setFocus();
 }
 
 void StepDayPicker::save() {

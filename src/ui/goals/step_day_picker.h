@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <QDialog>
@@ -22,15 +23,18 @@ LocalDate stepPickerStartDay(const GoalStep& step, LocalDate today);
 void saveStepDay(GoalStep& step, LocalDate day, ModelContext& context, DataServices& services);
 
 // The sheet that plans one step for today or a later day: a calendar from
-// `today` on, "Отмена" and "Готово". "Готово" writes the day, saves and
-// closes whatever the save's result (the window reports a failure).
+// `today` on, in the interface's language with weeks starting on
+// `firstWeekday` (1 = Monday … 7 = Sunday), "Отмена" and "Готово". "Готово",
+// Return or a double-click on a day write the day, save and close whatever
+// the save's result (the window reports a failure). It opens with the focus
+// on the calendar.
 // Everything passed must outlive the sheet.
 class StepDayPicker : public QDialog {
   Q_OBJECT
 
  public:
-  StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, ModelContext& context, DataServices& services,
-                QWidget* parent = nullptr);
+  StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, std::int64_t firstWeekday, ModelContext& context,
+                DataServices& services, QWidget* parent = nullptr);
 
   QCalendarWidget* calendar() const { return calendar_; }
   void save();

@@ -119,7 +119,10 @@ void StepRow::contextMenuEvent(QContextMenuEvent* event) {
 
 void StepRow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete) {
-    model_.deleteStep(id_);
+    // A key is pressed by accident more easily than a menu item is chosen,
+    // and a deleted step has no undo: it asks first.
+    askDestructive(this, qs(localized("Удалить безвозвратно?")), qs(content_.title), qs(localized("Удалить")),
+                   [this] { model_.deleteStep(id_); });
     return;
   }
   if (event->key() == Qt::Key_Space) {

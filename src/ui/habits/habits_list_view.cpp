@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -127,6 +128,7 @@ QListView* HabitsListView::makeList(HabitsListModel* model) {
   list->setMouseTracking(true);
   list->viewport()->setAttribute(Qt::WA_Hover);
   list->viewport()->installEventFilter(this);
+  list->installEventFilter(this);
   connect(list, &QListView::clicked, this, [this, model](const QModelIndex& index) {
     if (auto habit = model->habitAt(index.row()); habit && callbacks_.onHistory) callbacks_.onHistory(habit);
   });
@@ -163,6 +165,20 @@ void HabitsListView::showMenu(QListView* list, const QPoint& position) {
 }
 
 bool HabitsListView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == activeList_ || watched == archivedList_)) {
+    // Return on the focused row opens its history, as a click does.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    auto* list = static_cast<QListView*>(watched);
+    if (isReturn && (key->modifiers() & ~Qt::KeypadModifier) == 0 && list->currentIndex().isValid()) {
+      auto* model = static_cast<HabitsListModel*>(list->model());
+      if (auto habit = model->habitAt(list->currentIndex().row()); habit && callbacks_.onHistory) {
+        callbacks_.onHistory(habit);
+      }
+      return true;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
   const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
   if (!press && event->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, event);
   QListView* list = watched == activeList_->viewport()     ? activeList_

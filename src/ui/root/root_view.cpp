@@ -1,5 +1,6 @@
 #include "ui/root/root_view.h"
 
+#include <QPushButton>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -273,7 +274,10 @@ void RootView::syncMissingGoalAlert() {
     missingGoalAlert_ = new QMessageBox(QMessageBox::Information, text("Цель не найдена"),
                                         text("Возможно, цель удалена. Выберите другую цель в настройках виджета."),
                                         QMessageBox::NoButton, this);
-    missingGoalAlert_->addButton(text("Понятно"), QMessageBox::RejectRole);
+    QPushButton* understood = missingGoalAlert_->addButton(text("Понятно"), QMessageBox::RejectRole);
+    // Return closes it as Escape does.
+    missingGoalAlert_->setDefaultButton(understood);
+    missingGoalAlert_->setEscapeButton(understood);
     missingGoalAlert_->setAttribute(Qt::WA_DeleteOnClose);
     connect(missingGoalAlert_, &QMessageBox::finished, this, [this] {
       missingGoalAlert_ = nullptr;

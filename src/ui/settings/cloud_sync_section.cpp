@@ -1,5 +1,7 @@
 #include "ui/settings/cloud_sync_section.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/file_dialogs.h"
+#include "ui/components/dialog_buttons.h"
 
 namespace quelto {
 namespace {
@@ -56,10 +59,8 @@ void CloudBackupRow::offer() {
   const QString target = chooseFileToSave(this, QString(), pathText(copy_.filename()), QStringLiteral("JSON (*.json)"));
   if (target.isEmpty()) return;
   if (!saveTo(std::filesystem::path(target.toStdString()))) {
-    QMessageBox notice(QMessageBox::Information, localText("Не удалось сохранить файл."), localText("Не удалось сохранить файл."),
-                       QMessageBox::NoButton, this);
-    notice.addButton(QStringLiteral("OK"), QMessageBox::RejectRole);
-    notice.exec();
+    const std::unique_ptr<QMessageBox> box(notice(this, localText("Не удалось сохранить файл."), NoticeKind::error));
+    box->exec();
   }
 }
 

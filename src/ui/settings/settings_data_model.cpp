@@ -62,6 +62,7 @@ void SettingsDataModel::exportBackup() {
     }
   }
   if (!made) {
+    messageIsError = true;
     message = localized("Не удалось подготовить резервную копию.");
     return;
   }
@@ -74,10 +75,12 @@ void SettingsDataModel::exportBackup() {
 void SettingsDataModel::saveExport(const std::filesystem::path& file) {
   showExporter = false;
   if (!ExportFile{exportDocument}.write(file, env_.backupsFolder).ok()) {
+    messageIsError = true;
     message = localized("Не удалось сохранить файл.");
   } else if (exportType == FileType::json) {
     // A save dialog closes the same way whether or not a file came of it: a
     // backup says it is there.
+    messageIsError = false;
     message = localized("Резервная копия сохранена.");
   }
 }
@@ -86,6 +89,7 @@ void SettingsDataModel::cancelExport() { showExporter = false; }
 
 void SettingsDataModel::importBackup(const std::optional<std::filesystem::path>& file) {
   if (!file) {
+    messageIsError = true;
     message = localized("Файл не выбран.");
     return;
   }
@@ -97,6 +101,7 @@ void SettingsDataModel::offerRestore(const std::filesystem::path& file) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (error || !std::filesystem::is_regular_file(file, error) || size > ExportFile::kMaxReadBytes) {
+    messageIsError = true;
     message = backupFileErrorText(std::nullopt);
     return;
   }
@@ -124,6 +129,7 @@ void SettingsDataModel::takeReading(BackupReading reading) {
     pendingRestore = std::move(*backup);
     confirmRestore = true;
   } else {
+    messageIsError = true;
     message = backupFileErrorText(std::get<std::optional<BackupError>>(reading));
   }
 }
@@ -154,12 +160,14 @@ void SettingsDataModel::restorePending() {
   if (!pendingRestore) return;
   ModelContext& main = mainContext();
   if (!restoreBackup(*pendingRestore, main, env_.stores, env_.services, env_.backupsFolder)) {
+    messageIsError = true;
     message = localized("Не удалось восстановить копию. Исходные данные сохранены.");
     return;
   }
   if (demoMode()) env_.router.setPendingDemoMode(false);
   env_.services.requestReminderRefresh();
   newestSafetyCopy();
+  messageIsError = false;
   message = localized("Данные восстановлены.");
 }
 
@@ -178,6 +186,7 @@ void SettingsDataModel::deleteEverything() {
   const bool demo = demoMode();
   ModelContext& context = demo ? demoModelContainer(env_.stores) : env_.windowContext;
   if (!deleteAllData(context, env_.services)) {
+    messageIsError = true;
     message = localized("Не удалось удалить данные. Попробуйте ещё раз.");
     return;
   }
@@ -185,6 +194,7 @@ void SettingsDataModel::deleteEverything() {
     deleteSafetyCopies(env_.backupsFolder);
     safetyCopy.reset();
   }
+  messageIsError = false;
   message = localized("Данные удалены.");
 }
 

@@ -132,6 +132,8 @@ class SettingsDataModel {
   bool confirmDeleteFinal = false;
   bool confirmReseed = false;
   std::optional<std::string> message;
+  // Whether `message` reports a failure.
+  bool messageIsError = false;
   std::optional<std::filesystem::path> safetyCopy;
   // A chosen backup is being read.
   bool readingBackup = false;

@@ -1,5 +1,7 @@
 #include "ui/settings/settings_screen.h"
 
+#include <memory>
+
 #include "ui/settings/commands_settings_section.h"
 
 #include <QCheckBox>
@@ -450,10 +452,9 @@ void SettingsScreen::presentPending() {
   SettingsDataModel& data = *data_;
   const auto showNotice = [this, &data] {
     if (!data.message) return;
-    QMessageBox notice(QMessageBox::Information, plain(*data.message), plain(*data.message), QMessageBox::NoButton,
-                       this);
-    notice.addButton(QStringLiteral("OK"), QMessageBox::RejectRole);
-    notice.exec();
+    const std::unique_ptr<QMessageBox> box(
+        notice(this, plain(*data.message), data.messageIsError ? NoticeKind::error : NoticeKind::information));
+    box->exec();
     data.closeNotice();
   };
   if (data.showExporter) {

@@ -1,5 +1,6 @@
 #include "ui/today/row_parts.h"
 
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -70,6 +71,15 @@ OpenArea::OpenArea(QWidget* parent) : QAbstractButton(parent), layout_(new QVBox
 
 QSize OpenArea::sizeHint() const { return layout_->sizeHint(); }
 QSize OpenArea::minimumSizeHint() const { return layout_->minimumSize(); }
+
+void OpenArea::keyPressEvent(QKeyEvent* event) {
+  const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (isReturn && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
+}
 
 void OpenArea::paintEvent(QPaintEvent* /*event*/) {
   if (!hasFocus()) return;

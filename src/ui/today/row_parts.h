@@ -46,6 +46,8 @@ class OpenArea : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Return opens the row as a click does, not only Space.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QVBoxLayout* layout_;

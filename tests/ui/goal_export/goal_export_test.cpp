@@ -10,6 +10,7 @@
 
 #include "platform/calendar_file_opener.h"
 #include "domain/local_date.h"
+#include "domain/localization.h"
 #include "platform/manual_clock.h"
 #include "store/goal.h"
 #include "support/calendar_reader.h"
@@ -105,6 +106,33 @@ TEST(GoalExportSheetModelTest, TitleTrimAndAlerts) {
   const auto unopened = model.add(exporter, "UTC", Instant(0));
   ASSERT_TRUE(unopened);
   EXPECT_NE(unopened->text.find(folder.path().string()), std::string::npos) << "says where the file was saved";
+}
+
+// A day outside the years every stored date keeps is refused with their
+// message, and no file is written.
+TEST(GoalExportSheetModelTest, ADayOutside1900To9999IsRefused) {
+  test::TempFolder folder;
+  CountingOpener opener;
+  EventExport exporter(folder.path(), opener);
+  Goal goal(Uuid::generate(), "Отпуск", Instant(0));
+  const struct {
+    const char* name;
+    LocalDate day;
+    bool refused;
+  } kCases[] = {{"1800", LocalDate(1800, 12, 18), true},
+                {"1899", LocalDate(1899, 12, 31), true},
+                {"1900", LocalDate(1900, 1, 1), false},
+                {"9999", LocalDate(9999, 12, 31), false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GoalExportSheetModel model(goal, kToday, EventExport::Target::calendar);
+    model.moment.day = c.day;
+    const int before = opener.opened;
+    const auto alert = model.add(exporter, "UTC", Instant(0));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text == localized("Дата должна быть между 1900 и 9999 годами."), c.refused);
+    EXPECT_EQ(opener.opened - before, c.refused ? 0 : 1);
+  }
 }
 
 // Every kind of export the sheet makes, read back by an independent reader:

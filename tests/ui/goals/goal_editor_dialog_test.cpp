@@ -232,33 +232,32 @@ TEST_F(GoalEditorDialogTest, CaptionPhrasesFollowTheTitleAndTheKind) {
   }
 }
 
-// Under the steps kind each row carries its required flag, named for a
-// screen reader, which a click flips; another kind hides the flags and
-// keeps what they said.
+// Under the steps kind each row carries its required flag at its trailing
+// end, named for a screen reader, which a click flips without renaming or
+// selecting the row; another kind hides the flags and keeps what they said.
 TEST_F(GoalEditorDialogTest, EachStageShowsItsRequiredFlag) {
   auto editor = dialog(nullptr, projectTemplate());
   editor->show();
   QListWidget* list = editor->stepList();
   ASSERT_GE(list->count(), 2);
-  const auto flag = [&](int row) {
-    return qobject_cast<QToolButton*>(list->indexWidget(list->model()->index(row, 0)));
+  const auto flag = [&](int row) { return list->item(row)->data(Qt::AccessibleDescriptionRole).toString(); };
+  const auto clickFlag = [&](int row) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 10, rect.center().y()));
   };
-  ASSERT_NE(flag(0), nullptr);
-  EXPECT_EQ(flag(0)->accessibleName(), QStringLiteral("Обязательный этап"));
-  EXPECT_EQ(flag(0)->accessibleDescription(), QStringLiteral("Переключить, обязателен ли этап"));
-  flag(0)->click();
+  EXPECT_EQ(flag(0), QStringLiteral("Обязательный этап"));
+  clickFlag(0);
   EXPECT_FALSE(editor->model().steps[0].isRequired);
-  EXPECT_EQ(flag(0)->accessibleName(), QStringLiteral("Необязательный шаг"));
-  EXPECT_EQ(flag(1)->accessibleName(), QStringLiteral("Обязательный этап"));
-  const QRect row = list->visualItemRect(list->item(0));
-  EXPECT_EQ(flag(0)->geometry().right(), row.right()) << "at the row's trailing end";
-  EXPECT_NEAR(flag(0)->geometry().center().y(), row.center().y(), 1);
+  EXPECT_EQ(flag(0), QStringLiteral("Необязательный шаг"));
+  EXPECT_EQ(flag(1), QStringLiteral("Обязательный этап"));
+  EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), nullptr) << "no rename began";
 
   for (const GoalKind k : {GoalKind::savings, GoalKind::steps}) {
     chooseKind(*editor, k);
-    EXPECT_EQ(flag(0) != nullptr, k == GoalKind::steps);
+    EXPECT_EQ(flag(0).isEmpty(), k != GoalKind::steps);
   }
-  EXPECT_EQ(flag(0)->accessibleName(), QStringLiteral("Необязательный шаг"));
+  EXPECT_EQ(flag(0), QStringLiteral("Необязательный шаг"));
+  EXPECT_FALSE(editor->model().steps[0].isRequired);
 }
 
 // A template step taken as a row leaves the offers; renaming that row in

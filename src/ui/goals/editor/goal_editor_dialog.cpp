@@ -1,6 +1,7 @@
 #include "ui/goals/editor/goal_editor_dialog.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -68,23 +71,38 @@ QLineEdit* lineEdit(const std::string& text, const std::string& placeholder, std
 }
 
 constexpr int kFlagSide = 36;
-constexpr char kFlagProperty[] = "stepFlag";
 
 }  // namespace
 
-// Lays out the steps list's rows: the required flag, a button set on the row
-// as its index widget, sits at the row's trailing end, and the title (and
-// its editor while renaming) keeps clear of it.
+// Lays out the steps list's rows: the required flag is drawn at the row's
+// trailing end and a click on it flips the flag; the title (and its editor
+// while renaming) keeps clear of it. The flag is painted rather than a
+// widget on the row, because the view takes a row's widget for its editor:
+// a double-click or F2 would focus the flag instead of renaming the row.
 class StepRowDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  // Whether the row's step is required, as the item holds it.
+  static constexpr int kRequiredRole = Qt::UserRole + 1;
+
+  StepRowDelegate(QObject* parent, std::function<void(int row)> flip)
+      : QStyledItemDelegate(parent), flip_(std::move(flip)) {}
 
   void setFlagsShown(bool shown) { flagsShown_ = shown; }
+  bool flagsShown() const { return flagsShown_; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem shown = option;
-    if (flagsShown_) shown.rect = clearOfFlag(option);
+    if (!flagsShown_) {
+      QStyledItemDelegate::paint(painter, shown, index);
+      return;
+    }
+    shown.rect = clearOfFlag(option);
     QStyledItemDelegate::paint(painter, shown, index);
+    const bool required = index.data(kRequiredRole).toBool();
+    const QIcon icon = required ? symbolIcon("flag.fill", Color::accent) : symbolIcon("flag", Color::mutedInk);
+    const int side = kFlagSide / 2;
+    const QRect flag = flagRect(option);
+    icon.paint(painter, QRect(flag.center().x() - side / 2, flag.center().y() - side / 2, side, side));
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -95,15 +113,33 @@ class StepRowDelegate : public QStyledItemDelegate {
 
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const override {
-    if (editor->property(kFlagProperty).toBool()) {
-      editor->setGeometry(QStyle::visualRect(option.direction, option.rect,
-                                             QRect(option.rect.right() - kFlagSide + 1,
-                                                   option.rect.center().y() - kFlagSide / 2, kFlagSide, kFlagSide)));
-      return;
-    }
     QStyleOptionViewItem shown = option;
     if (flagsShown_) shown.rect = clearOfFlag(option);
     QStyledItemDelegate::updateEditorGeometry(editor, shown, index);
+  }
+
+  // The flag's place on a row drawn in `option.rect`.
+  static QRect flagRect(const QStyleOptionViewItem& option) {
+    return QStyle::visualRect(option.direction, option.rect,
+                              QRect(option.rect.right() - kFlagSide + 1, option.rect.center().y() - kFlagSide / 2,
+                                    kFlagSide, kFlagSide));
+  }
+
+ protected:
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (flagsShown_ && press) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton && flagRect(option).contains(mouse->position().toPoint())) {
+        // The release flips it; the press and a double-click on the flag
+        // neither select nor rename the row.
+        if (event->type() == QEvent::MouseButtonRelease) flip_(index.row());
+        return true;
+      }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
   }
 
  private:
@@ -118,6 +154,7 @@ class StepRowDelegate : public QStyledItemDelegate {
     return rect;
   }
 
+  std::function<void(int row)> flip_;
   bool flagsShown_ = false;
 };
 
@@ -368,7 +405,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   stepsHeader_ = header({});
   form->addWidget(stepsHeader_);
   stepList_ = new QListWidget;
-  stepRows_ = new StepRowDelegate(stepList_);
+  stepRows_ = new StepRowDelegate(stepList_, [this](int row) { flipRequired(row); });
   stepList_->setItemDelegate(stepRows_);
   stepList_->setDragDropMode(QAbstractItemView::InternalMove);
   stepList_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -377,8 +414,6 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   stepList_->setMinimumHeight(120);
   connect(stepList_->model(), &QAbstractItemModel::rowsMoved, this, [this] {
     readSteps();
-    // A moved row may come back without its flag.
-    QMetaObject::invokeMethod(this, [this] { placeFlags(); }, Qt::QueuedConnection);
   });
   connect(stepList_, &QListWidget::itemChanged, this, [this] {
     readSteps();
@@ -600,33 +635,20 @@ void GoalEditorDialog::placeFlags() {
   const bool stages = model_->kind == GoalKind::steps;
   flagsShown_ = stages;
   stepRows_->setFlagsShown(stages);
+  // The rows carry the flags as data: no signal, as they change no step.
+  const QSignalBlocker block(stepList_);
   for (int row = 0; row < stepList_->count(); ++row) {
     QListWidgetItem* item = stepList_->item(row);
-    const QModelIndex index = stepList_->indexFromItem(item);
-    auto* flag = qobject_cast<QToolButton*>(stepList_->indexWidget(index));
-    if (!stages) {
-      if (flag) stepList_->setIndexWidget(index, nullptr);
-      continue;
-    }
-    if (!flag) {
-      flag = new QToolButton;
-      flag->setProperty(kFlagProperty, true);
-      flag->setObjectName(QStringLiteral("stepFlag"));
-      flag->setAutoRaise(true);
-      flag->setFixedSize(kFlagSide, kFlagSide);
-      flag->setToolTip(qs(localized("Переключить, обязателен ли этап")));
-      flag->setAccessibleDescription(flag->toolTip());
-      connect(flag, &QToolButton::clicked, this, [this, item] { flipRequired(stepList_->row(item)); });
-      stepList_->setIndexWidget(index, flag);
-    }
     const auto id = Uuid::parse(ss(item->data(Qt::UserRole).toString()));
     for (const auto& step : model_->steps) {
       if (!id || step.id != *id) continue;
-      flag->setIcon(step.isRequired ? symbolIcon("flag.fill", Color::accent) : symbolIcon("flag", Color::mutedInk));
-      flag->setAccessibleName(qs(localized(step.isRequired ? "Обязательный этап" : "Необязательный шаг")));
+      item->setData(StepRowDelegate::kRequiredRole, step.isRequired);
+      item->setData(Qt::AccessibleDescriptionRole,
+                    stages ? qs(localized(step.isRequired ? "Обязательный этап" : "Необязательный шаг")) : QString());
     }
   }
   stepList_->doItemsLayout();
+  stepList_->viewport()->update();
 }
 
 void GoalEditorDialog::flipRequired(int row) {

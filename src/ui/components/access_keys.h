@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quelto {
+
+// The texts of one menu (or of the menu bar's titles) with an access key
+// marked in each ("&"), so that Alt and the letter choose it in every
+// language: a word's first letter where it is free, else any free letter
+// of the text; no two texts share a key (letters compare case-blind). A
+// text written in characters a keyboard types only through an input method
+// (Chinese, Japanese, Korean), or one whose letters are all taken, gets a
+// free Latin letter after it, as "(&A)", the convention of those languages.
+// A "&" already in a text is kept as a plain character.
+//
+//   withAccessKeys({"Файл", "Правка"}) == {"&Файл", "&Правка"}
+QStringList withAccessKeys(const QStringList& texts);
+
+}  // namespace quelto
