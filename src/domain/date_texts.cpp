@@ -229,6 +229,10 @@ std::string weekdayDayMonthText(const LocalDate& day) {
   return capitalised(cachedDateText(day, "EEEEdMMMM", kStandaloneFormattingContext));
 }
 
+std::string weekdayDayMonthInSentence(const LocalDate& day) {
+  return cachedDateText(day, "EEEEdMMMM", kMiddleOfSentenceFormattingContext);
+}
+
 std::string dayText(const LocalDate& day) {
   return russianCleanUp(cachedDateText(day, "dMMMMy", kStandaloneFormattingContext));
 }

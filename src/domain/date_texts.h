@@ -41,6 +41,10 @@ std::string localeLanguageCode();
 std::string monthTitle(const LocalDate& day);
 // "Пятница, 7 марта": weekday, day and month, capitalised.
 std::string weekdayDayMonthText(const LocalDate& day);
+// "суббота, 5 декабря", "lauantai 5. joulukuuta", "december 5., szombat":
+// the same within a sentence, in the order and punctuation of the locale's
+// own pattern.
+std::string weekdayDayMonthInSentence(const LocalDate& day);
 // "7 марта 2025".
 std::string dayText(const LocalDate& day);
 // "3–9 марта 2025", "28 февраля – 6 марта 2025".

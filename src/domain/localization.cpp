@@ -251,6 +251,13 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
     }
     if (const auto* text = std::get_if<std::string>(&argument)) {
       out += *text;
+      // A sentence that ends on an inserted text already ending in a full
+      // stop ("7–9 грудня 2026 р.", "Д. Т.") takes no second one; an
+      // ellipsis in the template stays whole.
+      if (text->ends_with('.') && format.substr(pos + length, 1) == "." &&
+          format.substr(pos + length + 1, 1) != ".") {
+        length += 1;
+      }
     } else {
       out += numberText(std::get<std::int64_t>(argument), localeId);
       if (isolate && format.substr(pos + length, 2) == "%%") {

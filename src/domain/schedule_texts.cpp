@@ -7,6 +7,11 @@
 
 namespace quelto {
 
+std::string everyDaysText(std::int64_t days) {
+  if (days == 1) return localized("Каждый день");
+  return localizedFormat("Каждые %lld дней", {days});
+}
+
 std::string title(Cadence cadence) {
   switch (cadence) {
     case Cadence::daily:

@@ -57,6 +57,54 @@ TEST(DateTextsTest, DayTextsInFourLanguages) {
   }
 }
 
+TEST(DateTextsTest, WeekdayDatesInASentenceFollowTheLocalePattern) {
+  const LocalDate saturday(2026, 12, 5);
+  const struct {
+    const char* name;
+    LocaleCase locale;
+    const char* expected;
+  } kCases[] = {
+      {"Russian", {"ru_RU", "ru"}, "суббота, 5 декабря"},
+      {"Finnish, no comma", {"fi_FI", "fi"}, "lauantai 5. joulukuuta"},
+      {"French, no comma", {"fr_FR", "fr"}, "samedi 5 décembre"},
+      {"Hungarian, weekday last", {"hu_HU", "hu"}, "december 5., szombat"},
+      {"German", {"de_DE", "de"}, "Samstag, 5. Dezember"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ChosenLanguage language(c.locale);
+    EXPECT_EQ(weekdayDayMonthInSentence(saturday), c.expected);
+  }
+}
+
+// The comparison note ends its first sentence on a date range; where the
+// range itself ends with a full stop, the sentence must not add another.
+TEST(DateTextsTest, ASentenceEndingOnADateTakesOneFullStop) {
+  const DayRange current(LocalDate(2026, 12, 7), LocalDate(2026, 12, 9));
+  const DayRange previous(LocalDate(2026, 11, 30), LocalDate(2026, 12, 2));
+  const struct {
+    const char* name;
+    LocaleCase locale;
+    const char* joint;  // where the first sentence meets the second
+  } kCases[] = {
+      {"Ukrainian", {"uk_UA", "uk"}, "р. Сьогоднішній"},
+      {"Hungarian", {"hu_HU", "hu"}, "2. A mai nap"},
+      {"Bulgarian", {"bg_BG", "bg"}, "г. Днешният"},
+      {"Croatian", {"hr_HR", "hr"}, "2026. Današnji"},
+      {"English", {"en_US", "en"}, "2026. Today"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ChosenLanguage language(c.locale);
+    const std::string note = localizedFormat(
+        "Сравниваются одинаковые завершённые отрезки: %@ и %@. Сегодняшний день не входит — его итог ещё "
+        "предварительный.",
+        {dayRangeText(current), dayRangeText(previous)});
+    EXPECT_NE(note.find(c.joint), std::string::npos) << note;
+    EXPECT_EQ(note.find(".."), std::string::npos) << note;
+  }
+}
+
 TEST(DateTextsTest, MonthNamesAndPeriodTitles) {
   const ChosenLanguage russian({"ru_RU", "ru"});
   EXPECT_EQ(monthName(3), "Март");

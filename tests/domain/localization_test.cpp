@@ -78,6 +78,24 @@ TEST_F(LocalizationTest, InsertedTextsAreNeverInterpreted) {
 // In a language written right to left every inserted value is isolated, so
 // that two amounts, or a Latin name among Arabic words, keep their order;
 // elsewhere the text is left as it is.
+TEST_F(LocalizationTest, AnInsertedTextEndingInAFullStopTakesNoSecondOne) {
+  const struct {
+    const char* name;
+    const char* format;
+    const char* value;
+    const char* expected;
+  } kCases[] = {
+      {"abbreviation at the end", "Готово: %@.", "7 дек. 2026 г.", "Готово: 7 дек. 2026 г."},
+      {"plain text keeps its stop", "Готово: %@.", "Бег", "Готово: Бег."},
+      {"ellipsis stays whole", "%@...", "Д.", "Д...."},
+      {"stop inside the sentence", "%@. Дальше", "т. д.", "т. д. Дальше"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(localizedFormat(c.format, {std::string(c.value)}), c.expected);
+  }
+}
+
 TEST_F(LocalizationTest, InsertedValuesAreIsolatedInRightToLeftLanguages) {
   const struct {
     const char* language;

@@ -72,5 +72,22 @@ TEST(ScheduleTextsTest, WeekdaysAreJoinedTheLanguagesWay) {
   }
 }
 
+TEST(ScheduleTextsTest, AnIntervalOfOneDayReadsAsEveryDay) {
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru"});
+  const struct {
+    const char* language;
+    std::int64_t days;
+    const char* expected;
+  } kCases[] = {
+      {"fr", 1, "Tous les jours"}, {"fr", 2, "Tous les 2 jours"}, {"en", 1, "Every day"},
+      {"en", 3, "Every 3 days"},   {"ru", 1, "Каждый день"},      {"ru", 21, "Каждый 21 день"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.days));
+    setAppLanguage(c.language);
+    EXPECT_EQ(everyDaysText(c.days), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace quelto

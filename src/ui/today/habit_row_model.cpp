@@ -157,8 +157,7 @@ std::string periodTaskState(const Obligation& obligation, PeriodKind unit) {
     case ObligationStatus::done: {
       if (!obligation.completedOn) return localized("Выполнено");
       const LocalDate day = *obligation.completedOn;
-      return localizedFormat("Выполнено: %@, %@", {cachedDateText(day, "EEEE", kMiddleOfSentenceFormattingContext),
-                                                   cachedDateText(day, "dMMMM", kStandaloneFormattingContext)});
+      return localizedFormat("Выполнено: %@", {weekdayDayMonthInSentence(day)});
     }
     case ObligationStatus::missed:
       return localized(week ? "Неделя прошла без отметки" : "Месяц прошёл без отметки");

@@ -5,6 +5,7 @@
 #include "domain/goal_kind.h"
 #include "domain/localization.h"
 #include "domain/money.h"
+#include "domain/schedule_texts.h"
 #include "operations/goal_maintenance.h"
 #include "store/goal.h"
 
@@ -19,7 +20,7 @@ bool MaintenanceEditorModel::showsRange() const {
 
 std::string MaintenanceEditorModel::unitText() const { return goal_->unit(); }
 
-std::string MaintenanceEditorModel::everyText() const { return localizedFormat("Каждые %lld дней", {every}); }
+std::string MaintenanceEditorModel::everyText() const { return everyDaysText(every); }
 
 bool MaintenanceEditorModel::load(std::int64_t nowMinutes) {
   if (loaded_) return false;
