@@ -214,7 +214,7 @@ class DialogKeysTest : public TodayTest {
            return new SettingsScreen(SettingsScreen::Environment{
                services, stores, *context, router, notificationsCenter, [this] { return engine(); },
                [this] { return today; }, [] {}});
-         }, Start::checkBox, FirstSpace::closesWithoutSaving},
+         }, Start::choice, FirstSpace::opensTheChoices},
         {"language picker", [] { return new LanguagePickerView; }, Start::textField, FirstSpace::typesASpace},
         {"time zone picker", [this] { return new TimeZonePicker(settings); }, Start::textField, FirstSpace::typesASpace},
         {"first-launch language", [] { return new LanguageWelcome; }, Start::textField, FirstSpace::typesASpace, false},

@@ -45,8 +45,12 @@ bool isField(const QWidget* widget) {
 }
 
 // Where the keyboard starts in `dialog`: its first field in the order of
-// the Tab key, else its first list; null when it has neither.
+// the Tab key, else its first check box, else its first list; null when it
+// has none. A field takes a first Space without changing anything (a picker
+// opens its list, a text field types), while a check box would flip, and in
+// a sheet that keeps its changes at once that stores a setting.
 QWidget* firstFocusOf(QDialog* dialog) {
+  QWidget* box = nullptr;
   QWidget* list = nullptr;
   for (QWidget* w = dialog->nextInFocusChain(); w != nullptr && w != dialog; w = w->nextInFocusChain()) {
     if (!w->isVisible() || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) == 0 || w->window() != dialog) {
@@ -54,11 +58,14 @@ QWidget* firstFocusOf(QDialog* dialog) {
     }
     // A spin box's or a calendar's inner part stands for the whole.
     for (QWidget* up = w; up != nullptr && up != dialog; up = up->parentWidget()) {
-      if (isField(up)) return w;
+      if (!isField(up)) continue;
+      if (qobject_cast<QCheckBox*>(up) == nullptr) return w;
+      if (box == nullptr) box = w;
+      break;
     }
     if (list == nullptr && qobject_cast<QAbstractItemView*>(w) != nullptr) list = w;
   }
-  return list;
+  return box != nullptr ? box : list;
 }
 
 // The widget a ring goes around: the outermost one whose focus proxy leads
