@@ -227,6 +227,8 @@ QWidget* DayContent::buildQuickAddRow() {
   layout->addWidget(new SymbolLabel("plus.circle.fill", [] { return Color::accent(); }, 24));
   quickField_ = new QLineEdit(row);
   quickField_->setPlaceholderText(text("Новая привычка"));
+  // The placeholder is the field's only visible label.
+  quickField_->setAccessibleName(text("Новая привычка"));
   quickField_->setFrame(false);
   quickField_->setFont(textFont(TextStyle::body));
   quickField_->installEventFilter(this);
