@@ -15,6 +15,7 @@
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "ui/components/access_keys.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/interaction_rules.h"
@@ -29,6 +30,7 @@ namespace quelto {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // Before any content is made, so that every widget is polished under the rules.
   InteractionRules::install();
+  installPickerNames();
   setWindowTitle(QString::fromStdString(localized("Квелто")));
   resize(kDefaultWidth, kDefaultHeight);
   // F10 opens the first menu, as on the other desktops' windows.

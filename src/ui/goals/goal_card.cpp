@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -123,7 +124,7 @@ void GoalCard::setContent(const GoalCardContent& content, const QImage& photo) {
   reward_->setText(qs(content.reward.value_or("")));
   bottom_->setVisible(hasDeadline || hasReward);
 
-  setAccessibleName(qs(content.title + ", " + content.progressLine));
+  setAccessibleName(spokenText(content.title + ", " + content.progressLine));
   content_ = content;
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/rounded_fill.h"
@@ -74,8 +75,8 @@ QVariant GoalListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return qs(row.title);
     case Qt::AccessibleTextRole:
-      return qs(row.title + ", " + row.caption + ", " + row.percent +
-                (row.pinned ? ", " + localized("Закреплена") : std::string()));
+      return spokenText(row.title + ", " + row.caption + ", " + row.percent +
+                        (row.pinned ? ", " + localized("Закреплена") : std::string()));
     case GoalIdRole: return qs(row.id.toString());
     case CaptionRole: return qs(row.caption);
     case PercentRole: return qs(row.percent);

@@ -17,6 +17,7 @@ GoalNotesField::GoalNotesField(std::shared_ptr<Goal> goal, ModelContext& context
                                QWidget* parent)
     : QPlainTextEdit(parent), goal_(std::move(goal)), context_(context), services_(services) {
   setPlaceholderText(QString::fromStdString(localized("Мысли, идеи, препятствия")));
+  setAccessibleName(QString::fromStdString(localized("Заметки")));
   setFont(textFont(TextStyle::body));
   setFrameShape(QFrame::NoFrame);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -192,6 +192,8 @@ void StepsBlock::refresh() {
   header_->setText(qs(model_.header()));
   footer_->setText(qs(model_.footer()));
   field_->setPlaceholderText(qs(model_.placeholder()));
+  // The placeholder is the field's only visible label.
+  field_->setAccessibleName(qs(model_.placeholder()));
   // The field is never recreated; its text follows the page's only when it differs.
   if (field_->text().toStdString() != model_.page().newStep) field_->setText(qs(model_.page().newStep));
   add_->setEnabled(StepsBlockModel::canAdd(model_.page().newStep));

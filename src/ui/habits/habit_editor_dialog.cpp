@@ -21,6 +21,7 @@
 #include "operations/habit_timer_center.h"
 #include "store/goal.h"
 #include "store/habit.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
@@ -58,9 +59,11 @@ QWidget* labelled(const QString& label, QWidget* field, QWidget* trailing = null
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new InkLabel(label));
+  auto* title = new InkLabel(label);
+  layout->addWidget(title);
   layout->addStretch(1);
   layout->addWidget(field);
+  nameByLabel(*field, *title);
   if (trailing) layout->addWidget(trailing);
   return row;
 }
@@ -172,6 +175,7 @@ QWidget* HabitEditorDialog::titleSection() {
   title_->setPlaceholderText(qt(localized("Название, например «Спорт 30 минут»")));
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   title_->setFrame(false);
+  title_->setAccessibleName(qt(localized("Название")));
   connect(title_, &QLineEdit::textEdited, this, [this](const QString& value) {
     model_.title = text(value);
     sync();
@@ -179,6 +183,7 @@ QWidget* HabitEditorDialog::titleSection() {
   section->addRow(title_);
   details_ = new QPlainTextEdit;
   details_->setPlaceholderText(qt(localized("Описание (необязательно)")));
+  details_->setAccessibleName(qt(localized("Описание")));
   details_->setMaximumHeight(QFontMetrics(details_->font()).lineSpacing() * 4 + 12);
   details_->setFrameShape(QFrame::NoFrame);
   connect(details_, &QPlainTextEdit::textChanged, this, [this] { model_.details = text(details_->toPlainText()); });
@@ -222,6 +227,7 @@ QWidget* HabitEditorDialog::kindSection() {
   unit_ = new QLineEdit;
   unit_->setObjectName(QStringLiteral("habitUnit"));
   unit_->setPlaceholderText(qt(localized("Единица, например «стаканов» (необязательно)")));
+  unit_->setAccessibleName(qt(localized("Единица")));
   connect(unit_, &QLineEdit::textEdited, this, [this](const QString& value) {
     model_.unitText = text(value);
     sync();
@@ -350,6 +356,7 @@ QWidget* HabitEditorDialog::appearanceSections() {
   disclosure_->setObjectName(QStringLiteral("appearanceToggle"));
   disclosure_->setCheckable(true);
   disclosure_->setFlat(true);
+  exposeAsExpander(*disclosure_);
   connect(disclosure_, &QPushButton::toggled, this, [this](bool open) {
     appearance_->setVisible(open);
     disclosure_->setIcon(symbolIcon(open ? "chevron.down" : "chevron.forward", secondaryTextColor));
@@ -367,6 +374,7 @@ QWidget* HabitEditorDialog::appearanceSections() {
   category_->setObjectName(QStringLiteral("habitCategory"));
   category_->setPlaceholderText(qt(localized("Без категории")));
   limitToTitleLength(category_);
+  category_->setAccessibleName(qt(localized("Категория")));
   connect(category_, &QLineEdit::textEdited, this, [this](const QString& value) {
     model_.category = text(value);
     sync();

@@ -5,9 +5,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "domain/localization.h"
 #include "mascot/tovi_center.h"
+#include "mascot/tovi_figure.h"
 #include "mascot/tovi_settings.h"
 #include "platform/settings.h"
+#include "ui/components/accessible_names.h"
 #include "ui/mascot/tovi_icon.h"
 #include "platform/reduced_motion.h"
 
@@ -120,6 +123,9 @@ void ToviNodBadge::refreshIcon() {
   icon_->setGlowing(done_);
   icon_->setReacting(awake);
   icon_->setCalm(done_);
+  // Read as the scene the glyph stands for: a nod, the finished day or waiting.
+  const ToviScene scene = awake ? ToviScene::nod : done_ ? ToviScene::stampDiary : ToviScene::idle;
+  setAccessibleName(spokenText(localizedFormat("Тови: %@", {title(scene)})));
 }
 
 void ToviNodBadge::refreshEnabled() {

@@ -16,6 +16,7 @@
 #include "mascot/tovi_settings.h"
 #include "platform/settings.h"
 #include "reminders/reminder_preferences.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -54,9 +55,11 @@ QWidget* labelled(const std::string& title, QWidget* control) {
   auto* row = new QWidget;
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 2, 0, 2);
-  line->addWidget(new QLabel(qs(title)));
+  auto* label = new QLabel(qs(title));
+  line->addWidget(label);
   line->addStretch(1);
   line->addWidget(control);
+  nameByLabel(*control, *label);
   return row;
 }
 

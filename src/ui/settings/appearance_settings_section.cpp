@@ -7,6 +7,7 @@
 
 #include "domain/localization.h"
 #include "platform/settings.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/appearance_store.h"
 #include "ui/components/block_title.h"
@@ -25,9 +26,11 @@ QWidget* pickerRow(const QString& label, QComboBox* picker) {
   auto* row = new QWidget;
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 2, 0, 2);
-  line->addWidget(new QLabel(label));
+  auto* title = new QLabel(label);
+  line->addWidget(title);
   line->addStretch();
   line->addWidget(picker);
+  nameByLabel(*picker, *title);
   return row;
 }
 

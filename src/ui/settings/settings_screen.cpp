@@ -26,6 +26,7 @@
 #include "operations/data_services.h"
 #include "platform/file_locations.h"
 #include "reminders/reminder_preferences.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
@@ -286,9 +287,11 @@ QWidget* SettingsScreen::calendarSection() {
   auto* weekdayRow = new QWidget;
   auto* line = new QHBoxLayout(weekdayRow);
   line->setContentsMargins(0, 2, 0, 2);
-  line->addWidget(new QLabel(text("Первый день недели")));
+  auto* weekdayLabel = new QLabel(text("Первый день недели"));
+  line->addWidget(weekdayLabel);
   line->addStretch();
   line->addWidget(weekdayPicker_);
+  nameByLabel(*weekdayPicker_, *weekdayLabel);
   card->addRow(weekdayRow);
   timeZoneValue_ = new QLabel;
   timeZoneValue_->setObjectName(QStringLiteral("timeZoneValue"));
@@ -297,6 +300,8 @@ QWidget* SettingsScreen::calendarSection() {
   openPicker->setObjectName(QStringLiteral("timeZoneRow"));
   openPicker->setFlat(true);
   openPicker->setAutoDefault(false);
+  // The button shows only an arrow; the row's title says what it opens.
+  openPicker->setAccessibleName(text("Часовой пояс"));
   zoneRow->layout()->addWidget(openPicker);
   connect(openPicker, &QPushButton::clicked, this, [this] {
     auto* picker = new TimeZonePicker(env_.services.settings(), this);

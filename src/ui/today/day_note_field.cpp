@@ -30,6 +30,7 @@ DayNoteField::DayNoteField(ModelContext& context, DataServices& services, QWidge
     : QPlainTextEdit(parent), context_(context), services_(services) {
   setObjectName(QStringLiteral("dayNote"));
   setPlaceholderText(QString::fromStdString(localized("Как прошёл день?")));
+  setAccessibleName(QString::fromStdString(localized("Заметка дня")));
   setFont(textFont(TextStyle::body));
   setFrameShape(QFrame::NoFrame);
   setTabChangesFocus(true);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/readable_ink.h"
 #include "ui/components/fonts.h"
@@ -68,6 +69,7 @@ HabitAmountRow::HabitAmountRow(const HabitRowModel& model, Callbacks callbacks, 
   layout->addWidget(mark_);
 
   auto* open = new OpenArea(this);
+  open_ = open;
   open->setObjectName(QStringLiteral("open"));
   open->setAccessibleDescription(QString::fromStdString(localized("Открыть историю привычки")));
   title_ = new WordBreakingLabel;
@@ -135,7 +137,10 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
   mark_->setAccessibleDescription(QString::fromStdString(model.markHint));
   mark_->setToolTip(QString::fromStdString(model.markHint));
   // Texts are set only when they change: a new text lays the list out again.
-  if (first || model.title != old.title) title_->setText(QString::fromStdString(model.title));
+  if (first || model.title != old.title) {
+    title_->setText(QString::fromStdString(model.title));
+    open_->setAccessibleName(spokenText(model.title));
+  }
   const bool failed = model.statusLineFailed;
   if (first || failed != old.statusLineFailed) {
     statusLine_->setInk(failed ? InkProvider([] { return Color::negative(); }) : InkProvider(secondaryTextColor));
@@ -151,7 +156,7 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
   }
   if (timer_ != nullptr) {
     if (first || model.timerSymbol != old.timerSymbol) timer_->setIcon(symbolIcon(model.timerSymbol, Color::accent));
-    timer_->setAccessibleName(QString::fromStdString(model.trailingLabel));
+    timer_->setAccessibleName(spokenText(model.trailingLabel));
     timer_->setToolTip(QString::fromStdString(model.trailingLabel));
   }
   if (plus_ != nullptr) {
@@ -159,7 +164,7 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
       plus_->setText(QString::fromStdString(model.plusLabel));
       plus_->updateGeometry();
     }
-    plus_->setAccessibleName(QString::fromStdString(model.trailingLabel));
+    plus_->setAccessibleName(spokenText(model.trailingLabel));
     plus_->setToolTip(QString::fromStdString(model.trailingLabel));
   }
 

@@ -52,6 +52,7 @@ class HabitAmountRow : public QWidget {
   Callbacks callbacks_;
   std::function<Instant()> now_;
   MarkButton* mark_ = nullptr;
+  QWidget* open_ = nullptr;
   InkLabel* title_ = nullptr;
   InkLabel* statusLine_ = nullptr;
   LiveLine* liveLine_ = nullptr;

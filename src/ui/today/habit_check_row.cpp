@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/habit_badge.h"
@@ -29,6 +30,7 @@ HabitCheckRow::HabitCheckRow(const HabitRowModel& model, std::function<void()> o
   layout->addWidget(mark_);
 
   auto* open = new OpenArea(this);
+  open_ = open;
   open->setObjectName(QStringLiteral("open"));
   open->setAccessibleDescription(QString::fromStdString(localized("Открыть историю привычки")));
   auto* openRow = new QHBoxLayout;
@@ -64,7 +66,10 @@ void HabitCheckRow::setModel(const HabitRowModel& model, std::function<void()> o
   mark_->setAccessibleDescription(QString::fromStdString(model.markHint));
   mark_->setToolTip(QString::fromStdString(model.markHint));
   // Texts are set only when they change: a new text lays the list out again.
-  if (model.title != model_.title || title_->text().isEmpty()) title_->setText(QString::fromStdString(model.title));
+  if (model.title != model_.title || title_->text().isEmpty()) {
+    title_->setText(QString::fromStdString(model.title));
+    open_->setAccessibleName(spokenText(model.title));
+  }
   if (model.statusLine != model_.statusLine || subtitle_->text().isEmpty()) {
     subtitle_->setText(QString::fromStdString(model.statusLine));
     subtitle_->setVisible(!model.statusLine.empty());

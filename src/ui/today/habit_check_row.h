@@ -33,6 +33,7 @@ class HabitCheckRow : public QWidget {
   std::function<void()> onOpen_;
   std::function<void()> action_;
   MarkButton* mark_;
+  QWidget* open_;
   InkLabel* title_;
   InkLabel* subtitle_;
   HabitBadge* badge_;

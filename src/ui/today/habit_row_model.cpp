@@ -10,6 +10,7 @@
 #include "domain/schedule_texts.h"
 #include "domain/stats_engine.h"
 #include "domain/tracker_spec.h"
+#include "domain/unit_words.h"
 #include "store/goal.h"
 #include "store/goal_step.h"
 #include "store/habit.h"
@@ -111,9 +112,17 @@ HabitRowModel amountRowModel(const Habit& habit, LocalDate date, LocalDate today
     row.trailing = HabitRowModel::Trailing::plus;
     const std::int64_t step = HabitQuantity::defaultStep(quantity.target, quantity.step, quantity.timed);
     row.plusLabel = signedMilliValueText(step, "");
-    // The step is spoken the way the amount field shows a timed amount.
-    row.trailingLabel = localizedFormat(
-        "Добавить %@: %@", {quantity.trackerSpec().valueText(shownAmount(step, quantity)), habit.title()});
+    // The step is spoken the way the amount field shows a timed amount. A
+    // unit the person typed cannot agree with the number ("1 стаканов"), so
+    // it is spoken apart from it.
+    const TrackerSpec spec = quantity.trackerSpec();
+    const std::int64_t spoken = shownAmount(step, quantity);
+    if (spec.style == TrackerStyle::number && !spec.unit.empty() && !isTimeUnit(spec.unit)) {
+      row.trailingLabel =
+          localizedFormat("Добавить %@ (%@): %@", {milliValueText(spoken, ""), spec.unit, habit.title()});
+    } else {
+      row.trailingLabel = localizedFormat("Добавить %@: %@", {spec.valueText(spoken), habit.title()});
+    }
   }
 
   if (timer && timerBelongsTo(*timer, date, today) && (timer->isRunning() || timer->banked > 0)) {

@@ -1,0 +1,157 @@
+#include "ui/components/accessible_names.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+
+namespace quelto {
+namespace {
+
+constexpr char kExpander[] = "queltoExpander";
+
+bool isIsolate(QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; }
+
+// A combo box read as its label names it; its current choice is its value
+// and the list it opens is its one child, as in Qt's own element.
+class NamedPicker : public QAccessibleWidget {
+ public:
+  explicit NamedPicker(QComboBox* picker) : QAccessibleWidget(picker, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return spokenText(picker()->currentText());
+    return spokenText(QAccessibleWidget::text(kind));
+  }
+
+  int childCount() const override { return list() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override { return index == 0 ? list() : nullptr; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child == list() ? 0 : -1;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State shown = QAccessibleWidget::state();
+    shown.expandable = true;
+    shown.expanded = picker()->view() != nullptr && picker()->view()->isVisible();
+    shown.editable = picker()->isEditable();
+    return shown;
+  }
+
+  QStringList actionNames() const override {
+    if (!widget()->isEnabled()) return QAccessibleWidget::actionNames();
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& name) override {
+    if (widget()->isEnabled() && (name == showMenuAction() || name == pressAction())) {
+      picker()->showPopup();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  QComboBox* picker() const { return static_cast<QComboBox*>(widget()); }
+  QAccessibleInterface* list() const {
+    return picker()->view() != nullptr ? QAccessible::queryAccessibleInterface(picker()->view()) : nullptr;
+  }
+};
+
+// A button that opens and closes a part of the screen.
+class Expander : public QAccessibleWidget {
+ public:
+  explicit Expander(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text kind) const override {
+    QString shown = QAccessibleWidget::text(kind);
+    if (shown.isEmpty() && kind == QAccessible::Name) shown = button()->text();
+    return spokenText(shown);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State shown = QAccessibleWidget::state();
+    shown.expandable = true;
+    shown.expanded = button()->isChecked();
+    shown.pressed = button()->isDown();
+    return shown;
+  }
+
+  QStringList actionNames() const override {
+    if (!widget()->isEnabled()) return QAccessibleWidget::actionNames();
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& name) override {
+    if (widget()->isEnabled() && name == pressAction()) {
+      button()->click();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* namedElement(const QString& /*className*/, QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) return nullptr;
+  if (auto* picker = qobject_cast<QComboBox*>(object)) return new NamedPicker(picker);
+  if (object->property(kExpander).toBool()) {
+    if (auto* button = qobject_cast<QAbstractButton*>(object)) return new Expander(button);
+  }
+  return nullptr;
+}
+
+void installFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(namedElement);
+    return true;
+  }();
+  (void)installed;
+}
+
+// Drops an element Qt already made and keeps, so the next query makes ours.
+void forgetElement(QObject& object) {
+  QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&object);
+  if (element != nullptr && dynamic_cast<NamedPicker*>(element) == nullptr &&
+      dynamic_cast<Expander*>(element) == nullptr) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(element));
+  }
+}
+
+}  // namespace
+
+QString spokenText(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), isIsolate)) return text;
+  QString out;
+  out.reserve(text.size());
+  for (const QChar c : text) {
+    if (!isIsolate(c)) out += c;
+  }
+  return out;
+}
+
+QString spokenText(std::string_view text) {
+  return spokenText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void nameByLabel(QWidget& field, QLabel& label) {
+  installFactory();
+  label.setBuddy(&field);
+  // Qt reads a buddy's text only from a label beside the field.
+  if (label.parentWidget() != field.parentWidget()) field.setAccessibleName(spokenText(label.text()).remove(u'&'));
+}
+
+void installPickerNames() { installFactory(); }
+
+void exposeAsExpander(QWidget& button) {
+  installFactory();
+  button.setProperty(kExpander, true);
+  forgetElement(button);
+}
+
+}  // namespace quelto

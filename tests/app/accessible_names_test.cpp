@@ -1,0 +1,142 @@
+// What a screen reader reads on each screen of the real window: every
+// element that takes the focus has a name, a picker is named by its label
+// rather than its value, and the names hold no invisible direction marks.
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/window_fixture.h"
+#include "domain/schedule_rule.h"
+#include "store/goal.h"
+#include "store/habit.h"
+#include "store/model_context.h"
+#include "ui/components/app_router.h"
+#include "ui/habits/habit_editor_dialog.h"
+
+namespace quelto {
+namespace {
+
+using test::WindowFixture;
+
+struct Element {
+  QString name;
+  QString value;
+  QAccessible::Role role;
+  bool focusable;
+};
+
+void collect(QAccessibleInterface* element, std::vector<Element>& out, int depth = 0) {
+  if (element == nullptr || !element->isValid() || depth > 60) return;
+  const QAccessible::State state = element->state();
+  if (state.invisible) return;
+  out.push_back({element->text(QAccessible::Name), element->text(QAccessible::Value), element->role(),
+                 static_cast<bool>(state.focusable)});
+  for (int i = 0; i < element->childCount(); ++i) collect(element->child(i), out, depth + 1);
+}
+
+// The accessible tree of every window the person sees.
+std::vector<Element> shownElements() {
+  std::vector<Element> out;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible()) collect(QAccessible::queryAccessibleInterface(top), out);
+  }
+  return out;
+}
+
+// Elements a person works with: buttons, fields and pickers. Containers
+// that take the focus are a fault of their own.
+bool acts(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Link:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool hasIsolates(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
+}
+
+TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
+  WindowFixture f;
+  f.addHabit("Зарядка");
+  ScheduleRule rule;
+  rule.effectiveFrom = LocalDate(2025, 1, 1);
+  rule.dayTarget = 8000;
+  auto water = std::make_shared<Habit>(Uuid::generate(), "Вода", LocalDate(2025, 1, 1), rule, 1, f.clock.now());
+  water->setMeasureRaw("atLeast");
+  water->setUnit("стаканов");
+  f.context().insert(water);
+  f.context().save();
+  const auto goal = f.addGoal("Марафон", "steps");
+  f.open();
+
+  const struct {
+    const char* name;
+    std::function<void()> show;
+    std::vector<QString> expected;  // names read somewhere on the screen
+  } kCases[] = {
+      {"Today", [&] { f.router().setTab(AppTab::today); },
+       {QStringLiteral("Зарядка"), QStringLiteral("Вода"), QStringLiteral("Новая привычка"),
+        QStringLiteral("Заметка дня"), QStringLiteral("Добавить 1 (стаканов): Вода"),
+        QStringLiteral("Тови: Ожидание")}},
+      {"goal page", [&] { f.router().openGoal(goal->id(), std::nullopt); },
+       {QStringLiteral("Статус"), QStringLiteral("Заметки")}},
+      {"Settings", [&] { f.router().setShowSettings(true); },
+       {QStringLiteral("Тема"), QStringLiteral("Тёмный фон"), QStringLiteral("Первый день недели"),
+        QStringLiteral("Часовой пояс"), QStringLiteral("Сон Тови")}},
+      {"habit editor",
+       [&] {
+         f.router().setShowSettings(false);
+         QApplication::processEvents();
+         f.window->activateWindow();
+         QTest::qWaitForWindowActive(f.window.get());
+         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : f.window.get();
+         QTest::keyClick(target, Qt::Key_N, Qt::ControlModifier);
+       },
+       {QStringLiteral("Название"), QStringLiteral("Описание"), QStringLiteral("Как отмечать"),
+        QStringLiteral("Повторять"), QStringLiteral("Дата начала"),
+        QStringLiteral("Дополнительно: оформление и категория")}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    QApplication::processEvents();
+    std::set<QString> names;
+    for (const Element& element : shownElements()) {
+      names.insert(element.name);
+      SCOPED_TRACE(element.name.toStdString());
+      if (element.focusable && acts(element.role)) EXPECT_FALSE(element.name.trimmed().isEmpty()) << "role " << element.role;
+      if (element.role == QAccessible::ComboBox) EXPECT_NE(element.name, element.value) << "named by its value";
+      EXPECT_FALSE(hasIsolates(element.name));
+      if (element.name == QStringLiteral("Дополнительно: оформление и категория")) {
+        EXPECT_NE(element.role, QAccessible::CheckBox) << "an expander, not a check box";
+      }
+    }
+    for (const QString& name : c.expected) EXPECT_TRUE(names.count(name)) << name.toStdString();
+  }
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* editor = qobject_cast<HabitEditorDialog*>(top)) editor->reject();
+  }
+}
+
+}  // namespace
+}  // namespace quelto
