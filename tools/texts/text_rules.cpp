@@ -48,10 +48,8 @@ constexpr LiteralRule kRules[] = {
     {"commands/command_samples.cpp", "Квелто", notShown},
     // Diagnostics of a damaged date in a file, kept with the reader's faults.
     {"domain/local_date.cpp", "", notShown},
-    // The program's name as the desktop's sound and notification services
-    // know it.
+    // The program's name as the desktop's sound service knows it.
     {"app/canberra_reaction_sound.cpp", "", notShown},
-    {"app/notify/desktop_notifier.cpp", "", notShown},
 };
 
 }  // namespace
