@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -78,11 +79,21 @@ std::optional<std::pair<QString, int>> shownText(const QWidget& widget) {
         label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     // A label that breaks inside a word fits any width.
     if (text.isEmpty() || rich || qobject_cast<const WordBreakingLabel*>(label) != nullptr) return std::nullopt;
-    // A wrapping label breaks between words only: its longest word must fit.
-    static const QRegularExpression breaks(QStringLiteral("[\\s\\n]+"));
+    // A wrapping label breaks where the script allows a line to break
+    // (between words, and between most Chinese or Japanese characters): its
+    // longest unbreakable piece must fit.
     int needed = 0;
-    for (const QString& piece : label->wordWrap() ? text.split(breaks) : text.split(QLatin1Char('\n'))) {
-      needed = std::max(needed, label->fontMetrics().horizontalAdvance(piece));
+    if (label->wordWrap()) {
+      QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+      qsizetype start = 0;
+      for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary()) {
+        needed = std::max(needed, label->fontMetrics().horizontalAdvance(text.mid(start, at - start).trimmed()));
+        start = at;
+      }
+    } else {
+      for (const QString& piece : text.split(QLatin1Char('\n'))) {
+        needed = std::max(needed, label->fontMetrics().horizontalAdvance(piece));
+      }
     }
     return std::make_pair(text, needed + label->width() - label->contentsRect().width() + 2 * label->margin() +
                                     std::max(0, label->indent()));

@@ -87,6 +87,8 @@ TEST_F(LocaleFieldsTest, TimeFieldsFollowTheLanguagesClock) {
     QTest::keyClick(morning, Qt::Key_Up);
     QTest::keyClick(morning, Qt::Key_Up);
     EXPECT_EQ(morning->time(), QTime(9, 0));
+    // The field saves as it changes: the next language starts from 07:00 again.
+    morning->setTime(QTime(7, 0));
     f_.router().setShowSettings(false);
     f_.window.reset();
     environment_.reset();

@@ -48,7 +48,9 @@ struct RestoreFixture : test::WindowFixture {
     answering.setInterval(5);
     QObject::connect(&answering, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        titles.push_back(box->windowTitle().toStdString());
+        // A notice's message is its text, its title the program's name; a
+        // question carries its title as its text too.
+        titles.push_back(box->text().toStdString());
         box->reject();
       }
     });

@@ -241,6 +241,13 @@ struct Change {
 void restoreFrom(SettingsScreen& sheet, const std::filesystem::path& file) {
   answerBoxes({QString::fromStdString(localized("Восстановить")), QStringLiteral("OK")});
   sheet.runDataAction([&sheet, file] { sheet.data().offerRestore(file); });
+  // The file is read away from the window; its confirmation and notice
+  // follow the reading.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&sheet] {
+        return !sheet.data().readingBackup && qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr;
+      },
+      10000));
 }
 
 const Change kChanges[] = {

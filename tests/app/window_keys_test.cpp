@@ -441,6 +441,8 @@ TEST_F(WheelFocusKeysTest, TheRestoreNoticeShowsAnErrorAndClosesWithReturnAndEsc
     });
     steps.start();
     restore->click();
+    // The file is read away from the window; its notice follows the reading.
+    QTest::qWaitFor([&] { return noticeSeen; }, 10000);
     steps.stop();
     EXPECT_TRUE(noticeSeen);
     EXPECT_TRUE(closed);

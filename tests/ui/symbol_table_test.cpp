@@ -54,7 +54,7 @@ TEST(SymbolTableTest, TheFontLoadsAndHasEveryGlyphOfTheTable) {
 std::set<std::string> symbolNamesInTheCode() {
   static const std::regex kDotted(R"re("([a-z][a-z0-9]*(?:\.[a-z0-9]+)+)")re");
   static const std::regex kDrawn(R"re((?:symbolIcon|SymbolLabel|stepButton|symbolCodepoint)\(\s*"([a-z][a-z0-9.]*)")re");
-  static const std::regex kFileName(R"re(\.(json|store|socket|png|ics|lproj|desktop)$)re");
+  static const std::regex kFileName(R"re(\.(json|store|socket|png|ics|lproj|desktop|qm)$)re");
   std::set<std::string> names;
   for (const char* folder : {"src/ui", "src/catalogs", "src/domain", "src/mascot"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(QUELTO_SOURCE_DIR) / folder)) {

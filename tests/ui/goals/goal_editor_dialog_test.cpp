@@ -124,7 +124,8 @@ TEST_F(GoalEditorDialogTest, TheSavingActionFollowsThePickedCurrency) {
     if (each->text().startsWith(QStringLiteral("Откладывать"))) saving = each;
   }
   ASSERT_NE(saving, nullptr);
-  EXPECT_TRUE(saving->text().endsWith(QStringLiteral("$ в неделю"))) << saving->text().toStdString();
+  EXPECT_TRUE(saving->text().contains(QLatin1Char('$')) && saving->text().endsWith(QStringLiteral(" в неделю")))
+      << saving->text().toStdString();
 
   currency->setFocus();
   for (int i = 0; i < currency->count() && currency->currentData() != QStringLiteral("RUB"); ++i) {

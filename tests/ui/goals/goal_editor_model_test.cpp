@@ -414,7 +414,9 @@ TEST_F(GoalEditorModelTest, AMoneyActionCountsInTheCurrencyTheGoalIsSavedIn) {
     editor->currencyCode = c.currency;
     const auto rows = editor->suggestedActionRows();
     ASSERT_EQ(rows.size(), 2U);
-    EXPECT_TRUE(rows[0].detail.ends_with(std::string(c.symbol) + " в неделю")) << rows[0].detail;
+    // The amount is written as the locale writes money: the sign before or after it.
+    EXPECT_NE(rows[0].detail.find(c.symbol), std::string::npos) << rows[0].detail;
+    EXPECT_TRUE(rows[0].detail.ends_with(" в неделю")) << rows[0].detail;
     EXPECT_EQ(rows[1].detail.find(c.symbol), std::string::npos) << rows[1].detail;
     editor->chosenActions = {saving.id, plain.id};
     ASSERT_TRUE(editor->save());
