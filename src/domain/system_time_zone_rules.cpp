@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -120,7 +121,13 @@ class SystemTimeZoneRules final : public TimeZoneRules {
   std::string localZoneId() const override {
     const char* variable = std::getenv("TZ");
     std::lock_guard lock(mutex_);
-    const std::string key = variable == nullptr ? std::string() : "=" + std::string(variable);
+    // "=" before the value tells a TZ set to nothing from one not set at all.
+    std::string key;
+    if (variable != nullptr) {
+      key.reserve(std::strlen(variable) + 1);
+      key.push_back('=');
+      key.append(variable);
+    }
     if (!localResolved_ || key != localKey_) {
       localKey_ = key;
       localId_ = resolveLocal(variable);

@@ -108,7 +108,7 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
          f.router().setShowSettings(false);
          QApplication::processEvents();
          f.window->activateWindow();
-         QTest::qWaitForWindowActive(f.window.get());
+         EXPECT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
          QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : f.window.get();
          QTest::keyClick(target, Qt::Key_N, Qt::ControlModifier);
        },
@@ -124,8 +124,12 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
     for (const Element& element : shownElements()) {
       names.insert(element.name);
       SCOPED_TRACE(element.name.toStdString());
-      if (element.focusable && acts(element.role)) EXPECT_FALSE(element.name.trimmed().isEmpty()) << "role " << element.role;
-      if (element.role == QAccessible::ComboBox) EXPECT_NE(element.name, element.value) << "named by its value";
+      if (element.focusable && acts(element.role)) {
+        EXPECT_FALSE(element.name.trimmed().isEmpty()) << "role " << element.role;
+      }
+      if (element.role == QAccessible::ComboBox) {
+        EXPECT_NE(element.name, element.value) << "named by its value";
+      }
       EXPECT_FALSE(hasIsolates(element.name));
       if (element.name == QStringLiteral("Дополнительно: оформление и категория")) {
         EXPECT_NE(element.role, QAccessible::CheckBox) << "an expander, not a check box";

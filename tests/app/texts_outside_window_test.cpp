@@ -65,7 +65,9 @@ TEST(TextsOutsideWindowTest, TheDesktopEntrySpeaksEveryLanguage) {
       SCOPED_TRACE(key);
       const std::string& value = entry[key][locale];
       ASSERT_FALSE(value.empty());
-      if (!locale.empty()) EXPECT_NE(value, entry[key][""]) << "left in English";
+      if (!locale.empty()) {
+        EXPECT_NE(value, entry[key][""]) << "left in English";
+      }
     }
     EXPECT_EQ(entry["Keywords"][locale].back(), ';');
   }

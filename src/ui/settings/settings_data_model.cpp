@@ -149,8 +149,9 @@ std::string SettingsDataModel::restoreMessage() const {
   std::string message = localizedFormat("Текущие данные будут заменены. В копии: %@.",
                                         {pendingRestore ? restoreCountsText(*pendingRestore) : std::string()});
   if (namesCut > 0) {
-    message += " " + localizedFormat("Названия длиннее %lld знаков будут сокращены до этой длины.",
-                                     {static_cast<std::int64_t>(kMaxTitleLength)});
+    message += ' ';
+    message += localizedFormat("Названия длиннее %lld знаков будут сокращены до этой длины.",
+                               {static_cast<std::int64_t>(kMaxTitleLength)});
   }
   return message;
 }
