@@ -442,9 +442,8 @@ TEST_F(WheelFocusKeysTest, TheRestoreNoticeShowsAnErrorAndClosesWithReturnAndEsc
     steps.start();
     restore->click();
     // The file is read away from the window; its notice follows the reading.
-    QTest::qWaitFor([&] { return noticeSeen; }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return noticeSeen; }, 10000));
     steps.stop();
-    EXPECT_TRUE(noticeSeen);
     EXPECT_TRUE(closed);
   }
   router().setShowSettings(false);
