@@ -363,8 +363,11 @@ TEST_F(RootViewTest, UndoBarKeepsOffTheEdgesAndToTwoLines) {
   undo.show(UndoCenter::HabitMarks{Uuid::generate(), DayRange(LocalDate(2024, 3, 10), LocalDate(2024, 3, 10)), {}},
             "Выполнено: " + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z') + " " +
                 std::string(40, 'w'));
-  QTest::qWait(UndoBar::kTransitionMs + 100);  // once it has slid in
-  const QRectF capsule = bar->capsule().translated(bar->pos());
+  // Once it has slid in, however late a loaded machine runs the slide.
+  const auto capsuleNow = [&] { return bar->capsule().translated(bar->pos()); };
+  QTest::qWait(UndoBar::kTransitionMs);
+  (void)QTest::qWaitFor([&] { return capsuleNow().bottom() <= window.height() - 6; }, 3000);
+  const QRectF capsule = capsuleNow();
   EXPECT_GE(capsule.left(), 16);
   EXPECT_LE(capsule.right(), window.width() - 16);
   EXPECT_LE(capsule.bottom(), window.height() - 6);

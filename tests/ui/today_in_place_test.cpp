@@ -175,6 +175,15 @@ TEST_F(TodayInPlaceTest, AMarkThenAClickOnTheNoteAndTypingKeepEveryMarkAndTheWho
     if (each->isVisible()) plus = each;
   }
   ASSERT_NE(plus, nullptr);
+  // On a loaded machine the rows are laid out late: aim once the note has
+  // stood still for a while.
+  QPoint last(-1, -1);
+  for (int still = 0, looks = 0; still < 3 && looks < 100; ++looks) {
+    QTest::qWait(60);
+    const QPoint now = note->mapTo(view.get(), QPoint());
+    still = now == last ? still + 1 : 0;
+    last = now;
+  }
   // The note's lower edge at the bottom of the list, where a bar would come.
   QScrollArea* list = nullptr;
   for (auto* each : view->findChildren<QScrollArea*>()) {
