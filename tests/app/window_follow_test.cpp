@@ -74,6 +74,8 @@ QStringList shownTexts(QWidget& top, bool places = true) {
     if (widget->isWindow()) {
       shown << QStringLiteral("window «%1» %2").arg(widget->windowTitle()).arg(widget->layoutDirection());
     }
+    // A colour given by a style sheet is in the sheet, not the palette.
+    if (!widget->styleSheet().isEmpty()) shown << QStringLiteral("%1 sheet %2").arg(kind, widget->styleSheet());
     if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
       // Where a list or table is scrolled to (the habit table opens at today).
       if (bar->value() != 0) shown << QStringLiteral("scrolled to %1").arg(bar->value());
@@ -163,12 +165,13 @@ struct Records {
   std::filesystem::path backup;
 };
 
-// A habit with a mark, a goal with a step, and a backup of both.
+// A habit with a mark, a goal whose one step is done (so its page offers to
+// finish it), and a backup of both.
 Records addRecords(WindowFixture& f) {
   const auto habit = f.addHabit("Зарядка");
   f.context().insert(std::make_shared<Completion>(Uuid::generate(), habit->id(), f.today(), f.clock.now()));
   const auto goal = f.addGoal("Пробежать марафон", "steps");
-  auto step = std::make_shared<GoalStep>(Uuid::generate(), "Купить кроссовки", false, 0);
+  auto step = std::make_shared<GoalStep>(Uuid::generate(), "Купить кроссовки", true, 0);
   f.context().insert(step);
   goal->addStep(step);
   f.context().save();
@@ -290,7 +293,24 @@ const Change kChanges[] = {
      },
      false,
      true},
+    {"language German, Arabic, then English",
+     [](WindowFixture& f, const Records&) {
+       settingsSheet(f);
+       for (const char* code : {"de", "ar", "en"}) {
+         setAppLanguage(code);
+         QApplication::processEvents();
+       }
+     },
+     false,
+     true},
     {"look dark", [](WindowFixture& f, const Records&) { (void)f.settings.set(kAppearanceKey, std::string("dark")); }},
+    {"look dark, then light",
+     [](WindowFixture& f, const Records&) {
+       for (const char* look : {"dark", "light"}) {
+         (void)f.settings.set(kAppearanceKey, std::string(look));
+         QApplication::processEvents();
+       }
+     }},
     {"accent", [](WindowFixture&, const Records&) { AppearanceStore::shared().setAccentTone(AccentTone::rose); }},
 };
 
