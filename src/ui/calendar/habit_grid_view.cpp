@@ -20,6 +20,7 @@
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
+#include "ui/components/grid_keys.h"
 #include "ui/components/habit_color.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/segmented_picker.h"
@@ -235,6 +236,7 @@ class HabitGridView::DailyRow : public QWidget {
     }
     return nullptr;
   }
+  std::vector<QWidget*> cells() const { return {cells_.begin(), cells_.end()}; }
 
  private:
   HabitGridView& grid_;
@@ -469,6 +471,31 @@ HabitGridView::HabitGridView(ModelContext& context, DataServices& services, Undo
   connect(bar, &QScrollBar::actionTriggered, this, [this] { scrollTarget_.reset(); });
   table->addWidget(scroller_, 1, Qt::AlignTop);
   daily->addWidget(dailyTable_);
+  // Each habit's row of the table is its name, then its days.
+  keys_ = new GridKeys(
+      *dailyTable_,
+      [this] {
+        GridKeys::Rows rows;
+        for (const auto& habit : model_.dailyHabits()) {
+          const std::string key = habit->id().toString();
+          NameRow* name = nameRows_.find(key);
+          const DailyRow* days = dailyRows_.find(key);
+          if (name == nullptr || days == nullptr) continue;
+          std::vector<QWidget*> row{name};
+          for (QWidget* cell : days->cells()) row.push_back(cell);
+          rows.push_back(std::move(row));
+        }
+        return rows;
+      },
+      [this]() -> QWidget* {
+        // Tab enters the table at today's cell of the first habit.
+        const auto habits = model_.dailyHabits();
+        const auto today = model_.todayIndex();
+        if (habits.empty() || !today || *today < 0 || static_cast<std::size_t>(*today) >= shownDays_.size()) {
+          return nullptr;
+        }
+        return dayCell(habits.front()->id(), shownDays_[static_cast<std::size_t>(*today)]);
+      });
 
   auto* sectionsHost = new QWidget;
   sections_ = new QGridLayout(sectionsHost);
@@ -549,6 +576,7 @@ void HabitGridView::refresh() {
   dailyRows_.sync(
       keys, [this](const std::string&) { return new DailyRow(*this); },
       [&](DailyRow* row, std::size_t i) { row->showRow(habits[i], shownDays_, columnWidth_, metrics_.rowHeight); });
+  keys_->refresh();
   fitScroller();
 
   std::vector<HabitGridModel::PeriodSection> sections = model_.periodSections();
@@ -666,6 +694,7 @@ void HabitGridView::resizeEvent(QResizeEvent* event) {
         [&](DailyRow* row, std::size_t i) {
           row->showRow(model_.dailyHabits()[i], shownDays_, columnWidth_, metrics_.rowHeight);
         });
+    keys_->refresh();
   }
   fitScroller();
   if (!aligned_) scrollToToday();

@@ -24,6 +24,7 @@ class QVBoxLayout;
 namespace quelto {
 
 class DataServices;
+class GridKeys;
 class InkLabel;
 class ModelContext;
 class SegmentedPicker;
@@ -37,7 +38,9 @@ QToolButton* stepArrow(std::string_view symbol, const char* name);
 // the daily table (a frozen names column beside horizontally scrolling day
 // columns, opened with today near the middle), the weekly and monthly
 // tables and the legend. Taps mark days and periods through the model; rows
-// stay across redraws and are matched by habit. Built afresh each time the
+// stay across redraws and are matched by habit. The daily table is one stop
+// of the Tab key, entered at today's cell of the first habit; the arrow
+// keys, Home and End move through its names and days as in any table. Built afresh each time the
 // grid mode is entered.
 class HabitGridView : public QWidget {
   Q_OBJECT
@@ -112,6 +115,7 @@ class HabitGridView : public QWidget {
   QWidget* headerRow_ = nullptr;
   std::vector<QWidget*> headers_;
   RowsByKey<DailyRow> dailyRows_;
+  GridKeys* keys_ = nullptr;
   QWidget* totalRow_ = nullptr;
   std::vector<QLabel*> totals_;
   QWidget* trailing_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "domain/localization.h"
 #include "store/habit.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
@@ -207,6 +208,11 @@ class MonthHabitListView::Row : public QAbstractButton {
     title_->setText(q(row.habit->title()));
     archived_->setVisible(row.archived);
     count_->setText(q(row.count));
+    // Read as the habit it opens, with what the row says of it.
+    setAccessibleName(spokenText(title_->text()));
+    QString said = count_->text();
+    if (row.archived) said = archived_->text() + QStringLiteral(", ") + said;
+    setAccessibleDescription(spokenText(said));
   }
   const std::shared_ptr<Habit>& habit() const { return habit_; }
   QSize sizeHint() const override { return layout()->sizeHint(); }

@@ -12,11 +12,16 @@
 #include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/focus_ring.h"
+#include "ui/components/reading_order.h"
 
 namespace quelto {
 
@@ -78,6 +83,27 @@ QWidget* ringedWidget(QWidget* focus) {
   return ringed;
 }
 
+// Whether the Tab order of `window` is left as Qt has it: menus, lists and
+// tips that pop up, and Qt's own dialogs (files, colours, messages), whose
+// order Qt sets itself.
+bool keepsQtOrder(const QWidget* window) {
+  const Qt::WindowType type = window->windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return true;
+  const QMetaObject* kind = window->metaObject();
+  if (kind == &QWidget::staticMetaObject || kind == &QDialog::staticMetaObject) return false;
+  // Classes of this program live in its namespace.
+  return !QByteArray(kind->className()).contains("::");
+}
+
+// A button that Return presses outside dialogs: push and tool buttons and
+// buttons of their own kind, not check boxes or radio buttons, which Space
+// switches.
+bool pressedByReturn(QWidget* widget) {
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  return button != nullptr && button->isEnabled() && qobject_cast<QCheckBox*>(widget) == nullptr &&
+         qobject_cast<QRadioButton*>(widget) == nullptr;
+}
+
 }  // namespace
 
 InteractionRules::InteractionRules() : QObject(QApplication::instance()) {
@@ -103,7 +129,20 @@ bool InteractionRules::eventFilter(QObject* watched, QEvent* event) {
       if (watched->isWidgetType()) polish(static_cast<QWidget*>(watched));
       return false;
     case QEvent::Show:
-      if (watched->isWidgetType()) placeFirstFocus(static_cast<QWidget*>(watched));
+      if (!watched->isWidgetType()) return false;
+      if (static_cast<QWidget*>(watched)->isWindow()) {
+        orderNow(static_cast<QWidget*>(watched));
+        placeFirstFocus(static_cast<QWidget*>(watched));
+      } else {
+        orderLater(static_cast<QWidget*>(watched)->window());
+      }
+      return false;
+    case QEvent::ParentChange:
+    case QEvent::LayoutRequest:
+      if (watched->isWidgetType()) orderLater(static_cast<QWidget*>(watched)->window());
+      return false;
+    case QEvent::FocusIn:
+      if (watched->isWidgetType()) focusIn(static_cast<QWidget*>(watched), event);
       return false;
     case QEvent::Wheel:
       return watched->isWidgetType() && wheel(static_cast<QWidget*>(watched), event);
@@ -128,6 +167,11 @@ void InteractionRules::polish(QWidget* widget) {
     if (auto* push = qobject_cast<QPushButton*>(widget); push != nullptr && !push->isDefault()) {
       push->setAutoDefault(false);
     }
+  } else if (auto* area = qobject_cast<QScrollArea*>(widget)) {
+    // It says nothing and does nothing with the focus: Tab goes on to what
+    // it holds, which is scrolled into view (see focusIn), and the page keys
+    // pressed there still come up to it and scroll it.
+    area->setFocusPolicy(Qt::NoFocus);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
     plain->setTabChangesFocus(true);
   } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
@@ -168,9 +212,27 @@ bool InteractionRules::wheel(QWidget* widget, QEvent* event) {
 
 bool InteractionRules::key(QWidget* widget, QEvent* event) {
   auto* press = static_cast<QKeyEvent*>(event);
+  if ((press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) && widget == QApplication::focusWidget()) {
+    // The order is brought up to date before Qt follows it, whatever
+    // changed since.
+    orderNow(widget->window());
+    return false;
+  }
   const bool isReturn = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
   if ((!isReturn && press->key() != Qt::Key_Escape) || (press->modifiers() & ~Qt::KeypadModifier) != 0) return false;
   auto* dialog = qobject_cast<QDialog*>(widget->window());
+  if (dialog == nullptr && isReturn && widget == QApplication::focusWidget() && pressedByReturn(widget) &&
+      !press->isAutoRepeat()) {
+    // On Linux a focused button answers Return as it answers Space: the
+    // press and release of Space, so it looks pressed and opens its menu
+    // as it would.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    if (widget == QApplication::focusWidget()) QApplication::sendEvent(widget, &up);
+    event->accept();
+    return true;
+  }
   DialogButtons* row = DialogButtons::of(dialog);
   if (row == nullptr) return false;
   if (widget != dialog) {
@@ -198,6 +260,42 @@ bool InteractionRules::key(QWidget* widget, QEvent* event) {
   }
   event->accept();
   return true;
+}
+
+void InteractionRules::focusIn(QWidget* widget, QEvent* event) {
+  switch (static_cast<QFocusEvent*>(event)->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason: break;
+    default: return;  // a click or a window coming back leaves the page where it is
+  }
+  QWidget* shown = ringedWidget(widget);
+  for (QWidget* up = shown->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(up);
+    if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(shown)) continue;
+    // The margins are the focus ring's room; a widget larger than the view
+    // shows its start.
+    area->ensureWidgetVisible(shown, 8, 8);
+  }
+}
+
+void InteractionRules::orderLater(QWidget* window) {
+  if (window == nullptr || unordered_.contains(window) || keepsQtOrder(window)) return;
+  unordered_.append(window);
+  if (unordered_.size() > 1) return;
+  QTimer::singleShot(0, this, [this] {
+    while (!unordered_.isEmpty()) {
+      const QPointer<QWidget> window = unordered_.takeFirst();
+      if (window) followReadingOrder(*window);
+    }
+  });
+}
+
+void InteractionRules::orderNow(QWidget* window) {
+  unordered_.removeAll(window);
+  if (window == nullptr || keepsQtOrder(window)) return;
+  followReadingOrder(*window);
 }
 
 void InteractionRules::followFocus(QWidget* focus) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -26,7 +27,13 @@ class FocusRing;
 // - in a dialog with DialogButtons, Return runs the primary action or
 //   nothing, and Escape runs the cancel action (see dialog_buttons.h);
 // - the widget with the keyboard focus wears a visible ring in the accent
-//   colour, in light and dark.
+//   colour, in light and dark;
+// - Tab follows the reading order of each window, and assistive technology
+//   lists its widgets in the same order (see reading_order.h); Qt's own
+//   dialogs keep the order Qt gives them;
+// - a scroll area never takes the focus itself: a widget in it that the
+//   keyboard focuses is scrolled into view;
+// - outside dialogs, Return presses the focused button as Space does.
 // Main thread only; a QApplication must exist.
 class InteractionRules : public QObject {
   Q_OBJECT
@@ -50,12 +57,18 @@ class InteractionRules : public QObject {
   bool wheel(QWidget* widget, QEvent* event);
   bool key(QWidget* widget, QEvent* event);
   void followFocus(QWidget* focus);
+  void focusIn(QWidget* widget, QEvent* event);
+  // Puts `window` into reading order once the events now queued are handled.
+  void orderLater(QWidget* window);
+  void orderNow(QWidget* window);
 
   QPointer<FocusRing> ring_;
   // The widget a key press was first delivered to, while it goes up to its
   // dialog: the focus widget unless the press was sent elsewhere.
   const QEvent* keyEvent_ = nullptr;
   QPointer<QWidget> keyOrigin_;
+  // Windows whose widgets changed since they were last put in order.
+  QList<QPointer<QWidget>> unordered_;
 };
 
 }  // namespace quelto

@@ -35,7 +35,9 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWidget(parent), model_(model), id_(id) {
-  setFocusPolicy(Qt::StrongFocus);
+  // A click on the row lets Delete ask about its step; Tab goes straight to
+  // its check button, which names the step.
+  setFocusPolicy(Qt::ClickFocus);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 2, 0, 2);
   row->setSpacing(12);

@@ -31,6 +31,7 @@
 
 #include "domain/localization.h"
 #include "domain/money.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
@@ -67,6 +68,12 @@ QLineEdit* lineEdit(const std::string& text, const std::string& placeholder, std
   auto* edit = new QLineEdit(qs(text));
   edit->setPlaceholderText(qs(placeholder));
   QObject::connect(edit, &QLineEdit::textEdited, edit, [write](const QString& t) { write(ss(t)); });
+  return edit;
+}
+
+// A field whose placeholder is its only visible label is read by it.
+QLineEdit* namedByPlaceholder(QLineEdit* edit) {
+  edit->setAccessibleName(spokenText(edit->placeholderText()));
   return edit;
 }
 
@@ -178,6 +185,8 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   // 1. Title.
   title_ = lineEdit(m.title, m.titlePlaceholder(), [this, changed](std::string t) { model_->title = std::move(t); changed(); });
   limitToTitleLength(title_);
+  // The placeholder shows an example title, not what the field is.
+  title_->setAccessibleName(qs(localized("Название")));
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   form->addWidget(title_);
   if (const auto note = m.templateNote()) form->addWidget(footer(*note));
@@ -274,8 +283,8 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   // 4. Optional fields.
   form->addWidget(header(localized("Необязательно")));
   auto* optional = new QFormLayout;
-  optional->addRow(lineEdit(m.details, localized("Описание (необязательно)"),
-                            [this](std::string t) { model_->details = std::move(t); }));
+  optional->addRow(namedByPlaceholder(lineEdit(m.details, localized("Описание (необязательно)"),
+                                               [this](std::string t) { model_->details = std::move(t); })));
   auto* sphere = new QComboBox;
   for (const LifeSphere s : LifeSphere::allCases()) {
     sphere->addItem(symbolIcon(lifeSphereSymbol(s.rawValue()), Color::highlight), qs(s.title()), static_cast<int>(s));
@@ -289,6 +298,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   customSphere_ = lineEdit(m.customSphere, localized("Название своей сферы"),
                            [this](std::string t) { model_->customSphere = std::move(t); });
   limitToTitleLength(customSphere_);
+  namedByPlaceholder(customSphere_);
   optional->addRow(customSphere_);
   auto* hasDeadline = new QCheckBox(qs(localized("Есть срок")));
   hasDeadline->setChecked(m.hasDeadline);
@@ -316,8 +326,8 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     model_->priority = static_cast<GoalPriority::Value>(priority->itemData(i).toInt());
   });
   optional->addRow(qs(localized("Приоритет")), priority);
-  optional->addRow(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
-                            [this](std::string t) { model_->reward = std::move(t); }));
+  optional->addRow(namedByPlaceholder(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
+                                               [this](std::string t) { model_->reward = std::move(t); })));
   auto* status = new QComboBox;
   for (const GoalStatus s : GoalStatus::allCases()) status->addItem(qs(s.title()), static_cast<int>(s));
   status->setCurrentIndex(status->findData(static_cast<int>(m.status)));
@@ -342,7 +352,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   auto* captionRows = new QVBoxLayout(captionBox);
   captionRows->setContentsMargins(0, 0, 0, 0);
   caption_ = lineEdit(m.caption, localized("Моя подпись"), [this](std::string t) { model_->caption = std::move(t); });
-  captionRows->addWidget(caption_);
+  captionRows->addWidget(namedByPlaceholder(caption_));
   suggest_ = new QPushButton(qs(localized("Предложить подпись")));
   suggest_->setIcon(symbolIcon("sparkles", Color::accent));
   suggest_->setAutoDefault(false);
@@ -466,6 +476,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(header(localized("Заметки")));
   auto* notes = new QPlainTextEdit(qs(m.notes));
   notes->setPlaceholderText(qs(localized("Заметки")));
+  notes->setAccessibleName(qs(localized("Заметки")));
   notes->setMaximumHeight(160);
   connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] { model_->notes = ss(notes->toPlainText()); });
   form->addWidget(notes);
@@ -564,10 +575,12 @@ void GoalEditorDialog::refresh() {
   // The whole row goes, its label "Срок" with it.
   deadlineRows_->setRowVisible(deadline_, m.hasDeadline);
   stepsHeader_->setText(qs(m.stepsHeader()));
+  stepList_->setAccessibleName(spokenText(stepsHeader_->text()));
   // Switching the kind shows or hides the flags; the rows keep theirs.
   if ((kind == GoalKind::steps) != flagsShown_) placeFlags();
   stepsFooter_->setText(qs(m.stepsFooter()));
   newStep_->setPlaceholderText(qs(m.newStepPlaceholder()));
+  namedByPlaceholder(newStep_);
   syncSuggestions();
   const auto message = m.messageBar();
   messageBar_->setVisible(message.has_value());
