@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 namespace quelto {
@@ -25,8 +26,10 @@ class FocusRing;
 //   never on a button of its top bar;
 // - in a dialog with DialogButtons, Return runs the primary action or
 //   nothing, and Escape runs the cancel action (see dialog_buttons.h);
-// - the widget with the keyboard focus wears a visible ring in the accent
-//   colour, in light and dark.
+// - once the keyboard moves about (any key but typed text), the control
+//   with the focus wears a visible ring in the accent colour, in light and
+//   dark, until the next mouse click; a scrolled page, a list or a carousel
+//   wears none, as its current row or card shows where the keys act.
 // Main thread only; a QApplication must exist.
 class InteractionRules : public QObject {
   Q_OBJECT
@@ -49,9 +52,11 @@ class InteractionRules : public QObject {
   void placeFirstFocus(QWidget* widget);
   bool wheel(QWidget* widget, QEvent* event);
   bool key(QWidget* widget, QEvent* event);
+  void noteKeyboard(const QKeyEvent* press);
   void followFocus(QWidget* focus);
 
   QPointer<FocusRing> ring_;
+  bool keyboardInUse_ = false;
   // The widget a key press was first delivered to, while it goes up to its
   // dialog: the focus widget unless the press was sent elsewhere.
   const QEvent* keyEvent_ = nullptr;
