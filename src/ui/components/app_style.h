@@ -10,6 +10,15 @@ namespace quelto {
 // second time: the icon sits in the middle and the words at the far left
 // edge. Here the words stay beside their icon. Alt alone reaches the
 // menu bar, as Linux desktops' windows do.
+// Fusion outlines fields, boxes and buttons in a shade of the window's
+// colour, which all but vanishes on a dark window, and lightens a button's
+// fill until accent words lose their contrast. Here every control's edge
+// takes the palette's control edge, a button stands on the plain button
+// colour, and a ticked box or chosen radio button is filled with the
+// accent under a mark in the ink made for it. The selected tab is marked
+// by a bar in the accent along the side that meets its page, as Fusion's
+// own shading of it hardly differs from the other tabs. Dividing lines take
+// the colour of card outlines.
 // Buttons with a style sheet hand their label to this style too.
 class AppStyle : public QProxyStyle {
   Q_OBJECT
@@ -19,6 +28,12 @@ class AppStyle : public QProxyStyle {
 
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                     const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
   // Alt pressed and let go alone moves the keyboard to the menu bar.
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                 QStyleHintReturn* returnData = nullptr) const override;

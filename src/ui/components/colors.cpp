@@ -6,6 +6,7 @@
 
 #include "platform/keyed_signal.h"
 #include "ui/components/appearance_store.h"
+#include "ui/components/readable_ink.h"
 
 namespace quelto {
 
@@ -137,7 +138,7 @@ QPalette makeWidgetPalette(ColorScheme scheme, DarkBackground background, Accent
     palette.setColor(group, QPalette::Text, ink);
     palette.setColor(group, QPalette::PlaceholderText, secondary);
     palette.setColor(group, QPalette::Button, card);
-    palette.setColor(group, QPalette::ButtonText, disabled ? withOpacity(text, 0.4) : accent);
+    palette.setColor(group, QPalette::ButtonText, disabled ? withOpacity(text, 0.4) : readableInk(accent, card));
     palette.setColor(group, QPalette::BrightText, onAccent);
     palette.setColor(group, QPalette::ToolTipBase, card);
     palette.setColor(group, QPalette::ToolTipText, text);

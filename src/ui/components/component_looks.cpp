@@ -63,7 +63,8 @@ StatusCheckboxLook statusCheckboxLook(DayCellState state, std::optional<double> 
       look.symbol = "minus";
       look.symbolScale = 0.36;
       look.symbolWeight = SymbolWeight::semibold;
-      look.symbolTint = {Ink::mutedInk, 0.6};
+      // Full strength: the sign alone tells such a day from a missed one.
+      look.symbolTint = {Ink::mutedInk};
       return look;
     case DayCellState::inactive:
       look.shape = CheckboxShape::dot;

@@ -7,6 +7,7 @@
 
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_icon.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr double kPaddingX = 8;
 constexpr double kPaddingY = 4;
 constexpr double kSpacing = 3;
+constexpr double kTintOpacity = 0.14;
 
 QFont textFontOfBadge() { return textFont(TextStyle::caption, QFont::DemiBold); }
 double symbolSize() { return textPixelSize(TextStyle::caption2) + 1; }
@@ -50,9 +52,10 @@ void DeltaBadge::paintEvent(QPaintEvent* /*event*/) {
   if (!look_) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor tone = inkColor(look_->tone);
+  const QColor tint = inkColor(look_->tone);
   const QRectF bounds(rect());
-  fillRoundedRect(painter, bounds, bounds.height() / 2, withOpacity(tone, 0.14));
+  fillRoundedRect(painter, bounds, bounds.height() / 2, withOpacity(tint, kTintOpacity));
+  const QColor tone = readableOnTint(tint, tint, kTintOpacity);
 
   const QRectF symbolBox(kPaddingX, (bounds.height() - symbolSize()) / 2, symbolSize(), symbolSize());
   paintSymbol(painter, symbolBox, look_->symbol, tone, symbolSize(), SymbolWeight::bold);

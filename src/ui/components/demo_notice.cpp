@@ -9,6 +9,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/component_looks.h"
 #include "ui/components/fonts.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_icon.h"
@@ -20,6 +21,11 @@ namespace {
 
 QString text(std::string_view source) { return QString::fromStdString(localized(source)); }
 
+constexpr double kTintOpacity = 0.12;
+
+// The notice's words and symbol on its own tint.
+QColor noticeInk() { return readableOnTint(Color::highlight(), Color::highlight(), kTintOpacity); }
+
 }  // namespace
 
 DemoNotice::DemoNotice(Settings& settings, bool cleanShots, QWidget* parent)
@@ -29,10 +35,10 @@ DemoNotice::DemoNotice(Settings& settings, bool cleanShots, QWidget* parent)
 
   auto* line = new QHBoxLayout;
   line->setSpacing(6);
-  line->addWidget(new SymbolLabel("sparkles", Color::highlight, textPixelSize(TextStyle::footnote) + 2,
+  line->addWidget(new SymbolLabel("sparkles", noticeInk, textPixelSize(TextStyle::footnote) + 2,
                                   SymbolWeight::regular, this),
                   0, Qt::AlignTop);
-  auto* label = new InkLabel(text("Демо-режим: пример данных. Ваши записи не затронуты."), Color::highlight, this);
+  auto* label = new InkLabel(text("Демо-режим: пример данных. Ваши записи не затронуты."), noticeInk, this);
   label->setWordWrap(true);
   line->addWidget(label, 1);
 
@@ -59,7 +65,7 @@ void DemoNotice::refresh() {
 void DemoNotice::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  fillRoundedRect(painter, rect(), 12, withOpacity(Color::highlight(), 0.12));
+  fillRoundedRect(painter, rect(), 12, withOpacity(Color::highlight(), kTintOpacity));
 }
 
 }  // namespace quelto

@@ -81,8 +81,30 @@ void FocusRing::place() {
   }
   setGeometry(QRect(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size())
                   .adjusted(-kMargin, -kMargin, kMargin, kMargin));
-  raise();
+  stackOverTarget();
   show();
+}
+
+void FocusRing::stackOverTarget() {
+  // Just above the control's branch of the host: a card or a bar laid over
+  // the control stays on top of the ring as it is on top of the control.
+  QWidget* branch = target_;
+  while (branch->parentWidget() != parentWidget()) branch = branch->parentWidget();
+  QWidget* above = nullptr;
+  bool passed = false;
+  for (QObject* child : parentWidget()->children()) {
+    if (child == branch) {
+      passed = true;
+    } else if (passed && child != this && child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow()) {
+      above = static_cast<QWidget*>(child);
+      break;
+    }
+  }
+  if (above != nullptr) {
+    stackUnder(above);
+  } else {
+    raise();
+  }
 }
 
 void FocusRing::stopWatching() {

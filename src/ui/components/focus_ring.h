@@ -14,7 +14,8 @@ namespace quelto {
 // laid over the control's surroundings: it stands in the nearest ancestor
 // with room for it (never outside the scrolled content the control lies
 // in), follows the control's moves and resizes, hides with it, and takes no
-// clicks. Main thread only.
+// clicks. It lies just above the control, under whatever is laid over the
+// control (a card, a bar). Main thread only.
 class FocusRing : public QWidget {
   Q_OBJECT
 
@@ -34,6 +35,7 @@ class FocusRing : public QWidget {
 
  private:
   void place();
+  void stackOverTarget();
   void stopWatching();
 
   QPointer<QWidget> target_;

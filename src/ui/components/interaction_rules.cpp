@@ -1,6 +1,7 @@
 #include "ui/components/interaction_rules.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -104,6 +105,13 @@ bool pressedByReturn(QWidget* widget) {
          qobject_cast<QRadioButton*>(widget) == nullptr;
 }
 
+// Whether `widget` holds what has the focus rather than being a control: a
+// scrolled page, a list or a carousel marks its own current row or card,
+// and a ring around the whole would not say which one a key acts on.
+bool isContainer(const QWidget* widget) {
+  return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr && !isField(widget);
+}
+
 }  // namespace
 
 InteractionRules::InteractionRules() : QObject(QApplication::instance()) {
@@ -147,7 +155,17 @@ bool InteractionRules::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
       return watched->isWidgetType() && wheel(static_cast<QWidget*>(watched), event);
     case QEvent::KeyPress:
-      return watched->isWidgetType() && key(static_cast<QWidget*>(watched), event);
+      if (!watched->isWidgetType()) return false;
+      noteKeyboard(static_cast<const QKeyEvent*>(event));
+      return key(static_cast<QWidget*>(watched), event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // The pointer took over: the ring waits for the keyboard again.
+      if (keyboardInUse_) {
+        keyboardInUse_ = false;
+        if (ring_) ring_->follow(nullptr);
+      }
+      return false;
     default:
       return false;
   }
@@ -298,9 +316,19 @@ void InteractionRules::orderNow(QWidget* window) {
   followReadingOrder(*window);
 }
 
+void InteractionRules::noteKeyboard(const QKeyEvent* press) {
+  // Typed text is not moving about; any other key (Tab, an arrow, a
+  // shortcut) is, and from then on the focus wears its ring.
+  const bool typing = !press->text().isEmpty() && press->text().at(0).isPrint();
+  if (keyboardInUse_ || typing) return;
+  keyboardInUse_ = true;
+  followFocus(QApplication::focusWidget());
+}
+
 void InteractionRules::followFocus(QWidget* focus) {
-  const bool ringed = focus != nullptr && !focus->isWindow() && (focus->focusPolicy() & Qt::TabFocus) != 0 &&
-                      focus->window()->windowType() != Qt::Popup;
+  const bool ringed = keyboardInUse_ && focus != nullptr && !focus->isWindow() &&
+                      (focus->focusPolicy() & Qt::TabFocus) != 0 && focus->window()->windowType() != Qt::Popup &&
+                      !isContainer(ringedWidget(focus));
   // The ring lives among its control's ancestors, so it goes with them; a
   // new one is made when it went.
   if (!ring_) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 namespace quelto {
@@ -26,8 +27,10 @@ class FocusRing;
 //   never on a button of its top bar;
 // - in a dialog with DialogButtons, Return runs the primary action or
 //   nothing, and Escape runs the cancel action (see dialog_buttons.h);
-// - the widget with the keyboard focus wears a visible ring in the accent
-//   colour, in light and dark;
+// - once the keyboard moves about (any key but typed text), the control
+//   with the focus wears a visible ring in the accent colour, in light and
+//   dark, until the next mouse click; a scrolled page, a list or a carousel
+//   wears none, as its current row or card shows where the keys act.
 // - Tab follows the reading order of each window, and assistive technology
 //   lists its widgets in the same order (see reading_order.h); Qt's own
 //   dialogs keep the order Qt gives them;
@@ -56,6 +59,7 @@ class InteractionRules : public QObject {
   void placeFirstFocus(QWidget* widget);
   bool wheel(QWidget* widget, QEvent* event);
   bool key(QWidget* widget, QEvent* event);
+  void noteKeyboard(const QKeyEvent* press);
   void followFocus(QWidget* focus);
   void focusIn(QWidget* widget, QEvent* event);
   // Puts `window` into reading order once the events now queued are handled.
@@ -63,6 +67,7 @@ class InteractionRules : public QObject {
   void orderNow(QWidget* window);
 
   QPointer<FocusRing> ring_;
+  bool keyboardInUse_ = false;
   // The widget a key press was first delivered to, while it goes up to its
   // dialog: the focus widget unless the press was sent elsewhere.
   const QEvent* keyEvent_ = nullptr;

@@ -34,6 +34,14 @@ QColor readableInk(const QColor& ink, const QColor& fill, double minimum) {
   return toward;
 }
 
+QColor readableOnTint(const QColor& ink, const QColor& tint, double opacity, double minimum) {
+  const QColor onCard = composited(withOpacity(tint, opacity), Color::cardFill());
+  const QColor onPage = composited(withOpacity(tint, opacity), Color::appBackground());
+  // Both fills are dark or both light in one scheme, so the second step only
+  // moves the ink further the same way.
+  return readableInk(readableInk(ink, onCard, minimum), onPage, minimum);
+}
+
 QColor accentPillInk(double fillOpacity) {
   const QColor fill = composited(withOpacity(Color::accent(), fillOpacity), Color::cardFill());
   return readableInk(Color::accent(), fill);

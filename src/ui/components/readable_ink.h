@@ -16,6 +16,14 @@ QColor composited(const QColor& top, const QColor& bottom);
 // until it does, so it keeps its hue as far as it can.
 QColor readableInk(const QColor& ink, const QColor& fill, double minimum = 4.5);
 
+// `ink` made readable at `minimum` on `tint` at `opacity` laid over the card
+// fill and over the page alike, so it reads wherever the tinted shape stands:
+// chips, badges, notices and selected rows. Resolved now, for the current
+// scheme.
+//
+//   painter.setPen(readableOnTint(Color::positive(), Color::positive(), 0.14));
+QColor readableOnTint(const QColor& ink, const QColor& tint, double opacity, double minimum = 4.5);
+
 // The text colour of an accent pill (the accent at `fillOpacity` over the
 // card fill): the accent, made readable at 4.5:1 for small text. Resolved
 // now, for the current scheme and accent tone.

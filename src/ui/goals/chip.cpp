@@ -5,6 +5,7 @@
 
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_icon.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int kHorizontalPadding = 8;
 constexpr int kVerticalPadding = 4;
 constexpr int kGap = 4;
+constexpr double kTintOpacity = 0.14;
 
 QFont chipFont() { return textFont(TextStyle::caption2, QFont::DemiBold); }
 
@@ -53,8 +55,9 @@ QSize Chip::sizeHint() const {
 void Chip::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor ink = goalInkColor(data_.ink);
-  fillRoundedRect(painter, rect(), height() / 2.0, withOpacity(ink, 0.14));
+  const QColor tint = goalInkColor(data_.ink);
+  fillRoundedRect(painter, rect(), height() / 2.0, withOpacity(tint, kTintOpacity));
+  const QColor ink = readableOnTint(tint, tint, kTintOpacity);
   const QFontMetrics metrics(chipFont());
   const int glyph = metrics.height();
   const QRectF symbolBox(kHorizontalPadding, (height() - glyph) / 2.0, glyph, glyph);

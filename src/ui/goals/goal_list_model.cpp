@@ -9,6 +9,7 @@
 #include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/symbol_icon.h"
 
@@ -19,6 +20,7 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kRing = 44;
+constexpr double kSelectionOpacity = 0.18;
 constexpr int kRowHeight = kRing + 8 + 8;
 
 }  // namespace
@@ -90,8 +92,13 @@ void GoalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
   const QRect box = option.rect.adjusted(4, 0, -4, 0);
-  if (option.state & QStyle::State_Selected) {
-    fillRoundedRect(*painter, box, 10, withOpacity(Color::accent(), 0.18));
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
+  // A selected row's texts keep their contrast on its tint.
+  const auto ink = [selected](const QColor& plain) {
+    return selected ? readableOnTint(plain, Color::accent(), kSelectionOpacity) : plain;
+  };
+  if (selected) {
+    fillRoundedRect(*painter, box, 10, withOpacity(Color::accent(), kSelectionOpacity));
   } else if (option.state & QStyle::State_MouseOver) {
     fillRoundedRect(*painter, box, 10, Color::subtleFill());
   }
@@ -112,7 +119,7 @@ void GoalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   }
   QFont percentFont = textFont(TextStyle::caption2, QFont::DemiBold);
   painter->setFont(percentFont);
-  painter->setPen(primaryTextColor());
+  painter->setPen(ink(primaryTextColor()));
   painter->drawText(ring, Qt::AlignCenter, index.data(GoalListModel::PercentRole).toString());
 
   const bool pinned = index.data(GoalListModel::PinnedRole).toBool();
@@ -129,17 +136,17 @@ void GoalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   const int blockHeight = titleMetrics.height() + 2 + captionMetrics.height();
   const int top = box.center().y() - blockHeight / 2;
   painter->setFont(titleFont);
-  painter->setPen(primaryTextColor());
+  painter->setPen(ink(primaryTextColor()));
   painter->drawText(QRect(textBox.left(), top, textBox.width(), titleMetrics.height()), Qt::AlignLeading | Qt::AlignVCenter,
                     title);
   painter->setFont(captionFont);
-  painter->setPen(secondaryTextColor());
+  painter->setPen(ink(secondaryTextColor()));
   painter->drawText(QRect(textBox.left(), top + titleMetrics.height() + 2, textBox.width(), captionMetrics.height()),
                     Qt::AlignLeading | Qt::AlignVCenter, caption);
   if (pinned) {
     const double size = textPixelSize(TextStyle::caption);
     paintSymbol(*painter, QRectF(box.right() - 8 - size, box.center().y() - size / 2, size, size), "pin.fill",
-                Color::positive(), size);
+                ink(Color::positive()), size);
   }
   painter->restore();
 }

@@ -16,6 +16,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/word_breaking_label.h"
 #include "ui/components/progress_ring.h"
 #include "ui/components/symbol_icon.h"
@@ -120,8 +121,10 @@ class SphereRow : public QWidget {
                           : group_.achieved > 0                                ? ToviEmotion::happy
                                                                                : ToviEmotion::neutral);
     }
-    toggle_->setIcon(shown ? QIcon()
-                           : symbolIcon("sparkle", [] { return withOpacity(Color::accent(), 0.45); }));
+    // Faint, yet a control's symbol: it keeps 3:1 on the card.
+    toggle_->setIcon(shown ? QIcon() : symbolIcon("sparkle", [] {
+      return readableInk(withOpacity(Color::accent(), 0.45), Color::cardFill(), 3.0);
+    }));
     toggle_->setAccessibleName(qs(localized(shown ? "Скрыть Тови" : "Показать Тови")));
     toggle_->setAccessibleDescription(qs(group_.title));
   }
@@ -299,6 +302,7 @@ void GoalsSummaryCard::syncPopup() {
   }
   if (popup == nullptr) {
     popup = new QFrame(this, Qt::Popup);
+    popup->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(popup);
     auto* heading = new InkLabel(qs(*open));
     heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));

@@ -193,7 +193,12 @@ void HabitsListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   const QRect rect = option.rect.adjusted(16, 0, -16, 0);
   const bool rtl = option.direction == Qt::RightToLeft;
   const QRectF badge(rtl ? rect.right() - kBadge : rect.left(), rect.center().y() - kBadge / 2.0, kBadge, kBadge);
-  const QColor color = habitColor(static_cast<HabitColor>(index.data(HabitsListModel::ColorRole).toInt()));
+  const RowInks inks = listRowInks((option.state & QStyle::State_Selected) != 0);
+  // A selected row stands on the accent: its badge takes the row's ink, as
+  // the habit's own colour could all but vanish there.
+  const QColor color = (option.state & QStyle::State_Selected) != 0
+                           ? inks.title
+                           : habitColor(static_cast<HabitColor>(index.data(HabitsListModel::ColorRole).toInt()));
   painter->setPen(Qt::NoPen);
   painter->setBrush(withOpacity(color, 0.16));
   painter->drawEllipse(badge);
@@ -207,7 +212,9 @@ void HabitsListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const auto* model = qobject_cast<const HabitsListModel*>(index.model());
     const bool active = model == nullptr || model->section() == HabitsListSection::active;
     const QRectF action = actionRect(option.rect, option.direction);
-    const QColor tint = active ? Color::mutedInk() : Color::positive();
+    const QColor tint = (option.state & QStyle::State_Selected) != 0 ? inks.title
+                        : active                                     ? Color::mutedInk()
+                                                                     : Color::positive();
     painter->setPen(Qt::NoPen);
     painter->setBrush(withOpacity(tint, 0.16));
     painter->drawEllipse(action);
@@ -223,7 +230,6 @@ void HabitsListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   const int subtitleHeight = QFontMetrics(subtitleFont).height();
   const int top = text.center().y() - (titleHeight + 2 + subtitleHeight) / 2;
   const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-  const RowInks inks = listRowInks((option.state & QStyle::State_Selected) != 0);
   painter->setFont(titleFont);
   painter->setPen(inks.title);
   painter->drawText(QRect(text.left(), top, text.width(), titleHeight), align,

@@ -24,6 +24,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/mascot/tovi_picture_slot.h"
@@ -60,7 +61,7 @@ QPushButton* borderedButton(const std::string& title, std::string_view symbol = 
   followLook(button, [button] {
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px;"
                                          " padding: 5px 10px; }")
-                              .arg(Color::accent().name(QColor::HexArgb),
+                              .arg(readableOnTint(Color::accent(), Color::accent(), 0.15).name(QColor::HexArgb),
                                    withOpacity(Color::accent(), 0.15).name(QColor::HexArgb)));
   });
   return button;

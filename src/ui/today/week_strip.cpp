@@ -12,6 +12,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/progress_ring.h"
+#include "ui/components/readable_ink.h"
 
 namespace quelto {
 namespace {
@@ -22,7 +23,7 @@ class DayCell : public QAbstractButton {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 8, 2, 8);
     layout->setSpacing(5);
-    weekday_ = new InkLabel(QString(), secondaryTextColor);
+    weekday_ = new InkLabel(QString(), [this] { return onCell(secondaryTextColor()); });
     weekday_->setFont(textFont(TextStyle::caption2));
     weekday_->setAlignment(Qt::AlignCenter);
     layout->addWidget(weekday_);
@@ -53,7 +54,7 @@ class DayCell : public QAbstractButton {
     if (first || cell.weekdayLabel != old.weekdayLabel) weekday_->setText(QString::fromStdString(cell.weekdayLabel));
     if (first || cell.dayNumber != old.dayNumber) number_->setText(QString::fromStdString(cell.dayNumber));
     if (first || cell.isFuture != old.isFuture) {
-      number_->setInk(cell.isFuture ? InkProvider(secondaryTextColor) : InkProvider(primaryTextColor));
+      number_->setInk([this] { return onCell(cell_.isFuture ? secondaryTextColor() : primaryTextColor()); });
     }
     if (first || cell.selected != old.selected) {
       number_->setFont(textFont(TextStyle::callout, cell.selected ? QFont::Bold : QFont::Normal));
@@ -70,7 +71,11 @@ class DayCell : public QAbstractButton {
       setAccessibleDescription(QString::fromStdString(cell.accessibilityValue));
     }
     setChecked(cell.selected);
-    if (cell.selected != old.selected || cell.isToday != old.isToday) update();
+    if (cell.selected != old.selected || cell.isToday != old.isToday) {
+      update();
+      weekday_->update();
+      number_->update();
+    }
   }
 
   QSize sizeHint() const override { return layout()->sizeHint(); }
@@ -83,7 +88,7 @@ class DayCell : public QAbstractButton {
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(Qt::NoPen);
     if (cell_.selected) {
-      painter.setBrush(withOpacity(Color::accent(), 0.18));
+      painter.setBrush(withOpacity(Color::accent(), kSelectionOpacity));
       painter.drawRoundedRect(box, 12, 12);
     }
     if (cell_.isToday) {
@@ -94,6 +99,13 @@ class DayCell : public QAbstractButton {
   }
 
  private:
+  static constexpr double kSelectionOpacity = 0.18;
+
+  // `ink`, kept readable on the selected day's tint.
+  QColor onCell(const QColor& ink) const {
+    return cell_.selected ? readableOnTint(ink, Color::accent(), kSelectionOpacity) : ink;
+  }
+
   WeekStripCell cell_;
   InkLabel* weekday_ = nullptr;
   InkLabel* number_ = nullptr;

@@ -1,0 +1,337 @@
+// Contrast measured from the drawn pixels of the real window with the
+// demonstration data, in light and both dark backgrounds and every accent:
+// the words of labels, buttons, tabs, fields, chips and badges against the
+// colour most of their area shows, and the edges of fields, boxes and
+// buttons against what lies just outside them.
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_test_support.h"
+#include "app/main_window.h"
+#include "catalogs/demo_store.h"
+#include "store/goal.h"
+#include "store/habit.h"
+#include "store/model_container.h"
+#include "store/store_provider.h"
+#include "support/language_test_environment.h"
+#include "support/services_fixture.h"
+#include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
+#include "ui/components/app_theme.h"
+#include "ui/components/appearance_store.h"
+#include "ui/components/delta_badge.h"
+#include "ui/components/readable_ink.h"
+#include "ui/goals/chip.h"
+#include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/goals/editor/goal_editor_model.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/pixels.h"
+#include "ui/root/root_model.h"
+#include "ui/root/root_view.h"
+
+namespace quelto {
+namespace {
+
+void settle() {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 120) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+std::string describe(const QWidget& widget) {
+  QString where = QString::fromLatin1(widget.metaObject()->className());
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) where += QStringLiteral(" «%1»").arg(label->text().left(30));
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    where += QStringLiteral(" «%1»").arg(button->text().left(30));
+  }
+  for (const QWidget* parent = &widget; parent != nullptr; parent = parent->parentWidget()) {
+    if (!parent->objectName().isEmpty()) return QString(where + QStringLiteral(" in ") + parent->objectName()).toStdString();
+  }
+  return where.toStdString();
+}
+
+// The strongest contrast any pixel of `area` has with the colour most of it
+// shows: for a text, its ink against its background, as the cores of its
+// strokes are drawn in the ink itself.
+double inkContrast(const QImage& shot, const QRect& area) {
+  const QColor fill = test::dominantColor(shot, area);
+  double best = 1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) best = std::max(best, contrastBetween(shot.pixelColor(x, y), fill));
+  }
+  return best;
+}
+
+// How well the edge of `box` stands out from what lies around it: on each
+// side, the strongest contrast of the pixels from the side's middle inward
+// with the pixel three beyond it; the weakest side counts.
+double edgeContrast(const QImage& shot, const QRect& box) {
+  struct Side {
+    QPoint edge;
+    QPoint inward;
+  };
+  const QPoint middle = box.center();
+  const Side sides[] = {{{box.left(), middle.y()}, {1, 0}},
+                        {{box.right(), middle.y()}, {-1, 0}},
+                        {{middle.x(), box.top()}, {0, 1}},
+                        {{middle.x(), box.bottom()}, {0, -1}}};
+  double weakest = 21;
+  for (const Side& side : sides) {
+    const QPoint outside = side.edge - side.inward * 3;
+    if (!shot.rect().contains(outside)) continue;
+    const QColor around = shot.pixelColor(outside);
+    double best = 1;
+    for (int step = 0; step <= 1; ++step) {
+      const QPoint at = side.edge + side.inward * step;
+      best = std::max(best, contrastBetween(shot.pixelColor(at), around));
+    }
+    weakest = std::min(weakest, best);
+  }
+  return weakest;
+}
+
+// Large text (24 px, or bold from 18.7 px) needs 3:1, other text 4.5:1.
+double textMinimum(const QFont& font) {
+  const int pixels = QFontInfo(font).pixelSize();
+  return pixels >= 24 || (font.bold() && pixels >= 19) ? 3.0 : 4.5;
+}
+
+struct Shortfall {
+  std::string where;
+  double ratio;
+  double minimum;
+};
+
+// What one pass over a screen found: every shortfall and the weakest ratio
+// of each kind.
+struct Findings {
+  std::vector<Shortfall> shortfalls;
+  double weakestText = 21;
+  double weakestEdge = 21;
+  std::set<std::string> seen;
+
+  void text(const std::string& where, double ratio, double minimum) {
+    weakestText = std::min(weakestText, ratio);
+    note(where, ratio, minimum);
+  }
+  void edge(const std::string& where, double ratio) {
+    weakestEdge = std::min(weakestEdge, ratio);
+    note(where, ratio, 3.0);
+  }
+  void note(const std::string& where, double ratio, double minimum) {
+    if (ratio < minimum && seen.insert(where).second) shortfalls.push_back({where, ratio, minimum});
+  }
+};
+
+// Whether the application's own style draws `widget`, not a style sheet
+// that sets its look itself.
+bool drawnByTheStyle(const QWidget& widget) { return widget.style() == QApplication::style(); }
+
+// Measures every shown, enabled text and control edge of `top`'s window.
+void measure(const QWidget& top, const std::string& screen, Findings& found) {
+  const QImage shot = const_cast<QWidget&>(top).grab().toImage();
+  for (const QWidget* widget : top.findChildren<QWidget*>()) {
+    if (!widget->isVisible() || !widget->isEnabled() || widget->window() != &top) continue;
+    const QRegion visible = widget->visibleRegion();
+    if (visible.isEmpty() || visible.boundingRect() != widget->rect()) continue;
+    const QPoint origin = widget->mapTo(&top, QPoint(0, 0));
+    const QRect area(origin, widget->size());
+    const std::string where = screen + ": " + describe(*widget);
+    const auto inner = [&](const QRect& local, int margin) {
+      return local.translated(origin).adjusted(margin, margin, -margin, -margin);
+    };
+
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      if (label->text().trimmed().isEmpty() || label->text().contains(QLatin1String("<img"))) continue;
+      found.text(where, inkContrast(shot, inner(label->contentsRect(), 0)), textMinimum(label->font()));
+    } else if (qobject_cast<const Chip*>(widget) != nullptr || qobject_cast<const DeltaBadge*>(widget) != nullptr) {
+      found.text(where, inkContrast(shot, inner(widget->rect(), 2)), 4.5);
+    } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+      if (!drawnByTheStyle(*box)) continue;
+      QStyleOptionButton option;
+      option.initFrom(box);
+      option.text = box->text();
+      found.edge(where, edgeContrast(shot, inner(box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box), 0)));
+      if (!box->text().isEmpty()) {
+        found.text(where, inkContrast(shot, inner(box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box), 0)),
+                   textMinimum(box->font()));
+      }
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+      if (!drawnByTheStyle(*radio)) continue;
+      QStyleOptionButton option;
+      option.initFrom(radio);
+      option.text = radio->text();
+      found.edge(where,
+                 edgeContrast(shot, inner(radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio), 0)));
+    } else if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
+      if (!drawnByTheStyle(*push) || push->isFlat()) continue;
+      found.edge(where, edgeContrast(shot, area));
+      if (!push->text().isEmpty()) found.text(where, inkContrast(shot, inner(push->rect(), 3)), textMinimum(push->font()));
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+      const QWidget* holder = field->parentWidget();
+      if (qobject_cast<const QAbstractSpinBox*>(holder) != nullptr || qobject_cast<const QComboBox*>(holder) != nullptr) {
+        continue;
+      }
+      if (!drawnByTheStyle(*field) || !field->hasFrame()) continue;
+      found.edge(where, edgeContrast(shot, area));
+      if (!field->text().isEmpty()) found.text(where, inkContrast(shot, inner(field->rect(), 3)), textMinimum(field->font()));
+    } else if (qobject_cast<const QAbstractSpinBox*>(widget) != nullptr || qobject_cast<const QComboBox*>(widget) != nullptr ||
+               qobject_cast<const QPlainTextEdit*>(widget) != nullptr) {
+      const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget);
+      const auto* plain = qobject_cast<const QPlainTextEdit*>(widget);
+      if (!drawnByTheStyle(*widget) || (spin != nullptr && !spin->hasFrame()) ||
+          (plain != nullptr && (plain->isReadOnly() || plain->frameShape() == QFrame::NoFrame))) {
+        continue;
+      }
+      found.edge(where, edgeContrast(shot, area));
+    } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        found.text(where + " tab " + std::to_string(i), inkContrast(shot, inner(tabs->tabRect(i), 4)), 4.5);
+      }
+      // The chosen tab's mark against the bar.
+      const QRect chosen = inner(tabs->tabRect(tabs->currentIndex()), 0);
+      const QColor bar = shot.pixelColor(chosen.center().x(), chosen.bottom() - 1);
+      const QColor other = shot.pixelColor(inner(tabs->tabRect((tabs->currentIndex() + 1) % tabs->count()), 0).center().x(),
+                                           chosen.bottom() - 1);
+      found.edge(where + " chosen tab", contrastBetween(bar, other));
+    }
+  }
+}
+
+// The window over the demonstration data, showing each main screen in turn.
+class DemoWindow {
+ public:
+  DemoWindow() {
+    test::ensureApplication();
+    (void)f_.settings.set(RootModel::kLanguageChosen, true);
+    (void)f_.settings.set(kDemoMode, true);
+    test::storeLanguageIn(f_.settings);
+    theme_ = std::make_unique<AppTheme>(f_.settings, AppearanceStore::shared());
+    window_ = std::make_unique<MainWindow>(f_.services, stores_, RootHooks{});
+    window_->show();
+    settle();
+  }
+  ~DemoWindow() { window_.reset(); }
+
+  test::ServicesFixture& fixture() { return f_; }
+
+  // Calls `look` on the four tabs, the page of one goal of each kind, both
+  // editors and the settings.
+  void eachScreen(const std::function<void(const QWidget& top, const std::string& screen)>& look) {
+    AppRouter& router = *window_->rootView()->router();
+    router.setShowSettings(false);
+    for (const AppTab tab : kAllAppTabs) {
+      router.setTab(tab);
+      settle();
+      look(*window_, std::string(rawValue(tab)));
+    }
+    ModelContext& demo = demoModelContainer(stores_);
+    std::set<std::string> kinds;
+    for (const auto& goal : demo.fetch<Goal>([](const Goal&) { return true; })) {
+      if (!kinds.insert(goal->kindRaw()).second) continue;
+      router.openGoal(goal->id(), std::nullopt);
+      settle();
+      look(*window_, "goal page " + goal->kindRaw());
+      if (kinds.size() == 1) {
+        GoalEditorDialog editor(std::make_unique<GoalEditorModel>(goal, std::nullopt, demo, f_.services, today()),
+                                window_.get());
+        editor.show();
+        settle();
+        look(editor, "goal editor");
+      }
+    }
+    const auto habits = demo.fetch<Habit>([](const Habit&) { return true; });
+    if (!habits.empty()) {
+      HabitEditorDialog editor({habits.front()}, demo, f_.services, nullptr, today(), 1, window_.get());
+      editor.show();
+      settle();
+      look(editor, "habit editor");
+    }
+    router.setShowSettings(true);
+    settle();
+    for (QDialog* sheet : window_->findChildren<QDialog*>()) {
+      if (sheet->isVisible()) look(*sheet, "settings");
+    }
+    router.setShowSettings(false);
+    settle();
+  }
+
+ private:
+  LocalDate today() const { return *LocalDate::fromDayKey(20231026); }
+
+  test::ServicesFixture f_{Instant(720'000'000)};
+  test::ScopedLanguageEnvironment scope_{"ru_RU", {"ru"}};
+  StoreProvider stores_{f_.folder.path()};
+  std::unique_ptr<AppTheme> theme_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+struct Look {
+  const char* name;
+  const char* appearance;
+  DarkBackground background;
+};
+constexpr Look kLooks[] = {
+    {"light", "light", DarkBackground::navy},
+    {"dark navy", "dark", DarkBackground::navy},
+    {"dark black", "dark", DarkBackground::black},
+};
+
+// Every text reads at 4.5:1 (large text 3:1) and every control's edge and
+// the chosen tab's mark stand out at 3:1 on the main screens, in every look
+// and accent; the weakest ratios found are reported. Off until the quick
+// action and period buttons, whose edges still read about 1.1-1.5:1, and
+// the selected weekday and measurement values near 4.4:1 are mended.
+TEST(WindowContrastTest, DISABLED_EveryTextAndControlEdgeReadsInEveryLookAndAccent) {
+  DemoWindow demo;
+  AppearanceStore& appearance = AppearanceStore::shared();
+  const AccentTone toneBefore = appearance.accentTone();
+  const DarkBackground backgroundBefore = appearance.darkBackground();
+  Findings found;
+  for (const Look& look : kLooks) {
+    (void)demo.fixture().settings.set(kAppearanceKey, std::string(look.appearance));
+    appearance.setDarkBackground(look.background);
+    for (const AccentTone tone : kAccentTones) {
+      appearance.setAccentTone(tone);
+      const std::string prefix = std::string(look.name) + " " + std::string(rawValue(tone)) + " ";
+      demo.eachScreen([&](const QWidget& top, const std::string& screen) { measure(top, prefix + screen, found); });
+    }
+  }
+  appearance.setAccentTone(toneBefore);
+  appearance.setDarkBackground(backgroundBefore);
+
+  std::string report;
+  for (const Shortfall& each : found.shortfalls) {
+    report += each.where + ": " + std::to_string(each.ratio) + " < " + std::to_string(each.minimum) + "\n";
+  }
+  RecordProperty("weakestText", std::to_string(found.weakestText));
+  RecordProperty("weakestEdge", std::to_string(found.weakestEdge));
+  std::cout << "weakest text " << found.weakestText << ":1, weakest edge " << found.weakestEdge << ":1\n";
+  EXPECT_EQ(report, "");
+}
+
+}  // namespace
+}  // namespace quelto
