@@ -11,6 +11,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 namespace {
@@ -61,6 +62,8 @@ QPushButton* DialogButtons::addCancel(std::function<void()> action) {
 
 QPushButton* DialogButtons::addPrimary(const QString& title, std::function<void()> action) {
   auto* button = new ConfirmButton(title, std::move(action), this);
+  button->setIcon(symbolIcon("checkmark", Color::onAccent, SymbolWeight::semibold));
+  setAccentFill(button, QStringLiteral("border-radius: 6px; padding: 5px 14px; font-weight: 600;"));
   addButton(button, QDialogButtonBox::AcceptRole);
   setPrimary(button);
   return button;
@@ -96,6 +99,22 @@ DialogButtons* DialogButtons::of(const QWidget* window) {
   return nullptr;
 }
 
+void DialogButtons::placeLastInTabOrder() {
+  // The chain is walked once; the row's own buttons are left out of it, and
+  // so is what never takes the focus (Qt orders only what may).
+  QWidget* tail = nullptr;
+  for (QWidget* w = dialog_->nextInFocusChain(); w != nullptr && w != dialog_; w = w->nextInFocusChain()) {
+    if (w != this && !isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) tail = w;
+  }
+  if (tail == nullptr) return;
+  for (int i = 0; i < layout()->count(); ++i) {
+    QWidget* button = layout()->itemAt(i)->widget();
+    if (qobject_cast<QAbstractButton*>(button) == nullptr) continue;
+    QWidget::setTabOrder(tail, button);
+    tail = button;
+  }
+}
+
 void keepsReturn(QWidget* field) { field->setProperty(kKeepsReturn, true); }
 
 bool usesReturnItself(const QWidget* focus) {
@@ -106,14 +125,80 @@ bool usesReturnItself(const QWidget* focus) {
   return false;
 }
 
-QHBoxLayout* sheetToolbar(DialogButtons* buttons, const QString& title) {
-  auto* toolbar = new QHBoxLayout;
-  auto* heading = new InkLabel(title);
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(heading);
-  toolbar->addStretch(1);
-  toolbar->addWidget(buttons);
-  return toolbar;
+SheetHeading::SheetHeading(const QString& title, QWidget* parent)
+    : QWidget(parent), grid_(new QGridLayout(this)), title_(new WordBreakingLabel(title)) {
+  grid_->setContentsMargins(16, 12, 16, 8);
+  grid_->setHorizontalSpacing(8);
+  title_->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  title_->setAlignment(Qt::AlignCenter);
+  // Both sides hold an item, so the spacing beside the title is the same
+  // on each.
+  grid_->addItem(new QSpacerItem(0, 0), 0, 0);
+  grid_->addWidget(title_, 0, 1);
+  grid_->addItem(new QSpacerItem(0, 0), 0, 2);
+  grid_->setColumnStretch(1, 1);
+}
+
+void SheetHeading::setTitle(const QString& title) { title_->setText(title); }
+
+void SheetHeading::setLeading(QWidget* control) {
+  leading_ = control;
+  grid_->addWidget(control, 0, 0, Qt::AlignLeading | Qt::AlignVCenter);
+  control->installEventFilter(this);
+  balance();
+}
+
+bool SheetHeading::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == leading_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent ||
+                              event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange)) {
+    balance();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SheetHeading::balance() {
+  const int side = leading_ && !leading_->isHidden() ? leading_->sizeHint().width() : 0;
+  grid_->setColumnMinimumWidth(0, side);
+  grid_->setColumnMinimumWidth(2, side);
+}
+
+namespace {
+
+// Keeps the buttons of a laid-out sheet last in its Tab order, whatever the
+// sheet made after them.
+class ButtonsLastInTabOrder : public QObject {
+ public:
+  ButtonsLastInTabOrder(QDialog* sheet, DialogButtons* buttons) : QObject(sheet), buttons_(buttons) {
+    sheet->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Show && buttons_) buttons_->placeLastInTabOrder();
+    return false;
+  }
+
+ private:
+  QPointer<DialogButtons> buttons_;
+};
+
+}  // namespace
+
+SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& title) {
+  auto* outer = new QVBoxLayout(sheet);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  auto* heading = new SheetHeading(title, sheet);
+  outer->addWidget(heading);
+  auto* content = new QVBoxLayout;
+  content->setContentsMargins(16, 0, 16, 0);
+  outer->addLayout(content, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(16, 10, 16, 14);
+  bottom->addWidget(buttons);
+  outer->addLayout(bottom);
+  new ButtonsLastInTabOrder(sheet, buttons);
+  return {heading, content};
 }
 
 QMessageBox* destructiveQuestion(QWidget* parent, const QString& title, const QString& message,
