@@ -99,22 +99,6 @@ DialogButtons* DialogButtons::of(const QWidget* window) {
   return nullptr;
 }
 
-void DialogButtons::placeLastInTabOrder() {
-  // The chain is walked once; the row's own buttons are left out of it, and
-  // so is what never takes the focus (Qt orders only what may).
-  QWidget* tail = nullptr;
-  for (QWidget* w = dialog_->nextInFocusChain(); w != nullptr && w != dialog_; w = w->nextInFocusChain()) {
-    if (w != this && !isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) tail = w;
-  }
-  if (tail == nullptr) return;
-  for (int i = 0; i < layout()->count(); ++i) {
-    QWidget* button = layout()->itemAt(i)->widget();
-    if (qobject_cast<QAbstractButton*>(button) == nullptr) continue;
-    QWidget::setTabOrder(tail, button);
-    tail = button;
-  }
-}
-
 void keepsReturn(QWidget* field) { field->setProperty(kKeepsReturn, true); }
 
 bool usesReturnItself(const QWidget* focus) {
@@ -162,28 +146,6 @@ void SheetHeading::balance() {
   grid_->setColumnMinimumWidth(2, side);
 }
 
-namespace {
-
-// Keeps the buttons of a laid-out sheet last in its Tab order, whatever the
-// sheet made after them.
-class ButtonsLastInTabOrder : public QObject {
- public:
-  ButtonsLastInTabOrder(QDialog* sheet, DialogButtons* buttons) : QObject(sheet), buttons_(buttons) {
-    sheet->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Show && buttons_) buttons_->placeLastInTabOrder();
-    return false;
-  }
-
- private:
-  QPointer<DialogButtons> buttons_;
-};
-
-}  // namespace
-
 SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& title) {
   auto* outer = new QVBoxLayout(sheet);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -197,7 +159,6 @@ SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& t
   bottom->setContentsMargins(16, 10, 16, 14);
   bottom->addWidget(buttons);
   outer->addLayout(bottom);
-  new ButtonsLastInTabOrder(sheet, buttons);
   return {heading, content};
 }
 

@@ -95,11 +95,6 @@ class DialogButtons : public QDialogButtonBox {
   // The row of the dialog `window`, or null when it has none.
   static DialogButtons* of(const QWidget* window);
 
-  // Moves the row's buttons to the end of the dialog's Tab order, in the
-  // order they stand; a sheet laid out by layOutSheet does so each time it
-  // shows, and one that makes its content anew calls it after.
-  void placeLastInTabOrder();
-
  private:
   QDialog* dialog_;
   QPointer<QPushButton> primary_;
@@ -149,8 +144,8 @@ struct SheetLayout {
 
 // Lays `sheet` out the one way every sheet is laid out, the desktop's: the
 // heading `title` on top, the content, and `buttons` at the bottom, the
-// primary action trailing. Tab reaches the buttons after the content, as
-// they read. Call it once, before adding the content.
+// buttons in the order the desktop puts them. Call it once, before adding
+// the content.
 //
 //   auto* buttons = new DialogButtons(this);
 //   buttons->addCancel();

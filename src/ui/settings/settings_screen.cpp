@@ -182,7 +182,6 @@ void SettingsScreen::relabel() {
   }
   form_->widget()->adjustSize();
   form_->verticalScrollBar()->setValue(scrolled);
-  DialogButtons::of(this)->placeLastInTabOrder();
 }
 
 void SettingsScreen::buildForm() {
@@ -393,8 +392,6 @@ void SettingsScreen::pushPage(QWidget* content, const QString& title) {
   pages_->push(scroll);
   pageTitle_->setText(title);
   back_->setVisible(true);
-  // The page was made after the buttons; Tab reaches them last still.
-  DialogButtons::of(this)->placeLastInTabOrder();
 }
 
 void SettingsScreen::goBack() {
