@@ -27,6 +27,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/navigation_stack.h"
+#include "ui/components/page_header.h"
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/segmented_picker.h"
 #include "ui/components/symbol_icon.h"
@@ -54,16 +55,7 @@ CalendarScreen::CalendarScreen(ModelContext& context, DataServices& services, Un
   auto* root = new QWidget;
   auto* rootColumn = new QVBoxLayout(root);
   rootColumn->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QHBoxLayout;
-  bar->setContentsMargins(12, 8, 12, 8);
-  bar->addWidget(new SettingsButton(router_));
-  bar->addStretch(1);
-  auto* title = new QLabel(looked("Календарь"));
-  title->setFont(textFont(TextStyle::headline));
-  bar->addWidget(title);
-  bar->addStretch(1);
-  bar->addSpacing(32);
-  rootColumn->addLayout(bar);
+  rootColumn->addWidget(new PageHeader(router_, looked("Календарь")));
 
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);

@@ -47,13 +47,10 @@ DaySheet::DaySheet(LocalDate date, ModelContext& context, DataServices& services
   setObjectName(QStringLiteral("daySheet"));
   setMinimumSize(520, 640);
   setWindowTitle(QString::fromStdString(weekdayDayMonthText(date)));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
   auto* buttons = new DialogButtons(this);
   buttons->addPrimary(looked("Готово"), [this] { accept(); });
-  auto* bar = sheetToolbar(buttons, windowTitle());
-  bar->setContentsMargins(12, 8, 12, 8);
-  column->addLayout(bar);
+  QVBoxLayout* column = layOutSheet(this, buttons, windowTitle()).content;
+  column->setContentsMargins(0, 0, 0, 0);
 
   DayContent::Callbacks callbacks;
   callbacks.onEdit = [this](const std::shared_ptr<Habit>& habit) { editHabit(habit); };

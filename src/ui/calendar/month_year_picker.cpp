@@ -18,11 +18,10 @@ MonthYearPicker::MonthYearPicker(LocalDate initial, LocalDate today, std::functi
   setObjectName(QStringLiteral("monthYearPicker"));
   const QString title = QString::fromStdString(localized("Месяц и год"));
   setWindowTitle(title);
-  auto* column = new QVBoxLayout(this);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   buttons->addPrimary(QString::fromStdString(localized("Готово")), [this] { confirm(); });
-  column->addLayout(sheetToolbar(buttons, title));
+  QVBoxLayout* column = layOutSheet(this, buttons, title).content;
   auto* menus = new QHBoxLayout;
   menus->setSpacing(0);
   month_->setAccessibleName(QString::fromStdString(localized("Месяц")));

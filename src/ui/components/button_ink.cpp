@@ -54,8 +54,14 @@ void setButtonInk(QAbstractButton* button, InkProvider ink) {
 void setAccentFill(QAbstractButton* button, const QString& shape) {
   if (button == nullptr) return;
   followLook(button, [button, shape] {
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; %3 }")
-                              .arg(Color::accent().name(), Color::onAccent().name(), shape));
+    // Pressed it darkens; disabled it fades, as every other button does.
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; %3 }"
+                                         "QPushButton:pressed { background: %4; }"
+                                         "QPushButton:disabled { background: %5; color: %6; }")
+                              .arg(Color::accent().name(), Color::onAccent().name(), shape,
+                                   Color::accent().darker(115).name(),
+                                   withOpacity(Color::accent(), 0.4).name(QColor::HexArgb),
+                                   withOpacity(Color::onAccent(), 0.7).name(QColor::HexArgb)));
   });
 }
 

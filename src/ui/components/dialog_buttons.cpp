@@ -11,6 +11,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 namespace {
@@ -61,6 +62,8 @@ QPushButton* DialogButtons::addCancel(std::function<void()> action) {
 
 QPushButton* DialogButtons::addPrimary(const QString& title, std::function<void()> action) {
   auto* button = new ConfirmButton(title, std::move(action), this);
+  button->setIcon(symbolIcon("checkmark", Color::onAccent, SymbolWeight::semibold));
+  setAccentFill(button, QStringLiteral("border-radius: 6px; padding: 5px 14px; font-weight: 600;"));
   addButton(button, QDialogButtonBox::AcceptRole);
   setPrimary(button);
   return button;
@@ -106,14 +109,57 @@ bool usesReturnItself(const QWidget* focus) {
   return false;
 }
 
-QHBoxLayout* sheetToolbar(DialogButtons* buttons, const QString& title) {
-  auto* toolbar = new QHBoxLayout;
-  auto* heading = new InkLabel(title);
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  toolbar->addWidget(heading);
-  toolbar->addStretch(1);
-  toolbar->addWidget(buttons);
-  return toolbar;
+SheetHeading::SheetHeading(const QString& title, QWidget* parent)
+    : QWidget(parent), grid_(new QGridLayout(this)), title_(new WordBreakingLabel(title)) {
+  grid_->setContentsMargins(16, 12, 16, 8);
+  grid_->setHorizontalSpacing(8);
+  title_->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  title_->setAlignment(Qt::AlignCenter);
+  // Both sides hold an item, so the spacing beside the title is the same
+  // on each.
+  grid_->addItem(new QSpacerItem(0, 0), 0, 0);
+  grid_->addWidget(title_, 0, 1);
+  grid_->addItem(new QSpacerItem(0, 0), 0, 2);
+  grid_->setColumnStretch(1, 1);
+}
+
+void SheetHeading::setTitle(const QString& title) { title_->setText(title); }
+
+void SheetHeading::setLeading(QWidget* control) {
+  leading_ = control;
+  grid_->addWidget(control, 0, 0, Qt::AlignLeading | Qt::AlignVCenter);
+  control->installEventFilter(this);
+  balance();
+}
+
+bool SheetHeading::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == leading_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent ||
+                              event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange)) {
+    balance();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SheetHeading::balance() {
+  const int side = leading_ && !leading_->isHidden() ? leading_->sizeHint().width() : 0;
+  grid_->setColumnMinimumWidth(0, side);
+  grid_->setColumnMinimumWidth(2, side);
+}
+
+SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& title) {
+  auto* outer = new QVBoxLayout(sheet);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  auto* heading = new SheetHeading(title, sheet);
+  outer->addWidget(heading);
+  auto* content = new QVBoxLayout;
+  content->setContentsMargins(16, 0, 16, 0);
+  outer->addLayout(content, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->setContentsMargins(16, 10, 16, 14);
+  bottom->addWidget(buttons);
+  outer->addLayout(bottom);
+  return {heading, content};
 }
 
 QMessageBox* destructiveQuestion(QWidget* parent, const QString& title, const QString& message,

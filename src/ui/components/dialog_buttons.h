@@ -3,7 +3,9 @@
 #include <functional>
 
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -74,7 +76,8 @@ class DialogButtons : public QDialogButtonBox {
   // Adds "Отмена" (CancelButton): pressing it, and Escape, run `action`,
   // which by default rejects the dialog.
   QPushButton* addCancel(std::function<void()> action = {});
-  // Adds the primary action: a ConfirmButton titled `title` running `action`.
+  // Adds the primary action: a ConfirmButton titled `title` running `action`,
+  // filled with the accent.
   QPushButton* addPrimary(const QString& title, std::function<void()> action);
   // Makes `button`, which the dialog places itself, the primary action
   // (its clicks are the dialog's own business).
@@ -106,8 +109,49 @@ void keepsReturn(QWidget* field);
 // Whether Return typed in `focus` belongs to it rather than to its dialog.
 bool usesReturnItself(const QWidget* focus);
 
-// A sheet's top bar: `title` in headline type, then the sheet's `buttons`.
-QHBoxLayout* sheetToolbar(DialogButtons* buttons, const QString& title);
+// The heading of a sheet: its title centred in headline type, and on the
+// leading side an optional control (a page's back button) whose width the
+// trailing side matches, so the title stays centred while it shows.
+class SheetHeading : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SheetHeading(const QString& title, QWidget* parent = nullptr);
+
+  void setTitle(const QString& title);
+  QLabel* titleLabel() const { return title_; }
+  // Puts `control` on the leading side; it may be shown and hidden later.
+  void setLeading(QWidget* control);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void balance();
+
+  QGridLayout* grid_;
+  QLabel* title_;
+  QPointer<QWidget> leading_;
+};
+
+// What `layOutSheet` made.
+struct SheetLayout {
+  SheetHeading* heading;
+  // Where the sheet's content goes: 16 px in from the sides (a sheet whose
+  // content scrolls edge to edge sets its margins to 0).
+  QVBoxLayout* content;
+};
+
+// Lays `sheet` out the one way every sheet is laid out, the desktop's: the
+// heading `title` on top, the content, and `buttons` at the bottom, the
+// buttons in the order the desktop puts them. Call it once, before adding
+// the content.
+//
+//   auto* buttons = new DialogButtons(this);
+//   buttons->addCancel();
+//   buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
+//   QVBoxLayout* column = layOutSheet(this, buttons, title).content;
+SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& title);
 
 // A question over `parent` whose answer `answer` destroys something:
 // "Отмена" is its default and its Escape answer, `answer` is marked

@@ -29,6 +29,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/navigation_stack.h"
+#include "ui/components/page_header.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
@@ -180,18 +181,11 @@ GoalsScreen::~GoalsScreen() {
 }
 
 QWidget* GoalsScreen::buildToolbar() {
-  auto* bar = new QWidget;
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(12, 8, 12, 8);
-  row->addWidget(new SettingsButton(router_));
-  auto* title = new InkLabel(qs(localized("Цели")));
-  title->setFont(textFont(TextStyle::title2, QFont::DemiBold));
-  row->addWidget(title);
-  row->addStretch(1);
+  auto* bar = new PageHeader(router_, qs(localized("Цели")));
   auto* add = addGoalButton([this] { model_.startAdding(); });
   add->setObjectName(QStringLiteral("goals-add"));
   add->setToolTip(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N).toString(QKeySequence::NativeText));
-  row->addWidget(add);
+  bar->addTrailing(add);
   return bar;
 }
 

@@ -46,11 +46,10 @@ StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, st
     : QDialog(parent), step_(std::move(step)), context_(context), services_(services) {
   setWindowTitle(qs(step_->title()));
   setMinimumSize(420, 520);
-  auto* column = new QVBoxLayout(this);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   buttons->addPrimary(qs(localized("Готово")), [this] { save(); });
-  column->addLayout(sheetToolbar(buttons, qs(step_->title())));
+  QVBoxLayout* column = layOutSheet(this, buttons, qs(step_->title())).content;
 
   auto* section = new CardSection;
   calendar_ = new QCalendarWidget;

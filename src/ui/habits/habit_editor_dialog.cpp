@@ -116,15 +116,12 @@ HabitEditorDialog::HabitEditorDialog(HabitEditorInputs inputs, ModelContext& con
   setWindowTitle(qt(model_.windowTitle()));
   setMinimumSize(560, 680);
 
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   saveButton_ = buttons->addPrimary(qt(localized("Сохранить")), [this] { save(); });
   saveButton_->setObjectName(QStringLiteral("saveHabit"));
-  auto* toolbar = sheetToolbar(buttons, qt(model_.windowTitle()));
-  toolbar->setContentsMargins(16, 12, 16, 4);
-  outer->addLayout(toolbar);
+  QVBoxLayout* outer = layOutSheet(this, buttons, qt(model_.windowTitle())).content;
+  outer->setContentsMargins(0, 0, 0, 0);
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -393,7 +390,7 @@ QWidget* HabitEditorDialog::appearanceSections() {
     sync();
   });
   looks->addRow(colors_);
-  icons_ = new IconGrid([this](const std::string& icon) {
+  icons_ = new IconGrid(habitIconOffer(model_.icon), [this](const std::string& icon) {
     model_.icon = icon;
     sync();
   });

@@ -48,6 +48,15 @@ const std::vector<std::string>& habitIconChoices() {
   return kIcons;
 }
 
+std::vector<std::string> habitIconOffer(const std::string& held) {
+  const std::vector<std::string>& choices = habitIconChoices();
+  std::vector<std::string> offer;
+  offer.reserve(choices.size() + 1);
+  if (!held.empty() && std::find(choices.begin(), choices.end(), held) == choices.end()) offer.push_back(held);
+  offer.insert(offer.end(), choices.begin(), choices.end());
+  return offer;
+}
+
 std::string kindHint(HabitKindChoice kind) {
   switch (kind) {
     case HabitKindChoice::check: return localized("Один щелчок — день отмечен.");

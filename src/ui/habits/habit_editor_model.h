@@ -37,6 +37,11 @@ std::vector<std::string> defaultHabitCategories();
 std::vector<std::string> habitUnitSuggestions();
 // The 66 icons of the icon grid, in order; "checkmark" is not among them.
 const std::vector<std::string>& habitIconChoices();
+// The icons the grid offers to a habit that holds `held`: habitIconChoices,
+// led by `held` when it is not among them (a demonstration habit, an idea or
+// a new habit's "checkmark" may hold one), so the held icon shows as chosen
+// and can be chosen again after another was tried.
+std::vector<std::string> habitIconOffer(const std::string& held);
 // The explanation of a kind under "Как отмечать".
 std::string kindHint(HabitKindChoice kind);
 // The seven weekdays of the weekday picker, starting with `firstWeekday`

@@ -108,11 +108,13 @@ void ColorSwatches::setSelected(HabitColor color) {
   }
 }
 
-IconGrid::IconGrid(std::function<void(const std::string&)> onChoose, QWidget* parent) : QWidget(parent) {
+IconGrid::IconGrid(std::vector<std::string> offered, std::function<void(const std::string&)> onChoose,
+                   QWidget* parent)
+    : QWidget(parent), icons_(std::move(offered)) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 4, 0, 4);
   grid->setVerticalSpacing(12);
-  const std::vector<std::string>& icons = habitIconChoices();
+  const std::vector<std::string>& icons = icons_;
   for (std::size_t i = 0; i < icons.size(); ++i) {
     auto* button = new QToolButton(this);
     button->setAutoRaise(true);
@@ -136,7 +138,7 @@ void IconGrid::setSelected(const std::string& icon, HabitColor color) {
 }
 
 void IconGrid::restyle() {
-  const std::vector<std::string>& icons = habitIconChoices();
+  const std::vector<std::string>& icons = icons_;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const bool chosen = icons[i] == selected_;
     buttons_[i]->setChecked(chosen);

@@ -50,18 +50,20 @@ class ColorSwatches : public QWidget {
   std::vector<QAbstractButton*> swatches_;
 };
 
-// The grid of the 66 icons, six to a row; the chosen icon is drawn in the
-// habit's colour on a tinted tile.
+// The grid of `icons` (habitIconOffer), six to a row; the chosen icon is
+// drawn in the habit's colour on a tinted tile.
 class IconGrid : public QWidget {
   Q_OBJECT
 
  public:
-  IconGrid(std::function<void(const std::string&)> onChoose, QWidget* parent = nullptr);
+  IconGrid(std::vector<std::string> icons, std::function<void(const std::string&)> onChoose,
+           QWidget* parent = nullptr);
   void setSelected(const std::string& icon, HabitColor color);
 
  private:
   void restyle();
 
+  std::vector<std::string> icons_;
   std::vector<QToolButton*> buttons_;
   std::string selected_;
   HabitColor color_ = HabitColor::gold;

@@ -50,13 +50,11 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   setObjectName(QStringLiteral("habitIdeas"));
   setWindowTitle(qt(localized("Идеи привычек")));
   setMinimumSize(560, 680);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(16, 12, 16, 12);
-  column->setSpacing(10);
-
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
-  column->addLayout(sheetToolbar(buttons, qt(localized("Идеи привычек"))));
+  QVBoxLayout* column = layOutSheet(this, buttons, qt(localized("Идеи привычек"))).content;
+  column->setContentsMargins(16, 12, 16, 12);
+  column->setSpacing(10);
 
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("ideaSearch"));

@@ -37,13 +37,10 @@ HabitShareSheet::HabitShareSheet(std::shared_ptr<Habit> habit, StatsEngine engin
     : QDialog(parent), habit_(std::move(habit)), engine_(std::move(engine)) {
   setWindowTitle(qs(localized("Поделиться")));
   setMinimumSize(440, 620);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
-  auto* bar = sheetToolbar(buttons, qs(localized("Поделиться")));
-  bar->setContentsMargins(12, 10, 12, 0);
-  layout->addLayout(bar);
+  QVBoxLayout* layout = layOutSheet(this, buttons, qs(localized("Поделиться"))).content;
+  layout->setContentsMargins(0, 0, 0, 0);
 
   auto* column = new QWidget;
   auto* content = new QVBoxLayout(column);

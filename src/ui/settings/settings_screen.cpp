@@ -127,27 +127,25 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   setMinimumSize(560, 640);
   new SaveErrorNotice(this, env_.services.notifications());
 
-  auto* outer = new QVBoxLayout(this);
-  auto* bar = new QHBoxLayout;
+  // No primary action: every setting takes effect as it changes, so Return
+  // presses nothing and Escape closes; "Готово" only closes.
+  auto* buttons = new DialogButtons(this);
+  done_ = new QPushButton(symbolIcon("checkmark", Color::accent), text("Готово"), this);
+  done_->setObjectName(QStringLiteral("settingsDone"));
+  connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+  buttons->addButton(done_, QDialogButtonBox::AcceptRole);
+  const SheetLayout sheet = layOutSheet(this, buttons, text("Настройки"));
   back_ = new QPushButton(symbolIcon("chevron.backward", Color::accent), text("Настройки"), this);
   back_->setObjectName(QStringLiteral("settingsBack"));
   back_->setFlat(true);
   back_->setAutoDefault(false);
   back_->setVisible(false);
   connect(back_, &QPushButton::clicked, this, &SettingsScreen::goBack);
-  bar->addWidget(back_);
-  bar->addStretch();
-  pageTitle_ = new QLabel(text("Настройки"), this);
+  sheet.heading->setLeading(back_);
+  pageTitle_ = sheet.heading->titleLabel();
   pageTitle_->setObjectName(QStringLiteral("settingsPageTitle"));
-  QFont titleFont = pageTitle_->font();
-  titleFont.setWeight(QFont::DemiBold);
-  pageTitle_->setFont(titleFont);
-  bar->addWidget(pageTitle_);
-  bar->addStretch();
-  // No primary action: every setting takes effect as it changes, so Return
-  // presses nothing and Escape closes.
-  bar->addWidget(new DialogButtons(this));
-  outer->addLayout(bar);
+  QVBoxLayout* outer = sheet.content;
+  outer->setContentsMargins(0, 0, 0, 0);
   pages_ = new NavigationStack(nullptr, this);
   outer->addWidget(pages_);
   form_ = new QScrollArea;
@@ -155,13 +153,6 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   form_->setFrameShape(QFrame::NoFrame);
   pages_->setRoot(form_);
 
-  done_ = new QPushButton(symbolIcon("checkmark", Color::accent), text("Готово"), this);
-  done_->setObjectName(QStringLiteral("settingsDone"));
-  connect(done_, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(done_);
-  outer->addLayout(buttons);
 
   Settings& settings = env_.services.settings();
   for (const auto* key : {&kEveningEnabled.name, &kQuietEnabled.name}) {

@@ -92,12 +92,11 @@ TimeZonePicker::TimeZonePicker(Settings& settings, QWidget* parent) : QDialog(pa
   setObjectName(QStringLiteral("timeZonePicker"));
   setWindowTitle(text("Часовой пояс"));
   resize(480, 560);
-  auto* column = new QVBoxLayout(this);
   // A choice closes the picker, so its row holds only "Отмена": Return in the
   // search presses nothing and Escape closes.
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
-  column->addLayout(sheetToolbar(buttons, text("Часовой пояс")));
+  QVBoxLayout* column = layOutSheet(this, buttons, text("Часовой пояс")).content;
   query_ = new QLineEdit(this);
   query_->setPlaceholderText(text("Город или регион"));
   query_->setClearButtonEnabled(true);

@@ -50,10 +50,9 @@ PeriodPicker::PeriodPicker(PeriodPickerModel model, std::function<void(std::opti
   setObjectName(QStringLiteral("periodPicker"));
   setWindowTitle(text("Сравнить с"));
   resize(420, 560);
-  auto* column = new QVBoxLayout(this);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
-  column->addLayout(sheetToolbar(buttons, text("Сравнить с")));
+  QVBoxLayout* column = layOutSheet(this, buttons, text("Сравнить с")).content;
 
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);

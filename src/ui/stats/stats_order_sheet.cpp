@@ -29,10 +29,9 @@ StatsOrderSheet::StatsOrderSheet(StatsScreenModel& model, QWidget* parent)
   setObjectName(QStringLiteral("statsOrderSheet"));
   setWindowTitle(text("Порядок блоков"));
   setMinimumSize(380, 420);
-  auto* column = new QVBoxLayout(this);
   auto* buttons = new DialogButtons(this);
   buttons->addPrimary(text("Готово"), [this] { accept(); });
-  column->addLayout(sheetToolbar(buttons, text("Порядок блоков")));
+  QVBoxLayout* column = layOutSheet(this, buttons, text("Порядок блоков")).content;
 
   auto* blocks = new CardSection;
   list_->setDragDropMode(QAbstractItemView::InternalMove);

@@ -23,6 +23,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/page_header.h"
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/segmented_picker.h"
@@ -128,14 +129,7 @@ StatsScreen::StatsScreen(ModelContext& context, AppRouter& router, Settings& set
 StatsScreen::~StatsScreen() = default;
 
 void StatsScreen::buildToolbar(QVBoxLayout* column) {
-  auto* bar = new QHBoxLayout;
-  bar->setContentsMargins(12, 8, 12, 8);
-  bar->addWidget(new SettingsButton(router_));
-  auto* title = new QLabel(looked("Статистика"));
-  title->setFont(textFont(TextStyle::headline));
-  bar->addStretch(1);
-  bar->addWidget(title);
-  bar->addStretch(1);
+  auto* bar = new PageHeader(router_, looked("Статистика"));
   auto* order = new QToolButton;
   order->setObjectName(QStringLiteral("editOrder"));
   order->setText(looked("Порядок блоков"));
@@ -150,9 +144,9 @@ void StatsScreen::buildToolbar(QVBoxLayout* column) {
   trophies->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   trophies->setAutoRaise(true);
   connect(trophies, &QToolButton::clicked, this, [this] { showTrophies(); });
-  bar->addWidget(order);
-  bar->addWidget(trophies);
-  column->addLayout(bar);
+  bar->addTrailing(order);
+  bar->addTrailing(trophies);
+  column->addWidget(bar);
 }
 
 QWidget* StatsScreen::buildRootPage() {

@@ -271,6 +271,9 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
     if (callbacks_.onOpen) callbacks_.onOpen(goal);
   });
   layout->addWidget(header);
+  // The cards share one height: the buttons stand at their feet, on one line
+  // however many lines a title takes.
+  layout->addStretch(1);
 
   if (card.quickAction) {
     auto* quick = new QuickButton(qt(card.quickActionTitle));
@@ -281,7 +284,6 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
     connect(quick, &QPushButton::clicked, this, [this, action, goal] { actions().quickMark(action, goal); });
     layout->addWidget(quick);
   }
-  layout->addStretch(1);
   return frame;
 }
 

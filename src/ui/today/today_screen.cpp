@@ -24,6 +24,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
+#include "ui/components/page_header.h"
 #include "ui/components/readable_content_width.h"
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/symbol_icon.h"
@@ -95,14 +96,8 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   layout->setSpacing(0);
 
   // The toolbar.
-  auto* toolbar = new QWidget(this);
-  auto* bar = new QHBoxLayout(toolbar);
-  bar->setContentsMargins(12, 10, 16, 6);
-  bar->addWidget(new SettingsButton(router_, toolbar));
-  title_ = new InkLabel;
-  title_->setFont(textFont(TextStyle::title2, QFont::Bold));
-  bar->addWidget(title_);
-  bar->addStretch(1);
+  auto* toolbar = new PageHeader(router_, {}, this);
+  title_ = toolbar->titleLabel();
   auto* more = new QToolButton(toolbar);
   more->setAutoRaise(true);
   more->setIcon(symbolIcon("ellipsis.circle", Color::accent));
@@ -116,7 +111,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   menu->addAction(symbolIcon("list.bullet", primaryTextColor), text("Все привычки и архив"), this,
                   [this] { model_.openAllHabits(); });
   more->setMenu(menu);
-  bar->addWidget(more);
+  toolbar->addTrailing(more);
   auto* add = new QToolButton(toolbar);
   add->setAutoRaise(true);
   add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -124,7 +119,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   add->setText(text("Добавить"));
   add->setFont(textFont(TextStyle::body, QFont::DemiBold));
   connect(add, &QToolButton::clicked, this, [this] { model_.openNewHabit(); });
-  bar->addWidget(add);
+  toolbar->addTrailing(add);
   layout->addWidget(toolbar);
 
   // The list.

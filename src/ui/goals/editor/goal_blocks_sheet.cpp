@@ -64,11 +64,10 @@ GoalBlocksSheet::GoalBlocksSheet(GoalBlocksSheetModel model, QWidget* parent)
     : QDialog(parent), model_(std::move(model)) {
   setWindowTitle(qs(localized("Порядок блоков")));
   setMinimumSize(460, 620);
-  auto* column = new QVBoxLayout(this);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   buttons->addPrimary(qs(localized("Готово")), [this] { saveAndClose(); });
-  column->addLayout(sheetToolbar(buttons, qs(localized("Порядок блоков"))));
+  QVBoxLayout* column = layOutSheet(this, buttons, qs(localized("Порядок блоков"))).content;
 
   column->addWidget(sectionHeader("Для каких целей"));
   scopes_ = new SegmentedPicker({qs(GoalBlocksSheetModel::title(GoalBlocksSheetModel::Scope::goal)),

@@ -64,6 +64,16 @@ QLabel* footer(const std::string& text = {}) {
   return label;
 }
 
+// The rows of one part of the form, each label above its field: every
+// field, labelled or not, starts at the form's edge, whatever the labels'
+// lengths in the interface language.
+QFormLayout* formRows(QWidget* parent = nullptr) {
+  auto* rows = new QFormLayout(parent);
+  rows->setRowWrapPolicy(QFormLayout::WrapAllRows);
+  if (parent != nullptr) rows->setContentsMargins(0, 0, 0, 0);
+  return rows;
+}
+
 QLineEdit* lineEdit(const std::string& text, const std::string& placeholder, std::function<void(std::string)> write) {
   auto* edit = new QLineEdit(qs(text));
   edit->setPlaceholderText(qs(placeholder));
@@ -172,7 +182,11 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   setWindowTitle(qs(m.navigationTitle()));
   setMinimumSize(600, 760);
 
-  auto* outer = new QVBoxLayout(this);
+  auto* buttons = new DialogButtons(this);
+  buttons->addCancel();
+  save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { trySave(); });
+  QVBoxLayout* outer = layOutSheet(this, buttons, qs(m.navigationTitle())).content;
+  outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -193,7 +207,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
 
   // 2. Result.
   form->addWidget(header(localized("Как я пойму, что достиг цели?")));
-  auto* result = new QFormLayout;
+  auto* result = formRows();
   kind_ = new QComboBox;
   for (const GoalKind k : GoalKind::allCases()) {
     kind_->addItem(symbolIcon(goalKindSymbol(k.rawValue()), Color::highlight), qs(k.title()), static_cast<int>(k));
@@ -209,8 +223,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(stepsHint_);
 
   savingsRows_ = new QWidget;
-  auto* savings = new QFormLayout(savingsRows_);
-  savings->setContentsMargins(0, 0, 0, 0);
+  auto* savings = formRows(savingsRows_);
   currency_ = new QComboBox;
   for (const auto& c : Money::currencies()) currency_->addItem(qs(c.code + " · " + c.symbol), qs(c.code));
   if (currency_->findData(qs(m.currencyCode)) < 0) currency_->addItem(qs(m.currencyCode), qs(m.currencyCode));
@@ -229,8 +242,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(savingsRows_);
 
   measuredRows_ = new QWidget;
-  auto* measured = new QFormLayout(measuredRows_);
-  measured->setContentsMargins(0, 0, 0, 0);
+  auto* measured = formRows(measuredRows_);
   measured->addRow(qs(localized("Что измеряю")),
                    lineEdit(m.metricName, localized("Вес"), [this](std::string t) { model_->metricName = std::move(t); }));
   measured->addRow(qs(localized("Единица")),
@@ -261,8 +273,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
 
   // 3. The quick action for Today.
   quickSection_ = new QWidget;
-  auto* quick = new QFormLayout(quickSection_);
-  quick->setContentsMargins(0, 0, 0, 0);
+  auto* quick = formRows(quickSection_);
   quick->addRow(header(localized("Какие действия помогут к ней прийти?")));
   for (const auto& row : m.suggestedActionRows()) {
     auto* toggle = new QCheckBox(qs(row.title + "\n" + row.detail));
@@ -282,7 +293,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
 
   // 4. Optional fields.
   form->addWidget(header(localized("Необязательно")));
-  auto* optional = new QFormLayout;
+  auto* optional = formRows();
   optional->addRow(namedByPlaceholder(lineEdit(m.details, localized("Описание (необязательно)"),
                                                [this](std::string t) { model_->details = std::move(t); })));
   auto* sphere = new QComboBox;
@@ -495,10 +506,6 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   messageBar_->setWordWrap(true);
   messageBar_->setContentsMargins(10, 10, 10, 10);
   outer->addWidget(messageBar_);
-  auto* buttons = new DialogButtons(this);
-  buttons->addCancel();
-  save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { trySave(); });
-  outer->addWidget(buttons);
 
   fillSteps();
   refresh();

@@ -56,10 +56,9 @@ GoalTemplatePicker::GoalTemplatePicker(std::vector<GoalTemplate> templates,
     : QDialog(parent), templates_(std::move(templates)), onPick_(std::move(onPick)) {
   setWindowTitle(qs(localized("Новая цель")));
   setMinimumSize(480, 520);
-  auto* column = new QVBoxLayout(this);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
-  column->addLayout(sheetToolbar(buttons, qs(localized("Новая цель"))));
+  QVBoxLayout* column = layOutSheet(this, buttons, qs(localized("Новая цель"))).content;
 
   auto* section = new CardSection;
   for (std::size_t i = 0; i < templates_.size(); ++i) {

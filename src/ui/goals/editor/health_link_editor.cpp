@@ -37,7 +37,6 @@ HealthLinkEditor::HealthLinkEditor(std::unique_ptr<HealthLinkEditorModel> model,
     : QDialog(parent), model_(std::move(model)) {
   setWindowTitle(qs(model_->title()));
   setMinimumSize(520, 560);
-  auto* outer = new QVBoxLayout(this);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] {
@@ -45,7 +44,7 @@ HealthLinkEditor::HealthLinkEditor(std::unique_ptr<HealthLinkEditorModel> model,
     model_->save();
     accept();
   });
-  outer->addLayout(sheetToolbar(buttons, qs(model_->title())));
+  QVBoxLayout* outer = layOutSheet(this, buttons, qs(model_->title())).content;
 
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);

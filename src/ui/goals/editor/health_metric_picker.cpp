@@ -36,7 +36,6 @@ HealthMetricPicker::HealthMetricPicker(std::unique_ptr<HealthMetricPickerModel> 
     : QDialog(parent), model_(std::move(model)) {
   setWindowTitle(qs(model_->title()));
   setMinimumSize(520, 640);
-  auto* outer = new QVBoxLayout(this);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   connect_ = buttons->addPrimary(qs(localized("Подключить")), [this] {
@@ -46,7 +45,7 @@ HealthMetricPicker::HealthMetricPicker(std::unique_ptr<HealthMetricPickerModel> 
     // No health source to wait for here: the sheet closes once the links are stored.
     accept();
   });
-  outer->addLayout(sheetToolbar(buttons, qs(model_->title())));
+  QVBoxLayout* outer = layOutSheet(this, buttons, qs(model_->title())).content;
 
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);

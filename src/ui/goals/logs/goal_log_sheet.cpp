@@ -35,14 +35,12 @@ GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> 
   setWindowTitle(qs(form_.title()));
   setMinimumSize(440, 460);
   form_.load();
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 16);
-  layout->setSpacing(14);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
-  layout->addLayout(sheetToolbar(buttons, qs(form_.title())));
+  QVBoxLayout* layout = layOutSheet(this, buttons, qs(form_.title())).content;
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(14);
 
   auto* section = new CardSection;
   if (form_.isSavings()) {

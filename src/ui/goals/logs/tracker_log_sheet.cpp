@@ -37,14 +37,12 @@ TrackerLogSheet::TrackerLogSheet(std::shared_ptr<GoalTracker> tracker, std::shar
   setWindowTitle(qs(form_.title()));
   setMinimumSize(420, 400);
   form_.load();
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 16);
-  layout->setSpacing(14);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
-  layout->addLayout(sheetToolbar(buttons, qs(form_.title())));
+  QVBoxLayout* layout = layOutSheet(this, buttons, qs(form_.title())).content;
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(14);
 
   auto* section = new CardSection;
   value_ = logAmountField(this);

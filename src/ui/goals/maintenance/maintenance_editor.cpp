@@ -45,14 +45,12 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   setMinimumSize(480, 480);
   const QTime now = QTime::currentTime();
   model_.load(now.hour() * 60 + now.minute());
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 16);
-  layout->setSpacing(14);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
-  layout->addLayout(sheetToolbar(buttons, qs(localized("Поддержание"))));
+  QVBoxLayout* layout = layOutSheet(this, buttons, qs(localized("Поддержание"))).content;
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(14);
 
   auto* first = new CardSection;
   rule_ = new QPlainTextEdit;

@@ -68,14 +68,11 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   setMinimumSize(520, 620);
   model_.load();
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 12, 0, 0);
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
-  auto* toolbar = sheetToolbar(buttons, qs(model_.title()));
-  toolbar->setContentsMargins(16, 0, 16, 0);
-  layout->addLayout(toolbar);
+  QVBoxLayout* layout = layOutSheet(this, buttons, qs(model_.title())).content;
+  layout->setContentsMargins(0, 0, 0, 0);
 
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);

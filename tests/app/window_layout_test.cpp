@@ -1,0 +1,338 @@
+// How sheets and pages are laid out in the real window: the icon grid keeps
+// a habit's own symbol, fields and buttons line up, titles stand centred, and
+// every sheet has its buttons at the bottom.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/window_fixture.h"
+#include "store/goal.h"
+#include "store/habit.h"
+#include "store/model_context.h"
+#include "support/language_test_environment.h"
+#include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
+#include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/ink_label.h"
+#include "ui/components/page_header.h"
+#include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/goals/goal_detail_view.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_editor_pickers.h"
+#include "ui/settings/settings_screen.h"
+#include "ui/today/day_row_frame.h"
+
+namespace quelto {
+namespace {
+
+// Where `widget` stands in its window.
+QRect inWindow(const QWidget* widget) {
+  return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
+}
+
+// The fields a person types or picks in: text fields, pickers, date and
+// number fields (not the inner text field of a picker).
+std::vector<QWidget*> fieldsOf(const QWidget& sheet) {
+  std::vector<QWidget*> fields;
+  for (QWidget* each : sheet.findChildren<QWidget*>()) {
+    if (!each->isVisible()) continue;
+    const bool inner = qobject_cast<QAbstractSpinBox*>(each->parentWidget()) != nullptr ||
+                       qobject_cast<QComboBox*>(each->parentWidget()) != nullptr;
+    if (inner) continue;
+    if (qobject_cast<QLineEdit*>(each) != nullptr || qobject_cast<QComboBox*>(each) != nullptr ||
+        qobject_cast<QAbstractSpinBox*>(each) != nullptr || qobject_cast<QPlainTextEdit*>(each) != nullptr) {
+      fields.push_back(each);
+    }
+  }
+  return fields;
+}
+
+class WindowLayoutTest : public ::testing::Test, public test::WindowFixture {
+ protected:
+  static void settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+  static bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+  }
+  // Opens the editor of `habit` from its row's menu on Today, as the menu
+  // key does.
+  HabitEditorDialog* editHabit(const Habit& habit) {
+    router().setTab(AppTab::today);
+    QApplication::processEvents();
+    DayRowFrame* row = nullptr;
+    for (DayRowFrame* each : window->findChildren<DayRowFrame*>()) {
+      if (each->isVisible() && each->row()->findChild<QLabel*>() != nullptr) {
+        for (const QLabel* label : each->findChildren<QLabel*>()) {
+          if (label->text() == QString::fromStdString(habit.title())) row = each;
+        }
+      }
+    }
+    if (row == nullptr) return nullptr;
+    QTimer::singleShot(0, [] {
+      QWidget* popup = QApplication::activePopupWidget();
+      if (popup == nullptr) return;
+      QAction* edit = nullptr;
+      for (QAction* action : popup->actions()) {
+        if (action->text() == QStringLiteral("Изменить")) edit = action;
+      }
+      popup->close();
+      if (edit != nullptr) edit->trigger();
+    });
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, row->rect().center(), row->mapToGlobal(row->rect().center()));
+    QApplication::sendEvent(row, &key);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<HabitEditorDialog*>(QApplication::activeModalWidget());
+    if (editor != nullptr) activate(editor);
+    return editor;
+  }
+  // Opens the editor of `goal` from the «Изменить» item of its page's menu.
+  GoalEditorDialog* editGoal(const Goal& goal) {
+    router().openGoal(goal.id(), std::nullopt);
+    QApplication::processEvents();
+    auto* page = window->findChild<GoalDetailView*>();
+    if (page == nullptr) return nullptr;
+    QToolButton* actions = nullptr;
+    for (QToolButton* each : page->findChildren<QToolButton*>()) {
+      if (each->accessibleName() == QStringLiteral("Действия с целью")) actions = each;
+    }
+    if (actions == nullptr || actions->menu() == nullptr) return nullptr;
+    Q_EMIT actions->menu()->aboutToShow();
+    for (QAction* action : actions->menu()->actions()) {
+      if (action->text() == QStringLiteral("Изменить")) action->trigger();
+    }
+    QApplication::processEvents();
+    auto* editor = qobject_cast<GoalEditorDialog*>(page->openSheet());
+    if (editor != nullptr) activate(editor);
+    return editor;
+  }
+
+  const test::ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
+};
+
+// A habit holding a symbol the grid does not list (the demonstration data's
+// and an idea's) or listed shows it chosen when edited; choosing another
+// and then it again, with two clicks in a row, keeps it.
+TEST_F(WindowLayoutTest, TheIconGridShowsTheHabitsOwnSymbolChosenAndTakesItBack) {
+  const struct {
+    const char* name;
+    const char* symbol;
+  } kCases[] = {
+      {"the demonstration journal", "square.and.pencil"},
+      {"the demonstration bedtime", "moon.stars.fill"},
+      {"an idea's walk", "figure.walk.motion"},
+      {"a listed symbol", "figure.yoga"},
+  };
+  std::vector<std::shared_ptr<Habit>> habits;
+  for (const auto& c : kCases) {
+    habits.push_back(addHabit(c.name));
+    habits.back()->setIconName(c.symbol);
+  }
+  context().save();
+  open();
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& c = kCases[i];
+    SCOPED_TRACE(c.name);
+    const auto& habit = habits[i];
+    HabitEditorDialog* editor = editHabit(*habit);
+    ASSERT_NE(editor, nullptr);
+    for (QPushButton* button : editor->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("Дополнительно: оформление и категория")) QTest::mouseClick(button, Qt::LeftButton);
+    }
+    auto* grid = editor->findChild<IconGrid*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    const QList<QToolButton*> tiles = grid->findChildren<QToolButton*>();
+    const auto chosen = [&tiles] {
+      std::vector<int> at;
+      for (int i = 0; i < tiles.size(); ++i) {
+        if (tiles[i]->isChecked()) at.push_back(i);
+      }
+      return at;
+    };
+    ASSERT_EQ(chosen().size(), 1U);
+    const int own = chosen().front();
+    QToolButton* other = tiles[own == 0 ? 1 : 0];
+    QTest::mouseClick(other, Qt::LeftButton);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_NE(chosen(), std::vector<int>{own});
+    QTest::mouseClick(tiles[own], Qt::LeftButton);
+    QTest::mouseClick(tiles[own], Qt::LeftButton);
+    EXPECT_EQ(chosen(), std::vector<int>{own});
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("saveHabit")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(habit->iconName(), c.symbol);
+  }
+}
+
+// Every field of the goal editor starts at one x, whatever the result.
+TEST_F(WindowLayoutTest, TheGoalEditorsFieldsStartAtOneX) {
+  open();
+  for (const char* kind : {"savings", "change", "target", "steps", "manual"}) {
+    SCOPED_TRACE(kind);
+    auto goal = addGoal("Отпуск", kind);
+    GoalEditorDialog* editor = editGoal(*goal);
+    ASSERT_NE(editor, nullptr);
+    std::set<int> starts;
+    std::string named;
+    for (QWidget* field : fieldsOf(*editor)) {
+      if (starts.insert(inWindow(field).left()).second) {
+        named += " " + std::string(field->metaObject()->className()) + "@" + std::to_string(inWindow(field).left());
+      }
+    }
+    EXPECT_EQ(starts.size(), 1U) << named;
+    editor->reject();
+    settle();
+  }
+}
+
+// Pinned cards share a height, and their buttons stand on one line when a
+// title takes two lines.
+TEST_F(WindowLayoutTest, PinnedCardsButtonsStandOnOneLine) {
+  std::int64_t order = 0;
+  for (const char* title : {"Отпуск", "Накопить на долгое путешествие по всему побережью Средиземного моря", "Ноутбук"}) {
+    auto goal = addGoal(title, "savings");
+    goal->setPinnedOrder(order++);
+  }
+  context().save();
+  open();
+  router().setTab(AppTab::today);
+  QApplication::processEvents();
+  const QList<QPushButton*> buttons = window->findChildren<QPushButton*>(QStringLiteral("quickAction"));
+  ASSERT_EQ(buttons.size(), 3);
+  for (QPushButton* button : buttons) {
+    SCOPED_TRACE(button->text().toStdString());
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(inWindow(button).top(), inWindow(buttons.front()).top());
+  }
+}
+
+// The settings' title stands centred in its sheet, on its first page and on
+// a page with the back button beside it.
+TEST_F(WindowLayoutTest, TheSettingsTitleStandsCentred) {
+  open();
+  router().setShowSettings(true);
+  QApplication::processEvents();
+  auto* sheet = qobject_cast<SettingsScreen*>(QApplication::activeModalWidget());
+  ASSERT_NE(sheet, nullptr);
+  activate(sheet);
+  auto* title = sheet->findChild<QLabel*>(QStringLiteral("settingsPageTitle"));
+  ASSERT_NE(title, nullptr);
+  const auto offCentre = [&] {
+    const QRect drawn = QStyle::alignedRect(title->layoutDirection(), title->alignment(),
+                                            title->fontMetrics().size(0, title->text()), title->rect());
+    return std::abs(title->mapTo(sheet, drawn.center()).x() - sheet->width() / 2);
+  };
+  EXPECT_LE(offCentre(), 3);
+  QAbstractButton* about = nullptr;
+  for (QAbstractButton* each : sheet->findChildren<QAbstractButton*>()) {
+    if (each->isVisible() && (each->text().contains(QStringLiteral("О сервисе")) ||
+                              each->accessibleName().contains(QStringLiteral("О сервисе")))) {
+      about = each;
+    }
+  }
+  ASSERT_NE(about, nullptr);
+  QTest::mouseClick(about, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(sheet->findChild<QPushButton*>(QStringLiteral("settingsBack"))->isVisible());
+  EXPECT_LE(offCentre(), 3);
+  sheet->reject();
+  settle();
+}
+
+// Both editors lay out the same way: the title on top, then the fields,
+// then the buttons at the bottom, the primary one filled with the accent,
+// the default and not focused first.
+TEST_F(WindowLayoutTest, BothEditorsHaveTheirButtonsAtTheBottomFilledPrimaryLast) {
+  open();
+  auto habit = addHabit("Прогулка");
+  auto goal = addGoal("Отпуск", "savings");
+  const struct {
+    const char* name;
+    std::function<QDialog*()> open;
+  } kCases[] = {
+      {"habit editor", [&] { return editHabit(*habit); }},
+      {"goal editor", [&] { return editGoal(*goal); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QDialog* sheet = c.open();
+    ASSERT_NE(sheet, nullptr);
+    DialogButtons* row = DialogButtons::of(sheet);
+    ASSERT_NE(row, nullptr);
+    QPushButton* primary = row->primaryButton();
+    ASSERT_NE(primary, nullptr);
+    EXPECT_TRUE(primary->isDefault());
+    EXPECT_NE(QApplication::focusWidget(), primary);
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(QApplication::focusWidget()), nullptr) << "a field has the first focus";
+    EXPECT_GT(inWindow(row).top(), sheet->height() * 3 / 4) << "the buttons stand at the bottom";
+    EXPECT_NE(sheet->findChild<SheetHeading*>(), nullptr);
+
+    const QImage drawn = primary->grab().toImage();
+    const QColor accent = Color::accent();
+    int filled = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QColor pixel = drawn.pixelColor(x, y);
+        if (std::abs(pixel.red() - accent.red()) + std::abs(pixel.green() - accent.green()) +
+                std::abs(pixel.blue() - accent.blue()) <= 12) {
+          ++filled;
+        }
+      }
+    }
+    EXPECT_GT(filled, drawn.width() * drawn.height() / 2) << "the primary action is filled with the accent";
+
+    sheet->reject();
+    settle();
+  }
+}
+
+// The four tabs share one header build: the same kind of header with its
+// title at one place in one type.
+TEST_F(WindowLayoutTest, TheFourTabsShareOneHeader) {
+  open();
+  std::set<std::pair<int, int>> places;
+  std::set<int> sizes;
+  for (const AppTab tab : {AppTab::today, AppTab::goals, AppTab::stats, AppTab::calendar}) {
+    router().setTab(tab);
+    QApplication::processEvents();
+    PageHeader* header = nullptr;
+    for (PageHeader* each : window->findChildren<PageHeader*>()) {
+      if (each->isVisible()) header = each;
+    }
+    ASSERT_NE(header, nullptr) << static_cast<int>(tab);
+    const QRect title = inWindow(header->titleLabel());
+    places.insert({title.left(), title.top()});
+    sizes.insert(QFontInfo(header->titleLabel()->font()).pixelSize());
+  }
+  EXPECT_EQ(places.size(), 1U);
+  EXPECT_EQ(sizes.size(), 1U);
+}
+
+}  // namespace
+}  // namespace quelto
