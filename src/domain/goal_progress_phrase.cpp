@@ -9,6 +9,7 @@
 
 #include "domain/icu_text.h"
 #include "domain/localization.h"
+#include "domain/text_context.h"
 #include "domain/whole_percent.h"
 
 namespace quelto {
@@ -113,7 +114,7 @@ std::vector<std::string> goalProgressPhrase(std::string_view title, GoalKind kin
     case GoalKind::manual:
       if (fraction && p >= 100) {
         add(localized("Цель достигнута"));
-        add(localized("Готово"));
+        add(localizedInContext("Готово", "goal reached"));
       } else {
         add(localized("Шаг за шагом"));
         add(localized("Иду к цели"));

@@ -4,6 +4,7 @@
 #include "domain/localization.h"
 #include "domain/measure_summary.h"
 #include "domain/money.h"
+#include "domain/text_context.h"
 
 namespace quelto {
 
@@ -69,7 +70,8 @@ GoalProgressSummary GoalProgressSummary::make(const GoalSpec& spec, const std::v
     case GoalKind::steps: return stepsSummary(spec);
     case GoalKind::savings: return savingsSummary(spec, items);
     case GoalKind::manual:
-      if (spec.isAchieved) return {1.0, localized("Цель достигнута"), std::nullopt, localized("Готово")};
+      if (spec.isAchieved) return {1.0, localized("Цель достигнута"), std::nullopt,
+                localizedInContext("Готово", "goal reached")};
       return {std::nullopt, localized("Результат подтверждается вручную"), std::nullopt, std::nullopt};
     case GoalKind::change:
     case GoalKind::target: return measuredSummary(spec, items);

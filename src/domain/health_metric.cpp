@@ -1,6 +1,7 @@
 #include "domain/health_metric.h"
 
 #include "domain/localization.h"
+#include "domain/text_context.h"
 
 namespace quelto {
 
@@ -105,7 +106,11 @@ std::vector<HealthMetric> HealthMetric::metricsOfKind(HealthHabitKind kind) {
 }
 
 std::string_view HealthMetric::rawValue() const { return info(*this).raw; }
-std::string HealthMetric::title() const { return localized(info(*this).title); }
+std::string HealthMetric::title() const {
+  // Steps walked, where many languages use another word than for a goal's steps.
+  if (value_ == steps) return localizedInContext("Шаги", "steps walked");
+  return localized(info(*this).title);
+}
 std::string HealthMetric::unit() const { return localized(info(*this).unit); }
 std::string HealthMetric::unit(const LanguageBundle& bundle) const { return localized(info(*this).unit, bundle); }
 std::string HealthMetric::details() const { return localized(info(*this).details); }

@@ -17,6 +17,7 @@
 #include "domain/interface_language.h"
 #include "domain/language_bundle.h"
 #include "domain/language_direction.h"
+#include "domain/text_context.h"
 
 namespace quelto {
 
@@ -282,6 +283,24 @@ std::string localized(std::string_view source) { return localized(source, *curre
 std::string localized(std::string_view source, const LanguageBundle& bundle) {
   return lookUp(source, bundle, std::nullopt);
 }
+
+std::string localizedInContext(std::string_view source, std::string_view context) {
+  return localizedInContext(source, context, *currentLanguageBundle());
+}
+
+std::string localizedInContext(std::string_view source, std::string_view context, const LanguageBundle& bundle) {
+  if (const auto* text = std::get_if<std::string>(bundle.table().find(contextKey(source, context)))) return *text;
+  return lookUp(source, bundle, std::nullopt);
+}
+
+std::string contextKey(std::string_view source, std::string_view context) {
+  std::string key(source);
+  key += kContextSeparator;
+  key += context;
+  return key;
+}
+
+std::string_view sourceOfKey(std::string_view key) { return key.substr(0, key.find(kContextSeparator)); }
 
 std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments) {
   return localizedFormat(sourceFormat, arguments, *currentLanguageBundle(), appLocale());

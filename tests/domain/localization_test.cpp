@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/interface_language.h"
+#include "domain/text_context.h"
 #include "support/language_test_environment.h"
 
 namespace quelto {
@@ -16,6 +17,7 @@ constexpr const char* kRussianTable = R"({
 })";
 constexpr const char* kEnglishTable = R"({
   "Готово": "Done",
+  "Готово\u00A6goal reached": "Achieved",
   "%lld раз": {"one": "%lld time", "other": "%lld times"},
   "%@: %lld дней": {"one": "%2$lld day for %1$@", "other": "%2$lld days for %1$@"}
 })";
@@ -172,6 +174,30 @@ TEST_F(LocalizationTest, SwitchingTheLanguageChangesLocaleAndTexts) {
   setAppLanguage(std::nullopt);
   EXPECT_EQ(appLocale(), "ru_RU");
   EXPECT_EQ(localized("Готово"), "Готово");
+}
+
+// A place with a context takes its own translation; without one in the table
+// it takes the text's translation without context, then the source.
+TEST_F(LocalizationTest, ATextWithAContextFallsBackToTheTextWithout) {
+  const struct {
+    const char* language;
+    const char* source;
+    const char* context;
+    const char* expected;
+  } kCases[] = {
+      {"en", "Готово", "goal reached", "Achieved"},
+      {"en", "Готово", "sheet button", "Done"},
+      {"en", "Нет перевода", "goal reached", "Нет перевода"},
+      {"ru", "Готово", "goal reached", "Готово"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.context);
+    EXPECT_EQ(localizedInContext(c.source, c.context, *languageBundle(c.language)), c.expected);
+  }
+  setAppLanguage("en");
+  EXPECT_EQ(localizedInContext("Готово", "goal reached"), "Achieved");
+  EXPECT_EQ(localized("Готово"), "Done");
+  setAppLanguage(std::nullopt);
 }
 
 TEST_F(LocalizationTest, GivenBundleIsUsedWithoutBecomingCurrent) {

@@ -66,6 +66,9 @@ TEST(SourceScanTest, FindsTheTextsHandedToTheLookup) {
         {"ui/parts.h", "QToolButton* arrow(const char* name);"},
         {"ui/screen.cpp", "#include \"ui/parts.h\"\nvoid f() { arrow(\"Назад\"); }"}},
        {"Назад"}},
+      {"a text with its context is one key",
+       {{"a.cpp", R"(auto t = localizedInContext("До", "range"); auto u = localized("До");)"}},
+       {"До\u00A6range", "До"}},
       {"a constant handed by name",
        {{"a.cpp", R"(constexpr std::string_view kKey = "no data folder"; void f() { localized(kKey); })"}},
        {"no data folder"}},
@@ -84,6 +87,7 @@ TEST(SourceScanTest, RussianLiteralsOutsideTheLookupNeedARule) {
       {"matching.cpp", R"(const std::set<std::string> kWords = {"мин", "минут"};)"},
       {"mixed.cpp", R"(void f() { throw Error("Нет файла"); } const char* kName = "Квелто";)"},
       {"widget.cpp", R"(void f() { label->setText(QStringLiteral("Сегодня")); if (unit == "мин") {} })"},
+      {"zcontext.cpp", R"(void f() { localizedInContext("С", place); })"},
   };
   const LiteralRule rules[] = {
       {"catalog.cpp", "", LiteralUse::text},
@@ -94,7 +98,8 @@ TEST(SourceScanTest, RussianLiteralsOutsideTheLookupNeedARule) {
   const SourceScan scan = scanSources(files, rules);
   EXPECT_EQ(scan.sources, (std::set<std::string>{"Пробежка", "Прогулка"}));
   // A compared literal is not a text; one handed to any other call is found.
-  EXPECT_EQ(scan.unplaced, (std::vector<ScanFinding>{{"mixed.cpp:1", "Нет файла"}, {"widget.cpp:1", "Сегодня"}}));
+  EXPECT_EQ(scan.unplaced, (std::vector<ScanFinding>{{"mixed.cpp:1", "Нет файла"}, {"widget.cpp:1", "Сегодня"},
+                                                      {"zcontext.cpp:1", "С"}}));
   EXPECT_EQ(scan.unusedRules, (std::vector<ScanFinding>{{"gone.cpp", ""}}));
 }
 
@@ -113,6 +118,7 @@ TEST(SourceScanTest, ThePluralMarkFollowsTheWholeNumbersAndTheWords) {
       {"\u2212%lld", false},
       {"Выполнено: %@", false},
       {"Готово", false},
+      {"%lld%%\u00A6share of days", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.source);

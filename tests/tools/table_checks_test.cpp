@@ -123,5 +123,36 @@ TEST(TableChecksTest, HoldsEachTableToTheListOfSources) {
   }
 }
 
+// A text with a context is one more key, translated for its one place; the
+// source language shows its source there too.
+TEST(TableChecksTest, ATextWithAContextIsAKeyOfItsOwn) {
+  const std::vector<SourceText> list = {{"До", false}, {"До\u00A6range", false}};
+  const struct {
+    const char* name;
+    const char* folder;
+    const char* table;
+    std::vector<Expected> problems;
+  } kCases[] = {
+      {"both places", "de.lproj", R"({"До": "Bis", "До\u00A6range": "Obergrenze"})", {}},
+      {"the place with a context missing", "de.lproj", R"({"До": "Bis"})",
+       {{"", "До\u00A6range", "missing: \"До\" where it means range"}}},
+      {"the source language needs neither", "ru.lproj", "{}", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const test::TempFolder root;
+    const auto folder = root.path() / c.folder;
+    std::filesystem::create_directories(folder);
+    test::writeText(folder / "a.json", c.table);
+    const std::vector<TableProblem> problems = checkLanguageFolder(folder, list);
+    ASSERT_EQ(problems.size(), c.problems.size());
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+      EXPECT_EQ(problems[i].file, c.problems[i].file);
+      EXPECT_EQ(problems[i].key, c.problems[i].key);
+      EXPECT_NE(problems[i].message.find(c.problems[i].saying), std::string::npos) << problems[i].message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelto::texts

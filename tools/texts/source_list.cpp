@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "domain/text_context.h"
 #include "texts/placeholders.h"
 
 namespace quelto::texts {
@@ -59,7 +60,8 @@ void appendJsonString(std::string& out, std::string_view text) {
 
 }  // namespace
 
-bool isPluralSource(std::string_view source) {
+bool isPluralSource(std::string_view key) {
+  const std::string_view source = sourceOfKey(key);
   return placeholdersOf(source).hasNumber() && hasLetter(withoutPlaceholders(source));
 }
 

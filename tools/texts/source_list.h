@@ -19,8 +19,9 @@ struct SourceText {
 
 // Whether a source needs plural variants: it inserts a whole number ("%lld")
 // and has a word that may agree with it. "%lld дней" does, "%lld%%" and
-// "%lld / %lld" do not.
-bool isPluralSource(std::string_view source);
+// "%lld / %lld" do not. A key with a context ("До¦range") is judged by its
+// source alone.
+bool isPluralSource(std::string_view key);
 
 // The list of `sources`, sorted by their UTF-8 bytes, plural keys marked.
 std::vector<SourceText> sourceList(const std::set<std::string>& sources);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "domain/text_context.h"
 #include "texts/cpp_tokens.h"
 
 namespace quelto::texts {
@@ -156,6 +157,7 @@ std::vector<std::pair<std::size_t, std::size_t>> choices(const Tokens& tokens, s
 struct EnclosingCall {
   std::string name;
   std::size_t argument = 0;
+  std::size_t open = 0;  // the call's "("
 };
 
 std::optional<EnclosingCall> enclosingCall(const Tokens& tokens, std::size_t index) {
@@ -176,7 +178,7 @@ std::optional<EnclosingCall> enclosingCall(const Tokens& tokens, std::size_t ind
       if (token.is("(")) {
         if (before != nullptr && before->kind == CppToken::Kind::identifier) {
           if (isKeyword(before->text)) return std::nullopt;
-          return EnclosingCall{before->text, commas};
+          return EnclosingCall{before->text, commas, j};
         }
       } else if (token.is("{")) {
         // A braced list handed to a call belongs to that call's argument;
@@ -192,6 +194,18 @@ std::optional<EnclosingCall> enclosingCall(const Tokens& tokens, std::size_t ind
     if (depth == 0 && token.is(";")) return std::nullopt;
   }
   return std::nullopt;
+}
+
+// The lookup that takes a context beside its source.
+constexpr std::string_view kContextLookup = "localizedInContext";
+
+// The context of the context lookup opened at `open` when it is one literal.
+std::optional<std::string> contextLiteral(const Tokens& tokens, std::size_t open) {
+  const auto arguments = splitArguments(tokens, open + 1, matching(tokens, open), false);
+  if (arguments.size() < 2) return std::nullopt;
+  const auto [begin, end] = arguments[1];
+  if (end != begin + 1 || tokens[begin].kind != CppToken::Kind::literal) return std::nullopt;
+  return tokens[begin].text;
 }
 
 bool isCompared(const Tokens& tokens, std::size_t index) {
@@ -250,6 +264,17 @@ class Scanner {
           continue;
         }
         const auto call = enclosingCall(tokens, i);
+        if (call && call->name == kContextLookup) {
+          // The source and its context make one key; the context alone is
+          // never looked up.
+          if (call->argument == 1) continue;
+          if (call->argument == 0) {
+            if (const auto context = contextLiteral(tokens, call->open)) {
+              scan.sources.insert(contextKey(text, *context));
+              continue;
+            }
+          }
+        }
         if (call) {
           const auto found = lookups.find(call->name);
           if (found != lookups.end() && found->second.contains(call->argument)) {

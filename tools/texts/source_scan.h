@@ -55,7 +55,9 @@ struct SourceScan {
 // parameters as such an argument (found anew on each scan, so a new helper
 // needs no listing). A wrapper defined in "x.cpp" or "x.h" is seen in that
 // file and in every file that includes "x.h". A literal compared with == or
-// != is not a text.
+// != is not a text. `localizedInContext("До", "range")` gives the key
+// "До¦range" when both are literals; with any other context the source is
+// left unplaced.
 SourceScan scanSources(const std::map<std::string, std::string>& files, std::span<const LiteralRule> rules);
 
 // `scanSources` over every .cpp and .h file under `sourceRoot`.

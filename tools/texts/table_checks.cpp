@@ -11,6 +11,7 @@
 #include "domain/interface_language.h"
 #include "domain/language_bundle.h"
 #include "domain/language_direction.h"
+#include "domain/text_context.h"
 #include "domain/plural_categories.h"
 #include "domain/string_table.h"
 #include "texts/cpp_tokens.h"
@@ -167,7 +168,17 @@ class FolderCheck {
   void checkSource(const std::string& source, bool plural) {
     const auto found = entries_.find(source);
     if (found == entries_.end()) {
-      if (!language_.source || plural) problem("", source, plural ? "missing (a plural key)" : "missing");
+      if (language_.source && !plural) return;
+      if (plural) {
+        problem("", source, "missing (a plural key)");
+      } else if (const std::string_view text = sourceOfKey(source); text.size() < source.size()) {
+        // A text with a context is translated for that one place.
+        problem("", source,
+                "missing: \"" + std::string(text) + "\" where it means " +
+                    std::string(source.substr(text.size() + kContextSeparator.size())));
+      } else {
+        problem("", source, "missing");
+      }
       return;
     }
     const std::string& file = definedIn_.at(source);
@@ -198,7 +209,7 @@ class FolderCheck {
       problem(file, source, "empty");
       return;
     }
-    const Placeholders expected = placeholdersOf(source);
+    const Placeholders expected = placeholdersOf(sourceOfKey(source));
     const Placeholders given = placeholdersOf(text);
     if (given != expected) {
       problem(file, source,

@@ -5,6 +5,7 @@
 #include "domain/habit_plan.h"
 #include "domain/localization.h"
 #include "domain/stats_engine.h"
+#include "domain/text_context.h"
 #include "operations/data_services.h"
 #include "operations/habit_timer_center.h"
 #include "operations/undo_center.h"
@@ -72,13 +73,13 @@ HabitTimerView HabitTimerSheetModel::view(LocalDate today, const StatsEngine& en
   }
 
   if (!view.hasTimer) {
-    view.mainTitle = localized("Старт");
+    view.mainTitle = localizedInContext("Старт", "timer button");
     view.mainSymbol = "play.fill";
   } else if (view.running) {
     view.mainTitle = localized("Пауза");
     view.mainSymbol = "pause.fill";
   } else {
-    view.mainTitle = localized("Продолжить");
+    view.mainTitle = localizedInContext("Продолжить", "timer button");
     view.mainSymbol = "play.fill";
   }
   view.showsReset = view.hasTimer;

@@ -31,6 +31,7 @@
 
 #include "domain/localization.h"
 #include "domain/money.h"
+#include "domain/text_context.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/button_ink.h"
@@ -247,7 +248,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
                    lineEdit(m.metricName, localized("Вес"), [this](std::string t) { model_->metricName = std::move(t); }));
   measured->addRow(qs(localized("Единица")),
                    lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); }));
-  measured->addRow(qs(localized("Сейчас")), lineEdit(m.startValueText, "80", [this](std::string t) {
+  measured->addRow(qs(localizedInContext("Сейчас", "current value")), lineEdit(m.startValueText, "80", [this](std::string t) {
                      model_->startValueText = std::move(t);
                      refresh();
                    }));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "domain/text_context.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -73,7 +74,7 @@ HealthLinkFieldsForm::HealthLinkFieldsForm(HealthMetric metric, std::function<vo
   });
 
   aggregation_ = new QComboBox;
-  aggregation_->addItem(qs(localized("Сумма")), static_cast<int>(TrackerAggregation::sum));
+  aggregation_->addItem(qs(localizedInContext("Сумма", "sum of the values")), static_cast<int>(TrackerAggregation::sum));
   aggregation_->addItem(qs(localized("Среднее за день")), static_cast<int>(TrackerAggregation::average));
   addRow(qs(localized("Как считать")), aggregation_);
   connect(aggregation_, &QComboBox::activated, this, [this](int index) {
@@ -174,10 +175,13 @@ void HealthLinkFieldsForm::showDraft(const HealthLinkDraft& draft, const std::op
   const bool range = draft.threshold == TrackerThreshold::range;
   setText(low_, draft.lowText);
   setText(high_, draft.highText);
-  lowLabel_->setText(qs(range ? localized("От") : localized("Не меньше")));
-  highLabel_->setText(qs(range ? localized("До") : localized("Не больше")));
-  low_->setAccessibleName(qs(range ? localized("От") : localized("Не меньше")));
-  high_->setAccessibleName(qs(range ? localized("До") : localized("Не больше")));
+  // "До" alone is the end of the quiet hours, a time of day.
+  const QString lowName = qs(range ? localized("От") : localized("Не меньше"));
+  const QString highName = qs(range ? localizedInContext("До", "top of a range") : localized("Не больше"));
+  lowLabel_->setText(lowName);
+  highLabel_->setText(highName);
+  low_->setAccessibleName(lowName);
+  high_->setAccessibleName(highName);
   setRowShown(lowRow_, counted && action && usesLow);
   setRowShown(highRow_, counted && action && usesHigh);
   const auto problem = draft.thresholdProblem();

@@ -5,6 +5,7 @@
 
 #include "domain/localization.h"
 #include "domain/money.h"
+#include "domain/text_context.h"
 #include "domain/tracker_spec.h"
 #include "operations/data_services.h"
 #include "operations/goal_trackers.h"
@@ -102,7 +103,9 @@ std::string TrackerEditorModel::lowBoundLabel() const {
 }
 
 std::string TrackerEditorModel::highBoundLabel() const {
-  return localized(threshold == TrackerThreshold::range ? "До" : "Не больше");
+  // "До" alone is the end of the quiet hours, a time of day.
+  if (threshold == TrackerThreshold::range) return localizedInContext("До", "top of a range");
+  return localized("Не больше");
 }
 
 std::string TrackerEditorModel::boundUnit() const { return style == TrackerStyle::number ? unit : localized("раз"); }
