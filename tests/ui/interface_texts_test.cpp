@@ -11,8 +11,12 @@
 
 #include <QLabel>
 
+#include "domain/interface_language.h"
+#include "domain/language_bundle.h"
 #include "domain/local_date.h"
+#include "domain/localization.h"
 #include "support/files.h"
+#include "texts/source_list.h"
 #include "texts/source_scan.h"
 #include "texts/text_rules.h"
 #include "ui/qt_app.h"
@@ -190,6 +194,46 @@ TEST(InterfaceTextsTest, HintsSayWhatIsTrueOnTheDesktop) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.shown, c.expected);
+  }
+}
+
+// No text the program can show, in any language, names a device, an app or
+// a system pane of another platform: nothing here counts steps on a watch or
+// has a privacy pane to open. A goal template's title is an example of what
+// a person might want, not a claim about this computer, and the calendar
+// export's access texts answer a refusal that never happens here.
+TEST(InterfaceTextsTest, NoShownTextNamesAnotherPlatformsDevicesOrApps) {
+  static const std::set<std::string> kNotClaims = {
+      "Купить iPhone",
+      "Нет доступа к Календарю. Разрешите его в Системных настройках: Конфиденциальность и безопасность → Календари.",
+      "Нет доступа к Напоминаниям. Разрешите его в Системных настройках: Конфиденциальность и безопасность → "
+      "Напоминания.",
+  };
+  const struct {
+    const char* name;
+    // Only in the Russian source: elsewhere the letters may be a word of the
+    // language (Malay "Mac" is March).
+    bool sourceOnly;
+  } kNames[] = {
+      {"iPhone", false},    {"iPad", false},   {"Apple", false}, {"macOS", false}, {"watchOS", false},
+      {"App Store", false}, {"iCloud", false}, {"Siri", false},  {"Mac", true},    {"Системн", true},
+  };
+  std::string error;
+  const auto list = texts::readSourceList(
+      test::readText(std::filesystem::path(QUELTO_SOURCE_DIR) / "resources/lproj/source-texts.json"), error);
+  ASSERT_TRUE(list.has_value()) << error;
+  for (const std::string_view code : kSupportedLanguageCodes) {
+    SCOPED_TRACE(std::string(code));
+    const auto bundle = LanguageBundle::load(code);
+    ASSERT_NE(bundle, nullptr);
+    for (const texts::SourceText& text : *list) {
+      if (kNotClaims.contains(text.source)) continue;
+      const std::string shown = localized(text.source, *bundle);
+      for (const auto& name : kNames) {
+        if (name.sourceOnly && code != LanguageBundle::kSourceLanguage) continue;
+        EXPECT_EQ(shown.find(name.name), std::string::npos) << text.source << " → " << shown;
+      }
+    }
   }
 }
 
