@@ -424,6 +424,11 @@ TEST_F(DialogKeysTest, TheFocusStartsInAFieldAndAFirstSpaceSavesNothing) {
     EXPECT_EQ(startOf(focus), c.start) << focus->metaObject()->className();
     const QString before = stateOf(focus);
     QTest::keyClick(focus, Qt::Key_Space);
+    // A calendar shows what was typed in a label of its own for a moment;
+    // let it go before the dialog does.
+    for (QWidget* up = focus; up != nullptr; up = up->parentWidget()) {
+      if (qobject_cast<QCalendarWidget*>(up) != nullptr) QTest::qWait(1700);
+    }
     const bool opened = QApplication::activePopupWidget() != nullptr;
     while (QApplication::activePopupWidget() != nullptr) QApplication::activePopupWidget()->close();
     const QString after = focus ? stateOf(focus) : QString();
