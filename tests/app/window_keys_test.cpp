@@ -424,7 +424,13 @@ TEST_F(WheelFocusKeysTest, TheRestoreNoticeShowsAnErrorAndClosesWithReturnAndEsc
     QObject::connect(&steps, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-        files->selectFile(QString::fromStdString(junk.string()));
+        // Typed as a person would: a file dialog whose name field has the
+        // focus ignores a file selected from outside.
+        if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+          name->setText(QString::fromStdString(junk.string()));
+        } else {
+          files->selectFile(QString::fromStdString(junk.string()));
+        }
         static_cast<QDialog*>(files)->accept();
       } else if (auto* notice = qobject_cast<QMessageBox*>(modal); notice != nullptr && !noticeSeen) {
         noticeSeen = true;

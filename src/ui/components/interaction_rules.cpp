@@ -234,6 +234,10 @@ bool InteractionRules::key(QWidget* widget, QEvent* event) {
     // The order is brought up to date before Qt follows it, whatever
     // changed since.
     orderNow(widget->window());
+    if (!tabPressed_) {
+      tabPressed_ = true;
+      QTimer::singleShot(0, this, [this] { tabPressed_ = false; });
+    }
     return false;
   }
   const bool isReturn = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
@@ -284,9 +288,14 @@ void InteractionRules::focusIn(QWidget* widget, QEvent* event) {
   switch (static_cast<QFocusEvent*>(event)->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason: break;
-    default: return;  // a click or a window coming back leaves the page where it is
+      // A dialog showing focuses its first child "by Tab" too; only a Tab
+      // the person pressed moves the page.
+      if (!tabPressed_) return;
+      break;
+    case Qt::ShortcutFocusReason: break;
+    // A click, a window coming back or a sheet placing its first focus
+    // leaves the page where it is.
+    default: return;
   }
   QWidget* shown = ringedWidget(widget);
   for (QWidget* up = shown->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {

@@ -68,6 +68,8 @@ class InteractionRules : public QObject {
 
   QPointer<FocusRing> ring_;
   bool keyboardInUse_ = false;
+  // While a Tab or Shift+Tab the person pressed is being handled.
+  bool tabPressed_ = false;
   // The widget a key press was first delivered to, while it goes up to its
   // dialog: the focus widget unless the press was sent elsewhere.
   const QEvent* keyEvent_ = nullptr;
