@@ -81,6 +81,27 @@ Folders& folders() {
   return kFolders;
 }
 
+// A new data folder's main store, opened; its settings open the window on
+// Today in UTC with the language already chosen.
+std::unique_ptr<ModelContext> newMainStore(const FileLocations& locations) {
+  std::filesystem::create_directories(locations.stores());
+  {
+    FileSettings settings(locations.settingsFile());
+    (void)settings.set(RootModel::kLanguageChosen, true);
+    (void)settings.set(kTimeZoneIdKey, std::string("UTC"));
+    (void)settings.set(kTabOrder, std::string("today"));
+  }
+  return ModelContext::open(StoreProvider::storeFiles(locations.stores(), "main", false));
+}
+
+// Holds the folder's reminder-agent lock for the whole run, so a started
+// program finds its agent running and starts none.
+void holdAgentLock(Folders& all, const FileLocations& locations) {
+  auto lock = std::make_unique<QLockFile>(QString::fromStdString((locations.root() / "quelto-notify.lock").string()));
+  (void)lock->tryLock(0);
+  all.agentLocks.push_back(std::move(lock));
+}
+
 // A data folder whose main store holds `habits` habits of the shared
 // history with `years` years of marks up to the real today (the program
 // reads the system's clock), in day order, and, with any habits, 50 goals
@@ -89,15 +110,8 @@ std::filesystem::path dataFolder(std::int64_t habits, std::int64_t years) {
   Folders& all = folders();
   if (auto found = all.made.find({habits, years}); found != all.made.end()) return found->second;
   const FileLocations locations(all.root / (std::to_string(habits) + "x" + std::to_string(years)));
-  std::filesystem::create_directories(locations.stores());
-  {
-    FileSettings settings(locations.settingsFile());
-    (void)settings.set(RootModel::kLanguageChosen, true);
-    (void)settings.set(kTimeZoneIdKey, std::string("UTC"));
-    (void)settings.set(kTabOrder, std::string("today"));
-  }
+  auto context = newMainStore(locations);
   const LocalDate today = LocalDate::fromDate(SystemClock().now(), "UTC");
-  auto context = ModelContext::open(StoreProvider::storeFiles(locations.stores(), "main", false));
   const bench::History history = bench::makeHistory(static_cast<int>(habits), static_cast<int>(years), today);
   for (std::size_t h = 0; h < history.plans.size(); ++h) {
     const HabitPlan& plan = history.plans[h];
@@ -129,9 +143,7 @@ std::filesystem::path dataFolder(std::int64_t habits, std::int64_t years) {
   }
   context->save();
   context.reset();
-  auto lock = std::make_unique<QLockFile>(QString::fromStdString((locations.root() / "quelto-notify.lock").string()));
-  (void)lock->tryLock(0);
-  all.agentLocks.push_back(std::move(lock));
+  holdAgentLock(all, locations);
   all.made.emplace(std::make_pair(habits, years), locations.root());
   return locations.root();
 }
@@ -143,15 +155,8 @@ std::filesystem::path namedDataFolder(std::int64_t letters) {
   Folders& all = folders();
   const FileLocations locations(all.root / ("name" + std::to_string(letters)));
   if (std::filesystem::exists(locations.root())) return locations.root();
-  std::filesystem::create_directories(locations.stores());
-  {
-    FileSettings settings(locations.settingsFile());
-    (void)settings.set(RootModel::kLanguageChosen, true);
-    (void)settings.set(kTimeZoneIdKey, std::string("UTC"));
-    (void)settings.set(kTabOrder, std::string("today"));
-  }
+  auto context = newMainStore(locations);
   const LocalDate today = LocalDate::fromDate(SystemClock().now(), "UTC");
-  auto context = ModelContext::open(StoreProvider::storeFiles(locations.stores(), "main", false));
   const bench::History history = bench::makeHistory(1, 1, today);
   std::string name;
   for (std::int64_t i = 0; i < letters; ++i) name += "Ш";
@@ -165,9 +170,7 @@ std::filesystem::path namedDataFolder(std::int64_t letters) {
   }
   context->save();
   context.reset();
-  auto lock = std::make_unique<QLockFile>(QString::fromStdString((locations.root() / "quelto-notify.lock").string()));
-  (void)lock->tryLock(0);
-  all.agentLocks.push_back(std::move(lock));
+  holdAgentLock(all, locations);
   return locations.root();
 }
 
