@@ -231,9 +231,9 @@ bool InteractionRules::wheel(QWidget* widget, QEvent* event) {
 bool InteractionRules::key(QWidget* widget, QEvent* event) {
   auto* press = static_cast<QKeyEvent*>(event);
   if ((press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) && widget == QApplication::focusWidget()) {
-    // The order is brought up to date before Qt follows it, whatever
-    // changed since.
-    orderNow(widget->window());
+    // A change still waiting to be put in order is, before Qt follows the
+    // order; every change of layout, parent or visibility queues its window.
+    if (unordered_.contains(widget->window())) orderNow(widget->window());
     if (!tabPressed_) {
       tabPressed_ = true;
       QTimer::singleShot(0, this, [this] { tabPressed_ = false; });
