@@ -7,15 +7,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
 #include "mascot/tovi_settings.h"
 #include "ui/components/app_router.h"
+#include "ui/components/dialog_buttons.h"
 #include "ui/components/focus_ring.h"
 #include "ui/components/interaction_rules.h"
 #include "ui/mascot/tovi_reaction_overlay.h"
@@ -37,10 +42,13 @@ QRect placeIn(const QWidget& window, const QWidget& widget) {
 }
 
 // The widget a ring around the focus encloses: a spin box's or picker's
-// inner field stands for the whole.
+// inner field stands for the whole; a button stands for itself, also in a
+// row of buttons that hands its focus on to it.
 const QWidget* focusedControl() {
   const QWidget* focus = QApplication::focusWidget();
-  while (focus != nullptr && focus->parentWidget() != nullptr && focus->parentWidget()->focusProxy() == focus) {
+  while (focus != nullptr && focus->parentWidget() != nullptr && focus->parentWidget()->focusProxy() == focus &&
+         (qobject_cast<const QAbstractSpinBox*>(focus->parentWidget()) != nullptr ||
+          qobject_cast<const QComboBox*>(focus->parentWidget()) != nullptr)) {
     focus = focus->parentWidget();
   }
   return focus;
@@ -116,6 +124,34 @@ TEST(WindowFocusRingTest, TheRingFollowsTheKeyboardAroundOneControlOnly) {
 
   QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(2, window.height() - 2));
   EXPECT_EQ(shownRing(window), std::nullopt) << "a click takes the ring away";
+}
+
+// A notice that opens while the keyboard is in use rings its one button,
+// not the row that holds it: the ring says what Return and Space press.
+TEST(WindowFocusRingTest, ANoticeRingsItsButtonNotItsRow) {
+  WindowFixture f;
+  f.addHabit("Зарядка");
+  f.open();
+  QWidget& window = *f.window;
+  QTest::keyClick(&window, Qt::Key_Tab);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    QMessageBox* box = notice(&window, QStringLiteral("Резервная копия сохранена."), NoticeKind::information);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    box->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+    QApplication::processEvents();
+    QPushButton* ok = box->defaultButton();
+    ASSERT_NE(ok, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), ok);
+    const std::optional<QRect> ring = shownRing(*box);
+    ASSERT_TRUE(ring.has_value()) << "the keyboard is in use";
+    const int m = FocusRing::kMargin;
+    EXPECT_EQ(*ring, placeIn(*box, *ok).adjusted(-m, -m, m, m)) << "the ring goes around the button only";
+    QTest::keyClick(ok, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeModalWidget() == nullptr; }));
+  }
 }
 
 // A control under the mascot's reaction card keeps its ring under the card:

@@ -195,7 +195,8 @@ QMessageBox* askDestructive(QWidget* parent, const QString& title, const QString
 QMessageBox* notice(QWidget* parent, const QString& message, NoticeKind kind) {
   auto* box = new QMessageBox(kind == NoticeKind::error ? QMessageBox::Critical : QMessageBox::Information,
                               uiText("Квелто"), message, QMessageBox::NoButton, parent);
-  QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  // Qt's own "OK", which its catalogues word in the interface language.
+  QPushButton* ok = box->addButton(QMessageBox::Ok);
   box->setDefaultButton(ok);
   box->setEscapeButton(ok);
   return box;

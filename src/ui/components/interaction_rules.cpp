@@ -74,11 +74,14 @@ QWidget* firstFocusOf(QDialog* dialog) {
   return box != nullptr ? box : list;
 }
 
-// The widget a ring goes around: the outermost one whose focus proxy leads
-// to `focus` (a spin box rather than its inner text field).
+// The widget a ring goes around: the outermost control whose focus proxy
+// leads to `focus` (a spin box rather than its inner text field). A row of
+// buttons that hands its focus on to its default button takes none itself,
+// and a ring around the row would not say which button a key presses.
 QWidget* ringedWidget(QWidget* focus) {
   QWidget* ringed = focus;
-  while (ringed->parentWidget() != nullptr && !ringed->isWindow() && ringed->parentWidget()->focusProxy() == ringed) {
+  while (ringed->parentWidget() != nullptr && !ringed->isWindow() && ringed->parentWidget()->focusProxy() == ringed &&
+         ringed->parentWidget()->focusPolicy() != Qt::NoFocus) {
     ringed = ringed->parentWidget();
   }
   return ringed;
