@@ -45,6 +45,9 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   // An export cut short left its temporary in the folder the person chose;
   // no export runs yet, so whatever the note names is a leftover.
   ExportFile::removeLeftovers(locations.backups());
+  // So did a calendar export cut short, in the data folder's own calendar
+  // folder; only this window writes there, and it has not begun to.
+  removeTemporaryFiles(locations.calendarFiles(), [](std::string_view) { return true; });
   // Qt keeps files of its own (the file dialogs' last folder and view) in
   // the person's ~/.config; a data folder set aside keeps them too, so that
   // a run with QUELTO_HOME leaves nothing outside it.

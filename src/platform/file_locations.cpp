@@ -67,12 +67,14 @@ std::filesystem::path FileLocations::backups() const { return root_ / "Backups";
 
 std::filesystem::path FileLocations::sharedContainer() const { return root_ / "group.com.quelto.app"; }
 
+std::filesystem::path FileLocations::calendarFiles() const { return root_ / "Calendar"; }
+
 std::filesystem::path FileLocations::settingsFile() const { return root_ / kSettingsFileName; }
 
 std::filesystem::path FileLocations::sharedSettingsFile() const { return sharedContainer() / kSettingsFileName; }
 
 std::vector<std::filesystem::path> FileLocations::folders() const {
-  return {root_, stores(), backups(), sharedContainer()};
+  return {root_, stores(), backups(), sharedContainer(), calendarFiles()};
 }
 
 }  // namespace quelto

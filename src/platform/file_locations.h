@@ -13,6 +13,7 @@ namespace quelto {
 //   Stores/                the stores
 //   Backups/               the safety copies
 //   group.com.quelto.app/  the container shared with the widgets, with its own settings.json
+//   Calendar/              the calendar files a goal's export hands to the desktop
 //   settings.json          the user's settings
 // Only paths are computed here; folders are created on demand with
 // ensureFolder() (owner-only).
@@ -41,6 +42,7 @@ class FileLocations {
   std::filesystem::path stores() const;
   std::filesystem::path backups() const;
   std::filesystem::path sharedContainer() const;
+  std::filesystem::path calendarFiles() const;
   std::filesystem::path settingsFile() const;
   std::filesystem::path sharedSettingsFile() const;
   // The folders above and the root, root first: every folder of the

@@ -20,7 +20,9 @@
 #include "domain/localization.h"
 #include "exchange/widget_queue.h"
 #include "operations/data_services.h"
+#include "platform/calendar_file_opener.h"
 #include "platform/file_locations.h"
+#include "reminders/event_export.h"
 #include "store/completion.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
@@ -77,6 +79,40 @@ TEST(QueltoAppTest, TheStartRemovesWhatAKilledExportLeft) {
 
   QueltoApp app(*locations);
   EXPECT_EQ(names(), std::vector<std::string>{".notes.txt.tmp-a1B2c3"});
+}
+
+// A calendar export killed halfway leaves its hidden partial file in the data
+// folder's calendar folder; the next start removes it and keeps the files
+// exports finished there, which the calendar application may still read.
+TEST(QueltoAppTest, TheStartRemovesWhatAKilledCalendarExportLeft) {
+  test::ensureApplication();
+  const test::TempFolder home;
+  const test::ScopedVariable homeVariable("QUELTO_HOME", home.path().string());
+  const std::optional<FileLocations> locations = FileLocations::resolve();
+  ASSERT_TRUE(locations);
+  class NoOpener final : public CalendarFileOpener {
+   public:
+    bool open(const std::filesystem::path&) override { return false; }
+  } opener;
+  EventExport exporter(locations->calendarFiles(), opener);
+  const EventExport::Item item{"Goal", std::string(8 * 1024, 'n'), Instant(760'000'000), true,
+                               EventExport::Repeat::never};
+  const auto finished = exporter.exportItem(item, EventExport::Target::both, "UTC", Instant(760'000'000));
+  ASSERT_TRUE(finished.ok());
+  ASSERT_TRUE(test::cutShortInAnotherProcess(1024, [&] {
+    (void)exporter.exportItem(item, EventExport::Target::both, "UTC", Instant(760'000'000));
+  }));
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(locations->calendarFiles())) {
+      found.push_back(entry.path().filename().string());
+    }
+    return found;
+  };
+  ASSERT_EQ(names().size(), 2u);
+
+  QueltoApp app(*locations);
+  EXPECT_EQ(names(), std::vector<std::string>{finished.file->filename().string()});
 }
 
 // A settings change that cannot reach the disk holds only until the program

@@ -298,7 +298,7 @@ void GoalDetailView::buildPage() {
     if (block == GoalBlock::reminders) {
       calendarOpener_ = std::make_unique<DesktopCalendarOpener>();
       const auto locations = FileLocations::resolve();
-      GoalExportContext exportContext{locations ? locations->root() / "Calendar" : std::filesystem::temp_directory_path(),
+      GoalExportContext exportContext{locations ? locations->calendarFiles() : std::filesystem::temp_directory_path(),
                                       calendarOpener_.get(), &model_->services().clock(),
                                       [this] { return model_->today(); }, timeZoneId};
       slotLayout->addWidget(new GoalExportSection([this] { return model_->goal(); }, std::move(exportContext)));
