@@ -16,9 +16,11 @@
 #include "app/window_fixture.h"
 #include "domain/schedule_rule.h"
 #include "store/goal.h"
+#include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "ui/components/app_router.h"
+#include "ui/goals/steps_block.h"
 #include "ui/habits/habit_editor_dialog.h"
 
 namespace quelto {
@@ -139,6 +141,50 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
   }
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* editor = qobject_cast<HabitEditorDialog*>(top)) editor->reject();
+  }
+}
+
+// A click on a step's row gives the row the focus, so that Delete can ask
+// about its step: the row then says which step it is and whether it is done.
+TEST(AccessibleNamesTest, AStepRowClickedSaysItsStep) {
+  WindowFixture f;
+  const auto goal = f.addGoal("Марафон", "steps");
+  const struct {
+    const char* title;
+    bool done;
+    const char* state;
+  } kCases[] = {
+      {"Купить кроссовки", true, "Выполнен"},
+      {"Пробежать 10 км", false, "Не выполнен"},
+  };
+  for (const auto& c : kCases) {
+    auto step = std::make_shared<GoalStep>(Uuid::generate(), c.title, c.done,
+                                           static_cast<std::int64_t>(goal->steps().size()));
+    f.context().insert(step);
+    goal->addStep(step);
+  }
+  f.context().save();
+  f.open();
+  f.router().openGoal(goal->id(), std::nullopt);
+  QApplication::processEvents();
+
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    StepRow* row = nullptr;
+    for (auto* candidate : f.window->findChildren<StepRow*>()) {
+      if (candidate->isVisible() && candidate->content().title == c.title) row = candidate;
+    }
+    ASSERT_NE(row, nullptr);
+    // Clicked twice, the row keeps the focus and its words.
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+      QApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), row);
+      QAccessibleInterface* element = QAccessible::queryAccessibleInterface(row);
+      ASSERT_NE(element, nullptr);
+      EXPECT_EQ(element->text(QAccessible::Name).toStdString(), c.title);
+      EXPECT_EQ(element->text(QAccessible::Description).toStdString(), c.state);
+    }
   }
 }
 

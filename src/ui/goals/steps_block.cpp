@@ -98,8 +98,12 @@ StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWid
 
 void StepRow::setContent(const StepRowContent& content) {
   box_->setState(content.done ? DayCellState::done : DayCellState::pending);
+  const QString state = qs(localized(content.done ? "Выполнен" : "Не выполнен"));
   check_->setAccessibleName(qs(content.title));
-  check_->setAccessibleDescription(qs(localized(content.done ? "Выполнен" : "Не выполнен")));
+  check_->setAccessibleDescription(state);
+  // A click gives the row itself the focus: it is read as its step.
+  setAccessibleName(qs(content.title));
+  setAccessibleDescription(state);
   QFont font = textFont(TextStyle::body);
   font.setStrikeOut(content.done);
   title_->setFont(font);
