@@ -136,19 +136,73 @@ bool isPercentSign(std::string_view format, std::size_t pos) {
   return next.empty() || (next != "%" && next != "@" && next != "l" && (next[0] < '0' || next[0] > '9'));
 }
 
+constexpr std::string_view kSigns[] = {"+", "\u2212", "-"};
+
+// Whether a sign written after `before` starts a word: at the start, or after
+// a space or bracket; so the hyphen of a range ("3-5") is no sign.
+bool startsWord(std::string_view before) {
+  return before.empty() || before.ends_with(' ') || before.ends_with('(') || before.ends_with("\u00A0") ||
+         before.ends_with("\u202F");
+}
+
 // The plus or minus sign ("+", "−", "-") that `text` ends with, when it
-// starts a word (at the start, or after a space or bracket); empty
-// otherwise, so the hyphen of a range ("3-5") is no sign.
+// starts a word; empty otherwise.
 std::string_view signEnding(std::string_view text) {
-  for (const std::string_view sign : {"+", "\u2212", "-"}) {
-    if (!text.ends_with(sign)) continue;
-    const std::string_view before = text.substr(0, text.size() - sign.size());
-    if (before.empty() || before.ends_with(' ') || before.ends_with('(') || before.ends_with("\u00A0") ||
-        before.ends_with("\u202F")) {
-      return sign;
-    }
+  for (const std::string_view sign : kSigns) {
+    if (text.ends_with(sign) && startsWord(text.substr(0, text.size() - sign.size()))) return sign;
   }
   return {};
+}
+
+// The length of the number `text` starts with: digits of any script, with a
+// decimal separator between them ("1", "7.9", "1,5"); 0 when it starts with
+// no digit.
+std::size_t numberLength(std::string_view text) {
+  const auto length = static_cast<int32_t>(text.size());
+  std::size_t end = 0;
+  int32_t at = 0;
+  while (at < length) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), at, length, c);
+    if (c >= 0 && u_isdigit(c)) {
+      end = static_cast<std::size_t>(at);
+    } else if (end == 0 || static_cast<std::size_t>(at) != end + 1 || (c != '.' && c != ',')) {
+      break;
+    }
+  }
+  return end;
+}
+
+// Appends `piece`, a stretch of the template between placeholders. Right to
+// left (`isolate`), a signed number written in the template itself ("+1: %@",
+// "%@: +1") becomes one left-to-right piece with its sign, as an inserted
+// one does; left in the right-to-left run its sign would stand on the far
+// side ("1+").
+void appendLiteral(std::string& out, std::string_view piece, bool isolate) {
+  if (!isolate) {
+    out.append(piece);
+    return;
+  }
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    for (const std::string_view sign : kSigns) {
+      if (!piece.substr(i).starts_with(sign)) continue;
+      const std::size_t digits = numberLength(piece.substr(i + sign.size()));
+      if (digits == 0) break;
+      out.append(piece.substr(copied, i - copied));
+      if (!startsWord(out)) {
+        copied = i;
+        break;
+      }
+      out += kLeftToRightIsolate;
+      out.append(piece.substr(i, sign.size() + digits));
+      out += kPopDirectionalIsolate;
+      i += sign.size() + digits - 1;
+      copied = i + 1;
+      break;
+    }
+  }
+  out.append(piece.substr(copied));
 }
 
 // Whether `argument` is a number: a whole number, or a text that starts
@@ -207,10 +261,10 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
   while (i < format.size()) {
     const std::size_t percent = format.find('%', i);
     if (percent == std::string_view::npos) {
-      out.append(format.substr(i));
+      appendLiteral(out, format.substr(i), isolate);
       break;
     }
-    out.append(format.substr(i, percent - i));
+    appendLiteral(out, format.substr(i, percent - i), isolate);
     std::size_t pos = percent + 1;
     if (format.substr(pos, 1) == "%") {
       out += '%';

@@ -24,11 +24,16 @@
 #include "domain/date_texts.h"
 #include "domain/localization.h"
 #include "operations/habit_day_marking.h"
+#include "store/goal.h"
+#include "store/goal_tracker.h"
 #include "store/habit.h"
+#include "store/model_context.h"
+#include "store/tracker_log.h"
 #include "support/files.h"
 #include "support/language_test_environment.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/undo_bar.h"
 #include "ui/stats/daily_chart_card.h"
 
 namespace quelto {
@@ -143,6 +148,55 @@ TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
     EXPECT_TRUE(seen);
     f.router().setShowSettings(false);
     f.window.reset();
+  }
+}
+
+// A counter's "+1", on its pinned card's button and in the note each press
+// leaves, keeps its sign before the digit right to left, and the note reads
+// the way the window does although its only word is the counter's name.
+TEST(RightToLeftWindowTest, ACountersPlusOneKeepsItsSignBeforeTheDigit) {
+  const struct {
+    const char* locale;
+    const char* language;
+    const char* button;
+    const char* note;
+  } kCases[] = {
+      {"ar_SA@numbers=latn", "ar", "\u2066+1\u2069: \u2068Run\u2069", "\u200F\u2068Run\u2069: \u2066+1\u2069"},
+      {"he_IL", "he", "\u2066+1\u2069: \u2068Run\u2069", "\u200F\u2068Run\u2069: \u2066+1\u2069"},
+      {"en_US", "en", "+1: Run", "Run: +1"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    test::WindowFixture f;
+    const test::ScopedLanguageEnvironment scope(c.locale, {c.language});
+    test::storeLanguageIn(f.settings, c.locale, {c.language});
+    const auto goal = f.addGoal("Marathon", "manual");
+    goal->setPinnedOrder(0);
+    auto tracker = std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), "Run", "km", 0, f.clock.now());
+    tracker->setStyleRaw("counter");
+    f.context().insert(tracker);
+    f.context().save();
+    f.open();
+    f.router().setTab(AppTab::today);
+    QApplication::processEvents();
+    for (int press = 0; press < 2; ++press) {
+      SCOPED_TRACE(press);
+      QPushButton* quick = nullptr;
+      for (QPushButton* button : f.window->findChildren<QPushButton*>(QStringLiteral("quickAction"))) {
+        if (button->isVisible()) quick = button;
+      }
+      ASSERT_NE(quick, nullptr);
+      EXPECT_EQ(quick->text().toStdString(), c.button);
+      QTest::mouseClick(quick, Qt::LeftButton);
+      QApplication::processEvents();
+      const UndoBar* shown = nullptr;
+      for (const UndoBar* bar : f.window->findChildren<UndoBar*>()) {
+        if (!bar->message().isEmpty()) shown = bar;
+      }
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->message().toStdString(), c.note);
+    }
+    EXPECT_EQ(f.context().fetchAll<TrackerLog>().size(), 2U);
   }
 }
 

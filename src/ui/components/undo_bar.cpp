@@ -153,7 +153,11 @@ void UndoBar::refresh() {
   // A relapse is no success: no green tick for it.
   icon_->setSymbol(entry->setback ? "xmark.circle" : "checkmark.circle");
   icon_->setInk(entry->setback ? InkProvider(secondaryTextColor) : InkProvider(Color::positive));
-  const QString text = QString::fromStdString(entry->message);
+  QString text = QString::fromStdString(entry->message);
+  // A message whose every word is an inserted value ("%@: +1") has no letter
+  // of its own to set its reading direction, and a label would lay it out
+  // left to right in a right-to-left window: the mark gives it the window's.
+  if (layoutDirection() == Qt::RightToLeft && !text.isRightToLeft()) text.prepend(QChar(0x200F));
   const bool arriving = isHidden() || leaving_;
   const bool changed = message_->text() != text;
   message_->setText(text);
