@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/text_length.h"
@@ -97,9 +98,7 @@ std::string habitReplyDayStatus(std::int64_t done, std::int64_t planned, const s
   if (!periodTitles.empty()) {
     sentences.push_back(localizedFormat("На неделю или месяц ещё есть: %@.", {habitReplyTitleList(periodTitles)}));
   }
-  std::string reply;
-  for (const std::string& sentence : sentences) reply += (reply.empty() ? "" : " ") + sentence;
-  return reply;
+  return joinedSentences(sentences);
 }
 
 std::string habitReplyAmountSuffix(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {

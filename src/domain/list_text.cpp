@@ -1,6 +1,9 @@
 #include "domain/list_text.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include <unicode/listformatter.h>
 #include <unicode/locid.h>
@@ -25,6 +28,19 @@ std::string formatList(const std::vector<std::string>& items) {
   for (const auto& item : items) {
     if (!joined.empty()) joined += ", ";
     joined += item;
+  }
+  return joined;
+}
+
+std::string joinedSentences(const std::vector<std::string>& sentences) {
+  static constexpr std::array<std::string_view, 3> kFullWidthStops = {"。", "！", "？"};
+  std::string joined;
+  for (const std::string& sentence : sentences) {
+    if (sentence.empty()) continue;
+    const bool roomHeld = std::any_of(kFullWidthStops.begin(), kFullWidthStops.end(),
+                                      [&joined](std::string_view stop) { return joined.ends_with(stop); });
+    if (!joined.empty() && !roomHeld) joined += ' ';
+    joined += sentence;
   }
   return joined;
 }

@@ -9,4 +9,12 @@ namespace quelto {
 // and c" in English); joined with ", " when ICU gives no text.
 std::string formatList(const std::vector<std::string>& items);
 
+// The sentences joined into one paragraph: a space after each, except after
+// a sentence that ends in a full-width stop ("。", "！", "？"), which holds its
+// own room, as Japanese and Chinese write.
+//
+//   joinedSentences({"Сделано.", "Ещё два."}) == "Сделано. Ещё два."
+//   joinedSentences({"完了しました。", "残り：2。"}) == "完了しました。残り：2。"
+std::string joinedSentences(const std::vector<std::string>& sentences);
+
 }  // namespace quelto

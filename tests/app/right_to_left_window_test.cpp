@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -130,6 +132,16 @@ TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
       seen = true;
       auto* path = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
       EXPECT_TRUE(path != nullptr && path->layoutDirection() == Qt::LeftToRight);
+      if (path != nullptr) {
+        // A painter takes the application's direction, not the combo box's:
+        // the path must be drawn the same whichever way the window reads.
+        const QImage drawn = path->grab().toImage();
+        const Qt::LayoutDirection window = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        const QImage leftToRight = path->grab().toImage();
+        QGuiApplication::setLayoutDirection(window);
+        EXPECT_TRUE(drawn == leftToRight) << "the folder path is drawn right to left";
+      }
       dialog->setViewMode(QFileDialog::Detail);
       dialog->setDirectory(QString::fromStdString(folder.path().string()));
       auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));

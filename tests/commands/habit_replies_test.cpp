@@ -69,5 +69,25 @@ TEST(HabitRepliesTest, TheAddedAmountIsSaidAsRecorded) {
   }
 }
 
+// Sentences of a reply stand apart by a space, except where the language's
+// full stop is a full-width one that already holds the room.
+TEST(HabitRepliesTest, SentencesAreJoinedAsTheLanguageWrites) {
+  const struct {
+    const char* locale;
+    const char* language;
+    const char* reply;
+  } kCases[] = {
+      {"ja_JP", "ja", "1/3件完了しました。残り：Run。"},
+      {"zh_CN", "zh-Hans", "已完成 1 / 3。还没做的：Run。"},
+      {"en_US", "en", "1 of 3 done. Still to do: Run."},
+      {"th_TH", "th", "ทำแล้ว 1 จาก 3 ยังเหลือ: Run"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    const test::ScopedLanguageEnvironment language(c.locale, {c.language});
+    EXPECT_EQ(habitReplyDayStatus(1, 3, {"Run"}, {}), c.reply);
+  }
+}
+
 }  // namespace
 }  // namespace quelto

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "domain/date_texts.h"
 #include "domain/instant.h"
@@ -36,12 +38,47 @@ class AppLocaleDates : public QIdentityProxyModel {
   }
 };
 
+// Qt's own way to fill a combo box's style option, which QComboBox keeps
+// for itself and its subclasses.
+struct ComboOptions : QComboBox {
+  static void fill(const QComboBox& combo, QStyleOptionComboBox& option) {
+    (combo.*&ComboOptions::initStyleOption)(&option);
+  }
+};
+
+// Paints the folder combo box as Qt's file dialog does, but with a painter
+// that lays the path out left to right. A painter takes the application's
+// direction, not its widget's, so the combo box's own direction alone
+// leaves a path drawn right to left ("tmp/h2/" for "/tmp/h2").
+class LeftToRightPath : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (combo == nullptr || event->type() != QEvent::Paint) return false;
+    QStylePainter painter(combo);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setPen(combo->palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    ComboOptions::fill(*combo, option);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const int room = field.width() - option.iconSize.width() - 4;
+    option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideMiddle, room);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    return true;
+  }
+};
+
 }  // namespace
 
 void setUpFileDialog(QFileDialog& dialog) {
   // Only the dialog Qt draws has these parts; a desktop's has none.
   if (auto* folder = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
     folder->setLayoutDirection(Qt::LeftToRight);
+    folder->installEventFilter(new LeftToRightPath(folder));
     dialog.setProxyModel(new AppLocaleDates(&dialog));
   }
 }

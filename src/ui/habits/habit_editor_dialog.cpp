@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "domain/health_metric.h"
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "domain/schedule_texts.h"
 #include "operations/data_services.h"
@@ -252,8 +253,8 @@ QWidget* HabitEditorDialog::healthSection() {
   health_ = new CardSection;
   health_->setHeader(new BlockTitle(qt(localized("Заполнение"))));
   healthNotice_ = footnote();
-  healthNotice_->setText(qt(localized("На этом компьютере данных «Здоровья» нет.") + " " +
-                            localized("Заполнение количества из «Здоровья» здесь не настраивается.")));
+  healthNotice_->setText(qt(joinedSentences({localized("На этом компьютере данных «Здоровья» нет."),
+                                             localized("Заполнение количества из «Здоровья» здесь не настраивается.")})));
   healthNoticeRow_ = withSymbol("heart.slash", healthNotice_);
   health_->addRow(healthNoticeRow_);
   healthTitle_ = new InkLabel;
@@ -273,8 +274,8 @@ QWidget* HabitEditorDialog::healthSection() {
   });
   health_->addRow(manual_);
   healthFooter_ = footnote();
-  healthFooter_->setText(qt(localized("На этом компьютере данных «Здоровья» нет.") + " " +
-                            localized("Количество этой привычки здесь не обновляется.")));
+  healthFooter_->setText(qt(joinedSentences({localized("На этом компьютере данных «Здоровья» нет."),
+                                             localized("Количество этой привычки здесь не обновляется.")})));
   health_->setFooter(healthFooter_);
   return health_;
 }

@@ -5,6 +5,7 @@
 #include "domain/habit_plan.h"
 #include "domain/habit_quantity.h"
 #include "domain/health_metric.h"
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/schedule_rule.h"
@@ -187,7 +188,8 @@ std::string HabitEditorModel::autoStepText() const {
 std::string HabitEditorModel::kindSectionFooter() const {
   if (auto message = validationMessage()) return *message;
   if (!isNew() && inputs_.habit->measureRaw() == "atMost") {
-    return kindHint(kind_) + " " + localized("Тип «Не больше» выбирается при создании и потом не меняется.");
+    return joinedSentences(
+        {kindHint(kind_), localized("Тип «Не больше» выбирается при создании и потом не меняется.")});
   }
   return kindHint(kind_);
 }

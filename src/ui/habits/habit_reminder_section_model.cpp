@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "operations/local_notification_center.h"
 #include "reminders/reminder_day_plan.h"
@@ -105,9 +106,7 @@ std::string HabitReminderSectionModel::footerText(Cadence cadence, std::int64_t 
   } else if (rows_.size() >= 6) {
     sentences.push_back(localized("Больше шести времён в день добавить нельзя."));
   }
-  std::string text;
-  for (const std::string& sentence : sentences) text += (text.empty() ? "" : " ") + sentence;
-  return text;
+  return joinedSentences(sentences);
 }
 
 std::string HabitReminderSectionModel::footer(Cadence cadence, std::int64_t weeklyTarget) const {
