@@ -78,17 +78,21 @@ std::string describe(const QWidget& widget) {
 // The strongest contrast any pixel of `area` has with the colour most of it
 // shows: for a text, its ink against its background, as the cores of its
 // strokes are drawn in the ink itself.
-// Each colour's ratio to black is worked out once: the ratio of two colours
-// is the larger of theirs over the smaller.
+// Each colour is measured once, and a run of one colour (mostly the
+// background) once.
 double inkContrast(const QImage& shot, const QRect& area) {
-  const double fill = contrastBetween(test::dominantColor(shot, area), Qt::black);
-  std::unordered_map<QRgb, double> toBlack;
+  const QColor fill = test::dominantColor(shot, area);
+  std::unordered_map<QRgb, double> measured;
   double best = 1;
+  QRgb last = fill.rgb();
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
-      const auto [known, added] = toBlack.try_emplace(shot.pixel(x, y) | 0xFF000000u, 0.0);
-      if (added) known->second = contrastBetween(QColor::fromRgb(known->first), Qt::black);
-      best = std::max(best, std::max(known->second, fill) / std::min(known->second, fill));
+      const QRgb rgb = shot.pixel(x, y) | 0xFF000000u;
+      if (rgb == last) continue;
+      last = rgb;
+      const auto [known, added] = measured.try_emplace(rgb, 0.0);
+      if (added) known->second = contrastBetween(QColor::fromRgb(rgb), fill);
+      best = std::max(best, known->second);
     }
   }
   return best;
