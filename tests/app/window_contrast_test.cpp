@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QAbstractSpinBox>
@@ -44,6 +45,7 @@
 #include "ui/components/appearance_store.h"
 #include "ui/components/delta_badge.h"
 #include "ui/components/readable_ink.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/goals/chip.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/editor/goal_editor_model.h"
@@ -76,11 +78,22 @@ std::string describe(const QWidget& widget) {
 // The strongest contrast any pixel of `area` has with the colour most of it
 // shows: for a text, its ink against its background, as the cores of its
 // strokes are drawn in the ink itself.
+// Each colour is measured once, and a run of one colour (mostly the
+// background) once.
 double inkContrast(const QImage& shot, const QRect& area) {
   const QColor fill = test::dominantColor(shot, area);
+  std::unordered_map<QRgb, double> measured;
   double best = 1;
+  QRgb last = fill.rgb();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) best = std::max(best, contrastBetween(shot.pixelColor(x, y), fill));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb rgb = shot.pixel(x, y) | 0xFF000000u;
+      if (rgb == last) continue;
+      last = rgb;
+      const auto [known, added] = measured.try_emplace(rgb, 0.0);
+      if (added) known->second = contrastBetween(QColor::fromRgb(rgb), fill);
+      best = std::max(best, known->second);
+    }
   }
   return best;
 }
@@ -186,9 +199,24 @@ void measure(const QWidget& top, const std::string& screen, Findings& found) {
       option.text = radio->text();
       found.edge(where,
                  edgeContrast(shot, inner(radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio), 0)));
+    } else if (const auto* picker = qobject_cast<const SegmentedPicker*>(widget)) {
+      // The switch's edge is its track; the chosen segment is its selection
+      // mark, set apart from the segments beside it.
+      found.edge(where, edgeContrast(shot, area));
+      const QAbstractButton* chosen = picker->segment(picker->selected());
+      const QAbstractButton* other = picker->segment(picker->selected() == 0 ? 1 : 0);
+      if (chosen != nullptr && other != nullptr) {
+        const auto fillOf = [&](const QAbstractButton& segment) {
+          return shot.pixelColor(segment.mapTo(&top, QPoint(3, segment.height() / 2)));
+        };
+        found.edge(where + " chosen segment", contrastBetween(fillOf(*chosen), fillOf(*other)));
+      }
     } else if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
       if (!drawnByTheStyle(*push) || push->isFlat()) continue;
-      found.edge(where, edgeContrast(shot, area));
+      // A segment has no edge of its own: the switch's track is its edge.
+      if (qobject_cast<const SegmentedPicker*>(push->parentWidget()) == nullptr) {
+        found.edge(where, edgeContrast(shot, area));
+      }
       if (!push->text().isEmpty()) found.text(where, inkContrast(shot, inner(push->rect(), 3)), textMinimum(push->font()));
     } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
       const QWidget* holder = field->parentWidget();
@@ -300,36 +328,35 @@ constexpr Look kLooks[] = {
     {"dark black", "dark", DarkBackground::black},
 };
 
-// Every text reads at 4.5:1 (large text 3:1) and every control's edge and
-// the chosen tab's mark stand out at 3:1 on the main screens, in every look
-// and accent; the weakest ratios found are reported. Off until the quick
-// action and period buttons, whose edges still read about 1.1-1.5:1, and
-// the selected weekday and measurement values near 4.4:1 are mended.
-TEST(WindowContrastTest, DISABLED_EveryTextAndControlEdgeReadsInEveryLookAndAccent) {
+// Every text reads at 4.5:1 (large text 3:1) and every control's edge, the
+// chosen tab's mark and a switch's chosen segment stand out at 3:1 on the
+// main screens, in every look and accent; the weakest ratios found in each
+// look are reported.
+TEST(WindowContrastTest, EveryTextAndControlEdgeReadsInEveryLookAndAccent) {
   DemoWindow demo;
   AppearanceStore& appearance = AppearanceStore::shared();
   const AccentTone toneBefore = appearance.accentTone();
   const DarkBackground backgroundBefore = appearance.darkBackground();
-  Findings found;
+  std::string report;
   for (const Look& look : kLooks) {
     (void)demo.fixture().settings.set(kAppearanceKey, std::string(look.appearance));
     appearance.setDarkBackground(look.background);
+    Findings found;
     for (const AccentTone tone : kAccentTones) {
       appearance.setAccentTone(tone);
       const std::string prefix = std::string(look.name) + " " + std::string(rawValue(tone)) + " ";
       demo.eachScreen([&](const QWidget& top, const std::string& screen) { measure(top, prefix + screen, found); });
     }
+    for (const Shortfall& each : found.shortfalls) {
+      report += each.where + ": " + std::to_string(each.ratio) + " < " + std::to_string(each.minimum) + "\n";
+    }
+    RecordProperty(std::string(look.name) + " weakest text", std::to_string(found.weakestText));
+    RecordProperty(std::string(look.name) + " weakest edge", std::to_string(found.weakestEdge));
+    std::cout << look.name << ": weakest text " << found.weakestText << ":1, weakest edge " << found.weakestEdge
+              << ":1\n";
   }
   appearance.setAccentTone(toneBefore);
   appearance.setDarkBackground(backgroundBefore);
-
-  std::string report;
-  for (const Shortfall& each : found.shortfalls) {
-    report += each.where + ": " + std::to_string(each.ratio) + " < " + std::to_string(each.minimum) + "\n";
-  }
-  RecordProperty("weakestText", std::to_string(found.weakestText));
-  RecordProperty("weakestEdge", std::to_string(found.weakestEdge));
-  std::cout << "weakest text " << found.weakestText << ":1, weakest edge " << found.weakestEdge << ":1\n";
   EXPECT_EQ(report, "");
 }
 

@@ -20,10 +20,24 @@ int pixelsNear(const QImage& image, const QColor& color, int tolerance, QRect ar
 
 QColor dominantColor(const QImage& image, QRect area) {
   const QRect box = area.intersected(image.rect());
+  // Counted by runs of one colour, as most of an area is its background:
+  // the map is touched once per run instead of once per pixel.
   std::map<QRgb, int> counts;
+  QRgb run = 0;
+  int length = 0;
   for (int y = box.top(); y <= box.bottom(); ++y) {
-    for (int x = box.left(); x <= box.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const QRgb rgb = image.pixel(x, y) | 0xFF000000u;
+      if (length > 0 && rgb == run) {
+        ++length;
+        continue;
+      }
+      if (length > 0) counts[run] += length;
+      run = rgb;
+      length = 1;
+    }
   }
+  if (length > 0) counts[run] += length;
   QRgb best = 0;
   int most = -1;
   for (const auto& [rgb, count] : counts) {

@@ -16,6 +16,11 @@
 
 namespace quelto {
 
+QColor controlEdge() {
+  const bool black = AppearanceStore::shared().darkBackground() == DarkBackground::black;
+  return dynamicColor(ColorPair{black ? 0x7C7C84u : 0x7A8BA8u, 0x857C72u});
+}
+
 namespace {
 
 QColor mixedColor(const QColor& from, const QColor& to, double share) {
@@ -27,13 +32,6 @@ QColor mixedColor(const QColor& from, const QColor& to, double share) {
 // A disabled control's edge and marks fade as its words do.
 QColor shownFor(const QStyleOption* option, const QColor& color) {
   return (option->state & QStyle::State_Enabled) != 0 ? color : withOpacity(color, 0.4);
-}
-
-// The edge of fields, boxes and buttons: 3:1 on the page, the card fill and
-// the subtle fill of each background.
-QColor controlEdge() {
-  const bool black = AppearanceStore::shared().darkBackground() == DarkBackground::black;
-  return dynamicColor(ColorPair{black ? 0x7C7C84u : 0x7A8BA8u, 0x857C72u});
 }
 
 // The edge of a control: the accent while it has the focus, the control

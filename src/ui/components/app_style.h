@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QProxyStyle>
 
 namespace quelto {
+
+// The edge of fields, boxes, buttons and the track of a segmented switch:
+// 3:1 on the page, the card fill and the subtle fill of each background.
+// Resolved now, for the current scheme and dark background.
+QColor controlEdge();
 
 // The application's widget style: Fusion, which draws every control from
 // the palette, with one correction. Right to left, Fusion places a push

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/components/app_style.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/rounded_fill.h"
@@ -115,7 +116,9 @@ void SegmentedPicker::paintEvent(QPaintEvent* /*event*/) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   fillRoundedRect(painter, track, kTrackRadius, Color::subtleFill());
-  painter.setPen(QPen(Color::cardStroke(), 1));
+  // The track is the switch's edge: it takes the edge every other control
+  // has, so the switch stands out from the card as a field or button does.
+  painter.setPen(QPen(isEnabled() ? controlEdge() : withOpacity(controlEdge(), 0.4), 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(track, kTrackRadius, kTrackRadius);
 }

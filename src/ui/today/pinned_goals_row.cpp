@@ -85,7 +85,8 @@ class ProgressBar : public QWidget {
   std::optional<double> value_;
 };
 
-// The quick-action button: accent text on a faint accent capsule.
+// The quick-action button: accent text on a faint accent capsule with an
+// accent outline.
 class QuickButton : public QPushButton {
  public:
   explicit QuickButton(const QString& text) : QPushButton(text) {
@@ -102,7 +103,11 @@ class QuickButton : public QPushButton {
     painter.setPen(Qt::NoPen);
     const double fill = isDown() ? 0.3 : 0.2;
     painter.setBrush(withOpacity(Color::accent(), fill));
-    painter.drawRoundedRect(QRectF(rect()), 17, 17);
+    // The faint capsule alone hardly differs from the card: an outline in
+    // the accent, made to stand out from the card, shows where to click.
+    painter.setPen(QPen(readableInk(Color::accent(), Color::cardFill(), 3.0), 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16.5, 16.5);
+    painter.setPen(Qt::NoPen);
     painter.setPen(accentPillInk(fill));
     painter.setFont(font());
     const QRect inner = rect().adjusted(8, 0, -8, 0);
@@ -258,7 +263,11 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   title->setMaximumHeight(2 * title->fontMetrics().lineSpacing());
   content->addWidget(title);
   if (!card.detail.empty()) {
-    auto* detail = new InkLabel(qt(card.detail), secondaryTextColor);
+    // At the caption's size no stroke covers a whole pixel, so a short value
+    // such as "65 кг" shows lighter than its ink: the ink keeps some room
+    // above the 4.5:1 that small text needs.
+    auto* detail =
+        new InkLabel(qt(card.detail), [] { return readableInk(secondaryTextColor(), Color::cardFill(), 5.5); });
     detail->setFont(textFont(TextStyle::caption));
     detail->setWordWrap(true);
     detail->setMaximumHeight(2 * detail->fontMetrics().lineSpacing());

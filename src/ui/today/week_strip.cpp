@@ -23,7 +23,11 @@ class DayCell : public QAbstractButton {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 8, 2, 8);
     layout->setSpacing(5);
-    weekday_ = new InkLabel(QString(), [this] { return onCell(secondaryTextColor()); });
+    // The selected day's weekday takes the main ink: the secondary one, moved
+    // only just far enough from the tint, reads thinner than its ratio at
+    // this small size.
+    weekday_ = new InkLabel(QString(),
+                            [this] { return onCell(cell_.selected ? primaryTextColor() : secondaryTextColor()); });
     weekday_->setFont(textFont(TextStyle::caption2));
     weekday_->setAlignment(Qt::AlignCenter);
     layout->addWidget(weekday_);
