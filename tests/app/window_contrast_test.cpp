@@ -212,12 +212,14 @@ void measure(const QWidget& top, const std::string& screen, Findings& found) {
         found.edge(where + " chosen segment", contrastBetween(fillOf(*chosen), fillOf(*other)));
       }
     } else if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
+      // Words read alike on every button; a flat one or one with a look of
+      // its own draws no frame of the style's.
+      if (!push->text().isEmpty()) found.text(where, inkContrast(shot, inner(push->rect(), 3)), textMinimum(push->font()));
       if (!drawnByTheStyle(*push) || push->isFlat()) continue;
       // A segment has no edge of its own: the switch's track is its edge.
       if (qobject_cast<const SegmentedPicker*>(push->parentWidget()) == nullptr) {
         found.edge(where, edgeContrast(shot, area));
       }
-      if (!push->text().isEmpty()) found.text(where, inkContrast(shot, inner(push->rect(), 3)), textMinimum(push->font()));
     } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
       const QWidget* holder = field->parentWidget();
       if (qobject_cast<const QAbstractSpinBox*>(holder) != nullptr || qobject_cast<const QComboBox*>(holder) != nullptr) {

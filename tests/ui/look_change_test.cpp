@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <functional>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include "ui/components/appearance_store.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
+#include "ui/components/palette.h"
+#include "ui/components/readable_ink.h"
 #include "ui/mascot/tovi_focus_line_view.h"
 #include "ui/today/sleep_rating_row.h"
 
@@ -110,6 +114,55 @@ TEST_F(LookChangeTest, ColoursSetOnceFollowAThemeOrAccentChangeAtOnce) {
     const QImage shown = part->grab().toImage();
     EXPECT_GT(pixelsNear(shown, after), 3);
     EXPECT_EQ(pixelsNear(shown, before), 0);
+  }
+}
+
+// The sleep answers are capsules on the card: in every look each shows its
+// edge at 3:1 against the card, the chosen one too, and its words at 4.5:1
+// on its own fill.
+TEST_F(LookChangeTest, SleepAnswersShowTheirEdgesAndWordsInEveryLook) {
+  const struct {
+    const char* look;
+    const char* appearance;
+    const char* darkBackground;
+  } kLooks[] = {{"light", "light", "navy"}, {"dark navy", "dark", "navy"}, {"dark black", "dark", "black"}};
+  for (const auto& look : kLooks) {
+    SCOPED_TRACE(look.look);
+    settings_.set(kAppearanceKey, look.appearance);
+    settings_.set(kDarkBackgroundKey, look.darkBackground);
+    QWidget card;
+    card.setAutoFillBackground(true);
+    QPalette palette = card.palette();
+    palette.setColor(QPalette::Window, Color::cardFill());
+    card.setPalette(palette);
+    auto* column = new QVBoxLayout(&card);
+    column->setContentsMargins(12, 12, 12, 12);
+    auto* row = new SleepRatingRow(center_, {});
+    column->addWidget(row);
+    auto* rested = row->findChild<QPushButton*>(QStringLiteral("sleep-rested"));
+    auto* tired = row->findChild<QPushButton*>(QStringLiteral("sleep-tired"));
+    rested->click();
+    card.resize(360, card.sizeHint().height());
+    card.ensurePolished();
+    QApplication::processEvents();
+    const QImage shot = card.grab().toImage();
+    for (const QPushButton* button : {rested, tired}) {
+      SCOPED_TRACE(button->objectName().toStdString());
+      const QRect box(button->mapTo(&card, QPoint(0, 0)), button->size());
+      const QColor around = shot.pixelColor(box.left() - 3, box.center().y());
+      double edge = 1;
+      for (int step = 0; step <= 1; ++step) {
+        edge = std::max(edge, contrastBetween(shot.pixelColor(box.left() + step, box.center().y()), around));
+      }
+      EXPECT_GE(edge, 3.0) << "the capsule's edge against the card";
+      const QRect inner = box.adjusted(6, 4, -6, -4);
+      const QColor fill = dominantColor(shot, inner);
+      double words = 1;
+      for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) words = std::max(words, contrastBetween(shot.pixelColor(x, y), fill));
+      }
+      EXPECT_GE(words, 4.5) << "the words on the capsule";
+    }
   }
 }
 

@@ -107,7 +107,6 @@ class QuickButton : public QPushButton {
     // the accent, made to stand out from the card, shows where to click.
     painter.setPen(QPen(readableInk(Color::accent(), Color::cardFill(), 3.0), 1));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16.5, 16.5);
-    painter.setPen(Qt::NoPen);
     painter.setPen(accentPillInk(fill));
     painter.setFont(font());
     const QRect inner = rect().adjusted(8, 0, -8, 0);

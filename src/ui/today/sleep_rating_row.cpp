@@ -8,10 +8,12 @@
 #include "mascot/tovi_center.h"
 #include "mascot/tovi_settings.h"
 #include "platform/settings.h"
+#include "ui/components/app_style.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/readable_ink.h"
 
 namespace quelto {
 
@@ -76,11 +78,19 @@ void SleepRatingRow::answer(bool tired) {
 void SleepRatingRow::style(QPushButton* button, bool selected) {
   QFont font = textFont(TextStyle::footnote, selected ? QFont::DemiBold : QFont::Normal);
   button->setFont(font);
-  const QColor fill = selected ? withOpacity(Color::accent(), 0.25) : withOpacity(Color::cardStroke(), 0.35);
-  const QColor ink = selected ? Color::accent() : secondaryTextColor();
-  button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 12px;"
-                                       " padding: 5px 10px; }")
-                            .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb)));
+  constexpr double kChosenFill = 0.25;
+  constexpr double kPlainFill = 0.35;
+  const QColor fill =
+      selected ? withOpacity(Color::accent(), kChosenFill) : withOpacity(Color::cardStroke(), kPlainFill);
+  const QColor ink =
+      selected ? accentPillInk(kChosenFill) : readableOnTint(secondaryTextColor(), Color::cardStroke(), kPlainFill);
+  // The faint capsule alone hardly differs from the card: an edge shows
+  // where to click, and the chosen answer's edge in the accent shows which
+  // one is chosen.
+  const QColor edge = selected ? readableInk(Color::accent(), Color::cardFill(), 3.0) : controlEdge();
+  button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
+                                       " border-radius: 12px; padding: 4px 9px; }")
+                            .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb), edge.name()));
   button->setAccessibleDescription(QString::fromStdString(
       localized(selected ? "Нажмите ещё раз, чтобы снять оценку" : "Оценка последнего сна")));
   button->setCheckable(true);
