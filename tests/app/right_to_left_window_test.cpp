@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -141,6 +143,24 @@ TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
         const QImage leftToRight = path->grab().toImage();
         QGuiApplication::setLayoutDirection(window);
         EXPECT_TRUE(drawn == leftToRight) << "the folder path is drawn right to left";
+        // So are the folders in the list that drops down from it, each row
+        // drawn as the list draws it.
+        const auto drawRow = [path] {
+          QImage row(320, 28, QImage::Format_ARGB32);
+          row.fill(Qt::white);
+          QPainter painter(&row);
+          QStyleOptionViewItem option;
+          option.initFrom(path->view());
+          option.rect = row.rect();
+          path->itemDelegate()->paint(&painter, option, path->model()->index(0, 0));
+          return row;
+        };
+        EXPECT_GT(path->count(), 0);
+        const QImage listed = drawRow();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        const QImage listedLeftToRight = drawRow();
+        QGuiApplication::setLayoutDirection(window);
+        EXPECT_TRUE(listed == listedLeftToRight) << "the folders in the list are drawn right to left";
       }
       dialog->setViewMode(QFileDialog::Detail);
       dialog->setDirectory(QString::fromStdString(folder.path().string()));

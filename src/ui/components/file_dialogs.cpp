@@ -4,8 +4,11 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QAbstractItemView>
 #include <QIdentityProxyModel>
+#include <QPainter>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 #include <QStylePainter>
 
 #include "domain/date_texts.h"
@@ -72,6 +75,23 @@ class LeftToRightPath : public QObject {
   }
 };
 
+// The folder list that drops down from the path box: its rows lay each
+// path out left to right, for the same reason as the box itself. Qt's own
+// rows for a combo box take the application's direction whatever the list's.
+class LeftToRightRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    painter->save();
+    painter->setLayoutDirection(Qt::LeftToRight);
+    QStyleOptionViewItem row = option;
+    row.direction = Qt::LeftToRight;
+    QStyledItemDelegate::paint(painter, row, index);
+    painter->restore();
+  }
+};
+
 }  // namespace
 
 void setUpFileDialog(QFileDialog& dialog) {
@@ -79,6 +99,10 @@ void setUpFileDialog(QFileDialog& dialog) {
   if (auto* folder = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
     folder->setLayoutDirection(Qt::LeftToRight);
     folder->installEventFilter(new LeftToRightPath(folder));
+    // The list lives in a window of its own, which takes the application's
+    // direction rather than the box's.
+    folder->view()->setLayoutDirection(Qt::LeftToRight);
+    folder->setItemDelegate(new LeftToRightRows(folder));
     dialog.setProxyModel(new AppLocaleDates(&dialog));
   }
 }
