@@ -131,18 +131,27 @@ void MainWindow::rebuildMenus() {
                                    canUndo};
   const std::vector<AppCommands::Menu> menus = AppCommands::build(inputs);
   // Every title and item carries an access key, in whatever language the
-  // texts come: Alt and the marked letter choose it.
+  // texts come: Alt and the marked letter choose it. A text a keyboard
+  // cannot type takes the letter of its English wording, as "编辑(&E)".
+  const std::vector<AppCommands::Menu> english = AppCommands::build(inputs, *languageBundle("en"));
   QStringList titles;
-  for (const AppCommands::Menu& menu : menus) titles << QString::fromStdString(menu.title);
-  titles = withAccessKeys(titles);
+  QStringList englishTitles;
+  for (std::size_t m = 0; m < menus.size(); ++m) {
+    titles << QString::fromStdString(menus[m].title);
+    englishTitles << QString::fromStdString(english[m].title);
+  }
+  titles = withAccessKeys(titles, englishTitles);
   for (std::size_t m = 0; m < menus.size(); ++m) {
     const AppCommands::Menu& menu = menus[m];
     QMenu* drawn = bar->addMenu(titles[static_cast<qsizetype>(m)]);
     QStringList texts;
-    for (const AppCommands::Item& item : menu.items) {
-      if (!item.separator) texts << QString::fromStdString(item.text);
+    QStringList englishTexts;
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+      if (menu.items[i].separator) continue;
+      texts << QString::fromStdString(menu.items[i].text);
+      englishTexts << QString::fromStdString(english[m].items[i].text);
     }
-    texts = withAccessKeys(texts);
+    texts = withAccessKeys(texts, englishTexts);
     qsizetype next = 0;
     for (const AppCommands::Item& item : menu.items) {
       if (item.separator) {

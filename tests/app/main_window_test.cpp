@@ -209,6 +209,27 @@ TEST(MainWindowTest, MenusCarryAccessKeysInEveryLanguageAndF10OpensThem) {
     expectKeys(window.menuBar()->actions());
     for (QAction* menu : window.menuBar()->actions()) expectKeys(menu->menu()->actions());
   }
+  // A language a keyboard types only through an input method takes the
+  // letters of the English menus, as its own desktop programs do.
+  const struct {
+    const char* code;
+    const char* titleKeys;
+    const char* undoKey;
+  } kInputMethodLanguages[] = {{"zh-Hans", "QEG", "U"}, {"ja", "QEG", "U"}, {"ko", "QEG", "U"}};
+  for (const auto& c : kInputMethodLanguages) {
+    SCOPED_TRACE(c.code);
+    setAppLanguage(c.code);
+    const QList<QAction*> titles = window.menuBar()->actions();
+    ASSERT_EQ(titles.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(QKeySequence::mnemonic(titles[i]->text()), QKeySequence(Qt::ALT | Qt::Key(c.titleKeys[i])))
+          << titles[i]->text().toStdString();
+    }
+    const QAction* undo = titles[1]->menu()->actions().value(0);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(QKeySequence::mnemonic(undo->text()), QKeySequence(Qt::ALT | Qt::Key(c.undoKey[0])))
+        << undo->text().toStdString();
+  }
   setAppLanguage("ru");
 
   const QList<QAction*> menus = window.menuBar()->actions();

@@ -1,5 +1,7 @@
 #include "ui/components/access_keys.h"
 
+#include <optional>
+
 #include <QSet>
 
 namespace quelto {
@@ -25,13 +27,34 @@ bool canBeKey(QChar ch) { return ch.isLetterOrNumber() && !typedThroughInputMeth
 
 QChar keyOf(QChar ch) { return ch.toCaseFolded(); }
 
+// The Latin letter a text without a key of its own gets: the first free
+// one starting a word of its English wording, then any free one of it, then
+// the first free one from A; none when all 26 are taken.
+std::optional<char> latinKey(const QString& english, const QSet<QChar>& used) {
+  const auto freeLetter = [&used](QChar ch) {
+    const char upper = ch.toUpper().toLatin1();
+    return upper >= 'A' && upper <= 'Z' && !used.contains(keyOf(QLatin1Char(upper)));
+  };
+  for (const bool wordStart : {true, false}) {
+    for (qsizetype i = 0; i < english.size(); ++i) {
+      if (wordStart && i > 0 && english[i - 1].isLetterOrNumber()) continue;
+      if (freeLetter(english[i])) return english[i].toUpper().toLatin1();
+    }
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (freeLetter(QLatin1Char(letter))) return letter;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-QStringList withAccessKeys(const QStringList& texts) {
+QStringList withAccessKeys(const QStringList& texts, const QStringList& english) {
   QSet<QChar> used;
   QStringList marked;
   marked.reserve(texts.size());
-  for (const QString& text : texts) {
+  for (qsizetype index = 0; index < texts.size(); ++index) {
+    const QString& text = texts[index];
     QString escaped = text;
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     qsizetype chosen = -1;
@@ -48,13 +71,9 @@ QStringList withAccessKeys(const QStringList& texts) {
     if (chosen >= 0) {
       used.insert(keyOf(escaped[chosen]));
       escaped.insert(chosen, QLatin1Char('&'));
-    } else {
-      for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (used.contains(keyOf(QLatin1Char(letter)))) continue;
-        used.insert(keyOf(QLatin1Char(letter)));
-        escaped += QStringLiteral("(&") + QLatin1Char(letter) + QLatin1Char(')');
-        break;
-      }
+    } else if (const std::optional<char> letter = latinKey(index < english.size() ? english[index] : QString(), used)) {
+      used.insert(keyOf(QLatin1Char(*letter)));
+      escaped += QStringLiteral("(&") + QLatin1Char(*letter) + QLatin1Char(')');
     }
     marked << escaped;
   }

@@ -11,10 +11,13 @@ namespace quelto {
 // of the text; no two texts share a key (letters compare case-blind). A
 // text written in characters a keyboard types only through an input method
 // (Chinese, Japanese, Korean), or one whose letters are all taken, gets a
-// free Latin letter after it, as "(&A)", the convention of those languages.
-// A "&" already in a text is kept as a plain character.
+// free Latin letter after it, as "(&E)", the convention of those languages:
+// the letter of the same item's English text (`english`, one per text, may
+// be empty) where it is free, else the first free one from A. A "&" already
+// in a text is kept as a plain character.
 //
 //   withAccessKeys({"Файл", "Правка"}) == {"&Файл", "&Правка"}
-QStringList withAccessKeys(const QStringList& texts);
+//   withAccessKeys({"文件", "编辑"}, {"File", "Edit"}) == {"文件(&F)", "编辑(&E)"}
+QStringList withAccessKeys(const QStringList& texts, const QStringList& english = {});
 
 }  // namespace quelto

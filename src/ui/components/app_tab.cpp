@@ -1,5 +1,6 @@
 #include "ui/components/app_tab.h"
 
+#include "domain/interface_language.h"
 #include "domain/localization.h"
 #include "domain/raw_value_order.h"
 
@@ -26,18 +27,20 @@ std::optional<AppTab> appTabFromRawValue(std::string_view text) {
   return std::nullopt;
 }
 
-std::string title(AppTab tab) {
+std::string title(AppTab tab) { return title(tab, *currentLanguageBundle()); }
+
+std::string title(AppTab tab, const LanguageBundle& bundle) {
   switch (tab) {
     case AppTab::calendar:
-      return localized("Календарь");
+      return localized("Календарь", bundle);
     case AppTab::goals:
-      return localized("Цели");
+      return localized("Цели", bundle);
     case AppTab::today:
-      return localized("Сегодня");
+      return localized("Сегодня", bundle);
     case AppTab::stats:
-      return localized("Статистика");
+      return localized("Статистика", bundle);
   }
-  return localized("Календарь");
+  return localized("Календарь", bundle);
 }
 
 std::string_view symbolName(AppTab tab) {

@@ -10,6 +10,8 @@
 
 namespace quelto {
 
+class LanguageBundle;
+
 // The tabs of the main window, in their default order.
 enum class AppTab { calendar, goals, today, stats };
 
@@ -28,6 +30,8 @@ std::optional<AppTab> appTabFromRawValue(std::string_view text);
 // The tab's title in the interface language ("Календарь", "Цели",
 // "Сегодня", "Статистика"), looked up on every call.
 std::string title(AppTab tab);
+// The same in a given language's bundle.
+std::string title(AppTab tab, const LanguageBundle& bundle);
 // The symbol drawn beside the title: "calendar", "target",
 // "checkmark.circle", "chart.bar.xaxis".
 std::string_view symbolName(AppTab tab);

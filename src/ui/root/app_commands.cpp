@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "domain/interface_language.h"
 #include "domain/localization.h"
 #include "ui/components/app_router.h"
 
@@ -27,29 +28,34 @@ AppCommands::Item item(AppCommands::Command command, std::string text, std::stri
 }  // namespace
 
 std::vector<AppCommands::Menu> AppCommands::build(const Inputs& inputs) {
-  Menu application{localized("Квелто"), {}};
-  application.items.push_back(
-      item(Command::checkForUpdates, localized("Проверить обновления…"), "", inputs.canCheckForUpdates));
-  application.items.push_back(separator());
-  application.items.push_back(item(Command::newHabit, localized("Новая привычка"), "Ctrl+N", inputs.hasRouter));
-  application.items.push_back(item(Command::settings, localized("Настройки…"), "Ctrl+,", inputs.hasRouter));
-  application.items.push_back(separator());
-  application.items.push_back(item(Command::closeWindow, localized("Закрыть окно"), "Ctrl+W", true));
-  application.items.push_back(item(Command::quit, localized("Выйти"), "Ctrl+Q", true));
+  return build(inputs, *currentLanguageBundle());
+}
 
-  Menu edit{localized("Правка"), {}};
-  edit.items.push_back(item(Command::undo, localized("Отменить"), "Ctrl+Z", inputs.canUndo));
+std::vector<AppCommands::Menu> AppCommands::build(const Inputs& inputs, const LanguageBundle& bundle) {
+  const auto text = [&bundle](std::string_view source) { return localized(source, bundle); };
+  Menu application{text("Квелто"), {}};
+  application.items.push_back(
+      item(Command::checkForUpdates, text("Проверить обновления…"), "", inputs.canCheckForUpdates));
+  application.items.push_back(separator());
+  application.items.push_back(item(Command::newHabit, text("Новая привычка"), "Ctrl+N", inputs.hasRouter));
+  application.items.push_back(item(Command::settings, text("Настройки…"), "Ctrl+,", inputs.hasRouter));
+  application.items.push_back(separator());
+  application.items.push_back(item(Command::closeWindow, text("Закрыть окно"), "Ctrl+W", true));
+  application.items.push_back(item(Command::quit, text("Выйти"), "Ctrl+Q", true));
+
+  Menu edit{text("Правка"), {}};
+  edit.items.push_back(item(Command::undo, text("Отменить"), "Ctrl+Z", inputs.canUndo));
 
   // The navigation items stay enabled without a router and then do nothing.
-  Menu go{localized("Переход"), {}};
-  go.items.push_back(item(Command::goToToday, localized("К сегодняшнему дню"), "Ctrl+T", true));
-  go.items.push_back(item(Command::previousDay, localized("Предыдущий день"), "Ctrl+[", true));
-  go.items.push_back(item(Command::nextDay, localized("Следующий день"), "Ctrl+]", true));
+  Menu go{text("Переход"), {}};
+  go.items.push_back(item(Command::goToToday, text("К сегодняшнему дню"), "Ctrl+T", true));
+  go.items.push_back(item(Command::previousDay, text("Предыдущий день"), "Ctrl+[", true));
+  go.items.push_back(item(Command::nextDay, text("Следующий день"), "Ctrl+]", true));
   go.items.push_back(separator());
   int position = 0;
   for (AppTab tab : parseTabOrder(inputs.tabOrder)) {
     ++position;
-    Item select = item(Command::selectTab, title(tab), "Ctrl+" + std::to_string(position), true);
+    Item select = item(Command::selectTab, title(tab, bundle), "Ctrl+" + std::to_string(position), true);
     select.tab = tab;
     go.items.push_back(std::move(select));
   }

@@ -9,6 +9,8 @@
 
 namespace quelto {
 
+class LanguageBundle;
+
 class AppRouter;
 
 // The window's menu commands: which menus and items there are, in which
@@ -75,6 +77,8 @@ class AppCommands {
   // with Ctrl+1…Ctrl+4 by position). Closing, quitting and undoing are the
   // desktop's conventions, which the window carries out itself.
   static std::vector<Menu> build(const Inputs& inputs);
+  // The same menus with their texts from a given language's bundle.
+  static std::vector<Menu> build(const Inputs& inputs, const LanguageBundle& bundle);
 
   // Carries out `item` on the focused window's router; nothing without a
   // router, and nothing for the update check, closing, quitting, undoing
