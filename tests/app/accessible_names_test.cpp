@@ -3,6 +3,7 @@
 // rather than its value, and the names hold no invisible direction marks.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -30,6 +31,7 @@ using test::WindowFixture;
 
 struct Element {
   QString name;
+  QString description;
   QString value;
   QAccessible::Role role;
   bool focusable;
@@ -39,7 +41,8 @@ void collect(QAccessibleInterface* element, std::vector<Element>& out, int depth
   if (element == nullptr || !element->isValid() || depth > 60) return;
   const QAccessible::State state = element->state();
   if (state.invisible) return;
-  out.push_back({element->text(QAccessible::Name), element->text(QAccessible::Value), element->role(),
+  out.push_back({element->text(QAccessible::Name), element->text(QAccessible::Description),
+                 element->text(QAccessible::Value), element->role(),
                  static_cast<bool>(state.focusable)});
   for (int i = 0; i < element->childCount(); ++i) collect(element->child(i), out, depth + 1);
 }
@@ -89,6 +92,13 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
   f.context().insert(water);
   f.context().save();
   const auto goal = f.addGoal("Марафон", "steps");
+  for (const char* title : {"Купить кроссовки", "Пробежать 10 км"}) {
+    auto step = std::make_shared<GoalStep>(Uuid::generate(), title, false,
+                                           static_cast<std::int64_t>(goal->steps().size()));
+    f.context().insert(step);
+    goal->addStep(step);
+  }
+  f.context().save();
   f.open();
 
   const struct {
@@ -123,8 +133,16 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
     c.show();
     QApplication::processEvents();
     std::set<QString> names;
+    // Controls that share a name tell which one is which by their
+    // descriptions ("Скопировать" beside each command line).
+    std::map<QString, std::set<QString>> descriptionsByName;
+    std::map<QString, int> controlsByName;
     for (const Element& element : shownElements()) {
       names.insert(element.name);
+      if (element.focusable && acts(element.role)) {
+        descriptionsByName[element.name].insert(element.description);
+        ++controlsByName[element.name];
+      }
       SCOPED_TRACE(element.name.toStdString());
       if (element.focusable && acts(element.role)) {
         EXPECT_FALSE(element.name.trimmed().isEmpty()) << "role " << element.role;
@@ -138,6 +156,10 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
       }
     }
     for (const QString& name : c.expected) EXPECT_TRUE(names.count(name)) << name.toStdString();
+    for (const auto& [name, count] : controlsByName) {
+      EXPECT_EQ(static_cast<int>(descriptionsByName[name].size()), count)
+          << count << " controls named «" << name.toStdString() << "» are not told apart";
+    }
   }
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* editor = qobject_cast<HabitEditorDialog*>(top)) editor->reject();

@@ -104,6 +104,8 @@ void StepRow::setContent(const StepRowContent& content) {
   // A click gives the row itself the focus: it is read as its step.
   setAccessibleName(qs(content.title));
   setAccessibleDescription(state);
+  // Every step has this button: its description says whose it is.
+  menuButton_->setAccessibleDescription(qs(content.title));
   QFont font = textFont(TextStyle::body);
   font.setStrikeOut(content.done);
   title_->setFont(font);

@@ -56,11 +56,14 @@ QWidget* CommandsSettingsSection::makeRow(const std::string& line) {
   auto* label = new WordBreakingLabel(QString::fromStdString(quotedPhrase(line)));
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->setObjectName(QStringLiteral("commandLine"));
-  row->setAccessibleName(QString::fromStdString(localizedFormat("Пример команды: %@", {line})));
+  const QString example = QString::fromStdString(localizedFormat("Пример команды: %@", {line}));
+  row->setAccessibleName(example);
   layout->addWidget(label, 1);
   auto* copy = new QPushButton(QString::fromStdString(localized("Скопировать")));
   copy->setAutoDefault(false);
   copy->setObjectName(QStringLiteral("copyCommand"));
+  // Every line has this button: its description says which line it copies.
+  copy->setAccessibleDescription(example);
   const QString plain = QString::fromStdString(line);
   connect(copy, &QPushButton::clicked, this, [plain] { QGuiApplication::clipboard()->setText(plain); });
   layout->addWidget(copy);
