@@ -15,10 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
-#include "domain/schedule_rule.h"
 #include "store/goal.h"
-#include "store/goal_step.h"
-#include "store/habit.h"
 #include "store/model_context.h"
 #include "ui/components/app_router.h"
 #include "ui/goals/steps_block.h"
@@ -83,22 +80,9 @@ bool hasIsolates(const QString& text) {
 TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
   WindowFixture f;
   f.addHabit("Зарядка");
-  ScheduleRule rule;
-  rule.effectiveFrom = LocalDate(2025, 1, 1);
-  rule.dayTarget = 8000;
-  auto water = std::make_shared<Habit>(Uuid::generate(), "Вода", LocalDate(2025, 1, 1), rule, 1, f.clock.now());
-  water->setMeasureRaw("atLeast");
-  water->setUnit("стаканов");
-  f.context().insert(water);
-  f.context().save();
+  f.addAmountHabit("Вода", "стаканов", 8000);
   const auto goal = f.addGoal("Марафон", "steps");
-  for (const char* title : {"Купить кроссовки", "Пробежать 10 км"}) {
-    auto step = std::make_shared<GoalStep>(Uuid::generate(), title, false,
-                                           static_cast<std::int64_t>(goal->steps().size()));
-    f.context().insert(step);
-    goal->addStep(step);
-  }
-  f.context().save();
+  for (const char* title : {"Купить кроссовки", "Пробежать 10 км"}) f.addStep(*goal, title);
   f.open();
 
   const struct {
@@ -179,13 +163,7 @@ TEST(AccessibleNamesTest, AStepRowClickedSaysItsStep) {
       {"Купить кроссовки", true, "Выполнен"},
       {"Пробежать 10 км", false, "Не выполнен"},
   };
-  for (const auto& c : kCases) {
-    auto step = std::make_shared<GoalStep>(Uuid::generate(), c.title, c.done,
-                                           static_cast<std::int64_t>(goal->steps().size()));
-    f.context().insert(step);
-    goal->addStep(step);
-  }
-  f.context().save();
+  for (const auto& c : kCases) f.addStep(*goal, c.title, c.done);
   f.open();
   f.router().openGoal(goal->id(), std::nullopt);
   QApplication::processEvents();

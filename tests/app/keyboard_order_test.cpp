@@ -25,10 +25,8 @@
 
 #include "app/app_test_support.h"
 #include "app/window_fixture.h"
-#include "domain/schedule_rule.h"
 #include "operations/habit_day_marking.h"
 #include "store/goal.h"
-#include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "ui/calendar/calendar_screen.h"
@@ -201,26 +199,14 @@ void closeSheets() {
 struct FilledWindow {
   explicit FilledWindow(bool open = true) {
     f.addHabit("Зарядка");
-    ScheduleRule rule;
-    rule.effectiveFrom = LocalDate(2025, 1, 1);
-    rule.dayTarget = 8;
-    auto water = std::make_shared<Habit>(Uuid::generate(), "Вода", LocalDate(2025, 1, 1), rule, 1, f.clock.now());
-    water->setMeasureRaw("atLeast");
-    water->setUnit("стаканов");
-    f.context().insert(water);
-    f.context().save();
+    f.addAmountHabit("Вода", "стаканов", 8);
     const auto reading = f.addHabit("Чтение");
     toggleHabitDay(*reading, LocalDate::fromDayNumber(f.today().dayNumber() - 1), f.today(), f.context(), f.services);
     for (const char* kind : {"steps", "savings", "change", "target", "manual"}) {
       goals[kind] = f.addGoal(std::string("Цель ") + kind, kind);
     }
     auto& steps = goals["steps"];
-    for (const char* title : {"Первый", "Второй", "Третий"}) {
-      auto step = std::make_shared<GoalStep>(Uuid::generate(), title, false,
-                                             static_cast<std::int64_t>(steps->steps().size()));
-      f.context().insert(step);
-      steps->addStep(step);
-    }
+    for (const char* title : {"Первый", "Второй", "Третий"}) f.addStep(*steps, title);
     steps->setNotes("Заметка");
     f.context().save();
     if (open) f.open();

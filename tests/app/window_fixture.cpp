@@ -8,6 +8,7 @@
 #include "mascot/tovi_settings.h"
 #include "platform/time_setting_keys.h"
 #include "store/goal.h"
+#include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_container.h"
 #include "ui/root/root_model.h"
@@ -40,6 +41,20 @@ std::shared_ptr<Habit> WindowFixture::addHabit(const std::string& title) {
   return habit;
 }
 
+std::shared_ptr<Habit> WindowFixture::addAmountHabit(const std::string& title, const std::string& unit,
+                                                     std::int64_t dayTargetMilli) {
+  ScheduleRule rule;
+  rule.effectiveFrom = LocalDate(2025, 1, 1);
+  rule.dayTarget = dayTargetMilli;
+  auto habit = std::make_shared<Habit>(Uuid::generate(), title, LocalDate(2025, 1, 1), rule,
+                                       static_cast<std::int64_t>(context().count<Habit>()), clock.now());
+  habit->setMeasureRaw("atLeast");
+  habit->setUnit(unit);
+  context().insert(habit);
+  context().save();
+  return habit;
+}
+
 std::shared_ptr<Goal> WindowFixture::addGoal(const std::string& title, const std::string& kind) {
   auto goal = std::make_shared<Goal>(Uuid::generate(), title, clock.now());
   goal->setKindRaw(kind);
@@ -47,6 +62,15 @@ std::shared_ptr<Goal> WindowFixture::addGoal(const std::string& title, const std
   context().insert(goal);
   context().save();
   return goal;
+}
+
+std::shared_ptr<GoalStep> WindowFixture::addStep(Goal& goal, const std::string& title, bool done) {
+  auto step =
+      std::make_shared<GoalStep>(Uuid::generate(), title, done, static_cast<std::int64_t>(goal.steps().size()));
+  context().insert(step);
+  goal.addStep(step);
+  context().save();
+  return step;
 }
 
 void WindowFixture::make() { window = std::make_unique<MainWindow>(services, stores, hooks()); }

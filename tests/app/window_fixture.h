@@ -13,6 +13,7 @@
 namespace quelto {
 
 class Goal;
+class GoalStep;
 class Habit;
 class ModelContext;
 
@@ -29,8 +30,14 @@ struct WindowFixture : ServicesFixture {
   LocalDate today() const;
   // A saved daily habit that began on 2025-01-01.
   std::shared_ptr<Habit> addHabit(const std::string& title);
+  // A saved daily habit that began on 2025-01-01 and counts `unit` toward
+  // at least `dayTargetMilli` thousandths a day.
+  std::shared_ptr<Habit> addAmountHabit(const std::string& title, const std::string& unit,
+                                        std::int64_t dayTargetMilli);
   // A saved goal of `kind` ("steps", "change", …).
   std::shared_ptr<Goal> addGoal(const std::string& title, const std::string& kind);
+  // A saved step at the end of `goal`'s list.
+  std::shared_ptr<GoalStep> addStep(Goal& goal, const std::string& title, bool done = false);
 
   // Makes the window without showing it.
   void make();

@@ -33,7 +33,6 @@
 #include "domain/localization.h"
 #include "store/completion.h"
 #include "store/goal.h"
-#include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "support/language_test_environment.h"
@@ -171,10 +170,7 @@ Records addRecords(WindowFixture& f) {
   const auto habit = f.addHabit("Зарядка");
   f.context().insert(std::make_shared<Completion>(Uuid::generate(), habit->id(), f.today(), f.clock.now()));
   const auto goal = f.addGoal("Пробежать марафон", "steps");
-  auto step = std::make_shared<GoalStep>(Uuid::generate(), "Купить кроссовки", true, 0);
-  f.context().insert(step);
-  goal->addStep(step);
-  f.context().save();
+  f.addStep(*goal, "Купить кроссовки", true);
   const auto backup = f.folder.path() / "copy.json";
   std::ofstream(backup) << makeBackupData(f.context(), f.clock.now());
   return {habit->id(), goal->id(), backup};

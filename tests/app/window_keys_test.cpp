@@ -162,14 +162,6 @@ class WheelFocusKeysTest : public ::testing::Test, public test::WindowFixture {
     QApplication::processEvents();
     return window->findChild<GoalDetailView*>();
   }
-  std::shared_ptr<GoalStep> addStep(Goal& goal, const std::string& title) {
-    auto step = std::make_shared<GoalStep>(Uuid::generate(), title, false,
-                                           static_cast<std::int64_t>(goal.steps().size()));
-    context().insert(step);
-    goal.addStep(step);
-    context().save();
-    return step;
-  }
   // Opens a sheet of `page`, lets `check` try it, then closes it.
   void withSheet(GoalDetailView& page, const std::function<void(GoalDetailModel::Sheets&)>& open,
                  const std::function<void(QDialog&)>& check) {
