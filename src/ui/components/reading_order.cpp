@@ -123,8 +123,9 @@ void arrange(QWidget& parent, QWidget*& previous, const QWidget* skipped) {
     if (child->focusProxy() != nullptr) {
       // A part whose focus goes to its container (a number field's text, a
       // scroll area's view) is no stop itself, but may hold some.
-      if (QWidget* inner = innerStop(*child)) chain(previous, inner);
-      arrange(*child, previous, innerStop(*child) != nullptr ? child->focusProxy() : nullptr);
+      QWidget* inner = innerStop(*child);
+      if (inner != nullptr) chain(previous, inner);
+      arrange(*child, previous, inner != nullptr ? child->focusProxy() : nullptr);
       continue;
     }
     chain(previous, child);
