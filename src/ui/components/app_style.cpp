@@ -13,6 +13,7 @@
 
 #include "ui/components/appearance_store.h"
 #include "ui/components/colors.h"
+#include "ui/components/readable_ink.h"
 
 namespace quelto {
 
@@ -22,12 +23,6 @@ QColor controlEdge() {
 }
 
 namespace {
-
-QColor mixedColor(const QColor& from, const QColor& to, double share) {
-  return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-                          static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-                          static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
 
 // A disabled control's edge and marks fade as its words do.
 QColor shownFor(const QStyleOption* option, const QColor& color) {

@@ -10,17 +10,17 @@ double luminance(const QColor& color) {
   return relativeLuminance(ToviRgb{color.redF(), color.greenF(), color.blueF()});
 }
 
-QColor mixed(const QColor& from, const QColor& to, double share) {
+}  // namespace
+
+QColor mixedColor(const QColor& from, const QColor& to, double share) {
   return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
                           static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
                           static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
-}  // namespace
-
 double contrastBetween(const QColor& a, const QColor& b) { return contrastRatio(luminance(a), luminance(b)); }
 
-QColor composited(const QColor& top, const QColor& bottom) { return mixed(bottom, top, top.alphaF()); }
+QColor composited(const QColor& top, const QColor& bottom) { return mixedColor(bottom, top, top.alphaF()); }
 
 QColor readableInk(const QColor& ink, const QColor& fill, double minimum) {
   const QColor opaque = composited(ink, fill);
@@ -28,7 +28,7 @@ QColor readableInk(const QColor& ink, const QColor& fill, double minimum) {
   const QColor toward = luminance(fill) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
   // Twenty steps of 5 %: the last is white or black, which always reaches 4.5:1 on such a fill.
   for (int step = 1; step <= 20; ++step) {
-    const QColor candidate = mixed(opaque, toward, step / 20.0);
+    const QColor candidate = mixedColor(opaque, toward, step / 20.0);
     if (contrastBetween(candidate, fill) >= minimum) return candidate;
   }
   return toward;

@@ -8,6 +8,9 @@ namespace quelto {
 // to 21 (black on white).
 double contrastBetween(const QColor& a, const QColor& b);
 
+// The opaque colour `share` (0 to 1) of the way from `from` to `to`.
+QColor mixedColor(const QColor& from, const QColor& to, double share);
+
 // The opaque colour of `top`, with its alpha, laid over opaque `bottom`.
 QColor composited(const QColor& top, const QColor& bottom);
 
