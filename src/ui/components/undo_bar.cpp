@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +19,7 @@
 #include "domain/localization.h"
 #include "operations/undo_center.h"
 #include "platform/reduced_motion.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/symbol_label.h"
@@ -68,19 +71,22 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
   // At most two lines; a longer message is cut there.
   message_->setMaximumHeight(2 * message_->fontMetrics().lineSpacing());
   row->addWidget(message_, 1);
+  exposeAsNotice(*message_);
   row->addSpacing(8);
   button_->setFlat(true);
   button_->setMinimumHeight(44);
   button_->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   row->addWidget(button_);
   connect(button_, &QPushButton::clicked, this, &UndoBar::performUndo);
+  button_->installEventFilter(this);
+  settle_ = new QTimer(this);
+  settle_->setSingleShot(true);
+  connect(settle_, &QTimer::timeout, this, [this] { setAttribute(Qt::WA_TransparentForMouseEvents, false); });
   opacity_ = new QGraphicsOpacityEffect(this);
   opacity_->setOpacity(1.0);
   setGraphicsEffect(opacity_);
-  // One height for every message, kept while hidden: see the header.
-  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  policy.setRetainSizeWhenHidden(true);
-  setSizePolicy(policy);
+  // One height for every message; no room at all while hidden.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   const QMargins insets = row->contentsMargins();
   setFixedHeight(insets.top() + insets.bottom() + std::max(button_->minimumHeight(), message_->maximumHeight()));
   changes_ = undo_.observe([this] { refresh(); });
@@ -97,7 +103,11 @@ QRectF UndoBar::capsule() const {
   return static_cast<const Capsule*>(content_)->shape().translated(content_->pos());
 }
 
+UndoBar::~UndoBar() { keep(false); }
+
 QString UndoBar::message() const { return isHidden() || !undo_.entry() ? QString() : message_->text(); }
+
+QString UndoBar::spokenMessage() const { return message().isEmpty() ? QString() : message_->accessibleName(); }
 
 void UndoBar::performUndo() { undo_.perform(context_); }
 
@@ -126,12 +136,29 @@ bool UndoBar::coveredBySheet() {
 }
 
 bool UndoBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == button_) {
+    if (event->type() == QEvent::FocusIn) keep(true);
+    if (event->type() == QEvent::FocusOut) keep(false);
+  }
   if (watched == sheet_ && (event->type() == QEvent::Hide || event->type() == QEvent::DeferredDelete)) {
     sheet_->removeEventFilter(this);
     sheet_ = nullptr;
     QTimer::singleShot(0, this, [this] { refresh(); });
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void UndoBar::keep(bool kept) {
+  if (kept == kept_) return;
+  kept_ = kept;
+  undo_.setKept(kept);
+}
+
+bool UndoBar::undoKeyReaches() const {
+  const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z);
+  const auto commands = window()->findChildren<QAction*>();
+  return std::any_of(commands.begin(), commands.end(),
+                     [&](const QAction* command) { return command->shortcuts().contains(undoKey); });
 }
 
 void UndoBar::refresh() {
@@ -158,12 +185,25 @@ void UndoBar::refresh() {
   // of its own to set its reading direction, and a label would lay it out
   // left to right in a right-to-left window: the mark gives it the window's.
   if (layoutDirection() == Qt::RightToLeft && !text.isRightToLeft()) text.prepend(QChar(0x200F));
-  const bool arriving = isHidden() || leaving_;
+  const bool hidden = isHidden();
+  const bool arriving = hidden || leaving_;
   const bool changed = message_->text() != text;
   message_->setText(text);
+  const QString spoken =
+      undoKeyReaches() ? QString::fromStdString(localizedFormat("%@. Ctrl+Z — отменить", {entry->message}))
+                       : QString::fromStdString(entry->message);
+  message_->setAccessibleName(spoken);
+  // Each new entry is spoken: as a hidden bar shows (Qt tells of it), or
+  // here when the bar was on screen (also on its way out), even when its
+  // words read as before (two ticks of one habit).
+  const bool fresh = announced_ != entry->id;
+  announced_ = entry->id;
+  if (fresh && !hidden) announceAgain(*message_);
   if (arriving) {
     transition(true);
-  } else if (changed) {
+    return;
+  }
+  if (changed) {
     // A new entry while the bar shows: its message fades in.
     opacity_->setOpacity(0.0);
     animate([this](double t) { opacity_->setOpacity(t); }, {});
@@ -191,6 +231,9 @@ void UndoBar::transition(bool shown) {
   if (shown && isHidden()) {
     opacity_->setOpacity(0.0);
     setReveal(slides ? 0.0 : 1.0);
+    // The second of two quick clicks meant for what stood here goes nowhere.
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    settle_->start(QApplication::doubleClickInterval());
     show();
   }
   // A transition that takes over from another goes on from where it is.

@@ -1,0 +1,314 @@
+// What changes by itself on screen, as a screen reader and the pointer meet
+// it in the real window: the undo bar and the mascot's celebrations are
+// spoken as they come, a failed save is an alert that takes the focus, the
+// bar stays while the keyboard is on its button, and the bar takes room
+// only while it offers something, without moving what is being clicked.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/window_fixture.h"
+#include "operations/habit_day_marking.h"
+#include "operations/save_path.h"
+#include "platform/notification_center.h"
+#include "platform/reduced_motion.h"
+#include "store/goal.h"
+#include "store/habit.h"
+#include "ui/calendar/calendar_screen.h"
+#include "ui/calendar/habit_grid_view.h"
+#include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
+#include "ui/components/undo_bar.h"
+#include "ui/habits/habit_history_view.h"
+#include "ui/habits/habit_month_grid.h"
+#include "ui/mascot/tovi_reaction_overlay.h"
+#include "ui/root/root_model.h"
+
+namespace quelto {
+namespace {
+
+using test::HeardNotices;
+using test::WindowFixture;
+
+// The undo bar on view, or null.
+UndoBar* shownBar(const WindowFixture& f) {
+  for (UndoBar* bar : f.window->findChildren<UndoBar*>()) {
+    if (bar->isVisible()) return bar;
+  }
+  return nullptr;
+}
+
+// The bar of the page on view, shown or not.
+UndoBar* pageBar(const WindowFixture& f) {
+  for (UndoBar* bar : f.window->findChildren<UndoBar*>()) {
+    if (bar->parentWidget()->isVisible()) return bar;
+  }
+  return nullptr;
+}
+
+QAbstractButton* buttonNamed(const WindowFixture& f, const QString& name) {
+  for (QAbstractButton* button : f.window->findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && button->accessibleName() == name) return button;
+  }
+  return nullptr;
+}
+
+void click(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+  QApplication::processEvents();
+}
+
+// A desktop that asks for less motion.
+class LessMotion final : public ReducedMotion {
+ public:
+  LessMotion() { ReducedMotion::installShared(this); }
+  ~LessMotion() override { ReducedMotion::installShared(nullptr); }
+  bool reduced() const override { return true; }
+};
+
+// Lets the bar's entry run out and the bar finish leaving.
+void letTheOfferGo(WindowFixture& f) {
+  f.scheduler.advance(11);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownBar(f) == nullptr; }, 2000));
+  // The page lays itself out again on its next turn.
+  QTest::qWait(20);
+}
+
+// Every change offered for undo is spoken as the bar shows it or replaces
+// its message, with the keys that take it back; the mascot's celebration is
+// spoken as it appears.
+TEST(AnnouncementsTest, WhatAppearsByItselfIsSpoken) {
+  WindowFixture f;
+  f.addHabit("Зарядка");
+  f.addAmountHabit("Вода", "стаканов", 2000);
+  const HeardNotices heard;
+  f.open();
+  f.router().setTab(AppTab::today);
+  QApplication::processEvents();
+
+  const auto said = [](std::string words) { return [words] { return words; }; };
+  const auto celebration = [&] {
+    const auto* overlay = f.window->findChild<ToviReactionOverlay*>();
+    return overlay != nullptr && overlay->cardShown() ? overlay->model()->title : std::string("(no card)");
+  };
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::function<std::string()> spoken;  // how the words last heard begin
+  } kSteps[] = {
+      {"a step of an amount", [&] { click(buttonNamed(f, QStringLiteral("Добавить 1 (стаканов): Вода"))); },
+       said("+1: Вода. Ctrl+Z — отменить")},
+      {"the same step again, read alike", [&] { click(buttonNamed(f, QStringLiteral("Добавить 1 (стаканов): Вода"))); },
+       said("+1: Вода. Ctrl+Z — отменить")},
+      {"a tick while the bar shows", [&] { click(f.markOf("Зарядка")); },
+       said("Выполнено: Зарядка. Ctrl+Z — отменить")},
+      {"the mascot's celebration", [&] { f.scheduler.advance(RootModel::kAfterSaveDelaySeconds); }, celebration},
+  };
+  std::size_t before = heard.words.size();
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    ASSERT_EQ(heard.words.size(), before + 1) << "spoken once";
+    before = heard.words.size();
+    const std::string expected = step.spoken();
+    EXPECT_EQ(heard.words.back().substr(0, expected.size()), expected);
+  }
+  auto* overlay = f.window->findChild<ToviReactionOverlay*>();
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(overlay->cardShown());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(overlay)->role(), QAccessible::Notification);
+}
+
+// The notice of a failed save is an alert that takes the keyboard focus, so
+// a screen reader reads it as it opens.
+TEST(AnnouncementsTest, AFailedSaveIsAnAlertThatTakesTheFocus) {
+  WindowFixture f;
+  f.open();
+  f.notifications.post(std::string(kProgressSaveFailed));
+  QMessageBox* alert = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return alert != nullptr && alert->isVisible();
+  }));
+  QAccessibleInterface* element = QAccessible::queryAccessibleInterface(alert);
+  EXPECT_EQ(element->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(element->text(QAccessible::Name).toStdString(), "Изменения не сохранены");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return alert->isAncestorOf(QApplication::focusWidget()); }));
+  alert->reject();
+}
+
+// A person who reached "Отменить" by keyboard finds it still there after the
+// entry's ten seconds, and it still undoes; once the focus moves on, the bar
+// goes.
+TEST(AnnouncementsTest, TheBarStaysWhileItsButtonHasTheFocus) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    bool undone;
+  } kCases[] = {
+      {"undone after its time", Qt::Key_Space, true},
+      {"the focus moves on", Qt::Key_Backtab, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    WindowFixture f;
+    const auto habit = f.addHabit("Зарядка");
+    f.open();
+    f.router().setTab(AppTab::today);
+    QApplication::processEvents();
+    click(f.markOf("Зарядка"));
+    ASSERT_EQ(f.markOf("Зарядка")->accessibleName().toStdString(), "Зарядка: Выполнено");
+    UndoBar* bar = shownBar(f);
+    ASSERT_NE(bar, nullptr);
+    auto* undo = bar->findChild<QAbstractButton*>();
+    undo->setFocus(Qt::TabFocusReason);
+    f.scheduler.advance(15);
+    QTest::qWait(300);
+    ASSERT_EQ(shownBar(f), bar) << "kept while it has the focus";
+    EXPECT_FALSE(bar->message().isEmpty());
+
+    QTest::keyClick(undo, c.key);
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownBar(f) == nullptr; }, 2000)) << "gone once let go";
+    EXPECT_EQ(f.markOf("Зарядка")->accessibleName().toStdString(),
+              c.undone ? "Зарядка: Пока не отмечено" : "Зарядка: Выполнено");
+  }
+}
+
+// The bar comes where the page's last row stood: the second of two quick
+// clicks meant for that row must not press "Отменить", while a click once
+// the bar has settled does.
+TEST(UndoStripTest, TheSecondOfTwoQuickClicksDoesNotReachTheArrivingBar) {
+  const struct {
+    const char* name;
+    bool settled;
+  } kCases[] = {
+      {"at once", false},
+      {"once the bar settled", true},
+  };
+  // The bar only fades in: its button is in place at once.
+  const LessMotion lessMotion;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    WindowFixture f;
+    f.addHabit("Зарядка");
+    f.open();
+    f.router().setTab(AppTab::today);
+    QApplication::processEvents();
+    click(f.markOf("Зарядка"));
+    UndoBar* bar = shownBar(f);
+    ASSERT_NE(bar, nullptr);
+    auto* undo = bar->findChild<QAbstractButton*>();
+    // The page makes room for the bar on its next turn.
+    QApplication::sendPostedEvents();
+    if (c.settled) QTest::qWait(QApplication::doubleClickInterval() + 100);
+    // Clicked as the pointer clicks: the window finds what is under it.
+    const QPoint at = undo->mapTo(f.window.get(), undo->rect().center());
+    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    EXPECT_EQ(f.markOf("Зарядка")->accessibleName().toStdString(),
+              c.settled ? "Зарядка: Пока не отмечено" : "Зарядка: Выполнено");
+  }
+}
+
+// What the pages hold above their undo bar, in the window's coordinates.
+int contentBottom(const UndoBar& bar) {
+  int bottom = 0;
+  for (const QWidget* part : bar.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (part != &bar && part->isVisible() && !part->isWindow()) bottom = std::max(bottom, part->geometry().bottom() + 1);
+  }
+  return bottom;
+}
+
+// The bar takes room at the bottom of its page only while it offers an
+// undo; as it comes and goes, what is above it stays where it was: a row
+// clicked again while the bar shows, and again after it left, is hit each
+// time.
+TEST(UndoStripTest, TheBarTakesRoomOnlyWhileItOffersAnUndo) {
+  WindowFixture f;
+  f.addAmountHabit("Вода", "стаканов", 8000);
+  // A day of an amount is what a click on the calendar and the history
+  // offers to undo.
+  const auto tea = f.addAmountHabit("Чай", "чашек", 3000);
+  const auto juice = f.addAmountHabit("Сок", "стаканов", 3000);
+  for (const auto& habit : {tea, juice}) {
+    ASSERT_TRUE(setHabitAmount(*habit, 1000, f.today(), f.today(), "", f.context(), f.services));
+  }
+  const auto goal = f.addGoal("Марафон", "steps");
+  // The last step: marking it changes nothing above it.
+  for (const char* title : {"Купить кроссовки", "Пробежать 10 км"}) f.addStep(*goal, title);
+  f.open();
+  const struct {
+    const char* name;
+    std::function<void()> show;
+    // The control clicked on the page: each click is a change offered for undo.
+    std::function<QWidget*()> row;
+  } kPages[] = {
+      {"Today", [&] { f.router().setTab(AppTab::today); },
+       [&] { return static_cast<QWidget*>(buttonNamed(f, QStringLiteral("Добавить 1 (стаканов): Вода"))); }},
+      {"the calendar",
+       [&] {
+         f.router().setTab(AppTab::calendar);
+         f.window->findChild<CalendarScreen*>()->setMode(CalendarScreenModel::Mode::grid);
+       },
+       [&] { return f.window->findChild<HabitGridView*>()->dayCell(tea->id(), f.today()); }},
+      {"the goal page", [&] { f.router().openGoal(goal->id(), std::nullopt); },
+       [&] { return static_cast<QWidget*>(buttonNamed(f, QStringLiteral("Пробежать 10 км"))); }},
+      {"a habit's history",
+       [&] {
+         f.router().setTab(AppTab::calendar);
+         f.window->findChild<CalendarScreen*>()->openHistory(juice);
+       },
+       [&] { return f.window->findChild<HabitHistoryView*>()->monthGrid()->cellOf(f.today()); }},
+  };
+  for (const auto& page : kPages) {
+    SCOPED_TRACE(page.name);
+    page.show();
+    QTest::qWait(50);
+    UndoBar* bar = pageBar(f);
+    ASSERT_NE(bar, nullptr);
+    QWidget* host = bar->parentWidget();
+    ASSERT_EQ(contentBottom(*bar), host->height()) << "no empty strip while nothing is offered";
+
+    QWidget* row = page.row();
+    ASSERT_NE(row, nullptr);
+    // The row near the top of its page, where the bar never comes.
+    for (QWidget* up = row->parentWidget(); up != nullptr; up = up->parentWidget()) {
+      auto* area = qobject_cast<QScrollArea*>(up);
+      if (area != nullptr && area->widget()->isAncestorOf(row)) {
+        area->verticalScrollBar()->setValue(row->mapTo(area->widget(), QPoint()).y() - 60);
+      }
+    }
+    QTest::qWait(20);
+    // Clicked as the pointer clicks: the window finds what is under it.
+    const QPoint at = row->mapTo(f.window.get(), row->rect().center());
+    for (int click = 0; click < 3; ++click) {
+      SCOPED_TRACE(click == 0 ? "as the bar comes" : click == 1 ? "while it shows" : "after it left");
+      QWidget* under = f.window->childAt(at);
+      ASSERT_TRUE(under == row || row->isAncestorOf(under)) << "the row is where it was, and uncovered";
+      QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+      QApplication::processEvents();
+      if (click == 0) ASSERT_EQ(shownBar(f), bar) << "the click was a change";
+      if (shownBar(f) == bar) EXPECT_EQ(contentBottom(*bar), bar->geometry().top()) << "the page ends at the bar";
+      if (click != 1) continue;
+      letTheOfferGo(f);
+      EXPECT_EQ(contentBottom(*bar), host->height());
+    }
+    letTheOfferGo(f);
+  }
+}
+
+}  // namespace
+}  // namespace quelto
