@@ -29,6 +29,7 @@ class ShortcutParameterRefresher;
 
 class AppMascot;
 class AppTheme;
+class AtSpiStateRelay;
 class PortalReducedMotion;
 class DataServices;
 class MainWindow;
@@ -93,6 +94,7 @@ class QueltoApp {
   std::unique_ptr<ExchangeRootWidgets> rootWidgets_;
   std::unique_ptr<ReviewPrompter> reviewPrompter_;
   std::unique_ptr<PortalReducedMotion> reducedMotion_;
+  std::unique_ptr<AtSpiStateRelay> accessibilityRelay_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };

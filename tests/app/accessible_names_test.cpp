@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
+#include "ui/components/accessible_events.h"
 #include "store/goal.h"
 #include "store/model_context.h"
 #include "ui/components/app_router.h"
@@ -148,6 +150,59 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* editor = qobject_cast<HabitEditorDialog*>(top)) editor->reject();
   }
+}
+
+// The editor's «Дополнительно» expander is read as a button that expands,
+// never as a check box: each press is told as "expanded" or "collapsed",
+// and it has no checked state that a press would announce.
+TEST(AccessibleNamesTest, TheExpanderTellsExpandedAndCollapsedNotChecked) {
+  WindowFixture f;
+  f.open();
+  QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : f.window.get(), Qt::Key_N,
+                  Qt::ControlModifier);
+  QApplication::processEvents();
+  auto* editor = qobject_cast<HabitEditorDialog*>(QApplication::activeModalWidget());
+  ASSERT_NE(editor, nullptr);
+  QAbstractButton* expander = nullptr;
+  for (auto* button : editor->findChildren<QAbstractButton*>()) {
+    if (button->text() == QStringLiteral("Дополнительно: оформление и категория")) expander = button;
+  }
+  ASSERT_NE(expander, nullptr);
+  std::vector<std::string> told;
+  const auto watch = watchAccessibleEvents([&](QAccessibleEvent& event) {
+    if (event.object() != expander) return;
+    if (event.type() != QAccessible::StateChanged) {
+      told.push_back("event " + std::to_string(event.type()));
+      return;
+    }
+    const QAccessible::State changed = static_cast<QAccessibleStateChangeEvent&>(event).changedStates();
+    if (changed.checked) told.push_back("checked");
+    if (changed.expanded || changed.collapsed) {
+      told.push_back(event.accessibleInterface()->state().expanded ? "expanded" : "collapsed");
+    }
+  });
+  QAccessibleInterface* element = QAccessible::queryAccessibleInterface(expander);
+  const struct {
+    const char* name;
+    bool expanded;
+  } kPresses[] = {{"opened", true}, {"closed", false}};
+  for (const auto& press : kPresses) {
+    SCOPED_TRACE(press.name);
+    expander->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(expander, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), press.expanded ? "expanded" : "collapsed");
+    const QAccessible::State state = element->state();
+    EXPECT_EQ(element->role(), QAccessible::Button);
+    EXPECT_TRUE(state.expandable);
+    EXPECT_EQ(state.expanded, press.expanded);
+    EXPECT_EQ(state.collapsed, !press.expanded);
+    EXPECT_FALSE(state.checkable);
+    EXPECT_FALSE(state.checked);
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"expanded", "collapsed"}));
+  editor->reject();
 }
 
 // A click on a step's row gives the row the focus, so that Delete can ask

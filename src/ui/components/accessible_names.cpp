@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,8 +10,6 @@
 
 namespace quelto {
 namespace {
-
-constexpr char kExpander[] = "queltoExpander";
 
 bool isIsolate(QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; }
 
@@ -61,48 +58,9 @@ class NamedPicker : public QAccessibleWidget {
   }
 };
 
-// A button that opens and closes a part of the screen.
-class Expander : public QAccessibleWidget {
- public:
-  explicit Expander(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
-
-  QString text(QAccessible::Text kind) const override {
-    QString shown = QAccessibleWidget::text(kind);
-    if (shown.isEmpty() && kind == QAccessible::Name) shown = button()->text();
-    return spokenText(shown);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State shown = QAccessibleWidget::state();
-    shown.expandable = true;
-    shown.expanded = button()->isChecked();
-    shown.pressed = button()->isDown();
-    return shown;
-  }
-
-  QStringList actionNames() const override {
-    if (!widget()->isEnabled()) return QAccessibleWidget::actionNames();
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-  }
-
-  void doAction(const QString& name) override {
-    if (widget()->isEnabled() && name == pressAction()) {
-      button()->click();
-      return;
-    }
-    QAccessibleWidget::doAction(name);
-  }
-
- private:
-  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
-};
-
 QAccessibleInterface* namedElement(const QString& /*className*/, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   if (auto* picker = qobject_cast<QComboBox*>(object)) return new NamedPicker(picker);
-  if (object->property(kExpander).toBool()) {
-    if (auto* button = qobject_cast<QAbstractButton*>(object)) return new Expander(button);
-  }
   return nullptr;
 }
 
@@ -112,15 +70,6 @@ void installFactory() {
     return true;
   }();
   (void)installed;
-}
-
-// Drops an element Qt already made and keeps, so the next query makes ours.
-void forgetElement(QObject& object) {
-  QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&object);
-  if (element != nullptr && dynamic_cast<NamedPicker*>(element) == nullptr &&
-      dynamic_cast<Expander*>(element) == nullptr) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(element));
-  }
 }
 
 }  // namespace
@@ -147,11 +96,5 @@ void nameByLabel(QWidget& field, QLabel& label) {
 }
 
 void installPickerNames() { installFactory(); }
-
-void exposeAsExpander(QWidget& button) {
-  installFactory();
-  button.setProperty(kExpander, true);
-  forgetElement(button);
-}
 
 }  // namespace quelto

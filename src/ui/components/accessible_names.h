@@ -29,9 +29,4 @@ void nameByLabel(QWidget& field, QLabel& label);
 // again does nothing. Main thread only.
 void installPickerNames();
 
-// Marks `button` as one that shows or hides a part of the screen, so that
-// it is read as expandable, with its checked state as expanded or not,
-// rather than as a check box.
-void exposeAsExpander(QWidget& button);
-
 }  // namespace quelto
