@@ -8,20 +8,38 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
 #include "ui/components/accessible_events.h"
 #include "store/goal.h"
+#include "store/goal_tracker.h"
+#include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/calendar/calendar_screen.h"
 #include "ui/components/app_router.h"
+#include "ui/goals/goal_detail_model.h"
+#include "ui/goals/goal_detail_view.h"
 #include "ui/goals/steps_block.h"
+#include "ui/goal_export/goal_export_section.h"
 #include "ui/habits/habit_editor_dialog.h"
+#include "ui/root/root_model.h"
+#include "ui/settings/language_settings_section.h"
+#include "ui/settings/language_welcome.h"
+#include "ui/stats/stats_screen.h"
+#include "ui/today/today_screen.h"
 
 namespace quelto {
 namespace {
@@ -93,7 +111,7 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
     std::vector<QString> expected;  // names read somewhere on the screen
   } kCases[] = {
       {"Today", [&] { f.router().setTab(AppTab::today); },
-       {QStringLiteral("Зарядка"), QStringLiteral("Вода"), QStringLiteral("Новая привычка"),
+       {QStringLiteral("Зарядка"), QStringLiteral("Вода"), QStringLiteral("Добавить привычку"),
         QStringLiteral("Заметка дня"), QStringLiteral("Добавить 1 (стаканов): Вода"),
         QStringLiteral("Тови: Ожидание")}},
       {"goal page", [&] { f.router().openGoal(goal->id(), std::nullopt); },
@@ -149,6 +167,230 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
   }
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* editor = qobject_cast<HabitEditorDialog*>(top)) editor->reject();
+  }
+}
+
+// The placeholder `field` shows while it is empty; empty when it has none.
+QString placeholderOf(const QObject* field) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(field)) return line->placeholderText();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field)) return plain->placeholderText();
+  if (const auto* rich = qobject_cast<const QTextEdit*>(field)) return rich->placeholderText();
+  if (const auto* box = qobject_cast<const QComboBox*>(field)) return box->placeholderText();
+  return {};
+}
+
+// Whether `object` is a field a person types into or picks in, and not the
+// text part of a picker or a number field (which stands for its whole).
+bool isField(const QObject* object) {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  if (widget == nullptr) return false;
+  if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
+    for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+      if (qobject_cast<const QAbstractSpinBox*>(up) != nullptr || qobject_cast<const QComboBox*>(up) != nullptr) {
+        return false;
+      }
+    }
+    return true;
+  }
+  return qobject_cast<const QPlainTextEdit*>(widget) != nullptr || qobject_cast<const QTextEdit*>(widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(widget) != nullptr || qobject_cast<const QComboBox*>(widget) != nullptr;
+}
+
+// Whether a shown label beside `field` names it (its buddy is the field).
+bool hasLabel(const QWidget* field) {
+  for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
+    if (label->buddy() == field && label->isVisible()) return true;
+  }
+  return false;
+}
+
+// The fields shown in every window whose accessible name is missing or is
+// only their placeholder, the hint that leaves with the first letter typed
+// (a shown label that names the field may read as its placeholder does).
+std::vector<std::string> fieldsNamedByPlaceholder() {
+  std::vector<std::string> faults;
+  std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* element, int depth) {
+    if (element == nullptr || !element->isValid() || depth > 60 || element->state().invisible) return;
+    QObject* object = element->object();
+    if (isField(object) && static_cast<const QWidget*>(object)->isEnabled()) {
+      const QString name = element->text(QAccessible::Name).trimmed();
+      const QString placeholder = placeholderOf(object).trimmed();
+      const auto* widget = static_cast<const QWidget*>(object);
+      if (name.isEmpty() || (!placeholder.isEmpty() && name == placeholder && !hasLabel(widget))) {
+        faults.push_back(std::string(object->metaObject()->className()) + " in " +
+                         static_cast<const QWidget*>(object)->window()->metaObject()->className() + " named «" +
+                         name.toStdString() + "», placeholder «" + placeholder.toStdString() + "»");
+      }
+    }
+    for (int i = 0; i < element->childCount(); ++i) walk(element->child(i), depth + 1);
+  };
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible()) walk(QAccessible::queryAccessibleInterface(top), 0);
+  }
+  return faults;
+}
+
+void closeDialogs() {
+  for (int round = 0; round < 3; ++round) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) dialog->reject();
+    }
+    QApplication::processEvents();
+  }
+}
+
+// Every field of every screen and sheet is named by the label that goes
+// with it, never by its placeholder alone.
+TEST(AccessibleNamesTest, EveryFieldIsNamedByItsLabel) {
+  WindowFixture f;
+  f.addHabit("Зарядка");
+  const auto water = f.addAmountHabit("Вода", "стаканов", 8000);
+  const auto reading = f.addAmountHabit("Чтение", "мин", 30000);
+  reading->setTimed(true);
+  f.context().save();
+  std::map<std::string, std::shared_ptr<Goal>> goals;
+  for (const char* kind : {"steps", "savings", "change", "target", "manual"}) {
+    auto goal = f.addGoal(std::string("Цель ") + kind, kind);
+    goal->setCurrencyCode("RUB");
+    f.addStep(*goal, "Купить билеты");
+    auto tracker = std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), "Занятия", "мин", 0, f.clock.now());
+    f.context().insert(tracker);
+    f.context().save();
+    goals[kind] = goal;
+  }
+  f.open();
+  const auto goalPage = [&](const char* kind) {
+    closeDialogs();
+    f.router().openGoal(goals[kind]->id(), std::nullopt);
+    QApplication::processEvents();
+    // The page of the goal shown before goes now, not inside a sheet's loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return f.window->findChild<GoalDetailView*>();
+  };
+  const auto goalSheet = [&](const char* kind, std::function<void(GoalDetailModel::Sheets&)> open) {
+    return [&, kind, open] {
+      GoalDetailView* page = goalPage(kind);
+      ASSERT_NE(page, nullptr);
+      page->model().updateSheets(open);
+    };
+  };
+  const auto today = [&] {
+    closeDialogs();
+    f.router().setTab(AppTab::today);
+    QApplication::processEvents();
+    return f.window->findChild<TodayScreen*>();
+  };
+  const auto clickNamed = [](QWidget* window, const QString& name) {
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+      if (button->isVisible() && button->accessibleName() == name) {
+        button->click();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button «" << name.toStdString() << "»";
+  };
+
+  std::vector<std::pair<std::string, std::function<void()>>> scenes = {
+      {"Today", [&] { today(); }},
+      {"habit ideas", [&] { today()->model().openIdeas(); }},
+      {"amount sheet", [&] { today()->model().openAmountEntry(water, f.today()); }},
+      {"timer sheet", [&] { today()->model().openTimer(reading); }},
+      {"habit editor",
+       [&] {
+         today();
+         QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
+       }},
+      {"calendar",
+       [&] {
+         closeDialogs();
+         f.router().setTab(AppTab::calendar);
+         f.window->findChild<CalendarScreen*>()->setMode(CalendarScreenModel::Mode::calendar);
+       }},
+      {"day sheet", [&] { f.window->findChild<CalendarScreen*>()->openDay(f.today()); }},
+      {"calendar table",
+       [&] {
+         closeDialogs();
+         f.window->findChild<CalendarScreen*>()->setMode(CalendarScreenModel::Mode::grid);
+       }},
+      {"statistics",
+       [&] {
+         closeDialogs();
+         f.router().setTab(AppTab::stats);
+       }},
+      {"goals",
+       [&] {
+         closeDialogs();
+         f.router().setTab(AppTab::goals);
+       }},
+      {"settings",
+       [&] {
+         today();
+         f.router().setShowSettings(true);
+       }},
+      {"time zones", [&] { clickNamed(QApplication::activeModalWidget(), QStringLiteral("Часовой пояс")); }},
+      {"languages",
+       [&] {
+         closeDialogs();
+         f.router().setShowSettings(false);
+         QApplication::processEvents();
+         f.router().setShowSettings(true);
+         QApplication::processEvents();
+         QApplication::activeModalWidget()->findChild<LanguageSettingsSection*>()->pickerRequested();
+       }},
+      {"amount habit editor",
+       [&] {
+         f.router().setShowSettings(false);
+         today()->model().openEditor(water);
+       }},
+      {"comparison periods",
+       [&] {
+         closeDialogs();
+         f.router().setTab(AppTab::stats);
+         QApplication::processEvents();
+         f.window->findChild<StatsScreen*>()->targetRow()->click();
+       }},
+  };
+  for (const char* kind : {"steps", "savings", "change", "target", "manual"}) {
+    const std::string name = std::string("goal ") + kind;
+    scenes.emplace_back(name, [&, kind] { goalPage(kind); });
+    const auto step = goals[kind]->steps().front();
+    const auto tracker = f.context().fetchAll<GoalTracker>().front();
+    scenes.emplace_back(name + " editor", goalSheet(kind, [](auto& s) { s.editing = true; }));
+    scenes.emplace_back(name + " entry", goalSheet(kind, [](auto& s) { s.addingLog = true; }));
+    scenes.emplace_back(name + " new plan action", goalSheet(kind, [](auto& s) { s.addingTracker = true; }));
+    scenes.emplace_back(name + " plan action entry", goalSheet(kind, [tracker](auto& s) { s.trackerForEntry = tracker; }));
+    scenes.emplace_back(name + " maintenance", goalSheet(kind, [](auto& s) { s.editingMaintenance = true; }));
+  }
+  for (const auto& [name, show] : scenes) {
+    SCOPED_TRACE(name);
+    show();
+    QTest::qWait(20);
+    for (const std::string& fault : fieldsNamedByPlaceholder()) ADD_FAILURE() << fault;
+  }
+  {
+    SCOPED_TRACE("goal export");
+    auto* section = goalPage("target")->findChild<GoalExportSection*>();
+    ASSERT_NE(section, nullptr);
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      for (const std::string& fault : fieldsNamedByPlaceholder()) ADD_FAILURE() << fault;
+      checked = true;
+      QApplication::activeModalWidget()->close();
+    });
+    section->findChildren<QPushButton*>().value(0)->click();
+    EXPECT_TRUE(checked);
+  }
+  closeDialogs();
+  f.router().setShowSettings(false);
+  {
+    SCOPED_TRACE("the first start's language");
+    WindowFixture first;
+    (void)first.settings.set(RootModel::kLanguageChosen, false);
+    first.make();
+    first.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<LanguageWelcome*>(QApplication::activeModalWidget()) != nullptr; }));
+    for (const std::string& fault : fieldsNamedByPlaceholder()) ADD_FAILURE() << fault;
+    closeDialogs();
   }
 }
 

@@ -229,8 +229,8 @@ QWidget* DayContent::buildQuickAddRow() {
   quickField_ = new QLineEdit(row);
   limitToTitleLength(quickField_);
   quickField_->setPlaceholderText(text("Новая привычка"));
-  // The placeholder is the field's only visible label.
-  quickField_->setAccessibleName(text("Новая привычка"));
+  // Read by what it does, with the placeholder after it.
+  quickField_->setAccessibleName(text("Добавить привычку"));
   quickField_->setFrame(false);
   quickField_->setFont(textFont(TextStyle::body));
   quickField_->installEventFilter(this);
