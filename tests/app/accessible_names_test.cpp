@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -391,6 +392,50 @@ TEST(AccessibleNamesTest, EveryFieldIsNamedByItsLabel) {
     ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<LanguageWelcome*>(QApplication::activeModalWidget()) != nullptr; }));
     for (const std::string& fault : fieldsNamedByPlaceholder()) ADD_FAILURE() << fault;
     closeDialogs();
+  }
+}
+
+// The keyboard starts on the shown screen's first control, which says what
+// it is: as the window opens and on the first visit of each tab by its keys,
+// not on the page that holds the screen.
+TEST(AccessibleNamesTest, TheKeyboardStartsOnTheFirstControlOfTheScreen) {
+  WindowFixture f;
+  f.addHabit("Зарядка");
+  f.open();
+  auto* tabs = f.window->findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  const auto press = [&](Qt::Key key) {
+    return [&f, key] {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : f.window.get(), key, Qt::ControlModifier);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } kVisits[] = {
+      {"the window opens", [] {}},
+      {"Ctrl+2", press(Qt::Key_2)},
+      {"Ctrl+3", press(Qt::Key_3)},
+      {"Ctrl+4", press(Qt::Key_4)},
+      {"Ctrl+1, seen before", press(Qt::Key_1)},
+  };
+  for (const auto& visit : kVisits) {
+    SCOPED_TRACE(visit.name);
+    visit.act();
+    QTest::qWait(20);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QWidget* page = tabs->currentWidget();
+    ASSERT_TRUE(page->isAncestorOf(focus)) << focus->metaObject()->className() << " outside the screen";
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(focus);
+    EXPECT_TRUE(acts(element->role())) << focus->metaObject()->className() << " role " << element->role();
+    EXPECT_FALSE(element->text(QAccessible::Name).trimmed().isEmpty());
+    // The first of the screen's stops: one step back leaves the screen.
+    QTest::keyClick(focus, Qt::Key_Backtab);
+    EXPECT_FALSE(page->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
   }
 }
 
