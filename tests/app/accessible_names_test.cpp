@@ -26,6 +26,7 @@
 #include "app/window_fixture.h"
 #include "ui/components/accessible_events.h"
 #include "store/goal.h"
+#include "store/goal_log.h"
 #include "store/goal_tracker.h"
 #include "store/habit.h"
 #include "store/model_context.h"
@@ -33,6 +34,7 @@
 #include "ui/components/app_router.h"
 #include "ui/goals/goal_detail_model.h"
 #include "ui/goals/goal_detail_view.h"
+#include "ui/goals/history_block.h"
 #include "ui/goals/steps_block.h"
 #include "ui/goal_export/goal_export_section.h"
 #include "ui/habits/habit_editor_dialog.h"
@@ -48,20 +50,29 @@ namespace {
 using test::WindowFixture;
 
 struct Element {
+  std::string className;
   QString name;
   QString description;
   QString value;
   QAccessible::Role role;
   bool focusable;
+  // A stop of the Tab key that keeps the focus itself.
+  bool tabStop;
 };
+
+bool isTabStop(const QObject* object) {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  return widget != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr;
+}
 
 void collect(QAccessibleInterface* element, std::vector<Element>& out, int depth = 0) {
   if (element == nullptr || !element->isValid() || depth > 60) return;
   const QAccessible::State state = element->state();
   if (state.invisible) return;
-  out.push_back({element->text(QAccessible::Name), element->text(QAccessible::Description),
+  out.push_back({element->object() != nullptr ? element->object()->metaObject()->className() : "",
+                 element->text(QAccessible::Name), element->text(QAccessible::Description),
                  element->text(QAccessible::Value), element->role(),
-                 static_cast<bool>(state.focusable)});
+                 static_cast<bool>(state.focusable), isTabStop(element->object())});
   for (int i = 0; i < element->childCount(); ++i) collect(element->child(i), out, depth + 1);
 }
 
@@ -240,159 +251,189 @@ void closeDialogs() {
   }
 }
 
-// Every field of every screen and sheet is named by the label that goes
-// with it, never by its placeholder alone.
-TEST(AccessibleNamesTest, EveryFieldIsNamedByItsLabel) {
-  WindowFixture f;
-  f.addHabit("Зарядка");
-  const auto water = f.addAmountHabit("Вода", "стаканов", 8000);
-  const auto reading = f.addAmountHabit("Чтение", "мин", 30000);
-  reading->setTimed(true);
-  f.context().save();
-  std::map<std::string, std::shared_ptr<Goal>> goals;
-  for (const char* kind : {"steps", "savings", "change", "target", "manual"}) {
-    auto goal = f.addGoal(std::string("Цель ") + kind, kind);
-    goal->setCurrencyCode("RUB");
-    f.addStep(*goal, "Купить билеты");
-    auto tracker = std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), "Занятия", "мин", 0, f.clock.now());
-    f.context().insert(tracker);
+// A window with a habit of each kind, a goal of each kind with a step, a
+// plan action and an entry, and a way to show each of its screens and
+// sheets in turn.
+struct EveryScreen {
+  EveryScreen() {
+    f.addHabit("Зарядка");
+    water = f.addAmountHabit("Вода", "стаканов", 8000);
+    reading = f.addAmountHabit("Чтение", "мин", 30000);
+    reading->setTimed(true);
+    for (const char* kind : {"steps", "savings", "change", "target", "manual"}) {
+      auto goal = f.addGoal(std::string("Цель ") + kind, kind);
+      goal->setCurrencyCode("RUB");
+      f.addStep(*goal, "Купить билеты");
+      f.context().insert(
+          std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), "Занятия", "мин", 0, f.clock.now()));
+      f.context().insert(std::make_shared<GoalLog>(Uuid::generate(), goal->id(), f.today(), 5000, "", f.clock.now()));
+      goals[kind] = goal;
+    }
     f.context().save();
-    goals[kind] = goal;
+    f.open();
   }
-  f.open();
-  const auto goalPage = [&](const char* kind) {
+
+  GoalDetailView* goalPage(const char* kind) {
     closeDialogs();
     f.router().openGoal(goals[kind]->id(), std::nullopt);
     QApplication::processEvents();
     // The page of the goal shown before goes now, not inside a sheet's loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return f.window->findChild<GoalDetailView*>();
-  };
-  const auto goalSheet = [&](const char* kind, std::function<void(GoalDetailModel::Sheets&)> open) {
-    return [&, kind, open] {
-      GoalDetailView* page = goalPage(kind);
-      ASSERT_NE(page, nullptr);
-      page->model().updateSheets(open);
-    };
-  };
-  const auto today = [&] {
+  }
+  TodayScreen* today() {
     closeDialogs();
+    f.router().setShowSettings(false);
     f.router().setTab(AppTab::today);
     QApplication::processEvents();
     return f.window->findChild<TodayScreen*>();
-  };
-  const auto clickNamed = [](QWidget* window, const QString& name) {
-    for (auto* button : window->findChildren<QAbstractButton*>()) {
-      if (button->isVisible() && button->accessibleName() == name) {
-        button->click();
-        return;
+  }
+  void tab(AppTab shown) {
+    closeDialogs();
+    f.router().setShowSettings(false);
+    f.router().setTab(shown);
+    QApplication::processEvents();
+  }
+
+  // Shows every screen and sheet in turn and runs `check` on each: `check`
+  // reads what every shown window offers, traced by the scene's name.
+  void visit(const std::function<void()>& check) {
+    const auto clickNamed = [](QWidget* window, const QString& name) {
+      for (auto* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->accessibleName() == name) {
+          button->click();
+          return;
+        }
+      }
+      ADD_FAILURE() << "no button «" << name.toStdString() << "»";
+    };
+    const auto goalSheet = [this](const char* kind, std::function<void(GoalDetailModel::Sheets&)> open) {
+      return [this, kind, open] {
+        GoalDetailView* page = goalPage(kind);
+        ASSERT_NE(page, nullptr);
+        page->model().updateSheets(open);
+      };
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> scenes = {
+        {"Today", [this] { today(); }},
+        {"habit ideas", [this] { today()->model().openIdeas(); }},
+        {"amount sheet", [this] { today()->model().openAmountEntry(water, f.today()); }},
+        {"timer sheet", [this] { today()->model().openTimer(reading); }},
+        {"habit editor",
+         [this] {
+           today();
+           QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
+         }},
+        {"amount habit editor", [this] { today()->model().openEditor(water); }},
+        {"calendar",
+         [this] {
+           tab(AppTab::calendar);
+           f.window->findChild<CalendarScreen*>()->setMode(CalendarScreenModel::Mode::calendar);
+         }},
+        {"day sheet", [this] { f.window->findChild<CalendarScreen*>()->openDay(f.today()); }},
+        {"calendar table",
+         [this] {
+           closeDialogs();
+           f.window->findChild<CalendarScreen*>()->setMode(CalendarScreenModel::Mode::grid);
+         }},
+        {"statistics", [this] { tab(AppTab::stats); }},
+        {"comparison periods", [this] { f.window->findChild<StatsScreen*>()->targetRow()->click(); }},
+        {"goals", [this] { tab(AppTab::goals); }},
+        {"settings",
+         [this] {
+           today();
+           f.router().setShowSettings(true);
+           QApplication::processEvents();
+         }},
+        {"time zones",
+         [clickNamed] { clickNamed(QApplication::activeModalWidget(), QStringLiteral("Часовой пояс")); }},
+        {"languages",
+         [this] {
+           today();
+           f.router().setShowSettings(true);
+           QApplication::processEvents();
+           QApplication::activeModalWidget()->findChild<LanguageSettingsSection*>()->pickerRequested();
+         }},
+    };
+    const auto tracker = f.context().fetchAll<GoalTracker>().front();
+    for (const char* kind : {"steps", "savings", "change", "target", "manual"}) {
+      const std::string name = std::string("goal ") + kind;
+      scenes.emplace_back(name, [this, kind] { goalPage(kind); });
+      scenes.emplace_back(name + " editor", goalSheet(kind, [](auto& s) { s.editing = true; }));
+      scenes.emplace_back(name + " entry", goalSheet(kind, [](auto& s) { s.addingLog = true; }));
+      scenes.emplace_back(name + " new plan action", goalSheet(kind, [](auto& s) { s.addingTracker = true; }));
+      scenes.emplace_back(name + " plan action entry",
+                          goalSheet(kind, [tracker](auto& s) { s.trackerForEntry = tracker; }));
+      scenes.emplace_back(name + " maintenance", goalSheet(kind, [](auto& s) { s.editingMaintenance = true; }));
+    }
+    for (const auto& [name, show] : scenes) {
+      SCOPED_TRACE(name);
+      show();
+      QTest::qWait(20);
+      check();
+    }
+    {
+      SCOPED_TRACE("goal export");
+      auto* section = goalPage("target")->findChild<GoalExportSection*>();
+      ASSERT_NE(section, nullptr);
+      bool checked = false;
+      QTimer::singleShot(0, [&] {
+        check();
+        checked = true;
+        QApplication::activeModalWidget()->close();
+      });
+      section->findChildren<QPushButton*>().value(0)->click();
+      EXPECT_TRUE(checked);
+    }
+    closeDialogs();
+    f.router().setShowSettings(false);
+    {
+      SCOPED_TRACE("the first start's language");
+      WindowFixture first;
+      (void)first.settings.set(RootModel::kLanguageChosen, false);
+      first.make();
+      first.window->show();
+      ASSERT_TRUE(QTest::qWaitFor(
+          [] { return qobject_cast<LanguageWelcome*>(QApplication::activeModalWidget()) != nullptr; }));
+      check();
+      closeDialogs();
+    }
+  }
+
+  WindowFixture f;
+  std::shared_ptr<Habit> water;
+  std::shared_ptr<Habit> reading;
+  std::map<std::string, std::shared_ptr<Goal>> goals;
+};
+
+// Every field of every screen and sheet is named by the label that goes
+// with it, never by its placeholder alone.
+TEST(AccessibleNamesTest, EveryFieldIsNamedByItsLabel) {
+  EveryScreen every;
+  every.visit([] {
+    for (const std::string& fault : fieldsNamedByPlaceholder()) ADD_FAILURE() << fault;
+  });
+}
+
+// What every screen and sheet offers is read once and as what it is: no
+// description that repeats the name (a screen reader reads both), and no
+// plain container that the keyboard reaches and that opens something (an
+// entry of a goal is a button).
+TEST(AccessibleNamesTest, EveryControlIsReadOnceAsWhatItIs) {
+  EveryScreen every;
+  every.visit([] {
+    std::set<std::string> faults;
+    for (const Element& element : shownElements()) {
+      const QString name = element.name.trimmed();
+      if (!name.isEmpty() && name == element.description.trimmed()) {
+        faults.insert("«" + name.toStdString() + "» described by its name, role " + std::to_string(element.role));
+      }
+      if (element.tabStop && (element.role == QAccessible::Client || element.role == QAccessible::Grouping)) {
+        faults.insert("«" + name.toStdString() + "» a container the keyboard reaches " + element.className);
       }
     }
-    ADD_FAILURE() << "no button «" << name.toStdString() << "»";
-  };
-
-  std::vector<std::pair<std::string, std::function<void()>>> scenes = {
-      {"Today", [&] { today(); }},
-      {"habit ideas", [&] { today()->model().openIdeas(); }},
-      {"amount sheet", [&] { today()->model().openAmountEntry(water, f.today()); }},
-      {"timer sheet", [&] { today()->model().openTimer(reading); }},
-      {"habit editor",
-       [&] {
-         today();
-         QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
-       }},
-      {"calendar",
-       [&] {
-         closeDialogs();
-         f.router().setTab(AppTab::calendar);
-         f.window->findChild<CalendarScreen*>()->setMode(CalendarScreenModel::Mode::calendar);
-       }},
-      {"day sheet", [&] { f.window->findChild<CalendarScreen*>()->openDay(f.today()); }},
-      {"calendar table",
-       [&] {
-         closeDialogs();
-         f.window->findChild<CalendarScreen*>()->setMode(CalendarScreenModel::Mode::grid);
-       }},
-      {"statistics",
-       [&] {
-         closeDialogs();
-         f.router().setTab(AppTab::stats);
-       }},
-      {"goals",
-       [&] {
-         closeDialogs();
-         f.router().setTab(AppTab::goals);
-       }},
-      {"settings",
-       [&] {
-         today();
-         f.router().setShowSettings(true);
-       }},
-      {"time zones", [&] { clickNamed(QApplication::activeModalWidget(), QStringLiteral("Часовой пояс")); }},
-      {"languages",
-       [&] {
-         closeDialogs();
-         f.router().setShowSettings(false);
-         QApplication::processEvents();
-         f.router().setShowSettings(true);
-         QApplication::processEvents();
-         QApplication::activeModalWidget()->findChild<LanguageSettingsSection*>()->pickerRequested();
-       }},
-      {"amount habit editor",
-       [&] {
-         f.router().setShowSettings(false);
-         today()->model().openEditor(water);
-       }},
-      {"comparison periods",
-       [&] {
-         closeDialogs();
-         f.router().setTab(AppTab::stats);
-         QApplication::processEvents();
-         f.window->findChild<StatsScreen*>()->targetRow()->click();
-       }},
-  };
-  for (const char* kind : {"steps", "savings", "change", "target", "manual"}) {
-    const std::string name = std::string("goal ") + kind;
-    scenes.emplace_back(name, [&, kind] { goalPage(kind); });
-    const auto step = goals[kind]->steps().front();
-    const auto tracker = f.context().fetchAll<GoalTracker>().front();
-    scenes.emplace_back(name + " editor", goalSheet(kind, [](auto& s) { s.editing = true; }));
-    scenes.emplace_back(name + " entry", goalSheet(kind, [](auto& s) { s.addingLog = true; }));
-    scenes.emplace_back(name + " new plan action", goalSheet(kind, [](auto& s) { s.addingTracker = true; }));
-    scenes.emplace_back(name + " plan action entry", goalSheet(kind, [tracker](auto& s) { s.trackerForEntry = tracker; }));
-    scenes.emplace_back(name + " maintenance", goalSheet(kind, [](auto& s) { s.editingMaintenance = true; }));
-  }
-  for (const auto& [name, show] : scenes) {
-    SCOPED_TRACE(name);
-    show();
-    QTest::qWait(20);
-    for (const std::string& fault : fieldsNamedByPlaceholder()) ADD_FAILURE() << fault;
-  }
-  {
-    SCOPED_TRACE("goal export");
-    auto* section = goalPage("target")->findChild<GoalExportSection*>();
-    ASSERT_NE(section, nullptr);
-    bool checked = false;
-    QTimer::singleShot(0, [&] {
-      for (const std::string& fault : fieldsNamedByPlaceholder()) ADD_FAILURE() << fault;
-      checked = true;
-      QApplication::activeModalWidget()->close();
-    });
-    section->findChildren<QPushButton*>().value(0)->click();
-    EXPECT_TRUE(checked);
-  }
-  closeDialogs();
-  f.router().setShowSettings(false);
-  {
-    SCOPED_TRACE("the first start's language");
-    WindowFixture first;
-    (void)first.settings.set(RootModel::kLanguageChosen, false);
-    first.make();
-    first.window->show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<LanguageWelcome*>(QApplication::activeModalWidget()) != nullptr; }));
-    for (const std::string& fault : fieldsNamedByPlaceholder()) ADD_FAILURE() << fault;
-    closeDialogs();
-  }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  });
 }
 
 // The keyboard starts on the shown screen's first control, which says what
@@ -490,6 +531,44 @@ TEST(AccessibleNamesTest, TheExpanderTellsExpandedAndCollapsedNotChecked) {
   }
   EXPECT_EQ(told, (std::vector<std::string>{"expanded", "collapsed"}));
   editor->reject();
+}
+
+// An entry of a goal's history is a button: a screen reader offers to press
+// it, and pressing it, by its action or by the keys, opens the entry.
+TEST(AccessibleNamesTest, AGoalEntryIsAButtonThatOpensIt) {
+  WindowFixture f;
+  const auto goal = f.addGoal("Вес", "change");
+  f.context().insert(std::make_shared<GoalLog>(Uuid::generate(), goal->id(), f.today(), 79500, "", f.clock.now()));
+  f.context().save();
+  f.open();
+  f.router().openGoal(goal->id(), std::nullopt);
+  QApplication::processEvents();
+  auto* page = f.window->findChild<GoalDetailView*>();
+  ASSERT_NE(page, nullptr);
+  const struct {
+    const char* name;
+    std::function<void(QWidget&, QAccessibleInterface&)> press;
+  } kPresses[] = {
+      {"its action", [](QWidget&, QAccessibleInterface& element) { element.actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }},
+      {"Space", [](QWidget& row, QAccessibleInterface&) { QTest::keyClick(&row, Qt::Key_Space); }},
+      {"Return", [](QWidget& row, QAccessibleInterface&) { QTest::keyClick(&row, Qt::Key_Return); }},
+  };
+  for (const auto& press : kPresses) {
+    SCOPED_TRACE(press.name);
+    LogRow* row = page->findChild<LogRow*>();
+    ASSERT_NE(row, nullptr);
+    row->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(row);
+    EXPECT_EQ(element->role(), QAccessible::Button);
+    ASSERT_NE(element->actionInterface(), nullptr);
+    EXPECT_TRUE(element->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press.press(*row, *element);
+    QApplication::processEvents();
+    QDialog* sheet = page->openSheet();
+    ASSERT_NE(sheet, nullptr) << "the entry opened";
+    sheet->reject();
+    QApplication::processEvents();
+  }
 }
 
 // A click on a step's row gives the row the focus, so that Delete can ask

@@ -6,7 +6,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 namespace quelto {
 namespace {
@@ -58,11 +61,45 @@ class NamedPicker : public QAccessibleWidget {
   }
 };
 
+constexpr char kRole[] = "queltoAccessibleRole";
+constexpr char kNameTip[] = "queltoNameTip";
+
+// A widget read with the role its code gives it.
+class RoleElement : public QAccessibleWidget {
+ public:
+  RoleElement(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  QString text(QAccessible::Text kind) const override { return spokenText(QAccessibleWidget::text(kind)); }
+};
+
 QAccessibleInterface* namedElement(const QString& /*className*/, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   if (auto* picker = qobject_cast<QComboBox*>(object)) return new NamedPicker(picker);
+  if (const QVariant role = object->property(kRole); role.isValid()) {
+    return new RoleElement(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+  }
   return nullptr;
 }
+
+// Shows a widget's name tip as Qt shows a tool tip.
+class NameTip : public QObject {
+ public:
+  explicit NameTip(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || watched != parent()) return QObject::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const QString tip = widget->property(kNameTip).toString();
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
+    }
+    return true;
+  }
+};
 
 void installFactory() {
   static const bool installed = [] {
@@ -96,5 +133,21 @@ void nameByLabel(QWidget& field, QLabel& label) {
 }
 
 void installPickerNames() { installFactory(); }
+
+void setNameTip(QWidget& widget, const QString& tip) {
+  widget.setToolTip(QString());
+  if (!widget.property(kNameTip).isValid()) new NameTip(widget);
+  widget.setProperty(kNameTip, tip);
+}
+
+void readAs(QWidget& widget, QAccessible::Role role) {
+  installFactory();
+  widget.setProperty(kRole, static_cast<int>(role));
+  // An element Qt made before keeps the role it was made with.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+      made != nullptr && made->role() != role) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
+}
 
 }  // namespace quelto

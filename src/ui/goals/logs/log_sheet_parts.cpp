@@ -53,7 +53,6 @@ QWidget* logAmountRow(const QString& label, QLineEdit* field, const QString& uni
   auto* title = new InkLabel(label);
   title->setFont(textFont(TextStyle::body));
   layout->addWidget(title);
-  field->setPlaceholderText(label);
   layout->addWidget(field, 1);
   nameByLabel(*field, *title);
   auto* unitLabel = new InkLabel(unit, secondaryTextColor);
