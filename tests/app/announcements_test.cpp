@@ -22,7 +22,6 @@
 #include "operations/habit_day_marking.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
-#include "platform/reduced_motion.h"
 #include "store/goal.h"
 #include "store/habit.h"
 #include "ui/calendar/calendar_screen.h"
@@ -33,6 +32,7 @@
 #include "ui/habits/habit_history_view.h"
 #include "ui/habits/habit_month_grid.h"
 #include "ui/mascot/tovi_reaction_overlay.h"
+#include "ui/today/day_note_field.h"
 #include "ui/root/root_model.h"
 
 namespace quelto {
@@ -70,13 +70,11 @@ void click(QWidget* widget) {
   QApplication::processEvents();
 }
 
-// A desktop that asks for less motion.
-class LessMotion final : public ReducedMotion {
- public:
-  LessMotion() { ReducedMotion::installShared(this); }
-  ~LessMotion() override { ReducedMotion::installShared(nullptr); }
-  bool reduced() const override { return true; }
-};
+// Waits for an undo bar to come (after a click it waits for a second one).
+UndoBar* arrivedBar(const WindowFixture& f) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownBar(f) != nullptr; }, 2000));
+  return shownBar(f);
+}
 
 // Lets the bar's entry run out and the bar finish leaving.
 void letTheOfferGo(WindowFixture& f) {
@@ -120,6 +118,9 @@ TEST(AnnouncementsTest, WhatAppearsByItselfIsSpoken) {
   for (const auto& step : kSteps) {
     SCOPED_TRACE(step.name);
     step.act();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.words.size() > before; }, 2000));
+    // Nothing more comes for the same change.
+    QTest::qWait(QApplication::doubleClickInterval());
     ASSERT_EQ(heard.words.size(), before + 1) << "spoken once";
     before = heard.words.size();
     const std::string expected = step.spoken();
@@ -170,7 +171,7 @@ TEST(AnnouncementsTest, TheBarStaysWhileItsButtonHasTheFocus) {
     QApplication::processEvents();
     click(f.markOf("Зарядка"));
     ASSERT_EQ(f.markOf("Зарядка")->accessibleName().toStdString(), "Зарядка: Выполнено");
-    UndoBar* bar = shownBar(f);
+    UndoBar* bar = arrivedBar(f);
     ASSERT_NE(bar, nullptr);
     auto* undo = bar->findChild<QAbstractButton*>();
     undo->setFocus(Qt::TabFocusReason);
@@ -187,40 +188,49 @@ TEST(AnnouncementsTest, TheBarStaysWhileItsButtonHasTheFocus) {
   }
 }
 
-// The bar comes where the page's last row stood: the second of two quick
-// clicks meant for that row must not press "Отменить", while a click once
-// the bar has settled does.
-TEST(UndoStripTest, TheSecondOfTwoQuickClicksDoesNotReachTheArrivingBar) {
-  const struct {
-    const char* name;
-    bool settled;
-  } kCases[] = {
-      {"at once", false},
-      {"once the bar settled", true},
-  };
-  // The bar only fades in: its button is in place at once.
-  const LessMotion lessMotion;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    WindowFixture f;
-    f.addHabit("Зарядка");
-    f.open();
-    f.router().setTab(AppTab::today);
-    QApplication::processEvents();
-    click(f.markOf("Зарядка"));
-    UndoBar* bar = shownBar(f);
-    ASSERT_NE(bar, nullptr);
-    auto* undo = bar->findChild<QAbstractButton*>();
-    // The page makes room for the bar on its next turn.
-    QApplication::sendPostedEvents();
-    if (c.settled) QTest::qWait(QApplication::doubleClickInterval() + 100);
-    // Clicked as the pointer clicks: the window finds what is under it.
-    const QPoint at = undo->mapTo(f.window.get(), undo->rect().center());
-    QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    QApplication::processEvents();
-    EXPECT_EQ(f.markOf("Зарядка")->accessibleName().toStdString(),
-              c.settled ? "Зарядка: Пока не отмечено" : "Зарядка: Выполнено");
+// The bar comes where the page's last row stood. After a click it waits a
+// double click's time: the second of two quick clicks, aimed at the day's
+// note at the bottom of the list, lands in the note, and what is typed next
+// goes there; after a key the bar comes at once.
+TEST(UndoStripTest, TheSecondOfTwoQuickClicksLandsWhereItWasAimed) {
+  WindowFixture f;
+  for (int i = 0; i < 8; ++i) f.addHabit("Привычка " + std::to_string(i));
+  f.addAmountHabit("Вода", "стаканов", 8000);
+  f.open();
+  f.router().setTab(AppTab::today);
+  QTest::qWait(50);
+  auto* note = f.window->findChild<DayNoteField*>();
+  ASSERT_NE(note, nullptr);
+  QScrollArea* list = nullptr;
+  for (auto* each : f.window->findChildren<QScrollArea*>()) {
+    if (each->isVisible() && each->widget() != nullptr && each->widget()->isAncestorOf(note)) list = each;
   }
+  ASSERT_NE(list, nullptr);
+  // The note's lower edge at the bottom of the list, where the bar comes.
+  list->verticalScrollBar()->setValue(note->mapTo(list->widget(), QPoint(0, note->height())).y() -
+                                      list->viewport()->height());
+  QApplication::processEvents();
+  const QPoint aim = note->mapTo(f.window.get(), QPoint(note->width() / 2, note->height() - 12));
+  ASSERT_EQ(f.window->childAt(aim), note->viewport());
+
+  click(buttonNamed(f, QStringLiteral("Добавить 1 (стаканов): Вода")));
+  QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, aim);
+  QApplication::processEvents();
+  EXPECT_TRUE(note->hasFocus());
+  UndoBar* bar = arrivedBar(f);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->geometry().contains(bar->parentWidget()->mapFrom(f.window.get(), aim))) << "it came there";
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x y z"));
+  EXPECT_EQ(note->toPlainText(), QStringLiteral("x y z"));
+  EXPECT_EQ(bar->message().toStdString(), "+1: Вода") << "one change, from the one click";
+
+  // A key's change is offered at once.
+  letTheOfferGo(f);
+  QAbstractButton* plus = buttonNamed(f, QStringLiteral("Добавить 1 (стаканов): Вода"));
+  plus->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(plus, Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_NE(shownBar(f), nullptr);
 }
 
 // What the pages hold above their undo bar, in the window's coordinates.
@@ -300,7 +310,7 @@ TEST(UndoStripTest, TheBarTakesRoomOnlyWhileItOffersAnUndo) {
       ASSERT_TRUE(under == row || row->isAncestorOf(under)) << "the row is where it was, and uncovered";
       QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
       QApplication::processEvents();
-      if (click == 0) ASSERT_EQ(shownBar(f), bar) << "the click was a change";
+      if (click == 0) ASSERT_EQ(arrivedBar(f), bar) << "the click was a change";
       if (shownBar(f) == bar) EXPECT_EQ(contentBottom(*bar), bar->geometry().top()) << "the page ends at the bar";
       if (click != 1) continue;
       letTheOfferGo(f);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -27,6 +29,38 @@
 namespace quelto {
 
 namespace {
+
+// When a mouse button last went down or up anywhere in the application.
+class PointerClock : public QObject {
+ public:
+  PointerClock() : QObject(QCoreApplication::instance()) {
+    QCoreApplication::instance()->installEventFilter(this);
+    // Long ago: a bar may come at once before the first click.
+    sinceStart_.start();
+    lastClick_ = -std::numeric_limits<qint64>::max() / 2;
+  }
+
+  qint64 sinceLastClick() const { return sinceStart_.elapsed() - lastClick_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+        type == QEvent::MouseButtonDblClick) {
+      lastClick_ = sinceStart_.elapsed();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QElapsedTimer sinceStart_;
+  qint64 lastClick_;
+};
+
+PointerClock& pointerClock() {
+  static auto* clock = new PointerClock;
+  return *clock;
+}
 
 // The capsule with the row on it; the bar moves it as a whole.
 class Capsule : public QWidget {
@@ -79,9 +113,11 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
   row->addWidget(button_);
   connect(button_, &QPushButton::clicked, this, &UndoBar::performUndo);
   button_->installEventFilter(this);
-  settle_ = new QTimer(this);
-  settle_->setSingleShot(true);
-  connect(settle_, &QTimer::timeout, this, [this] { setAttribute(Qt::WA_TransparentForMouseEvents, false); });
+  // Clicks are timed from the first bar on.
+  (void)pointerClock();
+  arrival_ = new QTimer(this);
+  arrival_->setSingleShot(true);
+  connect(arrival_, &QTimer::timeout, this, &UndoBar::refresh);
   opacity_ = new QGraphicsOpacityEffect(this);
   opacity_->setOpacity(1.0);
   setGraphicsEffect(opacity_);
@@ -186,6 +222,15 @@ void UndoBar::refresh() {
   // left to right in a right-to-left window: the mark gives it the window's.
   if (layoutDirection() == Qt::RightToLeft && !text.isRightToLeft()) text.prepend(QChar(0x200F));
   const bool hidden = isHidden();
+  // A click may be the first of two: the second, meant for what stands where
+  // the bar would come, must still find it there.
+  if (hidden) {
+    const qint64 wait = QApplication::doubleClickInterval() - pointerClock().sinceLastClick();
+    if (wait > 0) {
+      arrival_->start(static_cast<int>(wait));
+      return;
+    }
+  }
   const bool arriving = hidden || leaving_;
   const bool changed = message_->text() != text;
   message_->setText(text);
@@ -231,9 +276,6 @@ void UndoBar::transition(bool shown) {
   if (shown && isHidden()) {
     opacity_->setOpacity(0.0);
     setReveal(slides ? 0.0 : 1.0);
-    // The second of two quick clicks meant for what stood here goes nowhere.
-    setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    settle_->start(QApplication::doubleClickInterval());
     show();
   }
   // A transition that takes over from another goes on from where it is.

@@ -27,9 +27,10 @@ class UndoCenter;
 // 16 points from the window's sides and 6 from its bottom. The bar takes its
 // place at the bottom of its page only while it offers an entry: the page
 // above keeps its top where it was, so nothing above the bar moves away
-// from under the pointer as it comes and goes. A click that meant to land
-// on what stood where the bar appears (the second of two quick clicks)
-// reaches neither the bar nor the button while the bar settles. Inside its
+// from under the pointer as it comes and goes. After a click the bar comes
+// only once a double click's time has passed since the last one, so the
+// second of two quick clicks lands on what stood where the bar comes, not
+// on the bar (after a key it comes at once). Inside its
 // place the capsule slides up from the bottom edge as it fades in and slides
 // back down as it fades out; when the desktop asks for less motion it only
 // fades. A new entry while it shows fades its message in. Hidden while there
@@ -99,8 +100,8 @@ class UndoBar : public QWidget {
   QPushButton* button_;
   QGraphicsOpacityEffect* opacity_ = nullptr;
   QPointer<QVariantAnimation> running_;
-  // Runs while a bar that has just come takes no clicks.
-  QTimer* settle_;
+  // Runs while a bar about to come waits for a second click to land.
+  QTimer* arrival_;
   bool leaving_ = false;
   bool kept_ = false;
   // The entry last told to assistive technology.
