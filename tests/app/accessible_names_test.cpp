@@ -1,6 +1,9 @@
-// What a screen reader reads on each screen of the real window: every
-// element that takes the focus has a name, a picker is named by its label
-// rather than its value, and the names hold no invisible direction marks.
+// What a screen reader reads on each screen and sheet of the real window:
+// every element that takes the focus has a name, a field is named by its
+// label and a picker by its label rather than its value, nothing is read
+// twice or as a plain container, the names hold no invisible direction
+// marks, an expander tells expanded or collapsed, and the keyboard starts
+// on a screen's first control.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -24,19 +27,19 @@
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
-#include "ui/components/accessible_events.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
 #include "store/goal_tracker.h"
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "ui/calendar/calendar_screen.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/app_router.h"
+#include "ui/goal_export/goal_export_section.h"
 #include "ui/goals/goal_detail_model.h"
 #include "ui/goals/goal_detail_view.h"
 #include "ui/goals/history_block.h"
 #include "ui/goals/steps_block.h"
-#include "ui/goal_export/goal_export_section.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/root/root_model.h"
 #include "ui/settings/language_settings_section.h"
@@ -549,7 +552,10 @@ TEST(AccessibleNamesTest, AGoalEntryIsAButtonThatOpensIt) {
     const char* name;
     std::function<void(QWidget&, QAccessibleInterface&)> press;
   } kPresses[] = {
-      {"its action", [](QWidget&, QAccessibleInterface& element) { element.actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }},
+      {"its action",
+       [](QWidget&, QAccessibleInterface& element) {
+         element.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+       }},
       {"Space", [](QWidget& row, QAccessibleInterface&) { QTest::keyClick(&row, Qt::Key_Space); }},
       {"Return", [](QWidget& row, QAccessibleInterface&) { QTest::keyClick(&row, Qt::Key_Return); }},
   };

@@ -12,10 +12,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
-#include <QWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
@@ -32,8 +32,8 @@
 #include "ui/habits/habit_history_view.h"
 #include "ui/habits/habit_month_grid.h"
 #include "ui/mascot/tovi_reaction_overlay.h"
-#include "ui/today/day_note_field.h"
 #include "ui/root/root_model.h"
+#include "ui/today/day_note_field.h"
 
 namespace quelto {
 namespace {
@@ -233,11 +233,13 @@ TEST(UndoStripTest, TheSecondOfTwoQuickClicksLandsWhereItWasAimed) {
   EXPECT_NE(shownBar(f), nullptr);
 }
 
-// What the pages hold above their undo bar, in the window's coordinates.
+// Where the parts of the page that holds `bar` end, the bar left out, in
+// the page's coordinates.
 int contentBottom(const UndoBar& bar) {
   int bottom = 0;
   for (const QWidget* part : bar.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (part != &bar && part->isVisible() && !part->isWindow()) bottom = std::max(bottom, part->geometry().bottom() + 1);
+    if (part == &bar || !part->isVisible() || part->isWindow()) continue;
+    bottom = std::max(bottom, part->geometry().bottom() + 1);
   }
   return bottom;
 }

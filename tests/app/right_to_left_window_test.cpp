@@ -221,10 +221,16 @@ TEST(RightToLeftWindowTest, ACountersPlusOneKeepsItsSignBeforeTheDigit) {
       EXPECT_EQ(quick->text().toStdString(), c.button);
       QTest::mouseClick(quick, Qt::LeftButton);
       QApplication::processEvents();
+      // After a click the bar waits a double click's time before it comes.
       const UndoBar* shown = nullptr;
-      for (const UndoBar* bar : f.window->findChildren<UndoBar*>()) {
-        if (!bar->message().isEmpty()) shown = bar;
-      }
+      QTest::qWaitFor(
+          [&] {
+            for (const UndoBar* bar : f.window->findChildren<UndoBar*>()) {
+              if (!bar->message().isEmpty()) shown = bar;
+            }
+            return shown != nullptr;
+          },
+          2000);
       ASSERT_NE(shown, nullptr);
       EXPECT_EQ(shown->message().toStdString(), c.note);
     }
