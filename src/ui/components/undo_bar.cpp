@@ -143,8 +143,6 @@ UndoBar::~UndoBar() { keep(false); }
 
 QString UndoBar::message() const { return isHidden() || !undo_.entry() ? QString() : message_->text(); }
 
-QString UndoBar::spokenMessage() const { return message().isEmpty() ? QString() : message_->accessibleName(); }
-
 void UndoBar::performUndo() { undo_.perform(context_); }
 
 void UndoBar::resizeEvent(QResizeEvent* event) {

@@ -26,19 +26,19 @@ class UndoCenter;
 // most two lines) and an "Отменить" button that undoes it, on a capsule kept
 // 16 points from the window's sides and 6 from its bottom. The bar takes its
 // place at the bottom of its page only while it offers an entry: the page
-// above keeps its top where it was, so nothing above the bar moves away
-// from under the pointer as it comes and goes. After a click the bar comes
-// only once a double click's time has passed since the last one, so the
-// second of two quick clicks lands on what stood where the bar comes, not
-// on the bar (after a key it comes at once). Inside its
-// place the capsule slides up from the bottom edge as it fades in and slides
-// back down as it fades out; when the desktop asks for less motion it only
-// fades. A new entry while it shows fades its message in. Hidden while there
-// is no entry (the centre itself clears the entry 10 seconds after it was
-// recorded, or once the bar lets it go: the bar keeps its entry while its
-// button has the keyboard focus). While a sheet lies over its window the bar
-// makes way for the sheet's own bar. A setback (a relapse) shows a neutral
-// mark instead of the green tick.
+// above keeps its top where it was, so nothing above the bar moves away from
+// under the pointer as it comes and goes. After a click the bar comes only
+// once a double click's time has passed since the last one, so the second of
+// two quick clicks lands on what stood where the bar comes, not on the bar
+// (after a key it comes at once). Inside its place the capsule slides up
+// from the bottom edge as it fades in and slides back down as it fades out;
+// when the desktop asks for less motion it only fades. A new entry while it
+// shows fades its message in. Hidden while there is no entry (the centre
+// itself clears the entry 10 seconds after it was recorded, or once the bar
+// lets it go: the bar keeps its entry while its button has the keyboard
+// focus). While a sheet lies over its window the bar makes way for the
+// sheet's own bar. A setback (a relapse) shows a neutral mark instead of the
+// green tick.
 // The message is a notice (see accessible_events.h): each new entry is
 // spoken as it shows, followed, where Ctrl+Z reaches the window's undo, by
 // the words that say so.
@@ -62,8 +62,6 @@ class UndoBar : public QWidget {
 
   // The message shown; empty while hidden.
   QString message() const;
-  // What a screen reader says of the entry shown.
-  QString spokenMessage() const;
   // Presses "Отменить".
   void performUndo();
 
