@@ -223,15 +223,14 @@ TEST(RightToLeftWindowTest, ACountersPlusOneKeepsItsSignBeforeTheDigit) {
       QApplication::processEvents();
       // After a click the bar waits a double click's time before it comes.
       const UndoBar* shown = nullptr;
-      QTest::qWaitFor(
+      ASSERT_TRUE(QTest::qWaitFor(
           [&] {
             for (const UndoBar* bar : f.window->findChildren<UndoBar*>()) {
               if (!bar->message().isEmpty()) shown = bar;
             }
             return shown != nullptr;
           },
-          2000);
-      ASSERT_NE(shown, nullptr);
+          2000));
       EXPECT_EQ(shown->message().toStdString(), c.note);
     }
     EXPECT_EQ(f.context().fetchAll<TrackerLog>().size(), 2U);

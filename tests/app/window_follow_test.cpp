@@ -401,7 +401,7 @@ TEST(WindowFollowTest, TheDaySheetOffersEachMarkForUndoOnce) {
       QTest::mouseClick(mark, Qt::LeftButton);
       QApplication::processEvents();
       // After a click the bar waits a double click's time before it comes.
-      QTest::qWaitFor([&] { return !shownUndoOffers().isEmpty(); }, 2000);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !shownUndoOffers().isEmpty(); }, 2000));
       EXPECT_EQ(shownUndoOffers().join(QStringLiteral("\n")).toStdString(), expected);
     }
     sheet->accept();

@@ -125,7 +125,7 @@ TEST_F(HabitHistoryViewTest, ClickingPastDaysRedrawsInPlaceWithUndoForAmounts) {
     EXPECT_EQ(page->monthGrid()->cellOf(day), cell);  // the same widget, redrawn
     // After a click the bar waits a double click's time before it comes.
     if (*c.undoText != '\0') {
-      QTest::qWaitFor([&] { return !page->undoBar()->message().isEmpty(); }, 2000);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !page->undoBar()->message().isEmpty(); }, 2000));
     } else {
       QTest::qWait(QApplication::doubleClickInterval() + 50);
     }
