@@ -1,10 +1,13 @@
 #include "app/quelto_app.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -113,6 +116,54 @@ TEST(QueltoAppTest, TheStartRemovesWhatAKilledCalendarExportLeft) {
 
   QueltoApp app(*locations);
   EXPECT_EQ(names(), std::vector<std::string>{finished.file->filename().string()});
+}
+
+// Links in the data folder may lead anywhere (the person's backups linked
+// to another disk, a note planted by something else): the start keeps the
+// data folder's own folders private and removes what writes cut short left
+// there, and changes or removes nothing a link or a note leads to outside.
+TEST(QueltoAppTest, TheStartChangesNothingOutsideTheDataFolder) {
+  namespace fs = std::filesystem;
+  test::ensureApplication();
+  const test::TempFolder home;
+  const test::TempFolder elsewhere;
+  const test::ScopedVariable homeVariable("QUELTO_HOME", home.path().string());
+  const std::optional<FileLocations> locations = FileLocations::resolve();
+  ASSERT_TRUE(locations);
+  const auto stale = [](const fs::path& file) {
+    test::writeText(file, "x");
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  // Calendar and the shared container lead elsewhere, open to others and
+  // holding files named as the program names its temporaries.
+  for (const char* name : {"calendar", "container"}) {
+    fs::create_directory(elsewhere.path() / name);
+    ::chmod((elsewhere.path() / name).c_str(), 0755);
+    stale(elsewhere.path() / name / ".quelto-event.ics.tmp-a1B2c3");
+  }
+  fs::create_directories(locations->root());
+  fs::create_directory_symlink(elsewhere.path() / "calendar", locations->calendarFiles());
+  fs::create_directory_symlink(elsewhere.path() / "container", locations->sharedContainer());
+  // Backups is the program's own, open to others, with a leftover of its own
+  // and a note naming a temporary-like file in an unrelated folder.
+  fs::create_directory(locations->backups());
+  ::chmod(locations->backups().c_str(), 0755);
+  stale(locations->backups() / ".settings.json.tmp-d4E5f6");
+  const fs::path unrelated = elsewhere.path() / "notes.txt";
+  stale(elsewhere.path() / ".notes.txt.tmp-g7H8i9");
+  test::writeText(locations->backups() / ".export-in-progress", unrelated.string());
+
+  QueltoApp app(*locations);
+
+  for (const char* name : {"calendar", "container"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(fs::status(elsewhere.path() / name).permissions() & fs::perms::all, fs::perms(0755));
+    EXPECT_TRUE(fs::exists(elsewhere.path() / name / ".quelto-event.ics.tmp-a1B2c3"));
+  }
+  EXPECT_TRUE(fs::exists(elsewhere.path() / ".notes.txt.tmp-g7H8i9"));
+  EXPECT_EQ(fs::status(locations->backups()).permissions() & fs::perms::all, fs::perms(0700));
+  EXPECT_FALSE(fs::exists(locations->backups() / ".settings.json.tmp-d4E5f6"));
+  EXPECT_FALSE(fs::exists(locations->backups() / ".export-in-progress"));
 }
 
 // A settings change that cannot reach the disk holds only until the program
