@@ -52,9 +52,24 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   // the person's ~/.config; a data folder set aside keeps them too, so that
   // a run with QUELTO_HOME leaves nothing outside it.
   if (!locations.isDefaultRoot()) {
-    const QString qtFolder = QString::fromStdString((locations.root() / "qt").string());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtFolder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtFolder);
+    const std::filesystem::path qtFolder = locations.root() / "qt";
+    // Owner-only like every other file there, whatever the umask: Qt makes
+    // its folder and file with the umask's permissions, and its file lists
+    // the folders the person browsed. Qt rewrites its file with the
+    // permissions the file has, so one made owner-only stays so.
+    if (ensureFolder(qtFolder).ok()) {
+      keepFolderPrivate(qtFolder);
+      const std::filesystem::path qtFile = qtFolder / "QtProject.conf";
+      std::error_code missing;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(qtFile, missing))) {
+        (void)writeFileAtomically(qtFile, "");
+      } else {
+        keepFilePrivate(qtFile);
+      }
+    }
+    const QString qtPath = QString::fromStdString(qtFolder.string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtPath);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtPath);
   }
   installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
                                                  std::make_shared<SettingsStringStore>(groupSettings_), nullptr});

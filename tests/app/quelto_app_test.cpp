@@ -240,5 +240,38 @@ TEST(QueltoAppTest, QtsOwnSettingsStayInTheDataFolderSetAside) {
   EXPECT_TRUE(std::filesystem::exists(data.path() / "qt" / "QtProject.conf"));
 }
 
+// Whatever the umask, Qt's own folder and file in a data folder set aside
+// (its file lists the folders the person browsed) are the person's alone,
+// as every other file there.
+TEST(QueltoAppTest, QtsOwnSettingsAreOwnerOnlyUnderAnyUmask) {
+  test::ensureApplication();
+  const test::TempFolder data;
+  const test::TempFolder home;
+  const test::ScopedVariable dataVariable("QUELTO_HOME", data.path().string());
+  const test::ScopedVariable homeVariable("HOME", home.path().string());
+  const test::ScopedVariable configVariable("XDG_CONFIG_HOME", std::nullopt);
+  const mode_t umask = ::umask(0);
+  {
+    const std::optional<FileLocations> locations = FileLocations::resolve();
+    ASSERT_TRUE(locations);
+    QueltoApp app(*locations);
+    app.window().show();
+    for (int round = 0; round < 2; ++round) {
+      QFileDialog files(&app.window());
+      files.setOption(QFileDialog::DontUseNativeDialog);
+      files.setDirectory(QString::fromStdString(home.path().string()));
+      files.show();
+      files.reject();
+    }
+  }
+  ::umask(umask);
+  const auto mode = [](const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+  };
+  EXPECT_EQ(mode(data.path() / "qt"), std::filesystem::perms(0700));
+  ASSERT_TRUE(std::filesystem::exists(data.path() / "qt" / "QtProject.conf"));
+  EXPECT_EQ(mode(data.path() / "qt" / "QtProject.conf"), std::filesystem::perms(0600));
+}
+
 }  // namespace
 }  // namespace quelto
