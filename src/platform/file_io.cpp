@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -174,7 +175,12 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
   return replaceAtomically(file, contents, static_cast<mode_t>(permissions), std::nullopt, nullptr);
 }
 
-FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+namespace {
+
+// Reads a regular file as outside input: all of it up to `maxBytes` (a
+// larger one is an error), or only its first `startBytes` when given.
+FileContents readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                             std::optional<std::size_t> startBytes) {
   FileContents result;
   // The type is known before opening: opening some devices does something.
   struct stat facts {};
@@ -207,22 +213,40 @@ FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes
   const auto tooLarge = [&] {
     return "cannot read " + file.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
   };
-  if (static_cast<std::uintmax_t>(facts.st_size) > maxBytes) return fail(tooLarge());
-  result.text.reserve(static_cast<std::size_t>(facts.st_size));
+  const std::uintmax_t size = static_cast<std::uintmax_t>(facts.st_size);
+  if (!startBytes && size > maxBytes) return fail(tooLarge());
+  const std::size_t wanted = startBytes ? static_cast<std::size_t>(std::min<std::uintmax_t>(*startBytes, size))
+                                        : static_cast<std::size_t>(size);
+  result.text.reserve(wanted);
   char buffer[8192];
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    std::size_t ask = sizeof buffer;
+    if (startBytes) {
+      if (result.text.size() >= *startBytes) break;
+      ask = std::min(ask, *startBytes - result.text.size());
+    }
+    const ssize_t count = ::read(fd, buffer, ask);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
       return fail(describe("cannot read", file, errno));
     }
     // A file that grows while it is read is held to the same limit.
-    if (result.text.size() + static_cast<std::size_t>(count) > maxBytes) return fail(tooLarge());
+    if (!startBytes && result.text.size() + static_cast<std::size_t>(count) > maxBytes) return fail(tooLarge());
     result.text.append(buffer, static_cast<std::size_t>(count));
   }
   ::close(fd);
   return result;
+}
+
+}  // namespace
+
+FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+  return readRegularFile(file, maxBytes, std::nullopt);
+}
+
+FileContents readFileStart(const std::filesystem::path& file, std::size_t count) {
+  return readRegularFile(file, count, count);
 }
 
 void removeTemporaryFiles(const std::filesystem::path& folder,

@@ -66,6 +66,11 @@ struct FileContents {
 //   if (queue.ok()) parse(queue.text);
 FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
+// The first `count` bytes of `file` (all of a shorter one), read as readFile
+// reads outside input: only from a regular file, without blocking. For
+// telling what a file holds from its start, before reading it whole.
+FileContents readFileStart(const std::filesystem::path& file, std::size_t count);
+
 // Removes from `folder`, a folder of the program's own, the temporary files
 // writeFileAtomically made for a target whose name `isOurs` accepts
 // (".<target>.tmp-" and six characters): what writes cut short left behind.
