@@ -370,7 +370,8 @@ EventExport::Outcome EventExport::exportItem(const Item& item, Target target, st
                                              Instant now) {
   const Uuid id = Uuid::generate();
   const std::string text = calendarText(item, target, timeZoneId, now, id);
-  const LocalDate day = LocalDate::fromDate(item.date, namedTimeZoneId(timeZoneId).value_or("UTC"));
+  const LocalDate day =
+      item.typed ? item.typed->day : LocalDate::fromDate(item.date, namedTimeZoneId(timeZoneId).value_or("UTC"));
   const std::filesystem::path file =
       folder_ / ("quelto-" + std::string(targetWord(target)) + "-" + dateText(day) + "-" + id.toString() + ".ics");
   if (!ensureFolder(folder_).ok() || !writeFileAtomically(file, text).ok()) return {Failure::notSaved, {}, false};

@@ -67,6 +67,13 @@ class EventExport {
   // The alert's text when the file was saved but nothing opened it.
   static std::string savedNotOpenedText(const std::filesystem::path& file);
 
+  // Where the zone's clocks skip a timed item's typed time on its day, what
+  // the person is told: that the time does not exist that day and at which
+  // time the file puts the item on it ("30 апреля 2027 нет времени 0:30: в
+  // этот день переводят часы. Запись на этот день будет в 1:30."); none
+  // otherwise.
+  static std::optional<std::string> skippedTimeText(const Item& item, std::string_view timeZoneId);
+
   // The calendar file for `item`, whose moment was made in `timeZoneId`
   // (empty: the system's zone): the day and time typed (or that moment has
   // there), timed values in that zone's local time with its VTIMEZONE, or in
@@ -78,22 +85,15 @@ class EventExport {
   // the day before its due day, on the day before each due day its rule
   // gives. A timed event lasts 1800 seconds. Where one of an item's times
   // falls in an hour the clocks repeat or skip, readers disagree on the
-  // local time: an item that never repeats is then written in UTC, and a
-  // repeating event keeps the typed time with a DURATION, so that no reader
-  // makes its length other than 1800 seconds. A TZID holding ":", ";" or ","
+  // local time: an item that never repeats is then written in UTC; a
+  // repeating one keeps the typed time, an event with a DURATION, so that
+  // no reader makes its length other than 1800 seconds. A TZID holding ":", ";" or ","
   // is quoted. CRLF lines folded at 75 octets; UIDs from `id`.
   static std::string calendarText(const Item& item, Target target, std::string_view timeZoneId, Instant stamp,
                                   const Uuid& id);
 
   // `folder` is where files go (created when missing); `opener` hands them on.
   EventExport(std::filesystem::path folder, CalendarFileOpener& opener);
-
-  // Where the zone's clocks skip a timed item's typed time on its day, what
-  // the person is told: that the time does not exist that day and at which
-  // time the file puts the item on it ("30 апреля 2027 нет времени 0:30: в
-  // этот день переводят часы. Запись на этот день будет в 1:30."); none
-  // otherwise.
-  static std::optional<std::string> skippedTimeText(const Item& item, std::string_view timeZoneId);
 
   // Writes the file atomically under a name of fixed words, the item's day
   // and an identifier (never the title), then opens it. notSaved when it
