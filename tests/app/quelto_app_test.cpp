@@ -27,6 +27,7 @@
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/files.h"
+#include "support/language_test_environment.h"
 
 namespace quelto {
 namespace {
@@ -187,6 +188,22 @@ TEST(QueltoAppTest, QtsOwnSettingsStayInTheDataFolderSetAside) {
   }
   EXPECT_FALSE(std::filesystem::exists(home.path() / ".config"));
   EXPECT_TRUE(std::filesystem::exists(data.path() / "qt" / "QtProject.conf"));
+}
+
+// The application takes the process's interface language over for its own
+// settings while it stands and hands it back when it ends, so that whatever
+// runs after it in the same process reads its texts as before.
+TEST(QueltoAppTest, AnEndedApplicationHandsTheLanguageBack) {
+  test::ensureApplication();
+  const test::ScopedLanguageEnvironment russian("ru_RU", {"ru"});
+  ASSERT_EQ(localized("Сегодня"), "Сегодня");
+  {
+    const test::TempFolder home;
+    // No language chosen and a C system locale: the application speaks English.
+    QueltoApp app{FileLocations(home.path())};
+    ASSERT_NE(localized("Сегодня"), "Сегодня");
+  }
+  EXPECT_EQ(localized("Сегодня"), "Сегодня");
 }
 
 }  // namespace
