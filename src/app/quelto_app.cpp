@@ -33,7 +33,11 @@
 namespace quelto {
 
 QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
-    : hooks_(hooks), settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
+    : previousLanguage_(languageEnvironment()),
+      previousBundle_(currentLanguageBundle()),
+      hooks_(hooks),
+      settings_(locations.settingsFile()),
+      groupSettings_(locations.sharedSettingsFile()) {
   // Folders made earlier, by hand or by another program, may be open to
   // others; every file in them is the person's alone.
   for (const auto& folder : locations.folders()) {
@@ -133,7 +137,9 @@ QueltoApp::~QueltoApp() {
   window_.reset();
   theme_.reset();
   ReducedMotion::installShared(nullptr);
-  installLanguageEnvironment({});
+  // The environment reads settings_, which end with this object.
+  installLanguageEnvironment(previousLanguage_);
+  restoreLanguageBundle(previousBundle_);
 }
 
 void QueltoApp::openLink(const QString& url) { window_->openLink(url); }

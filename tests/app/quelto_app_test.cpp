@@ -30,6 +30,7 @@
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/files.h"
+#include "support/language_test_environment.h"
 
 namespace quelto {
 namespace {
@@ -271,6 +272,22 @@ TEST(QueltoAppTest, QtsOwnSettingsAreOwnerOnlyUnderAnyUmask) {
   EXPECT_EQ(mode(data.path() / "qt"), std::filesystem::perms(0700));
   ASSERT_TRUE(std::filesystem::exists(data.path() / "qt" / "QtProject.conf"));
   EXPECT_EQ(mode(data.path() / "qt" / "QtProject.conf"), std::filesystem::perms(0600));
+}
+
+// The application takes the process's interface language over for its own
+// settings while it stands and hands it back when it ends, so that whatever
+// runs after it in the same process reads its texts as before.
+TEST(QueltoAppTest, AnEndedApplicationHandsTheLanguageBack) {
+  test::ensureApplication();
+  const test::ScopedLanguageEnvironment russian("ru_RU", {"ru"});
+  ASSERT_EQ(localized("Сегодня"), "Сегодня");
+  {
+    const test::TempFolder home;
+    // No language chosen and a C system locale: the application speaks English.
+    QueltoApp app{FileLocations(home.path())};
+    ASSERT_NE(localized("Сегодня"), "Сегодня");
+  }
+  EXPECT_EQ(localized("Сегодня"), "Сегодня");
 }
 
 }  // namespace
