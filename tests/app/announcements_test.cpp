@@ -312,8 +312,12 @@ TEST(UndoStripTest, TheBarTakesRoomOnlyWhileItOffersAnUndo) {
       ASSERT_TRUE(under == row || row->isAncestorOf(under)) << "the row is where it was, and uncovered";
       QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
       QApplication::processEvents();
-      if (click == 0) ASSERT_EQ(arrivedBar(f), bar) << "the click was a change";
-      if (shownBar(f) == bar) EXPECT_EQ(contentBottom(*bar), bar->geometry().top()) << "the page ends at the bar";
+      if (click == 0) {
+        ASSERT_EQ(arrivedBar(f), bar) << "the click was a change";
+      }
+      if (shownBar(f) == bar) {
+        EXPECT_EQ(contentBottom(*bar), bar->geometry().top()) << "the page ends at the bar";
+      }
       if (click != 1) continue;
       letTheOfferGo(f);
       EXPECT_EQ(contentBottom(*bar), host->height());
