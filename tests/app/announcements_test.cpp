@@ -198,9 +198,17 @@ TEST(UndoStripTest, TheSecondOfTwoQuickClicksLandsWhereItWasAimed) {
   f.addAmountHabit("Вода", "стаканов", 8000);
   f.open();
   f.router().setTab(AppTab::today);
-  QTest::qWait(50);
   auto* note = f.window->findChild<DayNoteField*>();
   ASSERT_NE(note, nullptr);
+  // On a loaded machine the rows are laid out late: aim once the note has
+  // stood still for a while.
+  QPoint last(-1, -1);
+  for (int still = 0, looks = 0; still < 3 && looks < 100; ++looks) {
+    QTest::qWait(60);
+    const QPoint now = note->mapTo(f.window.get(), QPoint());
+    still = now == last ? still + 1 : 0;
+    last = now;
+  }
   QScrollArea* list = nullptr;
   for (auto* each : f.window->findChildren<QScrollArea*>()) {
     if (each->isVisible() && each->widget() != nullptr && each->widget()->isAncestorOf(note)) list = each;
@@ -209,9 +217,11 @@ TEST(UndoStripTest, TheSecondOfTwoQuickClicksLandsWhereItWasAimed) {
   // The note's lower edge at the bottom of the list, where the bar comes.
   list->verticalScrollBar()->setValue(note->mapTo(list->widget(), QPoint(0, note->height())).y() -
                                       list->viewport()->height());
-  QApplication::processEvents();
-  const QPoint aim = note->mapTo(f.window.get(), QPoint(note->width() / 2, note->height() - 12));
-  ASSERT_EQ(f.window->childAt(aim), note->viewport());
+  QPoint aim;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    aim = note->mapTo(f.window.get(), QPoint(note->width() / 2, note->height() - 12));
+    return f.window->childAt(aim) == note->viewport();
+  }));
 
   click(buttonNamed(f, QStringLiteral("Добавить 1 (стаканов): Вода")));
   QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, aim);
