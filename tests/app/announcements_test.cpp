@@ -306,33 +306,54 @@ TEST(UndoStripTest, TheBarTakesRoomOnlyWhileItOffersAnUndo) {
 
     QWidget* row = page.row();
     ASSERT_NE(row, nullptr);
-    // The row near the top of its page, where the bar never comes.
-    for (QWidget* up = row->parentWidget(); up != nullptr; up = up->parentWidget()) {
+    // The row near the top of its page, where the bar never comes: the page
+    // scrolls up and down (a table inside it may scroll sideways).
+    QScrollBar* scroll = nullptr;
+    for (QWidget* up = row->parentWidget(); up != nullptr && scroll == nullptr; up = up->parentWidget()) {
       auto* area = qobject_cast<QScrollArea*>(up);
-      if (area != nullptr && area->widget()->isAncestorOf(row)) {
-        area->verticalScrollBar()->setValue(row->mapTo(area->widget(), QPoint()).y() - 60);
-      }
+      if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(row)) continue;
+      if (area->verticalScrollBar()->maximum() == 0) continue;
+      scroll = area->verticalScrollBar();
+      scroll->setValue(row->mapTo(area->widget(), QPoint()).y() - 60);
     }
-    QTest::qWait(20);
-    // Clicked as the pointer clicks: the window finds what is under it.
-    const QPoint at = row->mapTo(f.window.get(), row->rect().center());
+    // Where the row is now; a change it shows may lay the page out anew (a
+    // history's figures grow a line, once the window has redrawn after the
+    // save), the bar's coming and going may not.
+    const auto rowAt = [&] {
+      f.scheduler.advance(RootModel::kAfterSaveDelaySeconds);
+      QTest::qWait(20);
+      return row->mapTo(f.window.get(), row->rect().center());
+    };
     for (int click = 0; click < 3; ++click) {
       SCOPED_TRACE(click == 0 ? "as the bar comes" : click == 1 ? "while it shows" : "after it left");
+      // Clicked as the pointer clicks: the window finds what is under it.
+      const QPoint at = rowAt();
       QWidget* under = f.window->childAt(at);
-      ASSERT_TRUE(under == row || row->isAncestorOf(under)) << "the row is where it was, and uncovered";
+      ASSERT_TRUE(under == row || row->isAncestorOf(under)) << "the row is there, uncovered";
       QTest::mouseClick(f.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-      QApplication::processEvents();
+      const QPoint changed = rowAt();
       if (click == 0) {
         ASSERT_EQ(arrivedBar(f), bar) << "the click was a change";
+      } else if (click == 2) {
+        // A third click may undo the change without offering it again.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
       }
-      if (shownBar(f) == bar) {
-        EXPECT_EQ(contentBottom(*bar), bar->geometry().top()) << "the page ends at the bar";
-      }
-      if (click != 1) continue;
+      if (shownBar(f) != bar) continue;
+      EXPECT_EQ(rowAt(), changed) << "the bar came without moving the row";
+      EXPECT_EQ(contentBottom(*bar), bar->geometry().top()) << "the page ends where the bar begins";
+      if (click == 0) continue;
+      const QPoint beforeLeaving = rowAt();
       letTheOfferGo(f);
+      EXPECT_EQ(rowAt(), beforeLeaving) << "the bar went without moving the row";
+      if (contentBottom(*bar) == host->height()) continue;
+      // A page scrolled into the bar's room keeps the room, empty, until it
+      // is scrolled back from it.
+      ASSERT_NE(scroll, nullptr);
+      EXPECT_GT(scroll->value(), std::max(0, scroll->maximum() - bar->height()));
+      scroll->setValue(scroll->value() - bar->height());
+      QTest::qWait(20);
       EXPECT_EQ(contentBottom(*bar), host->height());
     }
-    letTheOfferGo(f);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -12,9 +13,11 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -272,6 +275,7 @@ void UndoBar::transition(bool shown) {
   leaving_ = !shown;
   const bool slides = !ReducedMotion::shared().reduced();
   if (shown && isHidden()) {
+    holdRoom(false);
     opacity_->setOpacity(0.0);
     setReveal(slides ? 0.0 : 1.0);
     show();
@@ -292,9 +296,49 @@ void UndoBar::transition(bool shown) {
   animate(step, [this] {
     leaving_ = false;
     message_->clear();
+    holdRoom(roomNeeded());
     hide();
     setReveal(1.0);
   });
+}
+
+bool UndoBar::roomNeeded() const {
+  QWidget* page = parentWidget();
+  if (page == nullptr) return false;
+  for (const QAbstractScrollArea* area : page->findChildren<QAbstractScrollArea*>()) {
+    if (!area->isVisible() || isAncestorOf(area)) continue;
+    // Only a page that ends where the bar begins would take the room back.
+    if (area->mapTo(page, QPoint(0, area->height())).y() != geometry().top()) continue;
+    // Taller by the bar's height, the page scrolls this far at most.
+    const QScrollBar* scroll = area->verticalScrollBar();
+    if (scroll->value() > std::max(0, scroll->maximum() - height())) return true;
+  }
+  return false;
+}
+
+void UndoBar::holdRoom(bool hold) {
+  if (hold == roomHeld_) return;
+  roomHeld_ = hold;
+  QSizePolicy policy = sizePolicy();
+  policy.setRetainSizeWhenHidden(hold);
+  setSizePolicy(policy);
+  // Qt lays out again for a hidden widget's policy only when it starts to
+  // keep its room.
+  if (QLayout* layout = parentWidget()->layout()) layout->invalidate();
+  for (QAbstractScrollArea* area : parentWidget()->findChildren<QAbstractScrollArea*>()) {
+    if (isAncestorOf(area)) continue;
+    QScrollBar* scroll = area->verticalScrollBar();
+    if (hold) {
+      connect(scroll, &QScrollBar::valueChanged, this, &UndoBar::releaseRoom, Qt::UniqueConnection);
+      connect(scroll, &QScrollBar::rangeChanged, this, &UndoBar::releaseRoom, Qt::UniqueConnection);
+    } else {
+      disconnect(scroll, nullptr, this, nullptr);
+    }
+  }
+}
+
+void UndoBar::releaseRoom() {
+  if (roomHeld_ && isHidden() && !roomNeeded()) holdRoom(false);
 }
 
 }  // namespace quelto

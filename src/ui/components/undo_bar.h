@@ -27,7 +27,8 @@ class UndoCenter;
 // 16 points from the window's sides and 6 from its bottom. The bar takes its
 // place at the bottom of its page only while it offers an entry: the page
 // above keeps its top where it was, so nothing above the bar moves away from
-// under the pointer as it comes and goes. After a click the bar comes only
+// under the pointer as it comes and goes (a page scrolled to its end keeps
+// the room of a bar that left, empty, until it is scrolled back from it). After a click the bar comes only
 // once a double click's time has passed since the last one, so the second of
 // two quick clicks lands on what stood where the bar comes, not on the bar
 // (after a key it comes at once). Inside its place the capsule slides up
@@ -77,6 +78,14 @@ class UndoBar : public QWidget {
   // Tells the centre whether the bar holds its entry (its button has the
   // keyboard focus).
   void keep(bool kept);
+  // Whether a page above the bar is scrolled so far into the bar's room
+  // that taking the room back would make it drop, moving what the pointer
+  // is on.
+  bool roomNeeded() const;
+  // Keeps the room of the hidden bar, empty, while `hold`; given back once
+  // no page reaches into it (see releaseRoom).
+  void holdRoom(bool hold);
+  void releaseRoom();
   // Whether a sheet (a modal window other than the bar's own) is open; the
   // bar then watches it to come back when it goes.
   bool coveredBySheet();
@@ -102,6 +111,7 @@ class UndoBar : public QWidget {
   QTimer* arrival_;
   bool leaving_ = false;
   bool kept_ = false;
+  bool roomHeld_ = false;
   // The entry last told to assistive technology.
   std::optional<Uuid> announced_;
   // How far the capsule has come up into the bar's place (0…1).
