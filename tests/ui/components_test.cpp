@@ -129,23 +129,28 @@ TEST_F(ComponentsTest, ReadableContentWidthCentresWideContent) {
 
 // A word wider than the column is broken inside, so the name takes more
 // lines instead of running past the column; words that fit break between.
+// Told to keep words whole, it breaks only between them.
 TEST_F(ComponentsTest, WordBreakingLabelBreaksAWordTooWideForItsColumn) {
   WordBreakingLabel label(QStringLiteral("Tutustu osakemarkkinoihin"));
+  WordBreakingLabel whole(label.text());
+  whole.keepWordsWhole();
   const int line = label.heightForWidth(2000);
   const int word = label.fontMetrics().horizontalAdvance(QStringLiteral("osakemarkkinoihin"));
   const int first = label.fontMetrics().horizontalAdvance(QStringLiteral("Tutustu"));
   const struct {
     const char* name;
+    const WordBreakingLabel& label;
     int width;
     int lines;
   } kCases[] = {
-      {"one line", 2000, 1},
-      {"a break between the words", word + 4, 2},
-      {"the long word broken", std::max(first, word / 2) + 4, 3},
+      {"one line", label, 2000, 1},
+      {"a break between the words", label, word + 4, 2},
+      {"the long word broken", label, std::max(first, word / 2) + 4, 3},
+      {"the long word kept whole", whole, std::max(first, word / 2) + 4, 2},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(label.heightForWidth(c.width), c.lines * line);
+    EXPECT_EQ(c.label.heightForWidth(c.width), c.lines * line);
   }
 }
 
