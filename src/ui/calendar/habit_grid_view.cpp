@@ -38,6 +38,14 @@ QString looked(const char* source) { return QString::fromStdString(localized(sou
 
 QColor separatorColor() { return withOpacity(Color::negative(), 0.6); }
 
+// The line that opens a week, over the leading edge of `cell`: its left
+// edge, its right one in a window that reads right to left, where the
+// week's first day stands rightmost.
+void paintWeekStart(QPainter& painter, const QWidget& cell) {
+  const double x = cell.isRightToLeft() ? cell.width() - 1 : 0;
+  painter.fillRect(QRectF(x, 0, 1, cell.height()), separatorColor());
+}
+
 // The table of a weekly or monthly section: shown whole where it fits,
 // otherwise scrolled sideways inside its card, so that the page never grows
 // wider than the window. As tall as the table, and the bar's height more
@@ -109,7 +117,7 @@ class DayHeaderCell : public QWidget {
     painter.drawText(QRectF(0, top, width(), h1), Qt::AlignCenter, q(header_.weekday));
     painter.setFont(number);
     painter.drawText(QRectF(0, top + h1 + 2, width(), h2), Qt::AlignCenter, q(header_.number));
-    if (header_.startsWeek) painter.fillRect(QRectF(0, 0, 1, height()), separatorColor());
+    if (header_.startsWeek) paintWeekStart(painter, *this);
   }
 
  private:
@@ -138,7 +146,7 @@ class DayTotalCell : public QLabel {
     painter.setPen(Color::highlight());
     painter.setFont(font());
     painter.drawText(QRectF(rect()).adjusted(2, 0, -2, 0), Qt::AlignCenter, text());
-    if (startsWeek_) painter.fillRect(QRectF(0, 0, 1, height()), separatorColor());
+    if (startsWeek_) paintWeekStart(painter, *this);
   }
 
  private:
@@ -172,7 +180,7 @@ class DayCellButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (cell_.isToday) painter.fillRect(rect(), withOpacity(Color::accent(), 0.08));
-    if (cell_.startsWeek) painter.fillRect(QRectF(0, 0, 1, height()), separatorColor());
+    if (cell_.startsWeek) paintWeekStart(painter, *this);
   }
 
  private:
