@@ -345,7 +345,7 @@ TEST(LayoutFitTest, TheCheckFindsATextThatIsCutOff) {
   const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
       {"de.lproj/long.json",
        R"({"Добавить взнос": "Einzahlung hinzufügen und gleich verbuchen",
-           "Сегодня": "Heute, morgen, übermorgen und an jedem weiteren Tag der kommenden Wochen und Monate"})"}});
+           "Сегодня": "Heute, morgen, übermorgen und an jedem weiteren Tag der kommenden Wochen, Monate und Jahre, solange es die Gewohnheit gibt"})"}});
   ScreensInALanguage screens("de");
   const std::string found = report(screens.cutOff());
   // A button of fixed width, and a title that pushes the day's header past

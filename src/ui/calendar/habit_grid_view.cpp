@@ -65,17 +65,22 @@ class SidewaysTable : public QScrollArea {
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitHeight(); });
   }
 
-  // Takes the height the table now needs.
+  // Takes the height the table now needs, and tells the page when the
+  // table asks for another width (the sections are arranged by it).
   void fitHeight() {
     QWidget* table = widget();
     const int width = std::max(table->width(), table->minimumSizeHint().width());
     const int needed = table->hasHeightForWidth() ? table->heightForWidth(width) : table->sizeHint().height();
     const QScrollBar* bar = horizontalScrollBar();
     setFixedHeight(needed + (bar->maximum() > 0 ? bar->sizeHint().height() : 0));
+    if (table->sizeHint().width() != wanted_) {
+      wanted_ = table->sizeHint().width();
+      updateGeometry();
+    }
   }
 
   // The whole table: the room it asks for when the page has it.
-  QSize sizeHint() const override { return {widget()->sizeHint().width(), height()}; }
+  QSize sizeHint() const override { return {wanted_, height()}; }
   QSize minimumSizeHint() const override { return {0, height()}; }
 
  protected:
@@ -83,6 +88,9 @@ class SidewaysTable : public QScrollArea {
     QScrollArea::resizeEvent(event);
     fitHeight();
   }
+
+ private:
+  int wanted_ = 0;
 };
 
 // A day column's header: the weekday over the day's number; today on the
@@ -587,7 +595,9 @@ HabitGridView::HabitGridView(ModelContext& context, DataServices& services, Undo
     row->addWidget(new StatusCheckbox(state, 20));
     auto* name = new InkLabel(q(title(state)));
     name->setFont(textFont(TextStyle::footnote));
-    // The legend may narrow to its column count; the names do not widen the page.
+    // The legend may narrow to its column count; the names do not widen the
+    // page, they wrap.
+    name->setWordWrap(true);
     name->setMinimumWidth(10);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(name, 1);
