@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -115,23 +116,26 @@ TEST(WindowAmountsTest, TheAmountSheetStoresTheNumberMeantOrSaysWhy) {
     std::int64_t stored = 0;
     for (const Typed& typed : c.typed) {
       SCOPED_TRACE(typed.text);
-      auto* sheet = qobject_cast<HabitAmountSheet*>(openFromRowMenu(f, *water, "Ввести количество…"));
+      // The sheet deletes itself once it closes.
+      const QPointer<HabitAmountSheet> sheet =
+          qobject_cast<HabitAmountSheet*>(openFromRowMenu(f, *water, "Ввести количество…"));
       ASSERT_NE(sheet, nullptr);
       auto* field = sheet->findChild<QLineEdit*>(QStringLiteral("amountField"));
       ASSERT_NE(field, nullptr);
       retype(field, typed.text);
       QTest::keyClick(field, Qt::Key_Return);
       QApplication::processEvents();
+      const auto open = [&sheet] { return !sheet.isNull() && sheet->isVisible(); };
       if (typed.stored) {
-        EXPECT_FALSE(sheet->isVisible()) << "Return saves a number read whole";
+        EXPECT_FALSE(open()) << "Return saves a number read whole";
         stored = *typed.stored;
       } else {
-        ASSERT_TRUE(sheet->isVisible()) << "Return saves nothing the sheet refuses";
+        ASSERT_TRUE(open()) << "Return saves nothing the sheet refuses";
         EXPECT_TRUE(shows(*sheet, typed.tooLarge ? amountTooLargeText()
                                                  : localized("Количество — число, например 3 или 2,5.")));
         QTest::keyClick(field, Qt::Key_Escape);
         QApplication::processEvents();
-        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_FALSE(open());
       }
       EXPECT_EQ(fetchDayAmount(*water, f.today(), f.context()), stored);
     }
@@ -149,18 +153,19 @@ TEST(WindowAmountsTest, TheHabitEditorRefusesANormItCannotRead) {
   const Typed kTyped[] = {{"2,5,5", std::nullopt}, {"99999999999999", std::nullopt, true}, {"2,5", 2500}};
   for (const Typed& typed : kTyped) {
     SCOPED_TRACE(typed.text);
-    auto* editor = qobject_cast<HabitEditorDialog*>(openFromRowMenu(f, *water, "Изменить"));
+    const QPointer<HabitEditorDialog> editor = qobject_cast<HabitEditorDialog*>(openFromRowMenu(f, *water, "Изменить"));
     ASSERT_NE(editor, nullptr);
     auto* norm = editor->findChild<QLineEdit*>(QStringLiteral("habitTarget"));
     ASSERT_NE(norm, nullptr);
     retype(norm, typed.text);
     QTest::keyClick(norm, Qt::Key_Return);
     QApplication::processEvents();
+    const bool open = !editor.isNull() && editor->isVisible();
     if (typed.stored) {
-      EXPECT_FALSE(editor->isVisible());
+      EXPECT_FALSE(open);
       EXPECT_EQ(water->plan().currentDayTarget(), *typed.stored);
     } else {
-      ASSERT_TRUE(editor->isVisible());
+      ASSERT_TRUE(open);
       EXPECT_TRUE(shows(*editor, typed.tooLarge ? amountTooLargeText()
                                                 : localized("Количество — число, например 3 или 2,5.")));
       EXPECT_EQ(water->plan().currentDayTarget(), 8000);
