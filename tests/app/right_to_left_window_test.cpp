@@ -97,13 +97,21 @@ TEST(RightToLeftWindowTest, TheDailyChartRunsTheWayTheLanguageReads) {
 }
 
 // The file dialog Qt draws reads like the window around it: its folder
-// path left to right in a right-to-left language, and its files' dates as
-// the interface language writes dates, not as the system's locale does.
+// path left to right in a right-to-left language, and its files' dates,
+// sizes and types as the interface language writes them, not as the
+// system's locale (here C) does.
 TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
   const struct {
     const char* locale;
     const char* language;
-  } kCases[] = {{"he_IL", "he"}, {"ar_SA@numbers=latn", "ar"}, {"de_DE", "de"}};
+    // The size and the type of a JSON file of 4055 bytes.
+    const char* size;
+    const char* type;
+  } kCases[] = {
+      {"he_IL", "he", "3.96 KiB", "מסמך JSON"},
+      {"ar_SA@numbers=latn", "ar", "3.96 KiB", "مستند JSON"},
+      {"de_DE", "de", "3,96 KiB", "JSON-Dokument"},
+  };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.language);
     test::WindowFixture f;
@@ -111,7 +119,7 @@ TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
     test::storeLanguageIn(f.settings, c.locale, {c.language});
     const test::TempFolder folder;
     const auto file = folder.path() / "copy.json";
-    test::writeText(file, "{}");
+    test::writeText(file, "\"" + std::string(4053, 'a') + "\"");
     const Instant changed = Instant::fromUnixSeconds(
         static_cast<double>(QFileInfo(QString::fromStdString(file.string())).lastModified().toSecsSinceEpoch()));
     f.open();
@@ -167,12 +175,15 @@ TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
       auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
       EXPECT_NE(list, nullptr);
       if (list != nullptr) {
-        const auto dateOf = [list] {
+        const auto columnOf = [list](int column) {
           const QModelIndex root = list->rootIndex();
-          return list->model()->rowCount(root) == 0 ? QString() : list->model()->index(0, 3, root).data().toString();
+          return list->model()->rowCount(root) == 0 ? QString()
+                                                    : list->model()->index(0, column, root).data().toString();
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dateOf().isEmpty(); }));
-        EXPECT_EQ(dateOf().toStdString(), dateTimeText(changed, ""));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !columnOf(3).isEmpty(); }));
+        EXPECT_EQ(columnOf(1).toStdString(), c.size);
+        EXPECT_EQ(columnOf(2).toStdString(), c.type);
+        EXPECT_EQ(columnOf(3).toStdString(), dateTimeText(changed, ""));
       }
       dialog->reject();
     });
