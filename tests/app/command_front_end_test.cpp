@@ -11,6 +11,7 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -74,7 +75,8 @@ class CommandFrontEndTest : public ::testing::Test {
     const auto err = scratch.path() / "err";
     const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QUELTO_HOME='" +
                                 home.path().string() + "' XDG_RUNTIME_DIR='" + runtime.string() + "' TMPDIR='" +
-                                scratch.path().string() + "' LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru '" +
+                                scratch.path().string() + "' LANG=" + locale + ".UTF-8 LC_ALL=" + locale +
+                                ".UTF-8 LANGUAGE=" + language + " '" +
                                 QUELTO_CMD_PROGRAM "' " + words + " </dev/null";
     std::string line = program + " >'" + out.string() + "' 2>'" + err.string() + "'";
     if (onTerminal) {
@@ -109,6 +111,9 @@ class CommandFrontEndTest : public ::testing::Test {
   test::TempFolder home;
   test::TempFolder scratch;
   const std::filesystem::path runtime = scratch.path() / "run";
+  // The system's locale and language the front end runs in.
+  std::string locale = "ru_RU";
+  std::string language = "ru";
 };
 
 constexpr const char* kNoDisplayRu =
@@ -217,6 +222,38 @@ TEST_F(CommandFrontEndTest, RepliesToATerminalShowControlsAndElideLongNames) {
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
   EXPECT_NE(result.out.find("ШШШ…"), std::string::npos);
   EXPECT_LT(result.out.size(), 2000u);
+}
+
+// Right to left, a reply to a terminal keeps a direction isolate only around
+// a Latin name: digits read in place without one ("בוצע 1 מתוך 2"), and a
+// plain terminal draws every mark as a box.
+TEST_F(CommandFrontEndTest, RightToLeftRepliesIsolateOnlyLatinNames) {
+  {
+    StoreProvider stores(home.path());
+    ModelContext& context = stores.container(false).mainContext();
+    for (const std::string title : {"Run", "ריצה"}) {
+      ScheduleRule rule;
+      rule.cadence = Cadence::daily;
+      rule.effectiveFrom = LocalDate(2020, 1, 1);
+      context.insert(std::make_shared<Habit>(Uuid::generate(), title, LocalDate(2020, 1, 1), rule, 0, Instant(0)));
+    }
+    context.save();
+  }
+  const struct {
+    const char* locale;
+    const char* language;
+  } kCases[] = {{"he_IL", "he"}, {"ar_SA", "ar"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    locale = c.locale;
+    language = c.language;
+    const Outcome result = run("day", true);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const QString out = QString::fromStdString(result.out);
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("[\u2066-\u2068][^\u2069]*Run")))) << result.out;
+    EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("[\u2066-\u2069][0-9\u0660-\u0669]")))) << result.out;
+    EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("[0-9\u0660-\u0669][\u2066-\u2069]")))) << result.out;
+  }
 }
 
 // What stands in place of a file the program reads from outside is read only
