@@ -6,12 +6,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
@@ -35,8 +37,10 @@
 #include "store/tracker_log.h"
 #include "support/files.h"
 #include "support/language_test_environment.h"
+#include "support/visual_text.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/ink_label.h"
 #include "ui/components/undo_bar.h"
 #include "ui/stats/daily_chart_card.h"
 
@@ -240,6 +244,74 @@ TEST(RightToLeftWindowTest, ACountersPlusOneKeepsItsSignBeforeTheDigit) {
       EXPECT_EQ(shown->message().toStdString(), c.note);
     }
     EXPECT_EQ(f.context().fetchAll<TrackerLog>().size(), 2U);
+  }
+}
+
+// The texts a window shows now, each with the direction of the line it is
+// laid out in: the program's own labels take the window's, Qt's plain
+// labels their text's own, and the rows of a list the window's.
+std::vector<std::pair<std::string, bool>> shownTexts(const QWidget& window) {
+  const bool rightToLeft = window.layoutDirection() == Qt::RightToLeft;
+  std::vector<std::pair<std::string, bool>> texts;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&window)) continue;
+    const bool line = qobject_cast<const InkLabel*>(label) != nullptr ? rightToLeft : label->text().isRightToLeft();
+    texts.emplace_back(label->text().toStdString(), line);
+  }
+  for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+    if (!view->isVisibleTo(&window) || view->model() == nullptr) continue;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+      texts.emplace_back(view->model()->index(row, 0, view->rootIndex()).data().toString().toStdString(), rightToLeft);
+    }
+  }
+  return texts;
+}
+
+// A name reads in one order on every screen: the order its own first strong
+// character gives it, as its editor shows it, whichever way the window
+// reads. "Yoga يوغا 10" showed as "10 يوغا Yoga" on Today and "iPhone ١٦ برو"
+// differently in the goal list than in the texts around it; left to right,
+// "يوغا Yoga 10" turned round the same way.
+TEST(RightToLeftWindowTest, ANameReadsInOneOrderOnEveryScreen) {
+  const struct {
+    const char* locale;
+    const char* language;
+    const char* habit;
+    const char* goal;
+  } kCases[] = {
+      {"ar_SA", "ar", "Yoga يوغا 10", "iPhone ١٦ برو"},
+      {"he_IL", "he", "Yoga יוגה 10", "10 Run"},
+      {"en_US", "en", "يوغا Yoga 10", "برو iPhone ١٦"},
+  };
+  const AppTab kScreens[] = {AppTab::today, AppTab::goals, AppTab::calendar, AppTab::stats};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    test::WindowFixture f;
+    const test::ScopedLanguageEnvironment scope(c.locale, {c.language});
+    test::storeLanguageIn(f.settings, c.locale, {c.language});
+    const auto habit = f.addHabit(c.habit);
+    toggleHabitDay(*habit, f.today(), f.today(), f.context(), f.services);
+    const auto goal = f.addGoal(c.goal, "steps");
+    f.addStep(*goal, c.habit);
+    f.open();
+    for (const AppTab screen : kScreens) {
+      SCOPED_TRACE(static_cast<int>(screen));
+      f.router().setTab(screen);
+      if (screen == AppTab::goals) f.router().openGoal(goal->id(), std::nullopt);
+      QApplication::processEvents();
+      int named = 0;
+      for (const auto& [text, rightToLeftLine] : shownTexts(*f.window)) {
+        for (const std::string name : {c.habit, c.goal}) {
+          if (text.find(name) == std::string::npos) continue;
+          ++named;
+          const std::string own = test::shownLeftToRight(name, test::readsRightToLeft(name));
+          EXPECT_NE(test::shownLeftToRight(text, rightToLeftLine).find(own), std::string::npos)
+              << "«" << text << "» shows «" << test::shownLeftToRight(text, rightToLeftLine) << "», not «" << own << "»";
+        }
+      }
+      EXPECT_GT(named, 0) << "no name on the screen";
+    }
+    f.window.reset();
   }
 }
 

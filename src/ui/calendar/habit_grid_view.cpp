@@ -176,7 +176,7 @@ class HabitGridView::NameRow : public QPushButton {
   void showHabit(const std::shared_ptr<Habit>& habit) {
     habit_ = habit;
     color_ = habitColorOrGold(habit->colorName());
-    name_->setText(q(habit->title()));
+    name_->setText(q(displayedName(habit->title())));
     setAccessibleName(name_->text());
     update();
   }

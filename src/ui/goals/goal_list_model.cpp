@@ -75,7 +75,7 @@ QVariant GoalListModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
   const GoalRowContent& row = rows_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Qt::DisplayRole: return qs(row.title);
+    case Qt::DisplayRole: return qs(displayedName(row.title));
     case Qt::AccessibleTextRole:
       return spokenText(row.title + ", " + row.caption + ", " + row.percent +
                         (row.pinned ? ", " + localized("Закреплена") : std::string()));

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include "domain/localization.h"
 #include "store/habit.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -102,7 +103,7 @@ QVariant HabitsListModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
   const HabitsListRow& row = rows_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Qt::DisplayRole: return qs(row.title);
+    case Qt::DisplayRole: return qs(displayedName(row.title));
     case Qt::AccessibleTextRole: return qs(row.title + ", " + row.subtitle);
     case HabitIdRole: return qs(row.id.toString());
     case SubtitleRole: return qs(row.subtitle);
