@@ -41,6 +41,7 @@
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/ink_label.h"
+#include "ui/goals/goal_list_model.h"
 #include "ui/components/undo_bar.h"
 #include "ui/stats/daily_chart_card.h"
 
@@ -247,21 +248,28 @@ TEST(RightToLeftWindowTest, ACountersPlusOneKeepsItsSignBeforeTheDigit) {
   }
 }
 
-// The texts a window shows now, each with the direction of the line it is
-// laid out in: the program's own labels take the window's, Qt's plain
-// labels their text's own, and the rows of a list the window's.
-std::vector<std::pair<std::string, bool>> shownTexts(const QWidget& window) {
+// A text a window shows now, with the direction of the line it is laid out
+// in: the program's own labels take the window's, Qt's plain labels their
+// text's own, and the titles the rows of the goal list draw the window's.
+struct ShownText {
+  std::string text;
+  bool rightToLeftLine;
+  bool goalListRow;
+};
+
+std::vector<ShownText> shownTexts(const QWidget& window) {
   const bool rightToLeft = window.layoutDirection() == Qt::RightToLeft;
-  std::vector<std::pair<std::string, bool>> texts;
+  std::vector<ShownText> texts;
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     if (!label->isVisibleTo(&window)) continue;
     const bool line = qobject_cast<const InkLabel*>(label) != nullptr ? rightToLeft : label->text().isRightToLeft();
-    texts.emplace_back(label->text().toStdString(), line);
+    texts.push_back({label->text().toStdString(), line, false});
   }
   for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
-    if (!view->isVisibleTo(&window) || view->model() == nullptr) continue;
-    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
-      texts.emplace_back(view->model()->index(row, 0, view->rootIndex()).data().toString().toStdString(), rightToLeft);
+    const auto* goals = qobject_cast<const GoalListModel*>(view->model());
+    if (!view->isVisibleTo(&window) || goals == nullptr) continue;
+    for (int row = 0; row < goals->rowCount(); ++row) {
+      texts.push_back({goals->index(row).data(GoalListModel::ShownTitleRole).toString().toStdString(), rightToLeft, true});
     }
   }
   return texts;
@@ -300,16 +308,21 @@ TEST(RightToLeftWindowTest, ANameReadsInOneOrderOnEveryScreen) {
       if (screen == AppTab::goals) f.router().openGoal(goal->id(), std::nullopt);
       QApplication::processEvents();
       int named = 0;
-      for (const auto& [text, rightToLeftLine] : shownTexts(*f.window)) {
+      int listed = 0;
+      for (const auto& [text, rightToLeftLine, goalListRow] : shownTexts(*f.window)) {
         for (const std::string name : {c.habit, c.goal}) {
           if (text.find(name) == std::string::npos) continue;
           ++named;
+          listed += goalListRow ? 1 : 0;
           const std::string own = test::shownLeftToRight(name, test::readsRightToLeft(name));
           EXPECT_NE(test::shownLeftToRight(text, rightToLeftLine).find(own), std::string::npos)
               << "«" << text << "» shows «" << test::shownLeftToRight(text, rightToLeftLine) << "», not «" << own << "»";
         }
       }
       EXPECT_GT(named, 0) << "no name on the screen";
+      if (screen == AppTab::goals) {
+        EXPECT_GT(listed, 0) << "no goal in the list";
+      }
     }
     f.window.reset();
   }
