@@ -50,18 +50,33 @@ bool isField(const QWidget* widget) {
          qobject_cast<const QCalendarWidget*>(widget) != nullptr || qobject_cast<const QCheckBox*>(widget) != nullptr;
 }
 
+// Whether `widget` is a control of `dialog`'s frame rather than of its
+// content: a button of its heading or of its row of buttons.
+bool inFrameOf(const QWidget* widget, const QDialog* dialog) {
+  for (const QWidget* up = widget; up != nullptr && up != dialog; up = up->parentWidget()) {
+    if (qobject_cast<const SheetHeading*>(up) != nullptr || qobject_cast<const DialogButtons*>(up) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Where the keyboard starts in `dialog`: its first field in the order of
-// the Tab key, else its first check box, else its first list; null when it
-// has none. A field takes a first Space without changing anything (a picker
+// the Tab key, else its first check box, else its first list, else the
+// first control of its content (a choice among rows); null when it has
+// none. A field takes a first Space without changing anything (a picker
 // opens its list, a text field types), while a check box would flip, and in
-// a sheet that keeps its changes at once that stores a setting.
+// a sheet that keeps its changes at once that stores a setting. A button of
+// the frame ("Отмена") is never where a choice starts.
 QWidget* firstFocusOf(QDialog* dialog) {
   QWidget* box = nullptr;
   QWidget* list = nullptr;
+  QWidget* control = nullptr;
   for (QWidget* w = dialog->nextInFocusChain(); w != nullptr && w != dialog; w = w->nextInFocusChain()) {
     if (!w->isVisible() || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) == 0 || w->window() != dialog) {
       continue;
     }
+    if (control == nullptr && !inFrameOf(w, dialog)) control = w;
     // A spin box's or a calendar's inner part stands for the whole.
     for (QWidget* up = w; up != nullptr && up != dialog; up = up->parentWidget()) {
       if (!isField(up)) continue;
@@ -71,7 +86,8 @@ QWidget* firstFocusOf(QDialog* dialog) {
     }
     if (list == nullptr && qobject_cast<QAbstractItemView*>(w) != nullptr) list = w;
   }
-  return box != nullptr ? box : list;
+  if (box != nullptr) return box;
+  return list != nullptr ? list : control;
 }
 
 // The widget a ring goes around: the outermost control whose focus proxy
@@ -203,11 +219,11 @@ void InteractionRules::polish(QWidget* widget) {
 void InteractionRules::placeFirstFocus(QWidget* widget) {
   auto* dialog = qobject_cast<QDialog*>(widget);
   if (dialog == nullptr || !dialog->isWindow() || DialogButtons::of(dialog) == nullptr) return;
-  // A field the dialog focused itself keeps the focus; Qt would otherwise
-  // give it to the first control, a button of the top bar, which a first
-  // Space would press.
+  // A control the dialog focused itself keeps the focus; Qt would otherwise
+  // give it to the first control, a button of the top bar or of the row of
+  // buttons, which a first Space would press.
   QWidget* chosen = dialog->focusWidget();
-  if (chosen != nullptr && chosen != dialog && qobject_cast<QAbstractButton*>(chosen) == nullptr) return;
+  if (chosen != nullptr && chosen != dialog && !inFrameOf(chosen, dialog)) return;
   if (QWidget* first = firstFocusOf(dialog)) first->setFocus(Qt::OtherFocusReason);
 }
 
@@ -246,11 +262,12 @@ bool InteractionRules::key(QWidget* widget, QEvent* event) {
   const bool isReturn = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
   if ((!isReturn && press->key() != Qt::Key_Escape) || (press->modifiers() & ~Qt::KeypadModifier) != 0) return false;
   auto* dialog = qobject_cast<QDialog*>(widget->window());
-  if (dialog == nullptr && isReturn && widget == QApplication::focusWidget() && pressedByReturn(widget) &&
-      !press->isAutoRepeat()) {
+  if ((dialog == nullptr || usesReturnItself(widget)) && isReturn && widget == QApplication::focusWidget() &&
+      pressedByReturn(widget) && !press->isAutoRepeat()) {
     // On Linux a focused button answers Return as it answers Space: the
     // press and release of Space, so it looks pressed and opens its menu
-    // as it would.
+    // as it would. In a dialog only a row marked to keep Return does (a
+    // row of a list that opens it): there Return is the primary action's.
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QApplication::sendEvent(widget, &down);
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));

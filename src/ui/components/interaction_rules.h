@@ -23,8 +23,10 @@ class FocusRing;
 // - multi-line fields move the focus on Tab and Shift+Tab;
 // - a dialog with DialogButtons opens with the focus in its first field (a
 //   text, number or date field, a choice, a calendar, a check box), or on
-//   its list when it has no field, unless it focused one itself,
-//   never on a button of its top bar;
+//   its list when it has no field, or on the first control of its content
+//   (the first of its rows to choose from) when it has neither, unless it
+//   focused a control itself; never on a button of its top bar or of its
+//   row of buttons;
 // - in a dialog with DialogButtons, Return runs the primary action or
 //   nothing, and Escape runs the cancel action (see dialog_buttons.h);
 // - once the keyboard moves about (any key but typed text), the control
@@ -36,7 +38,9 @@ class FocusRing;
 //   dialogs keep the order Qt gives them;
 // - a scroll area never takes the focus itself: a widget in it that the
 //   keyboard focuses is scrolled into view;
-// - outside dialogs, Return presses the focused button as Space does.
+// - outside dialogs, Return presses the focused button as Space does; in a
+//   dialog only a button marked with `keepsReturn` (a row that opens what it
+//   names) is pressed so.
 // Main thread only; a QApplication must exist.
 class InteractionRules : public QObject {
   Q_OBJECT

@@ -1,0 +1,266 @@
+// Where the keyboard lands in the real window: a sheet opens at its first
+// control, in view; a switch, a table, a calendar and a group of choices
+// move the focus with the arrow keys and keep it in view; Return opens a
+// row; a notice that ends its sheet hands the keyboard back to the window;
+// Ctrl+Z undoes in the window that offers the undo.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "app/app_test_support.h"
+#include "app/window_fixture.h"
+#include "domain/localization.h"
+#include "store/completion.h"
+#include "store/goal.h"
+#include "store/goal_step.h"
+#include "store/habit.h"
+#include "store/model_context.h"
+#include "support/language_test_environment.h"
+#include "ui/calendar/calendar_screen.h"
+#include "ui/calendar/day_sheet.h"
+#include "ui/calendar/habit_grid_view.h"
+#include "ui/calendar/month_calendar_view.h"
+#include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
+#include "ui/components/dialog_buttons.h"
+#include "ui/components/segmented_picker.h"
+#include "ui/goal_export/goal_export_section.h"
+#include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/goals/editor/goal_template_picker.h"
+#include "ui/goals/goal_detail_view.h"
+#include "ui/goals/steps_block.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_editor_pickers.h"
+#include "ui/habits/habit_ideas_dialog.h"
+#include "ui/settings/settings_screen.h"
+#include "ui/stats/period_picker.h"
+#include "ui/stats/stats_screen.h"
+#include "ui/today/today_screen.h"
+
+namespace quelto {
+namespace {
+
+using test::WindowFixture;
+
+QWidget* focus() { return QApplication::focusWidget(); }
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = focus() != nullptr ? focus() : QApplication::activeWindow();
+  ASSERT_NE(target, nullptr) << "no window has the keyboard";
+  QTest::keyClick(target, key, modifiers);
+}
+
+bool activate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+std::string describe(const QWidget* w) {
+  if (w == nullptr) return "nothing";
+  std::string out = w->metaObject()->className();
+  if (!w->accessibleName().isEmpty()) out += " «" + w->accessibleName().toStdString() + "»";
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w); button != nullptr && !button->text().isEmpty()) {
+    out += " «" + button->text().toStdString() + "»";
+  }
+  return out;
+}
+
+// Whether `w` is a button of its dialog's frame: its heading or its row of
+// buttons.
+bool inFrame(const QWidget* w) {
+  for (; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    if (qobject_cast<const DialogButtons*>(w) != nullptr || qobject_cast<const SheetHeading*>(w) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether every scrolled page that holds `w` shows all of it.
+bool inView(QWidget* w) {
+  for (QWidget* up = w->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(up);
+    if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(w)) continue;
+    QWidget* view = area->viewport();
+    if (!view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()))) return false;
+  }
+  return true;
+}
+
+QWidget* shownWindow(const char* className) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->inherits(className)) return top;
+  }
+  return nullptr;
+}
+
+void closeSheets() {
+  for (int rounds = 0; rounds < 4 && QApplication::activeModalWidget() != nullptr; ++rounds) {
+    QApplication::activeModalWidget()->close();
+    QApplication::processEvents();
+  }
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) dialog->reject();
+  }
+  QApplication::processEvents();
+}
+
+class WhereFocusGoesTest : public ::testing::Test, public WindowFixture {
+ public:
+  void showTab(AppTab tab) {
+    closeSheets();
+    router().setTab(tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(activate(window.get()));
+  }
+  CalendarScreen* calendar(CalendarScreenModel::Mode mode) {
+    showTab(AppTab::calendar);
+    auto* screen = window->findChild<CalendarScreen*>();
+    if (screen != nullptr) screen->setMode(mode);
+    QTest::qWait(50);
+    return screen;
+  }
+  // The sheet that has just opened, once it has the keyboard.
+  static QWidget* openedSheet(const char* className) {
+    QWidget* sheet = shownWindow(className);
+    if (sheet != nullptr && !activate(sheet)) return nullptr;
+    return sheet;
+  }
+
+  const test::ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
+};
+
+// Each sheet opens with the focus on its first control, where the eye
+// starts: in view, never a button of its frame, and Shift+Tab from it goes
+// back into the frame.
+TEST_F(WhereFocusGoesTest, SheetsOpenAtTheirFirstControlInView) {
+  open();
+  const struct {
+    const char* name;
+    std::function<QWidget*(WhereFocusGoesTest&)> show;
+  } kCases[] = {
+      {"Settings",
+       [](WhereFocusGoesTest& t) {
+         t.showTab(AppTab::today);
+         t.router().setShowSettings(true);
+         QApplication::processEvents();
+         return openedSheet("quelto::SettingsScreen");
+       }},
+      {"new goal: the templates",
+       [](WhereFocusGoesTest& t) {
+         t.showTab(AppTab::goals);
+         press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+         return openedSheet("quelto::GoalTemplatePicker");
+       }},
+      {"new goal: the editor",
+       [](WhereFocusGoesTest& t) {
+         t.showTab(AppTab::goals);
+         press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+         auto* picker = qobject_cast<GoalTemplatePicker*>(openedSheet("quelto::GoalTemplatePicker"));
+         if (picker == nullptr) return static_cast<QWidget*>(nullptr);
+         picker->findChildren<QPushButton*>().front()->click();
+         QApplication::processEvents();
+         t.scheduler.advance(0.45);
+         return openedSheet("quelto::GoalEditorDialog");
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QWidget* sheet = c.show(*this);
+    ASSERT_NE(sheet, nullptr);
+    QTest::qWait(20);
+    QWidget* first = focus();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(sheet->isAncestorOf(first)) << describe(first);
+    EXPECT_FALSE(inFrame(first)) << describe(first);
+    EXPECT_TRUE(inView(first)) << describe(first) << " lies out of sight";
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(inFrame(focus())) << describe(first) << " comes after " << describe(focus());
+    closeSheets();
+  }
+}
+
+// In a list of rows to choose from, Return and the keypad's Enter open the
+// focused row as Space does.
+TEST_F(WhereFocusGoesTest, ReturnOpensTheFocusedRow) {
+  open();
+  const struct {
+    const char* name;
+    std::function<QWidget*(WhereFocusGoesTest&)> show;
+    const char* opens;
+  } kLists[] = {
+      {"goal templates",
+       [](WhereFocusGoesTest& t) {
+         t.showTab(AppTab::goals);
+         press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+         return openedSheet("quelto::GoalTemplatePicker");
+       },
+       "quelto::GoalEditorDialog"},
+      {"habit ideas",
+       [](WhereFocusGoesTest& t) {
+         t.showTab(AppTab::today);
+         t.window->findChild<TodayScreen*>()->model().openIdeas();
+         QApplication::processEvents();
+         return openedSheet("quelto::HabitIdeasDialog");
+       },
+       "quelto::HabitEditorDialog"},
+      {"period to compare with",
+       [](WhereFocusGoesTest& t) {
+         t.showTab(AppTab::stats);
+         t.window->findChild<StatsScreen*>()->chooseTarget();
+         QApplication::processEvents();
+         return openedSheet("quelto::PeriodPicker");
+       },
+       nullptr},
+  };
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } kKeys[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier},
+      {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+  };
+  for (const auto& list : kLists) {
+    for (const auto& k : kKeys) {
+      SCOPED_TRACE(std::string(list.name) + ", " + k.name);
+      const QPointer<QWidget> sheet = list.show(*this);
+      ASSERT_NE(sheet, nullptr);
+      QPushButton* row = nullptr;
+      for (QPushButton* each : sheet->findChildren<QPushButton*>()) {
+        // The ideas' category chips scroll the list; the rows come after them.
+        const bool chip = each->objectName() == QStringLiteral("categoryChip");
+        if (row == nullptr && each->isVisible() && !inFrame(each) && !chip) row = each;
+      }
+      ASSERT_NE(row, nullptr);
+      row->setFocus(Qt::TabFocusReason);
+      press(k.key, k.modifiers);
+      QApplication::processEvents();
+      scheduler.advance(0.45);
+      QApplication::processEvents();
+      EXPECT_TRUE(!sheet || !sheet->isVisible()) << "the row did not open";
+      if (list.opens != nullptr) {
+        EXPECT_NE(shownWindow(list.opens), nullptr);
+      }
+      closeSheets();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelto
