@@ -195,6 +195,108 @@ TEST_F(WhereFocusGoesTest, SheetsOpenAtTheirFirstControlInView) {
   }
 }
 
+// A switch is one stop of Tab, at the chosen segment; the arrow keys choose
+// the segment drawn beside it and the focus goes along, also where the
+// language reads from the right.
+TEST(WhereFocusGoesSwitchTest, TheFocusFollowsTheChosenSegmentAndTabLandsOnIt) {
+  const struct {
+    const char* name;
+    const char* locale;
+    const char* language;
+  } kLanguages[] = {
+      {"Russian", "ru_RU", "ru"},
+      {"Hebrew", "he_IL", "he"},
+  };
+  const struct {
+    const char* name;
+    AppTab tab;
+    const char* picker;
+  } kScreens[] = {
+      {"calendar view", AppTab::calendar, "Вид"},
+      {"calendar table span", AppTab::calendar, "Период"},
+      {"statistics period", AppTab::stats, "Период"},
+  };
+  for (const auto& l : kLanguages) {
+    SCOPED_TRACE(l.name);
+    WindowFixture f;
+    const test::ScopedLanguageEnvironment scope(l.locale, {l.language});
+    test::storeLanguageIn(f.settings, l.locale, {l.language});
+    f.addHabit("Зарядка");
+    f.open();
+    for (const auto& s : kScreens) {
+      SCOPED_TRACE(s.name);
+      f.router().setTab(s.tab);
+      QApplication::processEvents();
+      if (std::string(s.name) == "calendar table span") {
+        f.window->findChild<CalendarScreen*>()->setMode(CalendarScreenModel::Mode::grid);
+      }
+      QTest::qWait(50);
+      ASSERT_TRUE(activate(f.window.get()));
+      SegmentedPicker* picker = nullptr;
+      for (auto* each : f.window->findChildren<SegmentedPicker*>()) {
+        if (each->isVisible() && each->accessibleName() == QString::fromStdString(localized(s.picker))) picker = each;
+      }
+      ASSERT_NE(picker, nullptr);
+      ASSERT_EQ(picker->count(), 2);
+      const auto drawnLeft = [picker] {
+        return picker->segment(0)->x() < picker->segment(1)->x() ? picker->segment(0) : picker->segment(1);
+      };
+      const auto drawnRight = [&] {
+        return drawnLeft() == picker->segment(0) ? picker->segment(1) : picker->segment(0);
+      };
+      const auto inPicker = [picker](QWidget* w) { return w != nullptr && picker->isAncestorOf(w); };
+      const auto chosen = [picker] { return picker->segment(picker->selected()); };
+
+      QTest::mouseClick(drawnRight(), Qt::LeftButton);
+      QApplication::processEvents();
+      ASSERT_EQ(chosen(), drawnRight());
+      // Tab comes to the switch from the controls before it.
+      for (int presses = 0; presses < 300 && !inPicker(focus()); ++presses) press(Qt::Key_Tab);
+      EXPECT_EQ(focus(), chosen()) << "Tab landed on " << describe(focus());
+      chosen()->setFocus(Qt::TabFocusReason);
+      press(Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_FALSE(inPicker(focus())) << "Shift+Tab stopped at " << describe(focus());
+      press(Qt::Key_Tab);
+      EXPECT_EQ(focus(), chosen()) << "Tab landed on " << describe(focus());
+      // Where the focus is as the choice changes: a screen reader reads the
+      // segment it is on.
+      QWidget* focusedAsPicked = nullptr;
+      const QMetaObject::Connection watch =
+          QObject::connect(picker, &SegmentedPicker::picked, picker, [&] { focusedAsPicked = focus(); });
+
+      const struct {
+        const char* name;
+        Qt::Key key;
+        std::function<QAbstractButton*()> expected;
+      } kSteps[] = {
+          {"Left chooses the segment on the left", Qt::Key_Left, drawnLeft},
+          {"Left at the end keeps it", Qt::Key_Left, drawnLeft},
+          {"Right chooses the segment on the right", Qt::Key_Right, drawnRight},
+          {"Left once more", Qt::Key_Left, drawnLeft},
+      };
+      for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.name);
+        focusedAsPicked = nullptr;
+        const QAbstractButton* before = chosen();
+        press(step.key);
+        QApplication::processEvents();
+        EXPECT_EQ(chosen(), step.expected());
+        EXPECT_EQ(focus(), step.expected()) << "the focus is on " << describe(focus());
+        EXPECT_TRUE(step.expected()->isChecked());
+        if (chosen() != before) {
+          EXPECT_EQ(focusedAsPicked, step.expected()) << "as the choice changed the focus was on "
+                                                      << describe(focusedAsPicked);
+        }
+      }
+      QObject::disconnect(watch);
+      press(Qt::Key_Tab);
+      EXPECT_FALSE(inPicker(focus())) << "Tab stopped at " << describe(focus());
+      press(Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(focus(), drawnLeft()) << "Shift+Tab landed on " << describe(focus());
+    }
+  }
+}
+
 // In a list of rows to choose from, Return and the keypad's Enter open the
 // focused row as Space does.
 TEST_F(WhereFocusGoesTest, ReturnOpensTheFocusedRow) {
