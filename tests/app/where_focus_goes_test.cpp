@@ -297,6 +297,184 @@ TEST(WhereFocusGoesSwitchTest, TheFocusFollowsTheChosenSegmentAndTabLandsOnIt) {
   }
 }
 
+// The daily table keeps the focused cell in view as the keys move it, late
+// in a month too long for the window: Right from a habit's name goes to the
+// month's first day, End back to today.
+TEST(WhereFocusGoesTableTest, TheFocusedCellIsAlwaysInView) {
+  WindowFixture f(Instant(764'856'000));  // 2025-03-28, noon
+  const test::ScopedLanguageEnvironment russian("ru_RU", {"ru"});
+  f.addHabit("Зарядка");
+  f.addHabit("Чтение");
+  f.open();
+  f.window->resize(640, 760);
+  f.router().setTab(AppTab::calendar);
+  QApplication::processEvents();
+  auto* screen = f.window->findChild<CalendarScreen*>();
+  ASSERT_NE(screen, nullptr);
+  screen->setMode(CalendarScreenModel::Mode::grid);
+  QTest::qWait(50);
+  auto* grid = f.window->findChild<HabitGridView*>();
+  ASSERT_NE(grid, nullptr);
+  auto* spans = grid->findChild<SegmentedPicker*>();
+  ASSERT_NE(spans, nullptr);
+  QTest::mouseClick(spans->segment(1), Qt::LeftButton);
+  QTest::qWait(100);
+  const auto habits = grid->model().dailyHabits();
+  ASSERT_EQ(habits.size(), 2U);
+  const LocalDate today = f.today();
+  const LocalDate first = grid->model().shownRange().start();
+  QWidget* todayCell = grid->dayCell(habits[0]->id(), today);
+  QWidget* firstCell = grid->dayCell(habits[0]->id(), first);
+  ASSERT_NE(todayCell, nullptr);
+  ASSERT_NE(firstCell, nullptr);
+  ASSERT_FALSE(inView(firstCell) && inView(todayCell)) << "the window shows the whole month: nothing to scroll";
+  todayCell->setFocus(Qt::TabFocusReason);
+  const LocalDate yesterday = LocalDate::fromDayNumber(today.dayNumber() - 1);
+  const struct {
+    const char* name;
+    Qt::Key key;
+    QWidget* focused;
+  } kSteps[] = {
+      {"Left: the day before", Qt::Key_Left, grid->dayCell(habits[0]->id(), yesterday)},
+      {"Down: the next habit", Qt::Key_Down, grid->dayCell(habits[1]->id(), yesterday)},
+      {"Home: the name, then Right: the first day shown", Qt::Key_Home, nullptr},
+      {"Right", Qt::Key_Right, grid->dayCell(habits[1]->id(), first)},
+      {"End: today", Qt::Key_End, grid->dayCell(habits[1]->id(), today)},
+      {"Home, Right and End again", Qt::Key_Home, nullptr},
+      {"Right", Qt::Key_Right, grid->dayCell(habits[1]->id(), first)},
+      {"Up", Qt::Key_Up, firstCell},
+      {"End", Qt::Key_End, todayCell},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    press(step.key);
+    QApplication::processEvents();
+    if (step.focused == nullptr) continue;
+    ASSERT_EQ(focus(), step.focused) << describe(focus());
+    EXPECT_TRUE(inView(step.focused)) << "the focused cell is out of sight";
+  }
+}
+
+// In the month calendar Up and Down go to the same weekday a week before
+// or after, and stay at the month's first and last week; Left and Right go
+// a day.
+TEST_F(WhereFocusGoesTest, TheMonthCalendarsUpAndDownMoveAWeek) {
+  addHabit("Зарядка");
+  open();
+  CalendarScreen* screen = calendar(CalendarScreenModel::Mode::calendar);
+  ASSERT_NE(screen, nullptr);
+  auto* month = screen->findChild<MonthCalendarView*>();
+  ASSERT_NE(month, nullptr);
+  const auto day = [month](std::int64_t number) -> QWidget* {
+    for (MonthDayButton* button : month->dayButtons()) {
+      if (button->isVisible() && button->cell().day.day() == number) return button;
+    }
+    return nullptr;
+  };
+  const struct {
+    const char* name;
+    std::int64_t from;
+    Qt::Key key;
+    std::int64_t to;
+  } kCases[] = {
+      {"Down", 11, Qt::Key_Down, 18},
+      {"Up", 18, Qt::Key_Up, 11},
+      {"Up in the first week", 3, Qt::Key_Up, 3},
+      {"Down in the last week", 27, Qt::Key_Down, 27},
+      {"Right", 11, Qt::Key_Right, 12},
+      {"Left", 11, Qt::Key_Left, 10},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QWidget* from = day(c.from);
+    ASSERT_NE(from, nullptr);
+    from->setFocus(Qt::TabFocusReason);
+    press(c.key);
+    EXPECT_EQ(focus(), day(c.to)) << describe(focus());
+  }
+}
+
+// The habit editor's icons, colours and categories are each one stop of
+// Tab, at the chosen one; the arrow keys move through the group to the
+// tile drawn beside, also where the language reads from the right.
+TEST(WhereFocusGoesGroupsTest, EachGroupOfChoicesIsOneTabStopMovedThroughWithTheArrows) {
+  const struct {
+    const char* name;
+    const char* locale;
+    const char* language;
+  } kLanguages[] = {
+      {"Russian", "ru_RU", "ru"},
+      {"Hebrew", "he_IL", "he"},
+  };
+  for (const auto& l : kLanguages) {
+    SCOPED_TRACE(l.name);
+    WindowFixture f;
+    const test::ScopedLanguageEnvironment scope(l.locale, {l.language});
+    test::storeLanguageIn(f.settings, l.locale, {l.language});
+    f.open();
+    press(Qt::Key_N, Qt::ControlModifier);
+    auto* editor = qobject_cast<HabitEditorDialog*>(shownWindow("quelto::HabitEditorDialog"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(activate(editor));
+    auto* more = editor->findChild<QPushButton*>(QStringLiteral("appearanceToggle"));
+    ASSERT_NE(more, nullptr);
+    more->click();
+    QApplication::processEvents();
+    // The unit's chips show only for a habit that counts an amount.
+    ChipRows* categories = nullptr;
+    for (auto* chips : editor->findChildren<ChipRows*>()) {
+      if (chips->isVisible()) categories = chips;
+    }
+    const struct {
+      const char* name;
+      QWidget* group;
+      std::function<bool(QAbstractButton*)> chosen;
+    } kGroups[] = {
+        {"icons", editor->findChild<IconGrid*>(), [](QAbstractButton* b) { return b->isChecked(); }},
+        {"colours", editor->findChild<ColorSwatches*>(), [](QAbstractButton* b) { return b->isChecked(); }},
+        // None is chosen yet: the first.
+        {"categories", categories, [categories](QAbstractButton* b) {
+           return b == categories->findChildren<QAbstractButton*>().front();
+         }},
+    };
+    for (const auto& g : kGroups) {
+      SCOPED_TRACE(g.name);
+      ASSERT_NE(g.group, nullptr);
+      const QList<QAbstractButton*> cells = g.group->findChildren<QAbstractButton*>();
+      ASSERT_GE(cells.size(), 2);
+      // One round of Tab through the whole sheet.
+      std::vector<QWidget*> stops;
+      editor->findChild<QLineEdit*>(QStringLiteral("habitTitle"))->setFocus(Qt::TabFocusReason);
+      QWidget* start = focus();
+      for (int presses = 0; presses < 400; ++presses) {
+        press(Qt::Key_Tab);
+        if (focus() == start) break;
+        if (g.group->isAncestorOf(focus())) stops.push_back(focus());
+      }
+      ASSERT_EQ(stops.size(), 1U) << "stops in the group, the first " << describe(stops.empty() ? nullptr : stops[0]);
+      auto* stop = qobject_cast<QAbstractButton*>(stops.front());
+      ASSERT_NE(stop, nullptr);
+      EXPECT_TRUE(g.chosen(stop)) << "Tab lands on " << describe(stop);
+      // Along the row the stop stands in, away from its edge and back.
+      stop->setFocus(Qt::TabFocusReason);
+      QAbstractButton* rightmost = stop;
+      for (QAbstractButton* cell : cells) {
+        if (cell->y() == stop->y() && cell->x() > rightmost->x()) rightmost = cell;
+      }
+      const Qt::Key away = rightmost == stop ? Qt::Key_Left : Qt::Key_Right;
+      press(away);
+      QWidget* moved = focus();
+      ASSERT_TRUE(g.group->isAncestorOf(moved)) << describe(moved);
+      EXPECT_EQ(moved->y(), stop->y());
+      EXPECT_EQ(moved->x() > stop->x(), away == Qt::Key_Right) << "the arrow went the other way";
+      press(away == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right);
+      EXPECT_EQ(focus(), stop);
+    }
+    editor->reject();
+    QApplication::processEvents();
+  }
+}
+
 // In a list of rows to choose from, Return and the keypad's Enter open the
 // focused row as Space does.
 TEST_F(WhereFocusGoesTest, ReturnOpensTheFocusedRow) {

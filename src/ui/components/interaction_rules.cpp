@@ -131,6 +131,24 @@ bool isContainer(const QWidget* widget) {
   return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr && !isField(widget);
 }
 
+// A key that moves the focus about: Tab, and the arrows, Home, End and the
+// page keys that tables and rows of choices move through.
+bool movesFocus(int key) {
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 InteractionRules::InteractionRules() : QObject(QApplication::instance()) {
@@ -249,13 +267,15 @@ bool InteractionRules::wheel(QWidget* widget, QEvent* event) {
 
 bool InteractionRules::key(QWidget* widget, QEvent* event) {
   auto* press = static_cast<QKeyEvent*>(event);
-  if ((press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) && widget == QApplication::focusWidget()) {
+  if (movesFocus(press->key()) && widget == QApplication::focusWidget()) {
     // A change still waiting to be put in order is, before Qt follows the
     // order; every change of layout, parent or visibility queues its window.
-    if (unordered_.contains(widget->window())) orderNow(widget->window());
-    if (!tabPressed_) {
-      tabPressed_ = true;
-      QTimer::singleShot(0, this, [this] { tabPressed_ = false; });
+    if ((press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) && unordered_.contains(widget->window())) {
+      orderNow(widget->window());
+    }
+    if (!movingKeyPressed_) {
+      movingKeyPressed_ = true;
+      QTimer::singleShot(0, this, [this] { movingKeyPressed_ = false; });
     }
     return false;
   }
@@ -306,16 +326,18 @@ bool InteractionRules::key(QWidget* widget, QEvent* event) {
 
 void InteractionRules::focusIn(QWidget* widget, QEvent* event) {
   switch (static_cast<QFocusEvent*>(event)->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-      // A dialog showing focuses its first child "by Tab" too; only a Tab
-      // the person pressed moves the page.
-      if (!tabPressed_) return;
-      break;
     case Qt::ShortcutFocusReason: break;
     // A click, a window coming back or a sheet placing its first focus
-    // leaves the page where it is.
-    default: return;
+    // leaves the page where it is; a dialog showing focuses its first child
+    // "by Tab" too. Only a key the person pressed to move (Tab, an arrow in
+    // a table or a row of choices) moves the page.
+    case Qt::MouseFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      return;
+    default:
+      if (!movingKeyPressed_) return;
+      break;
   }
   QWidget* shown = ringedWidget(widget);
   for (QWidget* up = shown->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {

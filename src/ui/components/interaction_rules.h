@@ -37,7 +37,7 @@ class FocusRing;
 //   lists its widgets in the same order (see reading_order.h); Qt's own
 //   dialogs keep the order Qt gives them;
 // - a scroll area never takes the focus itself: a widget in it that the
-//   keyboard focuses is scrolled into view;
+//   keyboard focuses (Tab, the arrows of a table) is scrolled into view;
 // - outside dialogs, Return presses the focused button as Space does; in a
 //   dialog only a button marked with `keepsReturn` (a row that opens what it
 //   names) is pressed so.
@@ -72,8 +72,9 @@ class InteractionRules : public QObject {
 
   QPointer<FocusRing> ring_;
   bool keyboardInUse_ = false;
-  // While a Tab or Shift+Tab the person pressed is being handled.
-  bool tabPressed_ = false;
+  // While a key the person pressed to move the focus (Tab, Shift+Tab, an
+  // arrow, Home, End) is being handled.
+  bool movingKeyPressed_ = false;
   // The widget a key press was first delivered to, while it goes up to its
   // dialog: the focus widget unless the press was sent elsewhere.
   const QEvent* keyEvent_ = nullptr;
