@@ -22,7 +22,6 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/app_test_support.h"
 #include "app/window_fixture.h"
 #include "domain/localization.h"
 #include "store/completion.h"
@@ -51,6 +50,17 @@
 #include "ui/stats/period_picker.h"
 #include "ui/stats/stats_screen.h"
 #include "ui/today/today_screen.h"
+
+// Opens calendar files in the test instead of the desktop's calendar.
+class CalendarFiles : public QObject {
+  Q_OBJECT
+
+ public:
+  int opened = 0;
+
+ public slots:
+  void open(const QUrl& /*file*/) { ++opened; }
+};
 
 namespace quelto {
 namespace {
@@ -542,5 +552,54 @@ TEST_F(WhereFocusGoesTest, ReturnOpensTheFocusedRow) {
   }
 }
 
+// A notice that ends its sheet's work («Добавить в календарь» and the
+// notice that follows) gives the keyboard back to the window once both
+// have closed: the window's shortcuts work again at once.
+TEST_F(WhereFocusGoesTest, ANoticeThatEndsItsSheetGivesTheKeyboardBackToTheWindow) {
+  CalendarFiles files;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &files, "open");
+  const auto goal = addGoal("Отпуск", "steps");
+  open();
+  const struct {
+    const char* name;
+    Qt::Key key;
+  } kCases[] = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    router().setTab(AppTab::goals);
+    router().openGoal(goal->id(), std::nullopt);
+    QApplication::processEvents();
+    ASSERT_TRUE(activate(window.get()));
+    auto* section = window->findChild<GoalExportSection*>();
+    ASSERT_NE(section, nullptr);
+    QPushButton* toCalendar = section->findChildren<QPushButton*>().value(0);
+    ASSERT_NE(toCalendar, nullptr);
+    bool noticed = false;
+    QTimer::singleShot(0, [&] {
+      auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (sheet == nullptr || !activate(sheet)) return;
+      QTimer::singleShot(0, [&] {
+        auto* notice = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (notice == nullptr || !activate(notice)) return;
+        noticed = true;
+        press(c.key);
+      });
+      sheet->findChild<QPushButton*>(QStringLiteral("goalExportAdd"))->click();
+    });
+    toCalendar->click();
+    ASSERT_TRUE(noticed);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    ASSERT_NE(focus(), nullptr);
+    EXPECT_TRUE(window->isAncestorOf(focus())) << describe(focus());
+    press(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(router().tab(), parseTabOrder(settings.get(kTabOrder))[2]) << "Ctrl+3 did nothing";
+  }
+  EXPECT_EQ(files.opened, 2);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
 }  // namespace
 }  // namespace quelto
+
+#include "where_focus_goes_test.moc"
