@@ -599,6 +599,92 @@ TEST_F(WhereFocusGoesTest, ANoticeThatEndsItsSheetGivesTheKeyboardBackToTheWindo
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
+// Ctrl+Z undoes a change in the window that offers its undo: in the day
+// sheet as its own «Отменить» does, in a goal's window over Today, and on
+// Today with the focus in the empty quick field, which has nothing of its
+// own to undo.
+TEST_F(WhereFocusGoesTest, CtrlZUndoesWhereTheUndoIsOffered) {
+  // A habit and a step for each case, so that each case starts unmarked.
+  std::vector<std::shared_ptr<Habit>> habits;
+  for (const char* title : {"Зарядка", "Чтение", "Прогулка"}) habits.push_back(addHabit(title));
+  const auto goal = addGoal("Переезд", "steps");
+  const auto step = addStep(*goal, "Собрать коробки");
+  addStep(*goal, "Вызвать грузчиков");  // one step stays open: no question whether the goal is reached
+  open();
+  const auto daySheet = [](WhereFocusGoesTest& t) -> QWidget* {
+    CalendarScreen* screen = t.calendar(CalendarScreenModel::Mode::calendar);
+    screen->openDay(t.today());
+    QApplication::processEvents();
+    DaySheet* sheet = screen->daySheet();
+    return sheet != nullptr && activate(sheet) ? sheet : nullptr;
+  };
+  const auto habitMark = [&habits](std::size_t index) {
+    return [&habits, index](QWidget* where) -> QAbstractButton* {
+      QWidget* row = where->findChild<QWidget*>(QString::fromStdString(habits[index]->id().toString()));
+      return row != nullptr ? row->findChild<QAbstractButton*>(QStringLiteral("mark")) : nullptr;
+    };
+  };
+  const auto marked = [this, &habits](std::size_t index) {
+    return [this, &habits, index] {
+      const auto marks = context().fetchAll<Completion>();
+      return std::any_of(marks.begin(), marks.end(),
+                         [&](const auto& mark) { return mark->habitID() == habits[index]->id(); });
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<QWidget*(WhereFocusGoesTest&)> show;
+    std::function<QAbstractButton*(QWidget*)> mark;
+    std::function<bool()> done;
+    bool focusOnTheMark;
+  } kCases[] = {
+      {"day sheet, focus in its quick field", daySheet, habitMark(0), marked(0), false},
+      {"day sheet, focus on the mark", daySheet, habitMark(1), marked(1), true},
+      {"Today, focus in its quick field",
+       [](WhereFocusGoesTest& t) -> QWidget* {
+         t.showTab(AppTab::today);
+         return t.window->findChild<TodayScreen*>();
+       },
+       habitMark(2), marked(2), false},
+      {"a goal's window over Today, focus on the step",
+       [&goal](WhereFocusGoesTest& t) -> QWidget* {
+         t.showTab(AppTab::today);
+         t.window->findChild<TodayScreen*>()->model().openGoal(goal);
+         QApplication::processEvents();
+         QWidget* page = nullptr;
+         for (QWidget* top : QApplication::topLevelWidgets()) {
+           if (top->isVisible() && top != t.window.get() && top->findChild<GoalDetailView*>() != nullptr) page = top;
+         }
+         return page != nullptr && activate(page) ? page : nullptr;
+       },
+       [&step](QWidget* where) -> QAbstractButton* {
+         auto* steps = where->findChild<StepsBlock*>();
+         StepRow* row = steps != nullptr ? steps->row(step->id()) : nullptr;
+         return row != nullptr ? row->checkButton() : nullptr;
+       },
+       [&step] { return step->isDone(); }, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QWidget* where = c.show(*this);
+    ASSERT_NE(where, nullptr);
+    QAbstractButton* mark = c.mark(where);
+    ASSERT_NE(mark, nullptr);
+    if (auto* quick = where->findChild<QWidget*>(QStringLiteral("quickAdd"))) {
+      ASSERT_NE(quick->findChild<QLineEdit*>(), nullptr);
+      quick->findChild<QLineEdit*>()->setFocus(Qt::MouseFocusReason);
+    }
+    QTest::mouseClick(mark, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(c.done()) << "the click marked nothing";
+    if (c.focusOnTheMark) mark->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(c.done()) << "Ctrl+Z in " << describe(focus()) << " undid nothing";
+    closeSheets();
+  }
+}
+
 }  // namespace
 }  // namespace quelto
 

@@ -131,6 +131,17 @@ bool isContainer(const QWidget* widget) {
   return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr && !isField(widget);
 }
 
+// Whether `press` is Ctrl+Z in a field that has nothing of its own to undo
+// (nothing typed since it showed its text), so that the window's undo
+// answers it rather than the field, which would do nothing.
+bool leavesUndoToWindow(QWidget* field, const QKeyEvent* press) {
+  if (!press->matches(QKeySequence::Undo)) return false;
+  if (const auto* line = qobject_cast<const QLineEdit*>(field)) return !line->isUndoAvailable();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field)) return !plain->document()->isUndoAvailable();
+  if (const auto* rich = qobject_cast<const QTextEdit*>(field)) return !rich->document()->isUndoAvailable();
+  return false;
+}
+
 // A key that moves the focus about: Tab, and the arrows, Home, End and the
 // page keys that tables and rows of choices move through.
 bool movesFocus(int key) {
@@ -191,6 +202,11 @@ bool InteractionRules::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::Wheel:
       return watched->isWidgetType() && wheel(static_cast<QWidget*>(watched), event);
+    case QEvent::ShortcutOverride:
+      // Not taken: the window's own undo (its menu item, a sheet's undo bar)
+      // answers the key instead.
+      return watched == QApplication::focusWidget() && leavesUndoToWindow(static_cast<QWidget*>(watched),
+                                                                         static_cast<const QKeyEvent*>(event));
     case QEvent::KeyPress:
       if (!watched->isWidgetType()) return false;
       noteKeyboard(static_cast<const QKeyEvent*>(event));
