@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/unit_forms.h"
+
 namespace quelto {
 
 // One entry of the currency table: an ISO code, the symbol shown with it,
@@ -58,13 +60,9 @@ class Money {
   // positive one with "+" only when `showPlus` is set; zero has no sign.
   static std::string text(std::int64_t amount, std::string_view code, bool showPlus = false);
 
-  // Reads a typed amount into an integer scaled by 10^digits ("1 250,5" with
-  // 2 digits in Russian gives 125050). Accepts the decimal digits of every
-  // script and the marks `plainNumberText` reads, grouping marks and either
-  // separator as the decimal point (settled against `appLocale`). None for
-  // anything that is not an amount, for more decimals than `digits`, for a
-  // whole part that would not fit, and for `digits` above 18 (negative
-  // `digits` count as 0).
+  // The value `readTypedAmount` reads from `text` with `digits` decimals
+  // ("1 250,5" with 2 digits in Russian gives 125050); none when it refuses
+  // the text, as no number or as too large.
   static std::optional<std::int64_t> parseMinor(std::string_view text, std::int64_t digits);
 };
 
@@ -74,8 +72,10 @@ std::string defaultCurrencyCode(std::string_view localeId);
 
 // A value in thousandths for display: "−" (U+2212) when negative, the number
 // with grouping and up to three decimals (trailing zeros dropped), then a
-// no-break space and the unit when the unit is not empty ("−1,5 кг").
-std::string milliValueText(std::int64_t value, std::string_view unit);
+// no-break space and the unit when the unit is not empty ("−1,5 кг"). A unit
+// the program offers takes the language's form for the number in `place`
+// ("1 книга", "2 книги"; see `amountWithUnit`).
+std::string milliValueText(std::int64_t value, std::string_view unit, AmountPlace place = AmountPlace::alone);
 
 // Like `milliValueText`, with "+" before a positive value and "−" before a
 // negative one; zero has no sign.
