@@ -262,9 +262,8 @@ TEST_F(WindowLayoutTest, BothEditorsShowTheirPartsOnCards) {
     ASSERT_NE(sheet, nullptr);
     std::vector<QWidget*> controls = fieldsOf(*sheet);
     for (QWidget* each : sheet->findChildren<QWidget*>()) {
-      if (each->isVisible() && (qobject_cast<QCheckBox*>(each) != nullptr || qobject_cast<QListWidget*>(each) != nullptr)) {
-        controls.push_back(each);
-      }
+      const bool boxOrList = qobject_cast<QCheckBox*>(each) != nullptr || qobject_cast<QListWidget*>(each) != nullptr;
+      if (each->isVisible() && boxOrList) controls.push_back(each);
     }
     EXPECT_GT(controls.size(), 4U);
     for (QWidget* each : controls) {

@@ -136,7 +136,8 @@ void HabitAmountSheet::fitFieldFont() {
 void HabitAmountSheet::fitContent(bool shrink) {
   QLayout* column = layout();
   column->activate();
-  const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
+  const int needed =
+      column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
   if (needed > height() || (shrink && needed < height())) resize(width(), needed);
 }
 

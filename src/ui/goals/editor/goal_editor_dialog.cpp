@@ -268,7 +268,8 @@ QWidget* GoalEditorDialog::resultSection() {
                         model_->targetText = std::move(t);
                         refresh();
                       })),
-      new LabelledRow(qs(localized("Уже есть")), numberLine(m.startText, localized("необязательно"), [this](std::string t) {
+      new LabelledRow(qs(localized("Уже есть")),
+                      numberLine(m.startText, localized("необязательно"), [this](std::string t) {
                         model_->startText = std::move(t);
                         refresh();
                       })),
@@ -291,8 +292,9 @@ QWidget* GoalEditorDialog::resultSection() {
   auto* goalValueRow = new LabelledRow({}, goalValue_);
   goalValueLabel_ = goalValueRow->label();
   measuredRows_ = {
-      new LabelledRow(qs(localized("Что измеряю")),
-                      lineEdit(m.metricName, localized("Вес"), [this](std::string t) { model_->metricName = std::move(t); })),
+      new LabelledRow(qs(localized("Что измеряю")), lineEdit(m.metricName, localized("Вес"), [this](std::string t) {
+                        model_->metricName = std::move(t);
+                      })),
       new LabelledRow(qs(localized("Единица")),
                       lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); })),
       new LabelledRow(qs(localizedInContext("Сейчас", "current value")),
@@ -397,8 +399,9 @@ QWidget* GoalEditorDialog::optionalSection() {
   sport->setChecked(m.isSport);
   connect(sport, &QCheckBox::toggled, this, [this](bool on) { model_->isSport = on; });
   section->addRow(sport);
-  section->setFooter(footnoteLabel(qs(localized("Тови в виджете этой цели будет в спортивном костюме. Категория «Здоровье» "
-                                                "спортивной не считается: отметка только ваша."))));
+  section->setFooter(footnoteLabel(qs(localized("Тови в виджете этой цели будет в спортивном костюме. "
+                                                "Категория «Здоровье» спортивной не считается: "
+                                                "отметка только ваша."))));
   return section;
 }
 
@@ -433,8 +436,9 @@ QWidget* GoalEditorDialog::captionSection() {
     model_->showSuggestions = !model_->showSuggestions;
     syncSuggestions();
   });
-  section->setFooter(footnoteLabel(qs(localized("Подпись видна в карточке и виджете. Предложения подставляются только "
-                                                "по нажатию и не заменяют ваш текст сами. Статус цели — отдельное поле."))));
+  section->setFooter(footnoteLabel(qs(localized("Подпись видна в карточке и виджете. Предложения подставляются "
+                                                "только по нажатию и не заменяют ваш текст сами. "
+                                                "Статус цели — отдельное поле."))));
   return section;
 }
 
@@ -474,8 +478,8 @@ QWidget* GoalEditorDialog::photoSection() {
     files->open();
   });
   section->addRow(pickPhoto_);
-  section->setFooter(
-      footnoteLabel(qs(localized("Фото — обложка карточки. В виджет оно попадает, только если включить переключатель."))));
+  section->setFooter(footnoteLabel(
+      qs(localized("Фото — обложка карточки. В виджет оно попадает, только если включить переключатель."))));
   return section;
 }
 
