@@ -167,11 +167,12 @@ TEST(WindowFlatLookTest, NoticesAndAlertsShareOneFlatLook) {
 }
 
 // A «•••» button draws its symbol and nothing beside it: no arrow of the
-// style's in a corner, on Today and on a goal's page alike.
+// style's in a corner, on Today, on a goal's page and beside a step alike.
 TEST(WindowFlatLookTest, MenuButtonsDrawTheirSymbolAlone) {
   const test::ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
   WindowFixture f;
   const auto goal = f.addGoal("Марафон", "steps");
+  f.addStep(*goal, "Пробежать 10 км");
   f.open();
   const struct {
     const char* name;
@@ -180,6 +181,7 @@ TEST(WindowFlatLookTest, MenuButtonsDrawTheirSymbolAlone) {
   } kCases[] = {
       {"Today", [&] { f.router().setTab(AppTab::today); }, QStringLiteral("Ещё")},
       {"a goal's page", [&] { f.router().openGoal(goal->id(), std::nullopt); }, QStringLiteral("Действия с целью")},
+      {"a step's menu", [] {}, QStringLiteral("Запланировать шаг на день")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
