@@ -27,8 +27,12 @@
 #include "support/language_test_environment.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_style.h"
+#include "ui/components/app_theme.h"
+#include "ui/components/appearance_store.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
+#include "ui/components/palette.h"
 #include "ui/pixels.h"
 
 namespace quelto {
@@ -163,6 +167,40 @@ TEST(WindowFlatLookTest, NoticesAndAlertsShareOneFlatLook) {
     QApplication::processEvents();
     if (!box.isNull() && !box->testAttribute(Qt::WA_DeleteOnClose)) delete box;
     QApplication::processEvents();
+  }
+}
+
+// An open notice's or alert's symbol takes the colour of a new look at once,
+// as a fresh one would show it.
+TEST(WindowFlatLookTest, AnOpenAlertsSymbolFollowsTheLook) {
+  const test::ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
+  WindowFixture f;
+  (void)f.settings.set(kAppearanceKey, std::string("light"));
+  const AppTheme theme(f.settings, AppearanceStore::shared());
+  f.open();
+  const struct {
+    const char* name;
+    std::function<QMessageBox*()> open;
+    std::function<QColor()> colour;
+  } kCases[] = {
+      {"a notice", [&] { return notice(f.window.get(), QStringLiteral("Файл сохранён."), NoticeKind::information); },
+       [] { return Color::accent(); }},
+      {"a warning",
+       [&] {
+         return alertBox(f.window.get(), QMessageBox::Warning, QStringLiteral("Не удалось перезапустить"), {});
+       },
+       [] { return Color::negative(); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<QMessageBox> box(c.open());
+    box->show();
+    for (const char* look : {"dark", "light"}) {
+      SCOPED_TRACE(look);
+      (void)f.settings.set(kAppearanceKey, std::string(look));
+      QApplication::processEvents();
+      EXPECT_EQ(opaqueColours(box->iconPixmap()), std::set<QRgb>{c.colour().rgb()});
+    }
   }
 }
 
