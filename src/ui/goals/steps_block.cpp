@@ -18,6 +18,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/menu_button.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
@@ -78,12 +79,10 @@ StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWid
   texts->addLayout(badges);
   row->addLayout(texts, 1);
 
-  menuButton_ = new QToolButton;
-  menuButton_->setAutoRaise(true);
+  // Its symbol follows the step (see setContent).
+  menuButton_ = new MenuButton("calendar", qs(localized("Запланировать шаг на день")));
   menuButton_->setFixedSize(44, 44);
-  menuButton_->setPopupMode(QToolButton::InstantPopup);
-  menuButton_->setAccessibleName(qs(localized("Запланировать шаг на день")));
-  auto* menu = new QMenu(menuButton_);
+  QMenu* menu = menuButton_->menu();
   // The items follow the step: they are made when the menu opens.
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
     menu->clear();
@@ -93,7 +92,6 @@ StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWid
       connect(action, &QAction::triggered, this, [this, kind = item.action] { model_.runMenu(id_, kind); });
     }
   });
-  menuButton_->setMenu(menu);
   row->addWidget(menuButton_);
 }
 

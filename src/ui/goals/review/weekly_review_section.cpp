@@ -23,6 +23,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/menu_button.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/goals/goals_summary_model.h"
@@ -154,9 +155,9 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
     fitField();
   });
   editorRow->addWidget(field_, 1);
-  steps_ = iconButton("list.bullet", "Выбрать из шагов цели", 36);
-  steps_->setPopupMode(QToolButton::InstantPopup);
-  auto* menu = new QMenu(steps_);
+  steps_ = new MenuButton("list.bullet", qs(localized("Выбрать из шагов цели")));
+  steps_->setFixedSize(36, 36);
+  QMenu* menu = steps_->menu();
   // The open steps change with the store: the menu is made when it opens.
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
     menu->clear();
@@ -168,7 +169,6 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
       });
     }
   });
-  steps_->setMenu(menu);
   editorRow->addWidget(steps_, 0, Qt::AlignVCenter);
   nextColumn->addLayout(editorRow);
   nameByLabel(*field_, *nextTitle);
