@@ -33,7 +33,11 @@
 namespace quelto {
 
 QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
-    : hooks_(hooks), settings_(locations.settingsFile()), groupSettings_(locations.sharedSettingsFile()) {
+    : previousLanguage_(languageEnvironment()),
+      previousBundle_(currentLanguageBundle()),
+      hooks_(hooks),
+      settings_(locations.settingsFile()),
+      groupSettings_(locations.sharedSettingsFile()) {
   // Folders made earlier, by hand or by another program, may be open to
   // others; every file in them is the person's alone.
   for (const auto& folder : locations.folders()) {
@@ -52,9 +56,24 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
   // the person's ~/.config; a data folder set aside keeps them too, so that
   // a run with QUELTO_HOME leaves nothing outside it.
   if (!locations.isDefaultRoot()) {
-    const QString qtFolder = QString::fromStdString((locations.root() / "qt").string());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtFolder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtFolder);
+    const std::filesystem::path qtFolder = locations.root() / "qt";
+    // Owner-only like every other file there, whatever the umask: Qt makes
+    // its folder and file with the umask's permissions, and its file lists
+    // the folders the person browsed. Qt rewrites its file with the
+    // permissions the file has, so one made owner-only stays so.
+    if (ensureFolder(qtFolder).ok()) {
+      keepFolderPrivate(qtFolder);
+      const std::filesystem::path qtFile = qtFolder / "QtProject.conf";
+      std::error_code missing;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(qtFile, missing))) {
+        (void)writeFileAtomically(qtFile, "");
+      } else {
+        keepFilePrivate(qtFile);
+      }
+    }
+    const QString qtPath = QString::fromStdString(qtFolder.string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtPath);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtPath);
   }
   installLanguageEnvironment(LanguageEnvironment{std::make_shared<SettingsStringStore>(settings_),
                                                  std::make_shared<SettingsStringStore>(groupSettings_), nullptr});
@@ -118,7 +137,9 @@ QueltoApp::~QueltoApp() {
   window_.reset();
   theme_.reset();
   ReducedMotion::installShared(nullptr);
-  installLanguageEnvironment({});
+  // The environment reads settings_, which end with this object.
+  installLanguageEnvironment(previousLanguage_);
+  restoreLanguageBundle(previousBundle_);
 }
 
 void QueltoApp::openLink(const QString& url) { window_->openLink(url); }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/qt_scheduler.h"
+#include "domain/language_environment.h"
 #include "platform/clock.h"
 #include "platform/file_locations.h"
 #include "platform/file_settings.h"
@@ -29,6 +30,7 @@ class ShortcutParameterRefresher;
 
 class AppMascot;
 class AppTheme;
+class LanguageBundle;
 class PortalReducedMotion;
 class DataServices;
 class MainWindow;
@@ -73,6 +75,10 @@ class QueltoApp {
                               const std::optional<std::filesystem::path>& autostartFile);
 
  private:
+  // The interface language the process had before this object took it over
+  // for its settings; the destructor hands it back.
+  LanguageEnvironment previousLanguage_;
+  std::shared_ptr<const LanguageBundle> previousBundle_;
   RootHooks hooks_;
   FileSettings settings_;
   FileSettings groupSettings_;

@@ -48,6 +48,18 @@ std::variant<BackupFile, BackupError> loadBackup(std::string_view bytes) {
   return file;
 }
 
+bool mayStartBackup(std::string_view start) {
+  if (start.starts_with("\xEF\xBB\xBF")) {
+    start.remove_prefix(3);
+  } else if (!start.empty() && static_cast<unsigned char>(start.front()) == 0xEF) {
+    // A start of a byte order mark, cut off or not one: no backup either way
+    // unless the whole mark may follow.
+    return start.size() < 3 && std::string_view("\xEF\xBB\xBF").starts_with(start);
+  }
+  const std::size_t first = start.find_first_not_of(" \t\r\n");
+  return first == std::string_view::npos || start[first] == '{';
+}
+
 std::vector<std::string> cutLongNames(BackupFile& file) {
   std::vector<std::string> cut;
   const auto fit = [&](std::string& text) {

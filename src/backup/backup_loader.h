@@ -31,6 +31,13 @@ std::string backupErrorDescription(BackupError error);
 // Every other failure is unreadable. Opens no file and changes nothing.
 std::variant<BackupFile, BackupError> loadBackup(std::string_view bytes);
 
+// Whether a file whose first bytes are `start` may be a backup: after an
+// optional UTF-8 byte order mark and white space comes "{", as a backup is
+// one JSON object, or nothing yet (a start of white space alone leaves it to
+// the rest). Random bytes, a picture or a document are refused from their
+// first byte, without reading on.
+bool mayStartBackup(std::string_view start);
+
 // Cuts every title and name a person gives in `file` (of habits, goals,
 // steps, plan actions and health links; habit categories; a goal's own life
 // sphere) to kMaxTitleLength, as the editors hold them. Returns the names it

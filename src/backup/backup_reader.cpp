@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -121,41 +122,79 @@ std::size_t numberEnd(std::string_view text, std::size_t at) {
 // stands, though JSON sets numbers no range. To hear its account of a real
 // syntax error, it is shown each such number as a zero of the same length
 // ("1e999" as "0e000"), so its message keeps the positions of the bytes.
-std::string withNumbersInDoubleRange(std::string_view bytes) {
-  std::string text(bytes);
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == '"') {
-      for (++i; i < text.size() && text[i] != '"'; ++i) {
-        if (text[i] == '\\') ++i;
-      }
-      ++i;
-      continue;
-    }
-    if (c != '-' && !isDigit(c)) {
-      ++i;
-      continue;
-    }
-    const std::size_t end = numberEnd(text, i);
-    if (end == i) {
-      ++i;
-      continue;
-    }
-    if (!std::isfinite(parseDouble(text.substr(i, end - i)))) {
-      // Five bytes at least ("2e308"), six with a sign: room for "0e0".
-      const std::size_t sign = c == '-' ? 1 : 0;
-      text.replace(i + sign, end - i - sign, "0e" + std::string(end - i - sign - 2, '0'));
-    }
-    i = end;
+// The bytes are shown one at a time, as they are read: a backup near the
+// size cap is not copied to find where it breaks off.
+class BytesWithNumbersInDoubleRange {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+
+  BytesWithNumbersInDoubleRange(std::string_view text, std::size_t at) : text_(text), at_(at) { arrive(); }
+
+  char operator*() const {
+    if (at_ >= zerosFrom_ && at_ < numberEnd_) return at_ == zerosFrom_ + 1 ? 'e' : '0';
+    return text_[at_];
   }
-  return text;
-}
+  BytesWithNumbersInDoubleRange& operator++() {
+    leave();
+    ++at_;
+    arrive();
+    return *this;
+  }
+  BytesWithNumbersInDoubleRange operator++(int) {
+    BytesWithNumbersInDoubleRange before = *this;
+    ++*this;
+    return before;
+  }
+  friend bool operator==(const BytesWithNumbersInDoubleRange& a, const BytesWithNumbersInDoubleRange& b) {
+    return a.at_ == b.at_;
+  }
+
+ private:
+  // A number starts only outside strings, where a byte is no part of one
+  // already; one beyond the double range turns into zeros after its sign.
+  void arrive() {
+    if (at_ >= text_.size() || at_ < numberEnd_ || inString_) return;
+    const char c = text_[at_];
+    if (c != '-' && !isDigit(c)) return;
+    const std::size_t end = numberEnd(text_, at_);
+    if (end == at_) return;
+    numberEnd_ = end;
+    zerosFrom_ = std::numeric_limits<std::size_t>::max();
+    if (!std::isfinite(parseDouble(std::string(text_.substr(at_, end - at_))))) zerosFrom_ = at_ + (c == '-' ? 1 : 0);
+  }
+  void leave() {
+    if (at_ < numberEnd_) return;
+    const char c = text_[at_];
+    if (!inString_) {
+      inString_ = c == '"';
+    } else if (escaped_) {
+      escaped_ = false;
+    } else if (c == '\\') {
+      escaped_ = true;
+    } else if (c == '"') {
+      inString_ = false;
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_;
+  bool inString_ = false;
+  bool escaped_ = false;
+  std::size_t numberEnd_ = 0;
+  std::size_t zerosFrom_ = std::numeric_limits<std::size_t>::max();
+};
 
 std::string syntaxErrorText(std::string_view bytes) {
   ErrorOnlySax sax;
-  const std::string text = withNumbersInDoubleRange(bytes);
-  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &sax) && !sax.message.empty()) return sax.message;
+  if (!nlohmann::json::sax_parse(BytesWithNumbersInDoubleRange(bytes, 0),
+                                 BytesWithNumbersInDoubleRange(bytes, bytes.size()), &sax) &&
+      !sax.message.empty()) {
+    return sax.message;
+  }
   // The library also ends the text at a zero byte, where JSON has none.
   return "syntax error: the backup is not JSON";
 }

@@ -393,6 +393,8 @@ std::shared_ptr<const LanguageBundle> currentLanguageBundle() {
   return bundleSlot();
 }
 
+void restoreLanguageBundle(std::shared_ptr<const LanguageBundle> bundle) { replaceBundle(std::move(bundle)); }
+
 std::shared_ptr<const LanguageBundle> languageBundle(std::string_view code) {
   if (isSupportedLanguage(code)) {
     if (auto bundle = LanguageBundle::load(code)) return bundle;

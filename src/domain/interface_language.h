@@ -84,6 +84,12 @@ void reloadLanguageBundle();
 // `reloadLanguageBundle` has run. Never null.
 std::shared_ptr<const LanguageBundle> currentLanguageBundle();
 
+// Makes `bundle` the one every text is looked up in, as it is; null puts
+// back the state before the first load (the main bundle). For whoever lent
+// the language out for a while and returns it: `currentLanguageBundle()`
+// taken before, handed back after.
+void restoreLanguageBundle(std::shared_ptr<const LanguageBundle> bundle);
+
 // The bundle of one language, not made current; the main bundle when the
 // code is unsupported or its folder is missing. Never null.
 std::shared_ptr<const LanguageBundle> languageBundle(std::string_view code);

@@ -13,13 +13,8 @@
 #include <sstream>
 
 #include <date/tz.h>
-// The POSIX-rule header names `hh_mm_ss` unqualified where both date's and
-// C++20's are visible; this picks date's, as it was written for.
-namespace Posix {
-using date::hh_mm_ss;
-}
-#include <date/ptz.h>
 
+#include "domain/posix_zone_rule.h"
 #include "domain/time_zone_rules.h"
 
 namespace quelto {
@@ -28,8 +23,8 @@ namespace {
 constexpr std::string_view kZoneFolder = "/usr/share/zoneinfo";
 constexpr std::int64_t kNoStart = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kNoEnd = std::numeric_limits<std::int64_t>::max();
-// The reader marks "no transition" with moments near the years ±32767; the
-// POSIX rules count years in 16 bits. Moments are asked within about
+// The reader marks "no transition" with moments near the years ±32767.
+// Moments are asked within about
 // 1200 BC … AD 5100, and the stretches at either bound reach on for ever.
 constexpr std::int64_t kEarliestAsked = -100'000'000'000;
 constexpr std::int64_t kLatestAsked = 100'000'000'000;
@@ -40,7 +35,7 @@ constexpr std::int64_t kReaderSentinel = 900'000'000'000;
 // alone (the local zone of TZ=JST-9); or a fixed offset.
 struct Zone {
   const date::time_zone* database = nullptr;
-  std::optional<Posix::time_zone> rule;
+  std::optional<PosixZoneRule> rule;
   std::int32_t fixedOffset = 0;
 };
 
@@ -53,29 +48,20 @@ const date::time_zone* databaseZone(std::string_view name) {
   }
 }
 
-std::optional<Posix::time_zone> posixRule(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  try {
-    return Posix::time_zone(text);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
 // The last line of a version 2+ zone file is the POSIX rule that goes on
 // after its listed transitions ("EST5EDT,M3.2.0,M11.1.0"). The reader stops
 // at the last listed one, so a zone with clock changes needs the rule for
 // later years. None when the rule has no clock changes.
-std::optional<Posix::time_zone> footerRule(const std::string& name) {
+std::optional<PosixZoneRule> footerRule(const std::string& name) {
   std::ifstream file(std::string(kZoneFolder) + "/" + name, std::ios::binary);
   if (!file) return std::nullopt;
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (bytes.size() < 2 || bytes.back() != '\n') return std::nullopt;
   const std::size_t start = bytes.rfind('\n', bytes.size() - 2);
   if (start == std::string::npos) return std::nullopt;
-  const std::string footer = bytes.substr(start + 1, bytes.size() - start - 2);
-  if (footer.find(',') == std::string::npos) return std::nullopt;
-  return posixRule(footer);
+  auto rule = PosixZoneRule::parse(std::string_view(bytes).substr(start + 1, bytes.size() - start - 2));
+  if (!rule || !rule->changes()) return std::nullopt;
+  return rule;
 }
 
 // "GMT+9", "GMT-05:30", "GMT+0930": the fixed-offset identifiers stored by
@@ -146,12 +132,12 @@ class SystemTimeZoneRules final : public TimeZoneRules {
       const date::sys_info info = zone->database->get_info(moment);
       span = spanOf(info);
       if (span.end == kNoEnd && zone->rule) {
-        const ZoneOffsetSpan later = spanOf(zone->rule->get_info(moment));
+        const ZoneOffsetSpan later = zone->rule->spanAt(asked);
         span = {std::max(span.begin, later.begin), later.end, later.offsetSeconds, later.daylight,
                 later.abbreviation};
       }
     } else if (zone->rule) {
-      span = spanOf(zone->rule->get_info(moment));
+      span = zone->rule->spanAt(asked);
     } else {
       span = {kNoStart, kNoEnd, zone->fixedOffset, false, {}};
     }
@@ -198,7 +184,7 @@ class SystemTimeZoneRules final : public TimeZoneRules {
       text.remove_prefix(folder.size());
     }
     if (databaseZone(text) != nullptr) return std::string(text);
-    if (auto rule = posixRule(text)) {
+    if (auto rule = PosixZoneRule::parse(text)) {
       auto zone = std::make_shared<Zone>();
       zone->rule = std::move(rule);
       zones_[std::string(text)] = std::move(zone);

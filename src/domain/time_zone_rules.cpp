@@ -67,6 +67,15 @@ std::int32_t offsetAtSecond(std::string_view zoneId, std::int64_t seconds) {
   return span ? span->offsetSeconds : 0;
 }
 
+constexpr std::int64_t kDay = 86400;
+
+// No zone is more than a day from UTC, so the offsets a day either side
+// are the ones in force on either side of any change near this time.
+std::int64_t nearLocalSeconds(std::int64_t localSeconds) {
+  return std::clamp<std::int64_t>(localSeconds, std::numeric_limits<std::int64_t>::min() + kDay,
+                                  std::numeric_limits<std::int64_t>::max() - kDay);
+}
+
 }  // namespace
 
 bool isKnownTimeZone(std::string_view zoneId) { return zoneId.empty() || timeZoneRules().spanAt(zoneId, 0); }
@@ -79,12 +88,20 @@ std::int32_t utcOffsetSeconds(std::string_view zoneId, Instant moment) {
   return offsetAtSecond(zoneId, wholeSeconds(moment));
 }
 
+int momentsShowingLocalSeconds(std::string_view zoneId, std::int64_t localSeconds) {
+  const std::int64_t near = nearLocalSeconds(localSeconds);
+  const std::int32_t before = offsetAtSecond(zoneId, near - kDay);
+  const std::int32_t after = offsetAtSecond(zoneId, near + kDay);
+  int count = 0;
+  for (const std::int32_t offset : {before, after}) {
+    if (offsetAtSecond(zoneId, near - offset) == offset) ++count;
+    if (before == after) break;
+  }
+  return count;
+}
+
 Instant instantOfLocalSeconds(std::string_view zoneId, std::int64_t localSeconds) {
-  constexpr std::int64_t kDay = 86400;
-  // No zone is more than a day from UTC, so the offsets a day either side
-  // are the ones in force on either side of any change near this time.
-  const std::int64_t near = std::clamp<std::int64_t>(localSeconds, std::numeric_limits<std::int64_t>::min() + kDay,
-                                                     std::numeric_limits<std::int64_t>::max() - kDay);
+  const std::int64_t near = nearLocalSeconds(localSeconds);
   const std::int32_t before = offsetAtSecond(zoneId, near - kDay);
   const std::int32_t after = offsetAtSecond(zoneId, near + kDay);
   std::optional<std::int64_t> first;

@@ -63,4 +63,9 @@ std::int32_t utcOffsetSeconds(std::string_view zoneId, Instant moment);
 // it repeats gives the first of the two. An unknown zone is read at UTC.
 Instant instantOfLocalSeconds(std::string_view zoneId, std::int64_t localSeconds);
 
+// How many moments the zone's clocks show `localSeconds` at: 1 mostly, 2 in
+// a time a clock change repeats, 0 in one it skips. An unknown zone is read
+// at UTC.
+int momentsShowingLocalSeconds(std::string_view zoneId, std::int64_t localSeconds);
+
 }  // namespace quelto

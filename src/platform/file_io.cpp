@@ -1,13 +1,16 @@
 #include "platform/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,50 +58,67 @@ std::string_view temporaryTarget(std::string_view name) {
   return name.substr(1);
 }
 
-// Calls `remove` for each regular file (never a link) in `folder` that is
-// a temporary file of ours for a target `isOurs` accepts.
-void forEachTemporary(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& isOurs,
-                      const std::function<void(const std::filesystem::directory_entry&)>& remove) {
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    const std::string_view target = temporaryTarget(name);
-    if (target.empty() || !isOurs(target)) continue;
-    std::error_code statError;
-    if (it->is_symlink(statError) || !it->is_regular_file(statError)) continue;
-    remove(*it);
+// Calls `remove` for each regular file of this user (never a link) in
+// `folder` that is a temporary file of ours for a target `isOurs` accepts,
+// and removes it when `remove` says so. A link at `folder` is followed only
+// when `followLink` says so: a folder of the program's own may hold a link to
+// a folder that is not, and nothing there is the program's to remove.
+void removeTemporaries(const std::filesystem::path& folder, bool followLink,
+                       const std::function<bool(std::string_view)>& isOurs,
+                       const std::function<bool(const struct stat&)>& remove) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+  if (fd < 0) return;
+  DIR* entries = ::fdopendir(fd);
+  if (entries == nullptr) {
+    ::close(fd);
+    return;
   }
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string_view target = temporaryTarget(entry->d_name);
+    if (target.empty() || !isOurs(target)) continue;
+    struct stat facts {};
+    if (::fstatat(fd, entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(facts.st_mode) ||
+        facts.st_uid != ::geteuid()) {
+      continue;
+    }
+    if (remove(facts)) ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(entries);
 }
 
 // A writer killed between creating its temporary file and the rename leaves
 // the file behind. Ours for the same target that nobody has touched for a
 // while are such leftovers; a live write takes far less than that, so
 // another process's write in progress is left alone.
-void removeStaleTemporaries(const std::filesystem::path& folder,
+void removeStaleTemporaries(const std::filesystem::path& folder, bool followLink,
                             const std::function<bool(std::string_view target)>& isOurs) {
-  constexpr auto kStaleAfter = std::chrono::minutes(10);
-  const auto now = std::filesystem::file_time_type::clock::now();
-  forEachTemporary(
-      folder, isOurs,
-      [&](const std::filesystem::directory_entry& entry) {
-        std::error_code error;
-        const auto modified = entry.last_write_time(error);
-        if (!error && now - modified >= kStaleAfter) std::filesystem::remove(entry.path(), error);
-      });
+  constexpr std::time_t kStaleAfterSeconds = 10 * 60;
+  const std::time_t now = std::time(nullptr);
+  removeTemporaries(folder, followLink, isOurs,
+                    [&](const struct stat& facts) { return now - facts.st_mtime >= kStaleAfterSeconds; });
+}
+
+// What a note of a write in progress (see writeChosenFile) says: the device
+// and the inode of the temporary file, then its path, which may hold any
+// byte but the zero.
+std::string noteText(const std::filesystem::path& temporary, const struct stat& facts) {
+  return std::to_string(facts.st_dev) + " " + std::to_string(facts.st_ino) + "\n" + temporary.string();
 }
 
 // The atomic replace itself, for a file whose new permissions (and, when
 // given, group) are known. A folder that refused the temporary file leaves
 // its errno in `refused`, so a caller can tell it from later failures.
 WriteResult replaceAtomically(const std::filesystem::path& file, std::string_view contents, mode_t mode,
-                              std::optional<gid_t> group, int* refused) {
+                              std::optional<gid_t> group, int* refused,
+                              const std::function<void(const std::filesystem::path&, const struct stat&)>& created = {}) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   // A hidden name beside the file; appended piece by piece, as GCC 12 warns
   // wrongly (-Wrestrict) about "." + text.
   std::string name(".");
   name += file.filename().string();
   name += kTemporaryMark;
-  removeStaleTemporaries(folder,
+  // The file's own folder, wherever a link leads: the file is written there.
+  removeStaleTemporaries(folder, true,
                          [target = file.filename().string()](std::string_view name) { return name == target; });
   name += "XXXXXX";
   std::string temporary = (folder / name).string();
@@ -113,6 +133,10 @@ WriteResult replaceAtomically(const std::filesystem::path& file, std::string_vie
     ::unlink(temporary.c_str());
     return WriteResult::failure(describe(what, file, error));
   };
+  if (created) {
+    struct stat facts {};
+    if (::fstat(fd, &facts) == 0) created(temporary, facts);
+  }
   // The group goes first: changing it may clear the set-id bits that the
   // mode then sets. A group the writer may not give leaves the writer's own.
   if (group) {
@@ -151,7 +175,12 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
   return replaceAtomically(file, contents, static_cast<mode_t>(permissions), std::nullopt, nullptr);
 }
 
-FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+namespace {
+
+// Reads a regular file as outside input: all of it up to `maxBytes` (a
+// larger one is an error), or only its first `startBytes` when given.
+FileContents readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                             std::optional<std::size_t> startBytes) {
   FileContents result;
   // The type is known before opening: opening some devices does something.
   struct stat facts {};
@@ -184,45 +213,91 @@ FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes
   const auto tooLarge = [&] {
     return "cannot read " + file.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
   };
-  if (static_cast<std::uintmax_t>(facts.st_size) > maxBytes) return fail(tooLarge());
-  result.text.reserve(static_cast<std::size_t>(facts.st_size));
+  const std::uintmax_t size = static_cast<std::uintmax_t>(facts.st_size);
+  if (!startBytes && size > maxBytes) return fail(tooLarge());
+  const std::size_t wanted = startBytes ? static_cast<std::size_t>(std::min<std::uintmax_t>(*startBytes, size))
+                                        : static_cast<std::size_t>(size);
+  result.text.reserve(wanted);
   char buffer[8192];
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    std::size_t ask = sizeof buffer;
+    if (startBytes) {
+      if (result.text.size() >= *startBytes) break;
+      ask = std::min(ask, *startBytes - result.text.size());
+    }
+    const ssize_t count = ::read(fd, buffer, ask);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
       return fail(describe("cannot read", file, errno));
     }
     // A file that grows while it is read is held to the same limit.
-    if (result.text.size() + static_cast<std::size_t>(count) > maxBytes) return fail(tooLarge());
+    if (!startBytes && result.text.size() + static_cast<std::size_t>(count) > maxBytes) return fail(tooLarge());
     result.text.append(buffer, static_cast<std::size_t>(count));
   }
   ::close(fd);
   return result;
 }
 
+}  // namespace
+
+FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+  return readRegularFile(file, maxBytes, std::nullopt);
+}
+
+FileContents readFileStart(const std::filesystem::path& file, std::size_t count) {
+  return readRegularFile(file, count, count);
+}
+
 void removeTemporaryFiles(const std::filesystem::path& folder,
                           const std::function<bool(std::string_view target)>& isOurs) {
-  forEachTemporary(folder, isOurs, [](const std::filesystem::directory_entry& entry) {
-    std::error_code ignored;
-    std::filesystem::remove(entry.path(), ignored);
-  });
+  removeTemporaries(folder, false, isOurs, [](const struct stat&) { return true; });
 }
 
 void removeNotedTemporaries(const std::filesystem::path& note) {
-  constexpr std::uintmax_t kMaxNoteBytes = 64 * 1024;
-  if (const FileContents earlierNote = readFile(note, kMaxNoteBytes); earlierNote.ok() && !earlierNote.text.empty()) {
-    const std::filesystem::path earlier(earlierNote.text);
-    const std::string earlierTarget = earlier.filename().string();
-    removeTemporaryFiles(earlier.parent_path(), [&](std::string_view name) { return name == earlierTarget; });
+  constexpr std::size_t kMaxNoteBytes = 64 * 1024;
+  // The note lies in a folder of the program's own; a link in its place
+  // leads elsewhere, and nothing is read or removed there.
+  const std::filesystem::path folder = note.has_parent_path() ? note.parent_path() : std::filesystem::path(".");
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folderFd < 0) return;
+  const std::string name = note.filename().string();
+  std::string text;
+  const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat facts {};
+    if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size <= static_cast<off_t>(kMaxNoteBytes)) {
+      char buffer[4096];
+      ssize_t count = 0;
+      while (text.size() <= kMaxNoteBytes && (count = ::read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(count));
+      }
+    }
+    ::close(fd);
   }
-  std::error_code ignored;
-  std::filesystem::remove(note, ignored);
+  // Only the very file the noted write made is removed: a temporary of ours
+  // by its name, of this user, the same file (device and inode) the note
+  // names. A note written by anyone else names nothing that goes.
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  int read = 0;
+  const std::size_t lineEnd = text.find('\n');
+  if (lineEnd != std::string::npos &&
+      std::sscanf(text.substr(0, lineEnd).c_str(), "%llu %llu%n", &device, &inode, &read) == 2 &&
+      static_cast<std::size_t>(read) == lineEnd) {
+    const std::filesystem::path temporary(text.substr(lineEnd + 1));
+    struct stat facts {};
+    if (!temporaryTarget(temporary.filename().string()).empty() && ::lstat(temporary.c_str(), &facts) == 0 &&
+        S_ISREG(facts.st_mode) && facts.st_uid == ::geteuid() && facts.st_dev == device && facts.st_ino == inode) {
+      ::unlink(temporary.c_str());
+    }
+  }
+  ::unlinkat(folderFd, name.c_str(), 0);
+  ::close(folderFd);
 }
 
 void removeStaleTemporaryFiles(const std::filesystem::path& folder) {
-  removeStaleTemporaries(folder, [](std::string_view) { return true; });
+  removeStaleTemporaries(folder, false, [](std::string_view) { return true; });
 }
 
 WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view contents,
@@ -248,18 +323,22 @@ WriteResult writeChosenFile(const std::filesystem::path& file, std::string_view 
     if (error) return WriteResult::failure(describe("cannot follow the link", target, error.value()));
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
-  // The note names the file the temporary stands beside: the link's end.
+  // The note names the temporary file itself, beside the link's end, once
+  // it is made.
   bool noted = false;
+  std::function<void(const std::filesystem::path&, const struct stat&)> made;
   if (!note.empty()) {
     removeNotedTemporaries(note);
     // The person's file matters more than the note: a note that cannot be
     // written does not keep the file from being written.
-    noted = writeFileAtomically(note, target.string()).ok();
+    made = [&](const std::filesystem::path& temporary, const struct stat& facts) {
+      noted = writeFileAtomically(note, noteText(temporary, facts)).ok();
+    };
   }
   const mode_t mode = exists ? info.st_mode & 07777 : S_IRUSR | S_IWUSR;
   int refused = 0;
   WriteResult result = replaceAtomically(target, contents, mode,
-                                         exists ? std::optional<gid_t>(info.st_gid) : std::nullopt, &refused);
+                                         exists ? std::optional<gid_t>(info.st_gid) : std::nullopt, &refused, made);
   if (!result.ok() && exists && S_ISREG(info.st_mode) && (refused == EACCES || refused == EPERM)) {
     result = rewriteInPlace(target, contents);
   }
@@ -293,9 +372,15 @@ WriteResult ensureFolder(const std::filesystem::path& folder) {
 }
 
 void keepFolderPrivate(const std::filesystem::path& folder) {
+  // Opened without following a link, so the mode is changed on the very
+  // folder that was checked.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
   struct stat facts {};
-  if (::stat(folder.c_str(), &facts) != 0 || !S_ISDIR(facts.st_mode) || facts.st_uid != ::geteuid()) return;
-  if ((facts.st_mode & 077) != 0) ::chmod(folder.c_str(), facts.st_mode & 0700);
+  if (::fstat(fd, &facts) == 0 && S_ISDIR(facts.st_mode) && facts.st_uid == ::geteuid() && (facts.st_mode & 077) != 0) {
+    ::fchmod(fd, facts.st_mode & 0700);
+  }
+  ::close(fd);
 }
 
 void keepFilePrivate(const std::filesystem::path& file) {

@@ -36,8 +36,9 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
 // `note`, when not empty (a file in a folder of ours), names the temporary
 // file while the write runs, so that a write cut short (the program killed,
 // the power gone) leaves nothing behind for long: the next call with the
-// same note removes what the noted write left. A failed write leaves
-// nothing either. A note that cannot be written does not stop the write.
+// same note removes what the noted write left (see removeNotedTemporaries).
+// A failed write leaves nothing either. A note that cannot be written does
+// not stop the write.
 //
 // The program's own files (stores, settings, safety copies, the widget
 // folder) are never written with this: they must not follow a link.
@@ -65,24 +66,35 @@ struct FileContents {
 //   if (queue.ok()) parse(queue.text);
 FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
-// Removes from `folder` the temporary files writeFileAtomically made for a
-// target whose name `isOurs` accepts (".<target>.tmp-" and six characters):
-// what writes cut short left behind. Only regular files are removed, never
-// links. For targets no other process may be writing at the time. Reports
-// nothing: a file that cannot be removed stays.
+// The first `count` bytes of `file` (all of a shorter one), read as readFile
+// reads outside input: only from a regular file, without blocking. For
+// telling what a file holds from its start, before reading it whole.
+FileContents readFileStart(const std::filesystem::path& file, std::size_t count);
+
+// Removes from `folder`, a folder of the program's own, the temporary files
+// writeFileAtomically made for a target whose name `isOurs` accepts
+// (".<target>.tmp-" and six characters): what writes cut short left behind.
+// Only regular files of this user are removed, never links, and a link at
+// `folder` is not followed: where it leads is not the program's. For targets
+// no other process may be writing at the time. Reports nothing: a file that
+// cannot be removed stays.
 void removeTemporaryFiles(const std::filesystem::path& folder,
                           const std::function<bool(std::string_view target)>& isOurs);
 
 // Removes what the write noted in `note` (see writeChosenFile) left behind
-// when it was cut short, and the note itself. Call it only where no write
-// with that note can be running, as at the start of the only program that
-// writes with it. Reports nothing.
+// when it was cut short, and the note itself: the one temporary file that
+// write made, when it is still that very file (its device and inode) and
+// this user's; whatever else a note names stays. A link in the place of the
+// note's folder is not followed. Call it only where no write with that note
+// can be running, as at the start of the only program that writes with it.
+// Reports nothing.
 void removeNotedTemporaries(const std::filesystem::path& note);
 
-// Removes from `folder` the temporary files writeFileAtomically made, for
-// any target, that nobody has touched for ten minutes: what writes cut
-// short left. A write in progress, of this process or another, is younger
-// and stays. Reports nothing.
+// Removes from `folder`, a folder of the program's own, the temporary files
+// of this user that writeFileAtomically made, for any target, that nobody
+// has touched for ten minutes: what writes cut short left. A write in
+// progress, of this process or another, is younger and stays. A link at
+// `folder` is not followed. Reports nothing.
 void removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Makes sure `folder` exists, creating it and any missing parent with
@@ -92,7 +104,8 @@ WriteResult ensureFolder(const std::filesystem::path& folder);
 
 // Takes from an existing folder of this user every permission of the group
 // and of others (a folder made 0755 by hand or by another program becomes
-// 0700). A missing folder, or one of another user, is left alone.
+// 0700). A missing folder, one of another user, or a link (whatever it
+// leads to) is left alone.
 void keepFolderPrivate(const std::filesystem::path& folder);
 
 // Takes from an existing regular file of this user every permission of the

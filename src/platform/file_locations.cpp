@@ -74,7 +74,11 @@ std::filesystem::path FileLocations::settingsFile() const { return root_ / kSett
 std::filesystem::path FileLocations::sharedSettingsFile() const { return sharedContainer() / kSettingsFileName; }
 
 std::vector<std::filesystem::path> FileLocations::folders() const {
-  return {root_, stores(), backups(), sharedContainer(), calendarFiles()};
+  std::error_code error;
+  std::filesystem::path root = std::filesystem::canonical(root_, error);
+  if (error) root = root_;
+  const FileLocations real(root);
+  return {root, real.stores(), real.backups(), real.sharedContainer(), real.calendarFiles()};
 }
 
 }  // namespace quelto

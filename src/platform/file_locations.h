@@ -46,7 +46,10 @@ class FileLocations {
   std::filesystem::path settingsFile() const;
   std::filesystem::path sharedSettingsFile() const;
   // The folders above and the root, root first: every folder of the
-  // program's own, which it keeps owner-only.
+  // program's own, which it keeps owner-only. The root is the data folder
+  // wherever its path leads, so it comes with its links followed (as
+  // written when it does not exist yet); the folders inside it are the
+  // program's only where they stand, not where a link in their place leads.
   std::vector<std::filesystem::path> folders() const;
 
  private:

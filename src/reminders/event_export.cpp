@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "domain/date_texts.h"
 #include "domain/local_date.h"
 #include "domain/localization.h"
 #include "domain/time_zone_rules.h"
@@ -129,6 +130,46 @@ const char* targetWord(EventExport::Target target) {
   return "reminder-and-event";
 }
 
+std::int64_t localSecondsOf(LocalDate day, std::int64_t minutes) {
+  return day.dayNumber() * 86400 + minutes * 60;
+}
+
+// The moment a local time names (RFC 5545 3.3.5): the first pass of a
+// repeated time; a skipped one read with the offset in force before the
+// change.
+Instant namedMoment(std::string_view zone, std::int64_t localSeconds) {
+  const Instant first = instantOfLocalSeconds(zone, localSeconds);
+  if (momentsShowingLocalSeconds(zone, localSeconds) > 0) return first;
+  const std::int32_t before = utcOffsetSeconds(zone, Instant::fromUnixSeconds(first.unixSeconds() - 1));
+  return Instant::fromUnixSeconds(static_cast<double>(localSeconds - before));
+}
+
+std::int64_t wholeSeconds(Instant moment) { return static_cast<std::int64_t>(std::floor(moment.unixSeconds())); }
+
+// The rule of a to-do that starts the day before it is due: its starts
+// fall on the day before each day the event's rule gives from the due day.
+// Mostly that is the same rule; the 1st follows the month's last day, and
+// the 29th–31st (and 29 February) the day before only where such a day
+// exists, as the event skips months without it.
+std::string dayBeforeRule(EventExport::Repeat repeats, LocalDate due) {
+  std::string rule = std::string("RRULE:FREQ=") + frequency(repeats) + ";INTERVAL=1";
+  const std::int64_t day = due.day();
+  if (repeats == EventExport::Repeat::monthly) {
+    if (day == 1) {
+      rule += ";BYMONTHDAY=-1";
+    } else if (day >= 29) {
+      rule += ";BYMONTHDAY=" + std::to_string(day - 1) + "," + std::to_string(day) + ";BYSETPOS=-2";
+    }
+  } else if (repeats == EventExport::Repeat::yearly) {
+    if (day == 1) {
+      rule += ";BYMONTH=" + std::to_string(due.month() == 1 ? 12 : due.month() - 1) + ";BYMONTHDAY=-1";
+    } else if (due.month() == 2 && day == 29) {
+      rule += ";BYMONTH=2;BYMONTHDAY=28,29;BYSETPOS=-2";
+    }
+  }
+  return rule;
+}
+
 }  // namespace
 
 std::string EventExport::title(Target target) {
@@ -199,32 +240,34 @@ std::string EventExport::calendarText(const Item& item, Target target, std::stri
   // one that cannot be named was read at UTC, so they are written in UTC.
   const std::optional<std::string> named = namedTimeZoneId(timeZoneId);
   const std::string zone = named.value_or("UTC");
-  const std::string timeZoneBlock =
-      item.hasTime && named ? vTimeZoneText(zone, item.date - 366 * kSecondsPerDay) : std::string();
   const std::string zoneParameter = named ? parameterValue(zone) : std::string();
-  const LocalDate day = LocalDate::fromDate(item.date, zone);
-  const std::int64_t minutes = minuteOfDay(item.date, zone);
-  auto timeValue = [&](LocalDate on, std::int64_t minuteOfDay) {
-    const std::string local = localText(on, minuteOfDay);
+  const LocalDate day = item.typed ? item.typed->day : LocalDate::fromDate(item.date, zone);
+  const std::int64_t minutes = item.typed ? item.typed->minutes : minuteOfDay(item.date, zone);
+  const char* rule = frequency(item.repeats);
+
+  // The timed values: the to-do starts at the beginning of its day, or of
+  // the day before when that is not earlier than the due time.
+  const Instant due = namedMoment(zone, localSecondsOf(day, minutes));
+  const bool opensDayBefore = item.hasTime ? namedMoment(zone, localSecondsOf(day, 0)) >= due : rule != nullptr;
+  const LocalDate opens = opensDayBefore ? LocalDate::fromDayNumber(day.dayNumber() - 1) : day;
+  const Instant eventEnd = due + 1800;
+  const std::int64_t eventEndLocal = wholeSeconds(eventEnd) + utcOffsetSeconds(zone, eventEnd);
+  const auto shownOnce = [&](std::int64_t localSeconds) {
+    return !named || momentsShowingLocalSeconds(zone, localSeconds) == 1;
+  };
+  const bool todoShownOnce = shownOnce(localSecondsOf(opens, 0)) && shownOnce(localSecondsOf(day, minutes));
+  const bool eventShownOnce = shownOnce(localSecondsOf(day, minutes)) && shownOnce(eventEndLocal);
+  // Whether a value names the zone, which then needs its VTIMEZONE.
+  bool namesZone = false;
+  auto zonedValue = [&](const std::string& local) {
+    namesZone = named.has_value();
     return named ? ";TZID=" + zoneParameter + ":" + local : ":" + local + "Z";
   };
-  // A moment on the zone's clocks, or in UTC where they cannot name it: the
-  // repeated hour of an autumn night reads as its first pass (RFC 5545
-  // 3.3.5), so a moment in the second pass is written in UTC.
-  auto momentValue = [&](Instant moment) {
-    const auto whole = static_cast<std::int64_t>(std::floor(moment.unixSeconds()));
-    if (named) {
-      const std::int64_t local = whole + utcOffsetSeconds(zone, moment);
-      if (instantOfLocalSeconds(zone, local) == Instant::fromUnixSeconds(static_cast<double>(whole))) {
-        return ";TZID=" + zoneParameter + ":" + localSecondsText(local);
-      }
-    }
-    return ":" + utcText(moment);
-  };
+  auto timeValue = [&](LocalDate on, std::int64_t minuteOfDay) { return zonedValue(localText(on, minuteOfDay)); };
+  auto utcValue = [](Instant moment) { return utcText(moment).insert(0, 1, ':'); };
 
   std::string lines;
   auto line = [&](const std::string& text) { lines += folded(text); };
-  const char* rule = frequency(item.repeats);
   auto common = [&](const char* suffix) {
     line("UID:" + id.toString() + "-" + suffix + "@quelto");
     line("DTSTAMP:" + utcText(stamp));
@@ -239,36 +282,28 @@ std::string EventExport::calendarText(const Item& item, Target target, std::stri
     line("END:VALARM");
   };
 
-  line("BEGIN:VCALENDAR");
-  line("VERSION:2.0");
-  line("PRODID:-//Quelto//Quelto//RU");
-  line("CALSCALE:GREGORIAN");
-  line("METHOD:PUBLISH");
-  for (std::size_t start = 0; start < timeZoneBlock.size();) {
-    const std::size_t end = timeZoneBlock.find("\r\n", start);
-    if (end == std::string::npos) break;
-    line(timeZoneBlock.substr(start, end - start));
-    start = end + 2;
-  }
   if (target != Target::calendar) {
     line("BEGIN:VTODO");
     common("todo");
     if (item.hasTime) {
       // A repeating to-do counts its repetitions from its start, which must
-      // come before its due time: the start of the due day, or of the day
-      // before when the due time is that very start.
-      LocalDate opens = day;
-      const std::optional<Instant> midnight = instantAtMinute(day, 0, zone);
-      if (!midnight || *midnight >= item.date) opens = LocalDate::fromDayNumber(day.dayNumber() - 1);
-      line("DTSTART" + timeValue(opens, 0));
-      line("DUE" + timeValue(day, minutes));
+      // come before its due time.
+      if (todoShownOnce || rule != nullptr) {
+        line("DTSTART" + timeValue(opens, 0));
+        line("DUE" + timeValue(day, minutes));
+      } else {
+        line("DTSTART" + utcValue(namedMoment(zone, localSecondsOf(opens, 0))));
+        line("DUE" + utcValue(due));
+      }
     } else {
-      // Repetitions are counted from the start (RFC 5545 3.8.5.3): a
-      // repeating to-do starts on its due day.
-      if (rule != nullptr) line("DTSTART;VALUE=DATE:" + dateText(day));
+      // Repetitions are counted from the start (RFC 5545 3.8.5.3), which
+      // must come before the due day (3.8.2.3).
+      if (rule != nullptr) line("DTSTART;VALUE=DATE:" + dateText(opens));
       line("DUE;VALUE=DATE:" + dateText(day));
     }
-    if (rule != nullptr) line(std::string("RRULE:FREQ=") + rule + ";INTERVAL=1");
+    if (rule != nullptr) {
+      line(opensDayBefore ? dayBeforeRule(item.repeats, day) : std::string("RRULE:FREQ=") + rule + ";INTERVAL=1");
+    }
     // Relative to the due time, so every repetition rings, not only the first.
     if (item.hasTime) alarm("TRIGGER;RELATED=END:PT0S");
     line("END:VTODO");
@@ -276,21 +311,56 @@ std::string EventExport::calendarText(const Item& item, Target target, std::stri
   if (target != Target::reminders) {
     line("BEGIN:VEVENT");
     common("event");
-    if (item.hasTime) {
-      // 1800 seconds after the moment the start names, across any clock change.
-      const Instant start = instantOfLocalSeconds(zone, day.dayNumber() * 86400 + minutes * 60);
-      line("DTSTART" + timeValue(day, minutes));
-      line("DTEND" + momentValue(start + 1800));
-    } else {
+    if (!item.hasTime) {
       line("DTSTART;VALUE=DATE:" + dateText(day));
       line("DTEND;VALUE=DATE:" + dateText(LocalDate::fromDayNumber(day.dayNumber() + 1)));
+    } else if (eventShownOnce) {
+      line("DTSTART" + timeValue(day, minutes));
+      line("DTEND" + (named ? zonedValue(localSecondsText(eventEndLocal)) : utcValue(eventEnd)));
+    } else if (rule == nullptr) {
+      line("DTSTART" + utcValue(due));
+      line("DTEND" + utcValue(eventEnd));
+    } else {
+      // The repetitions keep the typed time; the length is exact whichever
+      // pass of the first day's time a reader takes.
+      line("DTSTART" + timeValue(day, minutes));
+      line("DURATION:PT30M");
     }
     if (rule != nullptr) line(std::string("RRULE:FREQ=") + rule + ";INTERVAL=1");
     alarm(item.hasTime ? "TRIGGER:PT0S" : "TRIGGER:PT9H");
     line("END:VEVENT");
   }
   line("END:VCALENDAR");
-  return lines;
+
+  const std::string components = std::move(lines);
+  lines.clear();
+  line("BEGIN:VCALENDAR");
+  line("VERSION:2.0");
+  line("PRODID:-//Quelto//Quelto//RU");
+  line("CALSCALE:GREGORIAN");
+  line("METHOD:PUBLISH");
+  // The zone's rules, where a time names it (RFC 5545 3.6.5).
+  if (namesZone) {
+    const std::string timeZoneBlock = vTimeZoneText(zone, item.date - 366 * kSecondsPerDay);
+    for (std::size_t start = 0; start < timeZoneBlock.size();) {
+      const std::size_t end = timeZoneBlock.find("\r\n", start);
+      if (end == std::string::npos) break;
+      line(timeZoneBlock.substr(start, end - start));
+      start = end + 2;
+    }
+  }
+  return lines + components;
+}
+
+std::optional<std::string> EventExport::skippedTimeText(const Item& item, std::string_view timeZoneId) {
+  const std::optional<std::string> zone = namedTimeZoneId(timeZoneId);
+  if (!item.hasTime || !item.typed || !zone) return std::nullopt;
+  const std::int64_t local = localSecondsOf(item.typed->day, item.typed->minutes);
+  if (momentsShowingLocalSeconds(*zone, local) > 0) return std::nullopt;
+  const Instant shown = namedMoment(*zone, local);
+  return localizedFormat("%@ нет времени %@: в этот день переводят часы. Запись на этот день будет в %@.",
+                         {dayText(item.typed->day), timeOfDayText(item.typed->minutes),
+                          timeOfDayText(minuteOfDay(shown, *zone))});
 }
 
 EventExport::EventExport(std::filesystem::path folder, CalendarFileOpener& opener)
@@ -300,7 +370,8 @@ EventExport::Outcome EventExport::exportItem(const Item& item, Target target, st
                                              Instant now) {
   const Uuid id = Uuid::generate();
   const std::string text = calendarText(item, target, timeZoneId, now, id);
-  const LocalDate day = LocalDate::fromDate(item.date, namedTimeZoneId(timeZoneId).value_or("UTC"));
+  const LocalDate day =
+      item.typed ? item.typed->day : LocalDate::fromDate(item.date, namedTimeZoneId(timeZoneId).value_or("UTC"));
   const std::filesystem::path file =
       folder_ / ("quelto-" + std::string(targetWord(target)) + "-" + dateText(day) + "-" + id.toString() + ".ics");
   if (!ensureFolder(folder_).ok() || !writeFileAtomically(file, text).ok()) return {Failure::notSaved, {}, false};

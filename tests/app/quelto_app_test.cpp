@@ -1,10 +1,13 @@
 #include "app/quelto_app.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -27,6 +30,7 @@
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/files.h"
+#include "support/language_test_environment.h"
 
 namespace quelto {
 namespace {
@@ -115,6 +119,54 @@ TEST(QueltoAppTest, TheStartRemovesWhatAKilledCalendarExportLeft) {
   EXPECT_EQ(names(), std::vector<std::string>{finished.file->filename().string()});
 }
 
+// Links in the data folder may lead anywhere (the person's backups linked
+// to another disk, a note planted by something else): the start keeps the
+// data folder's own folders private and removes what writes cut short left
+// there, and changes or removes nothing a link or a note leads to outside.
+TEST(QueltoAppTest, TheStartChangesNothingOutsideTheDataFolder) {
+  namespace fs = std::filesystem;
+  test::ensureApplication();
+  const test::TempFolder home;
+  const test::TempFolder elsewhere;
+  const test::ScopedVariable homeVariable("QUELTO_HOME", home.path().string());
+  const std::optional<FileLocations> locations = FileLocations::resolve();
+  ASSERT_TRUE(locations);
+  const auto stale = [](const fs::path& file) {
+    test::writeText(file, "x");
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  // Calendar and the shared container lead elsewhere, open to others and
+  // holding files named as the program names its temporaries.
+  for (const char* name : {"calendar", "container"}) {
+    fs::create_directory(elsewhere.path() / name);
+    ::chmod((elsewhere.path() / name).c_str(), 0755);
+    stale(elsewhere.path() / name / ".quelto-event.ics.tmp-a1B2c3");
+  }
+  fs::create_directories(locations->root());
+  fs::create_directory_symlink(elsewhere.path() / "calendar", locations->calendarFiles());
+  fs::create_directory_symlink(elsewhere.path() / "container", locations->sharedContainer());
+  // Backups is the program's own, open to others, with a leftover of its own
+  // and a note naming a temporary-like file in an unrelated folder.
+  fs::create_directory(locations->backups());
+  ::chmod(locations->backups().c_str(), 0755);
+  stale(locations->backups() / ".settings.json.tmp-d4E5f6");
+  const fs::path unrelated = elsewhere.path() / "notes.txt";
+  stale(elsewhere.path() / ".notes.txt.tmp-g7H8i9");
+  test::writeText(locations->backups() / ".export-in-progress", unrelated.string());
+
+  QueltoApp app(*locations);
+
+  for (const char* name : {"calendar", "container"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(fs::status(elsewhere.path() / name).permissions() & fs::perms::all, fs::perms(0755));
+    EXPECT_TRUE(fs::exists(elsewhere.path() / name / ".quelto-event.ics.tmp-a1B2c3"));
+  }
+  EXPECT_TRUE(fs::exists(elsewhere.path() / ".notes.txt.tmp-g7H8i9"));
+  EXPECT_EQ(fs::status(locations->backups()).permissions() & fs::perms::all, fs::perms(0700));
+  EXPECT_FALSE(fs::exists(locations->backups() / ".settings.json.tmp-d4E5f6"));
+  EXPECT_FALSE(fs::exists(locations->backups() / ".export-in-progress"));
+}
+
 // A settings change that cannot reach the disk holds only until the program
 // ends: the window says so, as it does for a failed save, once while its
 // alert is up and once for each setting until a write gets through.
@@ -187,6 +239,55 @@ TEST(QueltoAppTest, QtsOwnSettingsStayInTheDataFolderSetAside) {
   }
   EXPECT_FALSE(std::filesystem::exists(home.path() / ".config"));
   EXPECT_TRUE(std::filesystem::exists(data.path() / "qt" / "QtProject.conf"));
+}
+
+// Whatever the umask, Qt's own folder and file in a data folder set aside
+// (its file lists the folders the person browsed) are the person's alone,
+// as every other file there.
+TEST(QueltoAppTest, QtsOwnSettingsAreOwnerOnlyUnderAnyUmask) {
+  test::ensureApplication();
+  const test::TempFolder data;
+  const test::TempFolder home;
+  const test::ScopedVariable dataVariable("QUELTO_HOME", data.path().string());
+  const test::ScopedVariable homeVariable("HOME", home.path().string());
+  const test::ScopedVariable configVariable("XDG_CONFIG_HOME", std::nullopt);
+  const mode_t umask = ::umask(0);
+  {
+    const std::optional<FileLocations> locations = FileLocations::resolve();
+    ASSERT_TRUE(locations);
+    QueltoApp app(*locations);
+    app.window().show();
+    for (int round = 0; round < 2; ++round) {
+      QFileDialog files(&app.window());
+      files.setOption(QFileDialog::DontUseNativeDialog);
+      files.setDirectory(QString::fromStdString(home.path().string()));
+      files.show();
+      files.reject();
+    }
+  }
+  ::umask(umask);
+  const auto mode = [](const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+  };
+  EXPECT_EQ(mode(data.path() / "qt"), std::filesystem::perms(0700));
+  ASSERT_TRUE(std::filesystem::exists(data.path() / "qt" / "QtProject.conf"));
+  EXPECT_EQ(mode(data.path() / "qt" / "QtProject.conf"), std::filesystem::perms(0600));
+}
+
+// The application takes the process's interface language over for its own
+// settings while it stands and hands it back when it ends, so that whatever
+// runs after it in the same process reads its texts as before.
+TEST(QueltoAppTest, AnEndedApplicationHandsTheLanguageBack) {
+  test::ensureApplication();
+  const test::ScopedLanguageEnvironment russian("ru_RU", {"ru"});
+  ASSERT_EQ(localized("Сегодня"), "Сегодня");
+  {
+    const test::TempFolder home;
+    // No language chosen and a C system locale: the application speaks English.
+    QueltoApp app{FileLocations(home.path())};
+    ASSERT_NE(localized("Сегодня"), "Сегодня");
+  }
+  EXPECT_EQ(localized("Сегодня"), "Сегодня");
 }
 
 }  // namespace

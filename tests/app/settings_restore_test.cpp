@@ -84,6 +84,47 @@ TEST(SettingsRestoreTest, AFileOverTheCapIsRefusedUnread) {
   EXPECT_EQ(f.titles, std::vector<std::string>{"Это не резервная копия Квелто или файл повреждён."});
 }
 
+// A file whose first bytes open no JSON object (random bytes, a picture, a
+// document) is refused from them, however long it is: the window reads no
+// more of it than its start. A byte order mark and white space may come
+// before a backup's "{".
+TEST(SettingsRestoreTest, AFileThatOpensNoObjectIsRefusedFromItsFirstBytes) {
+  RestoreFixture f;
+  ASSERT_NE(f.sheet, nullptr);
+  const struct {
+    const char* name;
+    std::string start;
+  } kCases[] = {
+      {"zeros", ""},
+      {"a picture", "\x89PNG\r\n\x1A\n"},
+      {"text", "Квелто"},
+      {"a byte order mark and white space before an array", "\xEF\xBB\xBF \r\n\t[{\"app\": \"Квелто\"}]"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    f.titles.clear();
+    const std::filesystem::path junk = f.folder.path() / "junk.json";
+    test::writeText(junk, c.start);
+    ASSERT_EQ(::truncate(junk.c_str(), 64LL << 20), 0);  // sparse: no disk used
+    const std::optional<long long> before = bytesRead();
+    ASSERT_TRUE(before);
+
+    f.choose(junk);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.titles.empty(); }, 60000));
+    EXPECT_LT(*bytesRead() - *before, 1LL << 20);
+    EXPECT_EQ(f.titles, std::vector<std::string>{"Это не резервная копия Квелто или файл повреждён."});
+  }
+
+  f.titles.clear();
+  f.addHabit("Вода");
+  const std::filesystem::path backup = f.folder.path() / "backup.json";
+  test::writeText(backup, "\xEF\xBB\xBF \r\n\t" + makeBackupData(f.context(), f.clock.now()));
+  f.choose(backup);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.titles.empty(); }, 10000));
+  EXPECT_EQ(f.titles, std::vector<std::string>{"Восстановить данные из копии?"});
+}
+
 // A good backup is read away from the window: the action returns at once and
 // the confirmation comes when the reading is done; a second choice meanwhile
 // starts no second reading.

@@ -29,7 +29,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_test_support.h"
 #include "app/window_fixture.h"
 #include "mascot/tovi_settings.h"
 #include "operations/save_path.h"
@@ -188,8 +187,6 @@ class TypedFieldsTest : public ::testing::Test, public test::WindowFixture {
   }
 
   const test::ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
-  // Calendar files go into the test's own data folder.
-  const test::ScopedVariable home{"QUELTO_HOME", folder.path().string()};
 };
 
 // The testers' cases and every other field: a click on some part, the whole

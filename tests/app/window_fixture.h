@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_mascot.h"
+#include "app/app_test_support.h"
 #include "app/main_window.h"
 #include "domain/local_date.h"
 #include "store/store_provider.h"
@@ -46,6 +47,10 @@ struct WindowFixture : ServicesFixture {
   RootHooks hooks();
   AppRouter& router();
 
+  // Screens that find the data folder from the environment (Settings' safety
+  // copies, a goal's calendar export) use this window's own, so nothing one
+  // test leaves there reaches the next.
+  ScopedVariable home{"QUELTO_HOME", folder.path().string()};
   AppMascot mascot{settings, clock, scheduler};
   StoreProvider stores{folder.path()};
   std::unique_ptr<MainWindow> window;

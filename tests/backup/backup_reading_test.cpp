@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -299,6 +300,69 @@ TEST(BackupReadingTest, TheWriterSortsKeysEscapesSlashesAndOmitsNulls) {
 // file: its permissions stay as they were (a new file is owner-only), and a
 // symbolic link chosen as the target keeps pointing at the file that now
 // holds the bytes.
+// A backup is one JSON object: a start that opens none (random bytes, a
+// picture, a document) is refused from its first bytes; a byte order mark
+// and white space may come first, and white space alone leaves it to the rest.
+TEST(BackupReadingTest, OnlyAStartThatOpensAnObjectMayBeABackup) {
+  const struct {
+    const char* name;
+    std::string start;
+    bool may;
+  } kCases[] = {
+      {"an object", "{\"app\"", true},
+      {"a byte order mark and white space first", "\xEF\xBB\xBF \r\n\t{", true},
+      {"white space only, so far", " \n\t ", true},
+      {"nothing", "", true},
+      {"a cut-off byte order mark", "\xEF\xBB", true},
+      {"an array", "[{}]", false},
+      {"a byte order mark before an array", "\xEF\xBB\xBF[", false},
+      {"a broken byte order mark", "\xEF\xBB{", false},
+      {"a zero byte", std::string(1, '\0') + "{", false},
+      {"a picture", "\x89PNG\r\n", false},
+      {"other white space", "\f{", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(mayStartBackup(c.start), c.may);
+  }
+}
+
+// The peak of this process's memory in kB since `resetPeakMemory`.
+std::optional<long long> peakMemoryKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
+  }
+  return std::nullopt;
+}
+
+bool resetPeakMemory() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return clear.good();
+}
+
+// A backup cut short near its end (a disk that filled up) is refused with
+// the JSON library's account of where it breaks off, found without a second
+// copy of the text: the reading's peak stays near the text's size.
+TEST(BackupReadingTest, ABackupCutShortIsRefusedWithoutASecondCopy) {
+  constexpr std::size_t kBytes = std::size_t{32} << 20;
+  std::string text = R"({"app": "Квелто", "version": 6, "exportedAt": "2025-01-01T10:00:00Z", "x": [)";
+  text.reserve(kBytes + 16);
+  while (text.size() < kBytes) text += "\"ab\", ";
+  text += "\"a";
+  if (!resetPeakMemory()) GTEST_SKIP() << "the peak of memory cannot be reset here";
+  const std::optional<long long> before = peakMemoryKb();
+  ASSERT_TRUE(before);
+  const auto loaded = loadBackup(text);
+  const std::optional<long long> peak = peakMemoryKb();
+  ASSERT_TRUE(std::holds_alternative<BackupError>(loaded));
+  EXPECT_EQ(std::get<BackupError>(loaded), BackupError::unreadable);
+  EXPECT_LT(*peak - *before, static_cast<long long>(kBytes / 1024 / 4)) << "kB beyond the text itself";
+}
+
 TEST(ExportFileTest, SavingOverAChosenFileKeepsItsModeAndItsLink) {
   namespace fs = std::filesystem;
   constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |

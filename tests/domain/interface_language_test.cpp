@@ -320,5 +320,23 @@ TEST(EnvironmentSystemLocaleTest, OddLocaleVariablesCountAsNoLocale) {
   installLanguageEnvironment({});
 }
 
+// A test that lends the process another language gives back the very bundle
+// it found, not the one the default environment would load, so the next
+// test of the same program starts where this one did.
+TEST(InterfaceLanguageTest, ALanguageScopeLeavesTheLookupAsItFoundIt) {
+  const std::string before = localized("Сегодня");
+  const auto bundle = currentLanguageBundle();
+  for (const char* code : {"en", "de"}) {
+    SCOPED_TRACE(code);
+    {
+      const test::ScopedLanguageEnvironment language("en_US", {code});
+      setAppLanguage(code);
+      ASSERT_NE(localized("Сегодня"), before);
+    }
+    EXPECT_EQ(currentLanguageBundle(), bundle);
+    EXPECT_EQ(localized("Сегодня"), before);
+  }
+}
+
 }  // namespace
 }  // namespace quelto

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -126,6 +127,9 @@ TEST(TimeZoneRulesTest, TheLocalZoneFollowsTz) {
       {"JST-9", "JST-9"},
       {"CET-1CEST,M3.5.0,M10.5.0/3", "CET-1CEST,M3.5.0,M10.5.0/3"},
       {"<+0530>-5:30", "<+0530>-5:30"},
+      // Changes at −1 and 167 hours, as zone files may write them.
+      {"<-02>2<-01>,M3.5.0/-1,M10.5.0/0", "<-02>2<-01>,M3.5.0/-1,M10.5.0/0"},
+      {"AAA3BBB,M3.2.0/167,M11.1.0/-167", "AAA3BBB,M3.2.0/167,M11.1.0/-167"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.tz);
@@ -145,6 +149,51 @@ TEST(TimeZoneRulesTest, TheLocalZoneFollowsTz) {
       EXPECT_EQ(minuteOfDay(instant, ""), hour * 60 + minute);
     }
   }
+}
+
+// After the years its file lists, a zone follows the rule at the file's end;
+// every zone the picker offers keeps its clock changes, at the system's
+// moments, to 2050. Each zone is sampled every few days at a drifting hour
+// (a missed summer shows) and on both sides of each change the program
+// finds (a change at a wrong moment shows), and read as the C library reads
+// it under the same TZ.
+TEST(TimeZoneRulesTest, EveryZoneFollowsItsFilesRuleAfterTheListedYears) {
+  constexpr std::int64_t kFrom = 2145916800;  // 2038-01-01 00:00 UTC
+  constexpr std::int64_t kUntil = 2556144000;  // 2051-01-01 00:00 UTC
+  constexpr std::int64_t kStep = 9 * 86400 + 7 * 3600;
+  const std::vector<std::string>& zones = knownTimeZoneIds();
+  ASSERT_FALSE(zones.empty());
+  for (const std::string& zone : zones) {
+    std::vector<std::int64_t> moments;
+    for (std::int64_t moment = kFrom; moment < kUntil; moment += kStep) moments.push_back(moment);
+    for (std::int64_t moment = kFrom;;) {
+      const auto span = zoneSpanAt(zone, Instant::fromUnixSeconds(static_cast<double>(moment)));
+      ASSERT_TRUE(span) << zone;
+      if (span->end >= kUntil) break;
+      moments.push_back(span->end - 1);
+      moments.push_back(span->end);
+      moment = span->end;
+    }
+    const test::ScopedTzVariable tz(zone);
+    tzset();
+    for (const std::int64_t moment : moments) {
+      const Instant instant = Instant::fromUnixSeconds(static_cast<double>(moment));
+      const std::string ours = std::to_string(LocalDate::fromDate(instant, zone).dayKey()) + " " +
+                               std::to_string(minuteOfDay(instant, zone)) + " " +
+                               std::to_string(utcOffsetSeconds(zone, instant));
+      const auto seconds = static_cast<std::time_t>(moment);
+      std::tm local{};
+      ASSERT_NE(localtime_r(&seconds, &local), nullptr) << zone;
+      const std::int64_t dayKey = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+      const std::string system = std::to_string(dayKey) + " " + std::to_string(local.tm_hour * 60 + local.tm_min) +
+                                 " " + std::to_string(local.tm_gmtoff);
+      if (ours != system) {
+        ADD_FAILURE() << zone << " @" << moment << ": " << ours << ", the system " << system;
+        break;  // one line per zone
+      }
+    }
+  }
+  tzset();
 }
 
 // The picker lists every inhabited region's zone the system's database has,

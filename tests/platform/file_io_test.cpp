@@ -247,5 +247,89 @@ TEST(WriteChosenFileTest, TheNextWriteRemovesWhatAWriteCutShortLeft) {
   EXPECT_FALSE(fs::exists(note));
 }
 
+// A folder of the program's own may hold a link in the place of one of its
+// folders (the person's backups linked to another disk): keeping folders
+// private and removing what writes cut short left follow no such link,
+// while the folder itself, where it stands, is kept as ever.
+TEST(OwnFoldersTest, NothingALinkInPlaceOfAFolderLeadsToIsChangedOrRemoved) {
+  const struct {
+    const char* name;
+    bool link;
+  } kCases[] = {{"a folder of ours", false}, {"a link to a folder elsewhere", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder data;
+    test::TempFolder elsewhere;
+    const fs::path target = c.link ? elsewhere.path() / "target" : data.path() / "Calendar";
+    fs::create_directory(target);
+    if (c.link) fs::create_directory_symlink(target, data.path() / "Calendar");
+    ::chmod(target.c_str(), 0755);
+    for (const char* name : {".event.ics.tmp-a1B2c3", ".backup.json.tmp-d4E5f6"}) {
+      test::writeText(target / name, "x");
+      fs::last_write_time(target / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    const fs::path folder = data.path() / "Calendar";
+
+    keepFolderPrivate(folder);
+    removeStaleTemporaryFiles(folder);
+    EXPECT_EQ(permissionsOf(target), c.link ? fs::perms(0755) : fs::perms(0700));
+    EXPECT_EQ(namesIn(target).size(), c.link ? 2u : 0u);
+
+    test::writeText(target / ".event.ics.tmp-a1B2c3", "x");
+    removeTemporaryFiles(folder, [](std::string_view) { return true; });
+    EXPECT_EQ(namesIn(target).size(), c.link ? 2u : 0u);
+    EXPECT_TRUE(fs::is_symlink(folder) == c.link && fs::exists(folder));
+  }
+}
+
+// The note of a write in progress names the one temporary file that write
+// made; a note that names anything else (planted, or of an earlier version
+// that named only the file written) removes nothing but itself, and one
+// reached through a link in place of the note's folder is left alone.
+TEST(WriteChosenFileTest, ANoteRemovesOnlyTheTemporaryItsWriteMade) {
+  const auto identity = [](const fs::path& file) {
+    struct stat facts {};
+    ::lstat(file.c_str(), &facts);
+    return std::to_string(facts.st_dev) + " " + std::to_string(facts.st_ino) + "\n" + file.string();
+  };
+  const struct {
+    const char* name;
+    std::function<std::string(const fs::path& victim, const fs::path& temporary)> note;
+    bool linkedFolder;
+  } kCases[] = {
+      {"the file a write named, as earlier versions noted it",
+       [](const fs::path& victim, const fs::path&) { return victim.string(); }, false},
+      {"a temporary of another file", [&](const fs::path&, const fs::path& temporary) {
+         return "1 2\n" + temporary.string();
+       }, false},
+      {"a file that is no temporary, by its own identity",
+       [&](const fs::path& victim, const fs::path&) { return identity(victim); }, false},
+      {"a temporary by its identity, in a folder reached through a link",
+       [&](const fs::path&, const fs::path& temporary) { return identity(temporary); }, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder data;
+    test::TempFolder unrelated;
+    const fs::path victim = unrelated.path() / "notes.txt";
+    const fs::path temporary = unrelated.path() / ".notes.txt.tmp-a1B2c3";
+    test::writeText(victim, "the person's");
+    test::writeText(temporary, "another program's");
+    fs::path folder = data.path() / "Backups";
+    if (c.linkedFolder) {
+      fs::create_directory_symlink(unrelated.path(), folder);
+    } else {
+      fs::create_directory(folder);
+    }
+    const fs::path note = folder / ".export-in-progress";
+    test::writeText(note, c.note(victim, temporary));
+
+    removeNotedTemporaries(note);
+    EXPECT_TRUE(fs::exists(victim));
+    EXPECT_TRUE(fs::exists(temporary));
+    EXPECT_EQ(fs::exists(note), c.linkedFolder);
+  }
+}
+
 }  // namespace
 }  // namespace quelto

@@ -17,12 +17,14 @@ The file holds a list of objects, one per exported file:
 Prints what differs and exits non-zero on the first file that differs.
 """
 import datetime
+import itertools
 import json
 import re
 import sys
 
 import icalendar
 import pytz
+from dateutil import rrule
 
 UTC = datetime.timezone.utc
 
@@ -97,6 +99,19 @@ def rfc_moment(rules, local):
     return (local - before).replace(tzinfo=UTC)
 
 
+def shown_once(rules, local):
+    """Whether the zone's clocks show the local time at one moment only (not
+    in an hour they repeat or skip)."""
+    if not hasattr(rules, "localize"):
+        return True
+    found = set()
+    for is_dst in (True, False):
+        moment = rules.localize(local, is_dst=is_dst).astimezone(UTC)
+        if moment.astimezone(rules).replace(tzinfo=None) == local:
+            found.add(moment)
+    return len(found) == 1
+
+
 def moment_of(calendar, prop):
     """A timed value's moment as its own file says: UTC, or its local time
     by the file's VTIMEZONE."""
@@ -107,16 +122,28 @@ def moment_of(calendar, prop):
     return rfc_moment(block_zone(calendar, prop.params["TZID"]), value.replace(tzinfo=None))
 
 
-def check_time(calendar, prop, expected, what):
+def check_time(calendar, prop, expected, what, others=lambda rules, shown: []):
     """A timed value: its local day and time, its zone, and the moment its
-    own VTIMEZONE makes of them."""
+    own VTIMEZONE makes of them. `others` gives the component's other local
+    times, for a zone's rules and the local time shown."""
     value = prop.dt
     if not isinstance(value, datetime.datetime) or value.tzinfo is None:
         raise Mismatch(f"{what}: {value!r} is not a time in a zone")
     day = datetime.date.fromisoformat(expected["day"])
     minutes = expected["minutes"]
-    expect((value.date(), value.hour * 60 + value.minute), (day, minutes), f"{what} as shown")
     shown = datetime.datetime.combine(day, datetime.time(minutes // 60, minutes % 60))
+    if expected["zone"] != "UTC" and "TZID" not in prop.params:
+        # Readers disagree on a local time the clocks repeat or skip: an item
+        # that never repeats is then written in UTC, at the moment RFC 5545
+        # makes of the local time.
+        rules = zone_rules(expected["zone"])
+        if expected["repeat"]:
+            raise Mismatch(f"{what}: a repeating item in UTC would not keep its time")
+        if all(shown_once(rules, local) for local in [shown] + others(rules, shown)):
+            raise Mismatch(f"{what}: in UTC although its times are shown once")
+        expect(value.astimezone(UTC), rfc_moment(rules, shown), f"{what} moment in UTC")
+        return
+    expect((value.date(), value.hour * 60 + value.minute), (day, minutes), f"{what} as shown")
     if expected["zone"] == "UTC":
         moment = shown.replace(tzinfo=UTC)
         expect("TZID" in prop.params, False, f"{what} names no zone")
@@ -156,36 +183,78 @@ def check_event(calendar, event, expected):
         triggers = alarm_triggers(event)
         expect([t.dt for t in triggers], [datetime.timedelta(hours=9)], "alarm at 09:00")
     else:
-        check_time(calendar, event["DTSTART"], expected, "start")
-        # 1800 seconds, also across a clock change; the end names the start's
-        # zone, or UTC where that zone's clocks cannot name it.
-        expect(moment_of(calendar, event["DTEND"]) - moment_of(calendar, event["DTSTART"]),
-               datetime.timedelta(seconds=1800), "length")
-        expect(event["DTEND"].params.get("TZID") in (None, event["DTSTART"].params.get("TZID")), True, "end zone")
+        def end(rules, shown):
+            if not hasattr(rules, "localize"):
+                return []
+            return [(rfc_moment(rules, shown) + datetime.timedelta(seconds=1800)).astimezone(rules).replace(tzinfo=None)]
+
+        check_time(calendar, event["DTSTART"], expected, "start", end)
+        # 1800 seconds, also across a clock change: an end in the start's
+        # zone, or in UTC with a start in UTC, or a duration.
+        if "DTEND" in event:
+            expect("DURATION" in event, False, "an end and a duration")
+            expect(event["DTEND"].params.get("TZID"), event["DTSTART"].params.get("TZID"), "end zone")
+            expect(moment_of(calendar, event["DTEND"]) - moment_of(calendar, event["DTSTART"]),
+                   datetime.timedelta(seconds=1800), "length")
+        else:
+            expect(event["DURATION"].dt, datetime.timedelta(seconds=1800), "duration")
         expect([t.dt for t in alarm_triggers(event)], [datetime.timedelta(0)], "alarm at the start")
     check_texts(event, expected)
     check_rule(event, expected)
+
+
+def wall(value):
+    """A DATE or DATE-TIME value as a time on its own clock."""
+    if isinstance(value, datetime.datetime):
+        return value.replace(tzinfo=None)
+    return datetime.datetime.combine(value, datetime.time())
+
+
+def check_repetitions(todo, expected):
+    """Repetitions are counted from DTSTART (RFC 5545 3.8.5.3): the due days
+    (and times) they give are those the rule gives from the due day, as the
+    event's are, for twelve years."""
+    start, due = wall(todo["DTSTART"].dt), wall(todo["DUE"].dt)
+    starts = rrule.rrulestr(todo["RRULE"].to_ical().decode(), dtstart=start)
+    dues = [s + (due - start) for s in itertools.islice(starts, 160)]
+    wanted = list(itertools.islice(
+        rrule.rrulestr(f"FREQ={expected['repeat']};INTERVAL=1", dtstart=due), len(dues)))
+    if dues != wanted:
+        first = next(i for i in range(len(dues)) if dues[i] != wanted[i])
+        raise Mismatch(f"repetition {first} due {dues[first]}, the rule from the due day gives {wanted[first]}")
 
 
 def check_todo(calendar, todo, expected):
     day = datetime.date.fromisoformat(expected["day"])
     if expected["minutes"] is None:
         expect(todo["DUE"].dt, day, "due day")
-        # Repetitions are counted from DTSTART (RFC 5545 3.8.5.3).
         if expected["repeat"]:
-            expect(todo["DTSTART"].dt if "DTSTART" in todo else None, day, "a repeating to-do starts on its day")
+            # The start comes before the due day (RFC 5545 3.8.2.3).
+            expect(todo["DTSTART"].dt if "DTSTART" in todo else None, day - datetime.timedelta(days=1),
+                   "a repeating to-do starts the day before")
+            check_repetitions(todo, expected)
         elif "DTSTART" in todo:
             raise Mismatch("an all-day to-do with a start")
         expect(alarm_triggers(todo), [], "no alarm without a time")
     else:
-        check_time(calendar, todo["DUE"], expected, "due")
+        def midnights(rules, shown):
+            return [datetime.datetime.combine(shown.date() - datetime.timedelta(days=n), datetime.time()) for n in (0, 1)]
+
+        check_time(calendar, todo["DUE"], expected, "due", midnights)
         start = todo["DTSTART"]
         if not isinstance(start.dt, datetime.datetime):
             raise Mismatch("the start is not a time like the due time (RFC 5545 3.8.2.3)")
         expect(start.params.get("TZID"), todo["DUE"].params.get("TZID"), "start zone")
-        if not start.dt < todo["DUE"].dt:
+        start_moment, due_moment = moment_of(calendar, start), moment_of(calendar, todo["DUE"])
+        if not start_moment < due_moment:
             raise Mismatch(f"due {todo['DUE'].dt} is not later than the start {start.dt}")
-        expect(start.dt.date() in (day, day - datetime.timedelta(days=1)), True, f"start {start.dt} near the due day")
+        if expected["zone"] != "UTC":
+            start_day = start_moment.astimezone(zone_rules(expected["zone"])).date()
+        else:
+            start_day = start_moment.date()
+        expect(start_day in (day, day - datetime.timedelta(days=1)), True, f"start {start.dt} near the due day")
+        if expected["repeat"]:
+            check_repetitions(todo, expected)
         triggers = alarm_triggers(todo)
         expect([(t.dt, t.params.get("RELATED")) for t in triggers], [(datetime.timedelta(0), "END")],
                "alarm at the due time")

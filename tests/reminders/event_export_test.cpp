@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/date_texts.h"
 #include "domain/zoned_time.h"
 #include "platform/calendar_file_opener.h"
 #include "support/calendar_reader.h"
@@ -60,10 +61,10 @@ TEST(EventExportTest, CalendarTextShape) {
        EventExport::Target::reminders,
        {"DUE;VALUE=DATE:20250310\r\n"},
        {"BEGIN:VEVENT", "VALARM", "DTSTART"}},
-      {"a repeating all-day to-do starts on its day",
+      {"a repeating all-day to-do starts the day before its due day",
        item(false, EventExport::Repeat::monthly),
        EventExport::Target::reminders,
-       {"DTSTART;VALUE=DATE:20250310\r\nDUE;VALUE=DATE:20250310\r\n", "RRULE:FREQ=MONTHLY;INTERVAL=1\r\n"},
+       {"DTSTART;VALUE=DATE:20250309\r\nDUE;VALUE=DATE:20250310\r\n", "RRULE:FREQ=MONTHLY;INTERVAL=1\r\n"},
        {"BEGIN:VEVENT"}},
   };
   for (const auto& c : kCases) {
@@ -124,34 +125,66 @@ TEST(EventExportTest, DaysZonesAndTextsAsShown) {
   }
 }
 
-// An event ends 1800 seconds after its start. The second pass of a repeated
-// hour has no local name of its own (a local time names the first pass), so
-// that end is written in UTC.
+// An event lasts 1800 seconds. Readers disagree on a local time the clocks
+// repeat (RFC 5545 takes its first pass, some the later one) or skip: where
+// the start or the end falls in one, an event that never repeats is written
+// in UTC, both ends, and a repeating one at the typed time, which its
+// repetitions keep, with a duration instead of an end.
 TEST(EventExportTest, EventsLast1800SecondsAcrossClockChanges) {
+  using Repeat = EventExport::Repeat;
   const struct {
     const char* name;
+    const char* zone;
     LocalDate day;
     std::int64_t minutes;
+    Repeat repeats;
     const char* start;
     const char* end;
   } kCases[] = {
-      {"the autumn night", LocalDate(2026, 11, 1), 60 + 30, "DTSTART;TZID=America/Los_Angeles:20261101T013000\r\n",
-       "DTEND:20261101T090000Z\r\n"},
-      {"the spring night", LocalDate(2026, 3, 8), 60 + 45, "DTSTART;TZID=America/Los_Angeles:20260308T014500\r\n",
-       "DTEND;TZID=America/Los_Angeles:20260308T031500\r\n"},
-      {"late in the evening", LocalDate(2026, 12, 31), 23 * 60 + 45,
-       "DTSTART;TZID=America/Los_Angeles:20261231T234500\r\n",
-       "DTEND;TZID=America/Los_Angeles:20270101T001500\r\n"},
+      {"a start in the repeated hour", "America/Los_Angeles", LocalDate(2026, 11, 1), 60 + 30, Repeat::never,
+       "DTSTART:20261101T083000Z\r\n", "DTEND:20261101T090000Z\r\n"},
+      {"an end in the repeated hour", "America/Los_Angeles", LocalDate(2026, 11, 1), 45, Repeat::never,
+       "DTSTART:20261101T074500Z\r\n", "DTEND:20261101T081500Z\r\n"},
+      {"a weekly start in the repeated hour", "America/Los_Angeles", LocalDate(2026, 11, 1), 60 + 30, Repeat::weekly,
+       "DTSTART;TZID=America/Los_Angeles:20261101T013000\r\n", "DURATION:PT30M\r\n"},
+      {"before the skipped hour", "America/Los_Angeles", LocalDate(2026, 3, 8), 60 + 45, Repeat::never,
+       "DTSTART;TZID=America/Los_Angeles:20260308T014500\r\n", "DTEND;TZID=America/Los_Angeles:20260308T031500\r\n"},
+      {"late in the evening", "America/Los_Angeles", LocalDate(2026, 12, 31), 23 * 60 + 45, Repeat::never,
+       "DTSTART;TZID=America/Los_Angeles:20261231T234500\r\n", "DTEND;TZID=America/Los_Angeles:20270101T001500\r\n"},
+      // Cairo's clocks go from 00:00 to 01:00 that night: 00:30 is read with
+      // the offset before the change, 01:30 on the day's clocks.
+      {"a skipped time once", "Africa/Cairo", LocalDate(2027, 4, 30), 30, Repeat::never,
+       "DTSTART:20270429T223000Z\r\n", "DTEND:20270429T230000Z\r\n"},
+      {"a skipped time every year", "Africa/Cairo", LocalDate(2027, 4, 30), 30, Repeat::yearly,
+       "DTSTART;TZID=Africa/Cairo:20270430T003000\r\n", "DURATION:PT30M\r\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const EventExport::Item event{"Цель", "", *instantAtMinute(c.day, c.minutes, "America/Los_Angeles"), true,
-                                  EventExport::Repeat::never};
-    const std::string calendar = EventExport::calendarText(event, EventExport::Target::calendar,
-                                                           "America/Los_Angeles", Instant(760'000'000), Uuid::generate());
+    const EventExport::Item event{"Цель", "", *instantAtMinute(c.day, c.minutes, c.zone), true, c.repeats,
+                                  EventExport::WallTime{c.day, c.minutes}};
+    const std::string calendar =
+        EventExport::calendarText(event, EventExport::Target::calendar, c.zone, Instant(760'000'000), Uuid::generate());
     EXPECT_NE(calendar.find(c.start), std::string::npos) << calendar;
     EXPECT_NE(calendar.find(c.end), std::string::npos) << calendar;
+    EXPECT_EQ(calendar.find("DTEND") != std::string::npos, calendar.find("DURATION") == std::string::npos);
   }
+}
+
+// The person is told when the typed time does not exist on its day, and at
+// which time the file puts the item on it.
+TEST(EventExportTest, ASkippedTimeIsNamed) {
+  const auto cairo = [](LocalDate day, std::int64_t minutes, bool hasTime) {
+    return EventExport::Item{"Цель", "", *instantAtMinute(day, minutes, "Africa/Cairo"), hasTime,
+                             EventExport::Repeat::yearly, EventExport::WallTime{day, minutes}};
+  };
+  // 00:30 is read with the offset before the change: 01:30 on the day's clocks.
+  EXPECT_EQ(EventExport::skippedTimeText(cairo(LocalDate(2027, 4, 30), 30, true), "Africa/Cairo"),
+            dayText(LocalDate(2027, 4, 30)) + " нет времени " + timeOfDayText(30) +
+                ": в этот день переводят часы. Запись на этот день будет в " + timeOfDayText(90) + ".");
+  EXPECT_EQ(EventExport::skippedTimeText(cairo(LocalDate(2027, 4, 30), 60, true), "Africa/Cairo"), std::nullopt);
+  EXPECT_EQ(EventExport::skippedTimeText(cairo(LocalDate(2028, 4, 30), 30, true), "Africa/Cairo"), std::nullopt);
+  EXPECT_EQ(EventExport::skippedTimeText(cairo(LocalDate(2027, 4, 30), 30, false), "Africa/Cairo"), std::nullopt)
+      << "all-day";
 }
 
 TEST(EventExportTest, LongTitlesFoldWithoutSplittingLetters) {
@@ -236,12 +269,41 @@ TEST(EventExportTest, IcalendarPackageReadsTheExports) {
        Repeat::never, Target::calendar, ""},
       {"a zone name with colons", "GMT+09:30", LocalDate(2026, 12, 18), 9 * 60, Repeat::weekly, Target::both,
        "WEEKLY"},
+      {"the repeated hour every week", "America/Los_Angeles", LocalDate(2026, 11, 1), 60 + 30, Repeat::weekly,
+       Target::both, "WEEKLY"},
+      {"a skipped time once", "Africa/Cairo", LocalDate(2027, 4, 30), 30, Repeat::never, Target::both, ""},
+      {"a skipped time every year", "Africa/Cairo", LocalDate(2027, 4, 30), 30, Repeat::yearly, Target::both,
+       "YEARLY"},
+      {"due at midnight on the 1st every month", kZone, LocalDate(2027, 3, 1), 0, Repeat::monthly, Target::reminders,
+       "MONTHLY"},
+      // The day before each due day: the month's last day, and the 28th–30th
+      // only in months that have the day after.
+      {"all-day on the 1st every month", kZone, LocalDate(2027, 10, 1), std::nullopt, Repeat::monthly,
+       Target::reminders, "MONTHLY"},
+      {"all-day on the 31st every month", kZone, LocalDate(2027, 1, 31), std::nullopt, Repeat::monthly,
+       Target::both, "MONTHLY"},
+      {"all-day on the 30th every month", kZone, LocalDate(2027, 1, 30), std::nullopt, Repeat::monthly,
+       Target::reminders, "MONTHLY"},
+      {"all-day on the 29th every month", kZone, LocalDate(2027, 1, 29), std::nullopt, Repeat::monthly,
+       Target::reminders, "MONTHLY"},
+      {"all-day on 29 February every year", kZone, LocalDate(2028, 2, 29), std::nullopt, Repeat::yearly,
+       Target::both, "YEARLY"},
+      {"all-day on 1 March every year", kZone, LocalDate(2028, 3, 1), std::nullopt, Repeat::yearly,
+       Target::reminders, "YEARLY"},
+      {"all-day on 1 January every year", kZone, LocalDate(2028, 1, 1), std::nullopt, Repeat::yearly,
+       Target::reminders, "YEARLY"},
+      {"all-day every week", kZone, LocalDate(2027, 1, 1), std::nullopt, Repeat::weekly, Target::reminders,
+       "WEEKLY"},
   };
   std::vector<test::CalendarExpectation> expected;
   for (const auto& c : kCases) {
     const auto file = folder.path() / (std::string(c.name) + ".ics");
-    const EventExport::Item exported{kTitle, kNotes, *instantAtMinute(c.day, c.minutes.value_or(9 * 60), c.zone),
-                                     c.minutes.has_value(), c.repeats};
+    const EventExport::Item exported{kTitle,
+                                     kNotes,
+                                     *instantAtMinute(c.day, c.minutes.value_or(9 * 60), c.zone),
+                                     c.minutes.has_value(),
+                                     c.repeats,
+                                     EventExport::WallTime{c.day, c.minutes.value_or(9 * 60)}};
     test::writeText(file,
                     EventExport::calendarText(exported, c.target, c.zone, Instant(760'000'000), Uuid::generate()));
     expected.push_back({c.name, file, c.target != Target::reminders, c.target != Target::calendar, c.day, c.minutes,

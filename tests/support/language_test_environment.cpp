@@ -13,7 +13,9 @@ namespace quelto::test {
 ScopedLanguageEnvironment::ScopedLanguageEnvironment(std::string currentLocale,
                                                      std::vector<std::string> preferredLanguages,
                                                      bool groupSettingsAvailable)
-    : standard_(std::make_shared<InMemoryStringSettingsStore>()),
+    : previousEnvironment_(languageEnvironment()),
+      previousBundle_(currentLanguageBundle()),
+      standard_(std::make_shared<InMemoryStringSettingsStore>()),
       group_(groupSettingsAvailable ? std::make_shared<InMemoryStringSettingsStore>() : nullptr) {
   installLanguageEnvironment(
       {standard_, group_, std::make_shared<FixedSystemLocale>(std::move(currentLocale), std::move(preferredLanguages))});
@@ -21,8 +23,8 @@ ScopedLanguageEnvironment::ScopedLanguageEnvironment(std::string currentLocale,
 }
 
 ScopedLanguageEnvironment::~ScopedLanguageEnvironment() {
-  installLanguageEnvironment({});
-  reloadLanguageBundle();
+  installLanguageEnvironment(previousEnvironment_);
+  restoreLanguageBundle(previousBundle_);
 }
 
 void storeLanguageIn(Settings& settings, std::string currentLocale, std::vector<std::string> preferredLanguages) {

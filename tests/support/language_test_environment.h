@@ -7,17 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "domain/language_environment.h"
 #include "domain/string_settings_store.h"
 
 namespace quelto {
+class LanguageBundle;
 class Settings;
 }
 
 namespace quelto::test {
 
 // Installs fresh in-memory settings and a fixed system locale for the
-// interface language, and reloads the language bundle; restores the default
-// environment (and bundle) when it ends.
+// interface language, and reloads the language bundle; puts back the
+// environment and the bundle it found when it ends, so that the next test of
+// the same program starts where this one did.
 class ScopedLanguageEnvironment {
  public:
   ScopedLanguageEnvironment(std::string currentLocale, std::vector<std::string> preferredLanguages,
@@ -31,6 +34,8 @@ class ScopedLanguageEnvironment {
   InMemoryStringSettingsStore* group() { return group_.get(); }
 
  private:
+  LanguageEnvironment previousEnvironment_;
+  std::shared_ptr<const LanguageBundle> previousBundle_;
   std::shared_ptr<InMemoryStringSettingsStore> standard_;
   std::shared_ptr<InMemoryStringSettingsStore> group_;
 };

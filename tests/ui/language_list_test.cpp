@@ -45,6 +45,22 @@ TEST(LanguageListTest, CatalogHoldsEveryLanguageOnceOrderedByItsOwnName) {
   EXPECT_LT(at("ru"), at("he"));
 }
 
+// The order is the system locale's: asked under another locale, the list
+// is that locale's, whichever was asked first (Russian puts Cyrillic first).
+TEST(LanguageListTest, TheOrderFollowsTheSystemLocaleAskedUnder) {
+  const struct {
+    const char* locale;
+    bool cyrillicFirst;
+  } kCases[] = {{"en_US", false}, {"ru_RU", true}, {"en_US", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.locale);
+    const test::ScopedLanguageEnvironment language(c.locale, {"en"});
+    const std::vector<std::string> listed = codes(LanguageList::all());
+    const auto at = [&](std::string_view code) { return std::find(listed.begin(), listed.end(), code); };
+    EXPECT_EQ(at("ru") < at("de"), c.cyrillicFirst);
+  }
+}
+
 TEST(LanguageListTest, SearchMatchesNamesAndCodesWithoutCase) {
   const struct {
     const char* name;

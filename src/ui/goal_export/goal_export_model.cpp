@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "domain/white_space.h"
+#include "domain/list_text.h"
 #include "domain/localization.h"
+#include "domain/white_space.h"
 #include "domain/zoned_time.h"
 #include "store/goal.h"
 
@@ -43,7 +44,8 @@ EventExport::Item GoalExportSheetModel::item(std::string_view timeZoneId) const 
   const Instant date = instantAtMinute(moment.day, moment.minutes, timeZoneId)
                            .value_or(moment.day.date(timeZoneId));
   // The event's name is one line, as its field shows it.
-  return {trimmed(oneLineText(title)), trimmed(notes_), date, hasTime, repeats};
+  return {trimmed(oneLineText(title)), trimmed(notes_), date, hasTime, repeats,
+          EventExport::WallTime{moment.day, moment.minutes}};
 }
 
 std::optional<GoalExportSheetModel::Alert> GoalExportSheetModel::add(EventExport& exporter,
@@ -54,11 +56,14 @@ std::optional<GoalExportSheetModel::Alert> GoalExportSheetModel::add(EventExport
     return Alert{localized("Дата должна быть между 1900 и 9999 годами."), false};
   }
   working_ = true;
-  const EventExport::Outcome outcome = exporter.exportItem(item(timeZoneId), target, timeZoneId, now);
+  const EventExport::Item exported = item(timeZoneId);
+  const EventExport::Outcome outcome = exporter.exportItem(exported, target, timeZoneId, now);
   working_ = false;
   if (outcome.failure) return Alert{EventExport::message(*outcome.failure), false};
-  if (!outcome.opened) return Alert{EventExport::savedNotOpenedText(*outcome.file), true};
-  return Alert{EventExport::successText(target), true};
+  std::string text = outcome.opened ? EventExport::successText(target) : EventExport::savedNotOpenedText(*outcome.file);
+  // The calendar shows the first day at another time than the one typed.
+  if (const auto skipped = EventExport::skippedTimeText(exported, timeZoneId)) text = joinedSentences({text, *skipped});
+  return Alert{text, true};
 }
 
 std::string GoalExportSheetModel::sheetTitle() { return localized("Не забыть"); }

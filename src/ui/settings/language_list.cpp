@@ -1,9 +1,13 @@
 #include "ui/settings/language_list.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "domain/white_space.h"
 #include "domain/interface_language.h"
+#include "domain/language_environment.h"
 #include "domain/locale_text.h"
 
 namespace quelto {
@@ -24,9 +28,15 @@ std::vector<LanguageList::Item> buildCatalog() {
 }  // namespace
 
 const std::vector<LanguageList::Item>& LanguageList::all() {
-  // Thread-safe once-only initialisation: concurrent first uses build it once.
-  static const std::vector<Item> catalog = buildCatalog();
-  return catalog;
+  // One catalog per system locale, built on its first use: the order is that
+  // locale's, and a list handed out stays valid while others are added.
+  static std::mutex mutex;
+  static std::map<std::string, std::vector<Item>, std::less<>> catalogs;
+  const std::string locale = languageEnvironment().systemLocale->currentLocaleIdentifier();
+  std::lock_guard lock(mutex);
+  auto found = catalogs.find(locale);
+  if (found == catalogs.end()) found = catalogs.emplace(locale, buildCatalog()).first;
+  return found->second;
 }
 
 std::vector<LanguageList::Item> LanguageList::filtered(std::string_view query) {

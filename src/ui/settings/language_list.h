@@ -24,7 +24,8 @@ class LanguageList {
 
   // The 40 languages ordered by `native` as file browsers order names under
   // the system's current locale (equal names keep the order of the codes).
-  // Built on first use and kept for the life of the process.
+  // Built on first use under each system locale and kept for the life of
+  // the process.
   static const std::vector<Item>& all();
 
   // The items, in catalog order, whose native name, English name or code

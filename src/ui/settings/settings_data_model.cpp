@@ -115,6 +115,12 @@ void SettingsDataModel::offerRestore(const std::filesystem::path& file) {
 }
 
 SettingsDataModel::BackupReading SettingsDataModel::readBackup(const std::filesystem::path& file) {
+  // Random bytes or another kind of file are told from their first bytes,
+  // not after reading and parsing hundreds of megabytes.
+  constexpr std::size_t kStartBytes = 4096;
+  const FileContents start = readFileStart(file, kStartBytes);
+  if (!start.ok()) return std::nullopt;
+  if (!mayStartBackup(start.text)) return BackupError::unreadable;
   FileContents contents = readFile(file, ExportFile::kMaxReadBytes);
   if (!contents.ok()) return std::nullopt;
   auto result = loadBackup(contents.text);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/calendar_file_opener.h"
+#include "domain/date_texts.h"
 #include "domain/local_date.h"
 #include "domain/localization.h"
 #include "platform/manual_clock.h"
@@ -108,6 +109,38 @@ TEST(GoalExportSheetModelTest, TitleTrimAndAlerts) {
   EXPECT_NE(unopened->text.find(folder.path().string()), std::string::npos) << "says where the file was saved";
 }
 
+// Cairo's clocks go from 00:00 to 01:00 on 30 April 2027: a time typed in
+// that hour is written as typed, so that the repetitions keep it, and the
+// alert says the first day has no such time and when the entry shows then.
+TEST(GoalExportSheetModelTest, ATimeTheClocksSkipIsWrittenAsTypedAndNamed) {
+  test::TempFolder folder;
+  CountingOpener opener;
+  EventExport exporter(folder.path(), opener);
+  Goal goal(Uuid::generate(), "Годовщина", Instant(0));
+  const std::string note = " " + dayText(day(20270430)) + " нет времени " + timeOfDayText(30) +
+                           ": в этот день переводят часы. Запись на этот день будет в " + timeOfDayText(90) + ".";
+  const struct {
+    const char* name;
+    std::int64_t minutes;
+    const char* start;
+    std::string note;
+  } kCases[] = {
+      {"in the skipped hour", 30, "DTSTART;TZID=Africa/Cairo:20270430T003000\r\n", note},
+      {"after it", 60 + 30, "DTSTART;TZID=Africa/Cairo:20270430T013000\r\n", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    GoalExportSheetModel model(goal, day(20270401), EventExport::Target::both);
+    model.moment = {day(20270430), c.minutes};
+    model.repeats = EventExport::Repeat::yearly;
+    const auto alert = model.add(exporter, "Africa/Cairo", Instant(0));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text, std::string("Задача и событие открыты в приложении календаря.") + c.note);
+    const std::string calendar = test::readText(opener.last);
+    EXPECT_NE(calendar.find(c.start), std::string::npos) << calendar;
+  }
+}
+
 // A day outside the years every stored date keeps is refused with their
 // message, and no file is written.
 TEST(GoalExportSheetModelTest, ADayOutside1900To9999IsRefused) {
@@ -175,6 +208,12 @@ TEST(GoalExportSheetModelTest, AReaderSeesWhatTheSheetShowed) {
        ""},
       {"ICU's unknown zone writes UTC", "Etc/Unknown", "UTC", day(20261218), 23 * 60 + 45, true, Target::calendar,
        Repeat::never, ""},
+      {"a time the clocks skip, once", "Africa/Cairo", "Africa/Cairo", day(20270430), 30, true, Target::both,
+       Repeat::never, ""},
+      {"a time the clocks skip, every year", "Africa/Cairo", "Africa/Cairo", day(20270430), 30, true, Target::both,
+       Repeat::yearly, "YEARLY"},
+      {"a time the clocks repeat, every week", "America/Los_Angeles", "America/Los_Angeles", day(20261101), 90, true,
+       Target::both, Repeat::weekly, "WEEKLY"},
   };
   test::TempFolder folder;
   CountingOpener opener;
