@@ -1,7 +1,8 @@
 // The main screens, laid out at the window's default size in every
 // interface language, show every label and button whole:
-// a text wider than its room must wrap or be elided, never be cut off. And
-// in a language not written in Cyrillic they show no Russian word.
+// a text wider than its room must wrap or be elided, never be cut off; at
+// the window's smallest size every tab still fits the window. And in a
+// language not written in Cyrillic they show no Russian word.
 
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextBoundaryFinder>
 #include <QToolButton>
@@ -33,14 +35,18 @@
 #include "catalogs/demo_store.h"
 #include "domain/interface_language.h"
 #include "domain/language_bundle.h"
+#include "domain/localization.h"
 #include "store/goal.h"
 #include "store/habit.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/language_test_environment.h"
 #include "support/services_fixture.h"
+#include "ui/calendar/habit_grid_view.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/app_theme.h"
+#include "ui/components/appearance_store.h"
 #include "ui/components/word_breaking_label.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/editor/goal_editor_model.h"
@@ -117,12 +123,20 @@ bool scrolls(const QWidget& widget) {
 // Every shown label and button under `root` whose text is cut off: narrower
 // than its text (a label that neither wraps nor is elided, a button narrower
 // than its text and icon), or pushed past the side of what holds it. A window
-// that what it holds makes wider than `width` counts too.
+// that what it holds makes wider than `width` counts too, and so does a page
+// that scrolls down and has to scroll sideways as well: what stands at its
+// side is out of sight.
 std::vector<Overflow> overflows(const QWidget& root, int width) {
   std::vector<Overflow> found;
   if (root.width() > width) found.push_back({describe(root), "(the window)", root.width(), width});
   for (const QWidget* widget : root.findChildren<QWidget*>()) {
     if (!widget->isVisible()) continue;
+    if (const auto* page = qobject_cast<const QAbstractScrollArea*>(widget);
+        page != nullptr && page->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        page->horizontalScrollBar()->maximum() > 0) {
+      found.push_back({describe(*widget), "(a page wider than its room)",
+                       page->viewport()->width() + page->horizontalScrollBar()->maximum(), page->viewport()->width()});
+    }
     if (widget->width() <= 0) {
       // A shown text given no room at all is lost, whether it wraps or not.
       const auto* label = qobject_cast<const QLabel*>(widget);
@@ -167,6 +181,8 @@ class ScreensInALanguage {
     (void)f_.settings.set(kDemoMode, true);
     test::storeLanguageIn(f_.settings);
     setAppLanguage(language);
+    // The program's own style and palette, which size its controls.
+    theme_ = std::make_unique<AppTheme>(f_.settings, AppearanceStore::shared());
     window_ = std::make_unique<MainWindow>(f_.services, stores_, RootHooks{});
     window_->show();
     settle();
@@ -176,15 +192,8 @@ class ScreensInALanguage {
   // the goal and habit editors, the settings), by screen.
   template <typename Found>
   std::map<std::string, Found> onEachScreen(const std::function<Found(const QWidget& screen)>& look) {
-    std::map<std::string, Found> found;
+    std::map<std::string, Found> found = onEachTab(look);
     AppRouter& router = *window_->rootView()->router();
-    const std::pair<const char*, AppTab> tabs[] = {
-        {"today", AppTab::today}, {"calendar", AppTab::calendar}, {"goals", AppTab::goals}, {"stats", AppTab::stats}};
-    for (const auto& [name, tab] : tabs) {
-      router.setTab(tab);
-      settle();
-      found[name] = look(*window_);
-    }
     ModelContext& demo = demoModelContainer(stores_);
     const auto goals = demo.fetch<Goal>([](const Goal& goal) { return goal.id() == demoUUID("goal-savings"); });
     if (!goals.empty()) {
@@ -205,14 +214,62 @@ class ScreensInALanguage {
       settle();
       found["habit editor"] = look(habitEditor);
     }
-    router.setShowSettings(true);
-    settle();
-    for (QDialog* sheet : window_->findChildren<QDialog*>()) {
-      if (sheet->isVisible()) found["settings"] = look(*sheet);
-    }
-    router.setShowSettings(false);
+    found["settings"] = onSettings(look);
     return found;
   }
+
+  // What `look` finds on each of the four tabs, by tab.
+  template <typename Found>
+  std::map<std::string, Found> onEachTab(const std::function<Found(const QWidget& screen)>& look) {
+    std::map<std::string, Found> found;
+    AppRouter& router = *window_->rootView()->router();
+    const std::pair<const char*, AppTab> tabs[] = {
+        {"today", AppTab::today}, {"calendar", AppTab::calendar}, {"goals", AppTab::goals}, {"stats", AppTab::stats}};
+    for (const auto& [name, tab] : tabs) {
+      router.setTab(tab);
+      settle();
+      found[name] = look(*window_);
+    }
+    return found;
+  }
+
+  // What `look` finds on the settings sheet.
+  template <typename Found>
+  Found onSettings(const std::function<Found(const QWidget& sheet)>& look) {
+    AppRouter& router = *window_->rootView()->router();
+    router.setShowSettings(true);
+    settle();
+    Found found{};
+    for (QDialog* sheet : window_->findChildren<QDialog*>()) {
+      if (sheet->isVisible()) found = look(*sheet);
+    }
+    router.setShowSettings(false);
+    settle();
+    return found;
+  }
+
+  // Shows the calendar's table a month on: a month of four weeks and one of
+  // five lie within two months, whichever day starts the week.
+  void showNextMonthInTheCalendar() {
+    window_->rootView()->router()->setTab(AppTab::calendar);
+    settle();
+    auto* grid = window_->findChild<HabitGridView*>();
+    ASSERT_NE(grid, nullptr);
+    QAbstractButton* forward = nullptr;
+    for (QAbstractButton* each : grid->findChildren<QAbstractButton*>()) {
+      if (each->accessibleName() == QString::fromStdString(localized("Вперёд"))) forward = each;
+    }
+    ASSERT_NE(forward, nullptr);
+    forward->click();
+    settle();
+  }
+
+  // Makes the window as small as it can be.
+  void shrink() {
+    window_->resize(1, 1);
+    settle();
+  }
+  const QWidget& window() const { return *window_; }
 
   // What is cut off on each main screen, by screen.
   std::map<std::string, std::vector<Overflow>> cutOff() {
@@ -229,6 +286,7 @@ class ScreensInALanguage {
   // Restores the default environment and bundle when it ends.
   test::ScopedLanguageEnvironment scope_{"ru_RU", {"ru"}};
   StoreProvider stores_{f_.folder.path()};
+  std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };
 
@@ -257,13 +315,37 @@ TEST_P(LayoutFitInEveryLanguageTest, TextsFitTheMainScreens) {
   EXPECT_EQ(report(screens.cutOff()), "");
 }
 
+// At the window's smallest size every tab and the settings fit the window in
+// every language: nothing scrolls sideways or stands past its side, and the
+// settings sheet is no larger than the window it belongs to.
+TEST_P(LayoutFitInEveryLanguageTest, EveryTabFitsTheSmallestWindow) {
+  const std::string language(GetParam());
+  if (!LanguageBundle::load(language)) GTEST_SKIP() << "no table for " << language << " yet";
+  ScreensInALanguage screens(language);
+  screens.shrink();
+  const QSize smallest = screens.window().size();
+  ASSERT_LE(smallest.width(), 480);
+  auto found = screens.onEachTab<std::vector<Overflow>>(
+      [&](const QWidget& screen) { return overflows(screen, smallest.width()); });
+  screens.showNextMonthInTheCalendar();
+  found["calendar a month on"] = overflows(screens.window(), smallest.width());
+  found["settings"] = screens.onSettings<std::vector<Overflow>>([&](const QWidget& sheet) {
+    std::vector<Overflow> cut = overflows(sheet, smallest.width());
+    if (sheet.height() > smallest.height()) {
+      cut.push_back({describe(sheet), "(the sheet's height)", sheet.height(), smallest.height()});
+    }
+    return cut;
+  });
+  EXPECT_EQ(report(found), "");
+}
+
 // The check finds a text that is cut off: a test table whose texts are far
 // longer than their Russian sources.
 TEST(LayoutFitTest, TheCheckFindsATextThatIsCutOff) {
   const test::ScopedLprojFolder tables(std::map<std::string, std::string>{
       {"de.lproj/long.json",
        R"({"Добавить взнос": "Einzahlung hinzufügen und gleich verbuchen",
-           "Сегодня": "Heute, morgen, übermorgen und an jedem weiteren Tag der kommenden Wochen und Monate"})"}});
+           "Сегодня": "Heute, morgen, übermorgen und an jedem weiteren Tag der kommenden Wochen, Monate und Jahre, solange es die Gewohnheit gibt"})"}});
   ScreensInALanguage screens("de");
   const std::string found = report(screens.cutOff());
   // A button of fixed width, and a title that pushes the day's header past

@@ -35,9 +35,13 @@
 #include "store/tracker_log.h"
 #include "support/files.h"
 #include "support/language_test_environment.h"
+#include "ui/calendar/habit_grid_view.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/colors.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/undo_bar.h"
+#include "ui/pixels.h"
 #include "ui/stats/daily_chart_card.h"
 
 namespace quelto {
@@ -229,6 +233,57 @@ TEST(RightToLeftWindowTest, ACountersPlusOneKeepsItsSignBeforeTheDigit) {
       EXPECT_EQ(shown->message().toStdString(), c.note);
     }
     EXPECT_EQ(f.context().fetchAll<TrackerLog>().size(), 2U);
+  }
+}
+
+// The calendar table's line that opens a week stands on the leading edge of
+// the week's first day: its left edge left to right, its right edge right
+// to left, where that day stands rightmost; never on the edge it shares with
+// the last day of the week before.
+TEST(RightToLeftWindowTest, TheLineThatOpensAWeekStandsOnItsFirstDay) {
+  const struct {
+    const char* locale;
+    const char* language;
+    bool rightToLeft;
+  } kCases[] = {
+      {"ru_RU", "ru", false},
+      {"ar_SA@numbers=latn", "ar", true},
+      {"he_IL", "he", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    test::WindowFixture f;
+    const test::ScopedLanguageEnvironment scope(c.locale, {c.language});
+    test::storeLanguageIn(f.settings, c.locale, {c.language});
+    const auto habit = f.addHabit("Run");
+    f.open();
+    f.router().setTab(AppTab::calendar);
+    QApplication::processEvents();
+    auto* grid = f.window->findChild<HabitGridView*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->dayCell(habit->id(), f.today()) != nullptr; }));
+    const QImage shot = f.window->grab().toImage();
+    int measured = 0;
+    for (const LocalDate day : grid->model().shownRange().days()) {
+      if (!grid->model().startsWeek(day)) continue;
+      for (const QWidget* cell : {static_cast<const QWidget*>(grid->dayCell(habit->id(), day)),
+                                  static_cast<const QWidget*>(grid->dayTotal(day))}) {
+        ASSERT_NE(cell, nullptr);
+        // Only what the day columns show now.
+        if (cell->visibleRegion().boundingRect() != cell->rect()) continue;
+        SCOPED_TRACE(day.dayKey());
+        const QRect at(cell->mapTo(f.window.get(), QPoint(0, 0)), cell->size());
+        const int y = at.top() + 3;
+        const QColor background = shot.pixelColor(at.center().x(), y);
+        const QColor line = composited(withOpacity(Color::negative(), 0.6), background);
+        const int leading = c.rightToLeft ? at.right() : at.left();
+        const int trailing = c.rightToLeft ? at.left() : at.right();
+        EXPECT_EQ(test::pixelsNear(shot, line, 6, QRect(leading, at.top(), 1, at.height())), at.height());
+        EXPECT_EQ(test::pixelsNear(shot, line, 6, QRect(trailing, at.top(), 1, at.height())), 0);
+        ++measured;
+      }
+    }
+    EXPECT_GE(measured, 2);
   }
 }
 

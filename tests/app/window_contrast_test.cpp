@@ -1,8 +1,9 @@
 // Contrast measured from the drawn pixels of the real window with the
 // demonstration data, in light and both dark backgrounds and every accent:
 // the words of labels, buttons, tabs, fields, chips and badges against the
-// colour most of their area shows, and the edges of fields, boxes and
-// buttons against what lies just outside them.
+// colour most of their area shows, the edges of fields, boxes and buttons
+// against what lies just outside them, and the marks of days' states and the
+// daily chart's bars against what they stand on.
 
 #include <algorithm>
 #include <functional>
@@ -11,11 +12,14 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -25,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
@@ -33,12 +38,14 @@
 #include "app/app_test_support.h"
 #include "app/main_window.h"
 #include "catalogs/demo_store.h"
+#include "domain/schedule_rule.h"
 #include "store/goal.h"
 #include "store/habit.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/language_test_environment.h"
 #include "support/services_fixture.h"
+#include "ui/calendar/calendar_screen.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/app_theme.h"
@@ -46,16 +53,21 @@
 #include "ui/components/delta_badge.h"
 #include "ui/components/readable_ink.h"
 #include "ui/components/segmented_picker.h"
+#include "ui/components/status_checkbox.h"
 #include "ui/goals/chip.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/editor/goal_editor_model.h"
 #include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_month_grid.h"
 #include "ui/pixels.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
+#include "ui/stats/daily_chart_card.h"
 
 namespace quelto {
 namespace {
+
+using test::inkContrast;
 
 void settle() {
   QElapsedTimer waited;
@@ -69,33 +81,14 @@ std::string describe(const QWidget& widget) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
     where += QStringLiteral(" «%1»").arg(button->text().left(30));
   }
+  // A day's state is named by the day it stands for.
+  if (qobject_cast<const StatusCheckbox*>(&widget) != nullptr && widget.parentWidget() != nullptr) {
+    where += QStringLiteral(" of «%1»").arg(widget.parentWidget()->accessibleName().left(40));
+  }
   for (const QWidget* parent = &widget; parent != nullptr; parent = parent->parentWidget()) {
     if (!parent->objectName().isEmpty()) return QString(where + QStringLiteral(" in ") + parent->objectName()).toStdString();
   }
   return where.toStdString();
-}
-
-// The strongest contrast any pixel of `area` has with the colour most of it
-// shows: for a text, its ink against its background, as the cores of its
-// strokes are drawn in the ink itself.
-// Each colour is measured once, and a run of one colour (mostly the
-// background) once.
-double inkContrast(const QImage& shot, const QRect& area) {
-  const QColor fill = test::dominantColor(shot, area);
-  std::unordered_map<QRgb, double> measured;
-  double best = 1;
-  QRgb last = fill.rgb();
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QRgb rgb = shot.pixel(x, y) | 0xFF000000u;
-      if (rgb == last) continue;
-      last = rgb;
-      const auto [known, added] = measured.try_emplace(rgb, 0.0);
-      if (added) known->second = contrastBetween(QColor::fromRgb(rgb), fill);
-      best = std::max(best, known->second);
-    }
-  }
-  return best;
 }
 
 // How well the edge of `box` stands out from what lies around it: on each
@@ -144,6 +137,7 @@ struct Findings {
   std::vector<Shortfall> shortfalls;
   double weakestText = 21;
   double weakestEdge = 21;
+  double weakestMark = 21;
   std::set<std::string> seen;
 
   void text(const std::string& where, double ratio, double minimum) {
@@ -152,6 +146,11 @@ struct Findings {
   }
   void edge(const std::string& where, double ratio) {
     weakestEdge = std::min(weakestEdge, ratio);
+    note(where, ratio, 3.0);
+  }
+  // A graphic that tells something: a day's state, a chart's bar.
+  void mark(const std::string& where, double ratio) {
+    weakestMark = std::min(weakestMark, ratio);
     note(where, ratio, 3.0);
   }
   void note(const std::string& where, double ratio, double minimum) {
@@ -163,11 +162,17 @@ struct Findings {
 // that sets its look itself.
 bool drawnByTheStyle(const QWidget& widget) { return widget.style() == QApplication::style(); }
 
-// Measures every shown, enabled text and control edge of `top`'s window.
+// Measures every shown text, every enabled control's edge and every mark
+// of `top`'s window. A text or a mark counts also where what holds it
+// cannot be used: a day that cannot be marked still shows its number and
+// its state.
 void measure(const QWidget& top, const std::string& screen, Findings& found) {
   const QImage shot = const_cast<QWidget&>(top).grab().toImage();
   for (const QWidget* widget : top.findChildren<QWidget*>()) {
-    if (!widget->isVisible() || !widget->isEnabled() || widget->window() != &top) continue;
+    if (!widget->isVisible() || widget->window() != &top) continue;
+    const bool readAlways = qobject_cast<const QLabel*>(widget) != nullptr ||
+                            qobject_cast<const StatusCheckbox*>(widget) != nullptr;
+    if (!widget->isEnabled() && !readAlways) continue;
     const QRegion visible = widget->visibleRegion();
     if (visible.isEmpty() || visible.boundingRect() != widget->rect()) continue;
     const QPoint origin = widget->mapTo(&top, QPoint(0, 0));
@@ -237,6 +242,23 @@ void measure(const QWidget& top, const std::string& screen, Findings& found) {
         continue;
       }
       found.edge(where, edgeContrast(shot, area));
+    } else if (qobject_cast<const StatusCheckbox*>(widget) != nullptr) {
+      found.mark(where, inkContrast(shot, area));
+    } else if (const auto* view = qobject_cast<const QChartView*>(widget)) {
+      // Each bar against the card behind the chart, today's pale one too.
+      const QColor card = test::dominantColor(shot, area);
+      for (QAbstractSeries* series : view->chart()->series()) {
+        const auto* bars = qobject_cast<const QBarSeries*>(series);
+        if (bars == nullptr) continue;
+        for (const QBarSet* set : bars->barSets()) {
+          for (int i = 0; i < set->count(); ++i) {
+            if (set->at(i) <= 0) continue;
+            const QPointF middle = view->chart()->mapToPosition(QPointF(i, set->at(i) / 2), series);
+            const QPoint at = view->mapTo(&top, view->mapFromScene(view->chart()->mapToScene(middle)));
+            found.mark(where + " bar " + std::to_string(i), contrastBetween(shot.pixelColor(at), card));
+          }
+        }
+      }
     } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
       for (int i = 0; i < tabs->count(); ++i) {
         found.text(where + " tab " + std::to_string(i), inkContrast(shot, inner(tabs->tabRect(i), 4)), 4.5);
@@ -278,7 +300,12 @@ class DemoWindow {
       settle();
       look(*window_, std::string(rawValue(tab)));
     }
+    // The statistics' daily chart stands below the first screenful.
+    router.setTab(AppTab::stats);
+    settle();
+    if (scrollTo(window_->findChild<DailyChartCard*>())) look(*window_, "stats, the daily chart");
     ModelContext& demo = demoModelContainer(stores_);
+    lookAtHistory(demo, look);
     std::set<std::string> kinds;
     for (const auto& goal : demo.fetch<Goal>([](const Goal&) { return true; })) {
       if (!kinds.insert(goal->kindRaw()).second) continue;
@@ -312,6 +339,52 @@ class DemoWindow {
  private:
   LocalDate today() const { return *LocalDate::fromDayKey(20231026); }
 
+  // Scrolls the page that holds `part` until all of it is in view; whether
+  // there is such a page.
+  static bool scrollTo(QWidget* part) {
+    for (QWidget* up = part != nullptr ? part->parentWidget() : nullptr; up != nullptr; up = up->parentWidget()) {
+      auto* page = qobject_cast<QScrollArea*>(up);
+      if (page == nullptr || page->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) continue;
+      // Once more after the page has laid out what it just showed.
+      for (int round = 0; round < 2; ++round) {
+        settle();
+        page->ensureWidgetVisible(part, 0, 0);
+      }
+      settle();
+      return true;
+    }
+    return false;
+  }
+
+  // Calls `look` on the history of a habit kept on some weekdays, opened
+  // from its name in the calendar's table: its month holds days that cannot
+  // be marked (today among them, on a day it is not kept).
+  void lookAtHistory(ModelContext& demo,
+                     const std::function<void(const QWidget& top, const std::string& screen)>& look) {
+    std::shared_ptr<Habit> habit;
+    for (const auto& each : demo.fetch<Habit>([](const Habit&) { return true; })) {
+      if (!habit && each->latestRule().cadence == Cadence::weekdays) habit = each;
+    }
+    ASSERT_NE(habit, nullptr);
+    window_->rootView()->router()->setTab(AppTab::calendar);
+    settle();
+    QPushButton* name = nullptr;
+    for (QPushButton* each : window_->findChildren<QPushButton*>()) {
+      if (each->isVisible() && each->accessibleName() == QString::fromStdString(habit->title())) name = each;
+    }
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    settle();
+    HabitMonthGrid* month = nullptr;
+    for (HabitMonthGrid* each : window_->findChildren<HabitMonthGrid*>()) {
+      if (each->isVisible()) month = each;
+    }
+    ASSERT_TRUE(scrollTo(month));
+    look(*window_, "habit history");
+    window_->findChild<CalendarScreen*>()->popToRoot();
+    settle();
+  }
+
   test::ServicesFixture f_{Instant(720'000'000)};
   test::ScopedLanguageEnvironment scope_{"ru_RU", {"ru"}};
   StoreProvider stores_{f_.folder.path()};
@@ -331,9 +404,9 @@ constexpr Look kLooks[] = {
 };
 
 // Every text reads at 4.5:1 (large text 3:1) and every control's edge, the
-// chosen tab's mark and a switch's chosen segment stand out at 3:1 on the
-// main screens, in every look and accent; the weakest ratios found in each
-// look are reported.
+// chosen tab's mark, a switch's chosen segment, a day's state and a chart's
+// bar stand out at 3:1 on the main screens and a habit's history, in every
+// look and accent; the weakest ratios found in each look are reported.
 TEST(WindowContrastTest, EveryTextAndControlEdgeReadsInEveryLookAndAccent) {
   DemoWindow demo;
   AppearanceStore& appearance = AppearanceStore::shared();
@@ -354,8 +427,9 @@ TEST(WindowContrastTest, EveryTextAndControlEdgeReadsInEveryLookAndAccent) {
     }
     RecordProperty(std::string(look.name) + " weakest text", std::to_string(found.weakestText));
     RecordProperty(std::string(look.name) + " weakest edge", std::to_string(found.weakestEdge));
+    RecordProperty(std::string(look.name) + " weakest mark", std::to_string(found.weakestMark));
     std::cout << look.name << ": weakest text " << found.weakestText << ":1, weakest edge " << found.weakestEdge
-              << ":1\n";
+              << ":1, weakest mark " << found.weakestMark << ":1\n";
   }
   appearance.setAccentTone(toneBefore);
   appearance.setDarkBackground(backgroundBefore);

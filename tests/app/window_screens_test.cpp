@@ -28,6 +28,7 @@
 #include "ui/components/appearance_store.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/goals/editor/health_link_row.h"
 #include "ui/goals/goal_detail_view.h"
 #include "ui/goals/logs/tracker_log_sheet.h"
@@ -99,9 +100,54 @@ TEST(WindowScreensTest, TheHabitGridOpensWithTodayInView) {
   }
 }
 
+// The calendar table's names column grows with the window until a name
+// has its one line, and breaks a name only between its words: a word wider
+// than the column at the smallest window is cut short, never broken at a
+// letter («Morgengymnasti / k»), and the name stays whole in its tooltip and
+// for a screen reader.
+TEST(WindowScreensTest, TheHabitTableBreaksNamesOnlyBetweenWords) {
+  const struct {
+    const char* name;
+    const char* title;
+    QSize window;
+    int lines;
+    bool cutShort;
+  } kCases[] = {
+      {"a long word in a large window", "Morgengymnastik", {1400, 1000}, 1, false},
+      {"a long word in the smallest window", "Morgengymnastik", {1, 1}, 1, true},
+      {"words in the smallest window", "Ausgaben des Tages notieren", {1, 1}, 2, false},
+      {"words in a large window", "Ausgaben des Tages notieren", {1400, 1000}, 1, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    WindowFixture f;
+    f.addHabit(c.title);
+    f.open();
+    f.window->resize(c.window);
+    f.router().setTab(AppTab::calendar);
+    QApplication::processEvents();
+    auto* grid = f.window->findChild<HabitGridView*>();
+    ASSERT_NE(grid, nullptr);
+    const QString title = QString::fromUtf8(c.title);
+    WordBreakingLabel* name = nullptr;
+    for (WordBreakingLabel* each : grid->findChildren<WordBreakingLabel*>()) {
+      if (each->isVisible() && each->text() == title) name = each;
+    }
+    ASSERT_NE(name, nullptr);
+    QApplication::processEvents();
+    const int line = name->heightForWidth(100'000);
+    EXPECT_EQ(name->heightForWidth(name->width()), c.lines * line);
+    EXPECT_EQ(name->fontMetrics().horizontalAdvance(title) > name->width() * c.lines, c.cutShort);
+    const QWidget* row = name->parentWidget();
+    EXPECT_EQ(row->accessibleName(), title);
+    EXPECT_TRUE(row->toolTip().startsWith(title)) << row->toolTip().toStdString();
+  }
+}
+
 // A habit and a goal named by one unbroken word of sixty wide letters, as
 // pasted into an editor or restored: every screen that shows the name breaks
-// it inside the word and keeps the rest of the page in the window.
+// it inside the word (the calendar's table cuts it short) and keeps the rest
+// of the page in the window.
 TEST(WindowScreensTest, AnUnbrokenLongNameKeepsEveryScreenWhole) {
   WindowFixture f;
   std::string name;

@@ -47,6 +47,27 @@ TEST(HabitGridGeometryTest, ColumnsShareTheViewOrScrollWithTodayNearTheMiddle) {
   }
 }
 
+// The names column is as wide as the widest name on one line, never
+// narrower than 124 and, in a table wide enough, never wider than 30 % of it.
+TEST(HabitGridGeometryTest, TheNamesColumnGrowsWithTheTableUpToItsWidestName) {
+  const struct {
+    const char* name;
+    double table;
+    double widest;
+    double width;
+  } kCases[] = {
+      {"short names", 1200, 60, 124},
+      {"a name that fits its share", 1200, 139.2, 140},
+      {"a name wider than the share", 1200, 500, 360},
+      {"a narrow table", 400, 139, 124},
+      {"not measured yet", 0, 200, 124},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(HabitGridModel::nameColumnWidth(c.table, c.widest), c.width);
+  }
+}
+
 TEST(HabitGridGeometryTest, LegendColumnsAndWeekLabels) {
   EXPECT_EQ(HabitGridModel::legendColumnCount(0), 2);
   EXPECT_EQ(HabitGridModel::legendColumnCount(650), 3);

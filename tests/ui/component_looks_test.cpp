@@ -39,11 +39,11 @@ TEST(StatusCheckboxLookTest, ShapeSymbolAndProgressPerState) {
        "checkmark", std::nullopt},
       {"skipped", DayCellState::skipped, 0.5, false, CheckboxShape::border, {Ink::negative, 0.55}, "xmark",
        std::nullopt},
-      {"future", DayCellState::future, 0.5, true, CheckboxShape::dashedBorder, {Ink::mutedInk, 0.45},
+      {"future", DayCellState::future, 0.5, true, CheckboxShape::dashedBorder, {Ink::mutedInk, 0.8},
        std::nullopt, std::nullopt},
-      {"not scheduled", DayCellState::notScheduled, std::nullopt, false, CheckboxShape::none, {}, "minus",
-       std::nullopt},
-      {"inactive", DayCellState::inactive, std::nullopt, false, CheckboxShape::dot, {Ink::mutedInk, 0.18},
+      {"not scheduled", DayCellState::notScheduled, std::nullopt, false, CheckboxShape::dash, {Ink::mutedInk, 1},
+       std::nullopt, std::nullopt},
+      {"inactive", DayCellState::inactive, std::nullopt, false, CheckboxShape::dot, {Ink::mutedInk, 0.8},
        std::nullopt, std::nullopt},
   };
   for (const auto& c : kCases) {

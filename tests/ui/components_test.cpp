@@ -12,9 +12,11 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "pixels.h"
 #include "platform/in_memory_settings.h"
 #include "qt_app.h"
 #include "ui/components/app_theme.h"
+#include "ui/components/appearance_store.h"
 #include "ui/components/colors.h"
 #include "ui/components/demo_notice.h"
 #include "ui/components/keyed_rows.h"
@@ -22,6 +24,7 @@
 #include "ui/components/readable_content_width.h"
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/row_scroller.h"
+#include "ui/components/status_checkbox.h"
 #include "ui/components/word_breaking_label.h"
 
 namespace quelto {
@@ -31,6 +34,43 @@ class ComponentsTest : public ::testing::Test {
  protected:
   void SetUp() override { test::ensureQApplication(); }
 };
+
+// Every day's state, those of days that cannot be marked too, draws a mark
+// that stands out from the card at 3:1 in every look and at every size the
+// screens use: a future day's dashed box, a day off's minus and an inactive
+// day's dot among them.
+TEST_F(ComponentsTest, EveryDayStateStandsOutFromTheCardInEveryLook) {
+  const ColorScheme schemeBefore = currentColorScheme();
+  const DarkBackground backgroundBefore = AppearanceStore::shared().darkBackground();
+  const struct {
+    const char* name;
+    ColorScheme scheme;
+    DarkBackground background;
+  } kLooks[] = {
+      {"light", ColorScheme::light, DarkBackground::navy},
+      {"dark navy", ColorScheme::dark, DarkBackground::navy},
+      {"dark black", ColorScheme::dark, DarkBackground::black},
+  };
+  const DayCellState kStates[] = {DayCellState::done,   DayCellState::missed,       DayCellState::skipped,
+                                  DayCellState::pending, DayCellState::future, DayCellState::notScheduled,
+                                  DayCellState::inactive};
+  for (const auto& look : kLooks) {
+    setCurrentColorScheme(look.scheme);
+    AppearanceStore::shared().setDarkBackground(look.background);
+    for (const DayCellState state : kStates) {
+      for (const int size : {20, 22, 24, 26}) {
+        SCOPED_TRACE(testing::Message() << look.name << ", state " << static_cast<int>(state) << ", size " << size);
+        StatusCheckbox box(state, size);
+        QImage drawn(size, size, QImage::Format_ARGB32);
+        drawn.fill(Color::cardFill());
+        box.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_GE(test::inkContrast(drawn, drawn.rect()), 3.0);
+      }
+    }
+  }
+  setCurrentColorScheme(schemeBefore);
+  AppearanceStore::shared().setDarkBackground(backgroundBefore);
+}
 
 TEST_F(ComponentsTest, DemoNoticeFollowsTheSettingAndLeavesDemoMode) {
   InMemorySettings settings;
@@ -129,23 +169,28 @@ TEST_F(ComponentsTest, ReadableContentWidthCentresWideContent) {
 
 // A word wider than the column is broken inside, so the name takes more
 // lines instead of running past the column; words that fit break between.
+// Told to keep words whole, it breaks only between them.
 TEST_F(ComponentsTest, WordBreakingLabelBreaksAWordTooWideForItsColumn) {
   WordBreakingLabel label(QStringLiteral("Tutustu osakemarkkinoihin"));
+  WordBreakingLabel whole(label.text());
+  whole.keepWordsWhole();
   const int line = label.heightForWidth(2000);
   const int word = label.fontMetrics().horizontalAdvance(QStringLiteral("osakemarkkinoihin"));
   const int first = label.fontMetrics().horizontalAdvance(QStringLiteral("Tutustu"));
   const struct {
     const char* name;
+    const WordBreakingLabel& label;
     int width;
     int lines;
   } kCases[] = {
-      {"one line", 2000, 1},
-      {"a break between the words", word + 4, 2},
-      {"the long word broken", std::max(first, word / 2) + 4, 3},
+      {"one line", label, 2000, 1},
+      {"a break between the words", label, word + 4, 2},
+      {"the long word broken", label, std::max(first, word / 2) + 4, 3},
+      {"the long word kept whole", whole, std::max(first, word / 2) + 4, 2},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(label.heightForWidth(c.width), c.lines * line);
+    EXPECT_EQ(c.label.heightForWidth(c.width), c.lines * line);
   }
 }
 

@@ -1,7 +1,11 @@
 #include "pixels.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
+
+#include "ui/components/readable_ink.h"
 
 namespace quelto::test {
 
@@ -47,6 +51,27 @@ QColor dominantColor(const QImage& image, QRect area) {
     }
   }
   return QColor::fromRgb(best);
+}
+
+double inkContrast(const QImage& image, QRect area) {
+  const QRect box = area.intersected(image.rect());
+  const QColor fill = dominantColor(image, box);
+  // Each colour is measured once, and a run of one colour (mostly the
+  // background) once.
+  std::unordered_map<QRgb, double> measured;
+  double best = 1;
+  QRgb last = fill.rgb();
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const QRgb rgb = image.pixel(x, y) | 0xFF000000u;
+      if (rgb == last) continue;
+      last = rgb;
+      const auto [known, added] = measured.try_emplace(rgb, 0.0);
+      if (added) known->second = contrastBetween(QColor::fromRgb(rgb), fill);
+      best = std::max(best, known->second);
+    }
+  }
+  return best;
 }
 
 }  // namespace quelto::test

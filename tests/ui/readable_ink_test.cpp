@@ -66,5 +66,29 @@ TEST(ReadableInkTest, KeepsAReadableInkAndMovesOnlyTheOthers) {
   EXPECT_NEAR(contrastBetween(QColor(Qt::black), QColor(Qt::white)), 21.0, 1e-9);
 }
 
+// A faded mark is as pale as it can be while it still stands out at 3:1 as
+// drawn; a mark that falls short even in full stays full.
+TEST(ReadableInkTest, TheFaintestMarkStillStandsOut) {
+  const struct {
+    const char* name;
+    QColor ink;
+    QColor fill;
+    bool faded;
+  } kCases[] = {
+      {"green on white", QColor(0x0E, 0x7A, 0x62), QColor(Qt::white), true},
+      {"green on navy", QColor(0x38, 0xB8, 0x9A), QColor(0x1D, 0x2E, 0x48), true},
+      {"green on black", QColor(0x38, 0xB8, 0x9A), QColor(0x1C, 0x1C, 0x1E), true},
+      {"pale grey on white", QColor(0xC0, 0xC0, 0xC0), QColor(Qt::white), false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QColor mark = faintestMark(c.ink, c.fill);
+    EXPECT_EQ(mark.rgb() != c.ink.rgb(), c.faded);
+    if (!c.faded) continue;
+    EXPECT_GE(contrastBetween(mark, c.fill), 3.0);
+    EXPECT_LT(contrastBetween(mark, c.fill), 3.3) << "no stronger than it has to be";
+  }
+}
+
 }  // namespace
 }  // namespace quelto

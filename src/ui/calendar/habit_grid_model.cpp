@@ -184,6 +184,11 @@ double HabitGridModel::trailingSpace(double viewport, double columnWidth, std::i
   return std::max(0.0, columnWidth * start + viewport - columnWidth * static_cast<double>(days));
 }
 
+double HabitGridModel::nameColumnWidth(double tableWidth, double widestName) {
+  const double most = std::max(GridMetrics::kNameWidth, std::floor(tableWidth * GridMetrics::kNameShare));
+  return std::clamp(std::ceil(widestName), GridMetrics::kNameWidth, most);
+}
+
 std::optional<std::int64_t> HabitGridModel::todayIndex() const {
   const DayRange range = shownRange();
   if (!range.contains(today_)) return std::nullopt;

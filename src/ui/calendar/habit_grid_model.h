@@ -28,7 +28,10 @@ class UndoCenter;
 // The sizes of the habit grid in points at the default text size; all but
 // the names column follow the application's font size.
 struct GridMetrics {
+  // The narrowest the names column gets.
   static constexpr double kNameWidth = 124;
+  // The largest share of a table's width the names column takes.
+  static constexpr double kNameShare = 0.3;
   double rowHeight = 46;
   double cellWidth = 44;
   double headerHeight = 44;
@@ -124,6 +127,11 @@ class HabitGridModel {
                               std::optional<std::int64_t> todayIndex);
   // Today's index among the shown days; none when it is not shown.
   std::optional<std::int64_t> todayIndex() const;
+  // The width of the names column of tables `tableWidth` wide whose widest
+  // name takes `widestName` on one line: that width, but at least kNameWidth
+  // and, in a wide enough table, at most its kNameShare; longer names wrap.
+  // The column grows with the window until every name has its one line.
+  static double nameColumnWidth(double tableWidth, double widestName);
 
   // ----- Weekly and monthly tables -----
   std::vector<DayRange> weekColumns() const;

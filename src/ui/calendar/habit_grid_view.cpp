@@ -38,6 +38,61 @@ QString looked(const char* source) { return QString::fromStdString(localized(sou
 
 QColor separatorColor() { return withOpacity(Color::negative(), 0.6); }
 
+// The line that opens a week, over the leading edge of `cell`: its left
+// edge, its right one in a window that reads right to left, where the
+// week's first day stands rightmost.
+void paintWeekStart(QPainter& painter, const QWidget& cell) {
+  const double x = cell.isRightToLeft() ? cell.width() - 1 : 0;
+  painter.fillRect(QRectF(x, 0, 1, cell.height()), separatorColor());
+}
+
+// The table of a weekly or monthly section: shown whole where it fits,
+// otherwise scrolled sideways inside its card, so that the page never grows
+// wider than the window. As tall as the table, and the bar's height more
+// while the bar shows.
+class SidewaysTable : public QScrollArea {
+ public:
+  explicit SidewaysTable(QWidget* table) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setWidget(table);
+    // The card shows through, as under a table laid in it directly.
+    table->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitHeight(); });
+  }
+
+  // Takes the height the table now needs, and tells the page when the
+  // table asks for another width (the sections are arranged by it).
+  void fitHeight() {
+    QWidget* table = widget();
+    const int width = std::max(table->width(), table->minimumSizeHint().width());
+    const int needed = table->hasHeightForWidth() ? table->heightForWidth(width) : table->sizeHint().height();
+    const QScrollBar* bar = horizontalScrollBar();
+    setFixedHeight(needed + (bar->maximum() > 0 ? bar->sizeHint().height() : 0));
+    if (table->sizeHint().width() != wanted_) {
+      wanted_ = table->sizeHint().width();
+      updateGeometry();
+    }
+  }
+
+  // The whole table: the room it asks for when the page has it.
+  QSize sizeHint() const override { return {wanted_, height()}; }
+  QSize minimumSizeHint() const override { return {0, height()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    fitHeight();
+  }
+
+ private:
+  int wanted_ = 0;
+};
+
 // A day column's header: the weekday over the day's number; today on the
 // accent; the week separator on its leading edge.
 class DayHeaderCell : public QWidget {
@@ -70,7 +125,7 @@ class DayHeaderCell : public QWidget {
     painter.drawText(QRectF(0, top, width(), h1), Qt::AlignCenter, q(header_.weekday));
     painter.setFont(number);
     painter.drawText(QRectF(0, top + h1 + 2, width(), h2), Qt::AlignCenter, q(header_.number));
-    if (header_.startsWeek) painter.fillRect(QRectF(0, 0, 1, height()), separatorColor());
+    if (header_.startsWeek) paintWeekStart(painter, *this);
   }
 
  private:
@@ -99,7 +154,7 @@ class DayTotalCell : public QLabel {
     painter.setPen(Color::highlight());
     painter.setFont(font());
     painter.drawText(QRectF(rect()).adjusted(2, 0, -2, 0), Qt::AlignCenter, text());
-    if (startsWeek_) painter.fillRect(QRectF(0, 0, 1, height()), separatorColor());
+    if (startsWeek_) paintWeekStart(painter, *this);
   }
 
  private:
@@ -133,7 +188,7 @@ class DayCellButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (cell_.isToday) painter.fillRect(rect(), withOpacity(Color::accent(), 0.08));
-    if (cell_.startsWeek) painter.fillRect(QRectF(0, 0, 1, height()), separatorColor());
+    if (cell_.startsWeek) paintWeekStart(painter, *this);
   }
 
  private:
@@ -161,7 +216,6 @@ class HabitGridView::NameRow : public QPushButton {
   NameRow() {
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(looked("Открыть историю привычки"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
@@ -169,6 +223,7 @@ class HabitGridView::NameRow : public QPushButton {
     dot_->setFixedSize(8, 8);
     name_ = new WordBreakingLabel;
     name_->setFont(textFont(TextStyle::subheadline));
+    name_->keepWordsWhole();
     row->addWidget(dot_);
     row->addWidget(name_, 1);
     for (QWidget* child : findChildren<QWidget*>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -177,7 +232,9 @@ class HabitGridView::NameRow : public QPushButton {
     habit_ = habit;
     color_ = habitColorOrGold(habit->colorName());
     name_->setText(q(habit->title()));
+    // The whole name, also where its column cuts it short.
     setAccessibleName(name_->text());
+    setToolTip(name_->text() + u'\n' + looked("Открыть историю привычки"));
     update();
   }
   const std::shared_ptr<Habit>& habit() const { return habit_; }
@@ -255,10 +312,18 @@ class HabitGridView::PeriodSectionView : public QWidget {
     QVBoxLayout* column = nullptr;
     outer->addWidget(makeCard(column, 10, this));
     column_ = column;
-    table_ = new QGridLayout;
+    auto* table = new QWidget;
+    table_ = new QGridLayout(table);
+    table_->setContentsMargins(0, 0, 0, 0);
     table_->setHorizontalSpacing(16);
     table_->setVerticalSpacing(6);
-    column->addLayout(table_);
+    scroller_ = new SidewaysTable(table);
+    column->addWidget(scroller_);
+  }
+  // Gives the names column `width`, the daily table's.
+  void setNameWidth(int width) {
+    for (QWidget* name : names_) name->setFixedWidth(width);
+    scroller_->fitHeight();
   }
   void showSection(const HabitGridModel::PeriodSection& section) {
     if (title_ == nullptr || title_->sourceText() != q(section.title)) {
@@ -277,28 +342,36 @@ class HabitGridView::PeriodSectionView : public QWidget {
       delete item;
     }
     auto* corner = new QWidget;
-    corner->setFixedWidth(static_cast<int>(GridMetrics::kNameWidth));
+    corner->setFixedWidth(grid_.nameWidth_);
     table_->addWidget(corner, 0, 0);
+    names_ = {corner};
     for (std::size_t c = 0; c < section.columns.size(); ++c) {
       auto* label = new InkLabel(q(section.labels[c]), section.current[c] ? InkProvider(Color::accent)
                                                                           : InkProvider(secondaryTextColor));
       label->setFont(textFont(TextStyle::caption2, QFont::DemiBold));
       label->setAlignment(Qt::AlignCenter);
-      label->setMinimumWidth(52);
+      // Never narrower than its text: the table scrolls sideways instead.
+      label->setMinimumWidth(std::max(52, label->sizeHint().width()));
       table_->addWidget(label, 0, static_cast<int>(c) + 1);
     }
     int r = 1;
     for (const auto& row : section.rows) {
       auto* name = new WordBreakingLabel(q(row.habit->title()));
       name->setFont(textFont(TextStyle::subheadline));
-      name->setFixedWidth(static_cast<int>(GridMetrics::kNameWidth));
+      name->keepWordsWhole();
+      // The whole name, also where its column cuts it short.
+      name->setToolTip(name->text());
+      name->setAccessibleName(name->text());
+      name->setFixedWidth(grid_.nameWidth_);
       name->setMinimumHeight(static_cast<int>(grid_.metrics_.rowHeight));
       table_->addWidget(name, r, 0);
+      names_.push_back(name);
       for (std::size_t c = 0; c < row.cells.size(); ++c) {
         table_->addWidget(makeCell(row.habit, row.cells[c]), r, static_cast<int>(c) + 1, Qt::AlignCenter);
       }
       ++r;
     }
+    scroller_->fitHeight();
   }
 
  private:
@@ -340,6 +413,9 @@ class HabitGridView::PeriodSectionView : public QWidget {
   QVBoxLayout* column_;
   BlockTitle* title_ = nullptr;
   QGridLayout* table_;
+  SidewaysTable* scroller_;
+  // The corner over the names and the names: the names column.
+  std::vector<QWidget*> names_;
 };
 
 HabitGridView::HabitGridView(ModelContext& context, DataServices& services, UndoCenter& undo,
@@ -417,7 +493,8 @@ HabitGridView::HabitGridView(ModelContext& context, DataServices& services, Undo
   table->setContentsMargins(0, 0, 0, 0);
   table->setSpacing(static_cast<int>(metrics_.columnGap));
   auto* namesColumn = new QWidget;
-  namesColumn->setFixedWidth(static_cast<int>(GridMetrics::kNameWidth));
+  namesColumn->setFixedWidth(nameWidth_);
+  namesColumn_ = namesColumn;
   names_ = new QVBoxLayout(namesColumn);
   names_->setContentsMargins(0, 0, 0, 0);
   names_->setSpacing(0);
@@ -518,7 +595,9 @@ HabitGridView::HabitGridView(ModelContext& context, DataServices& services, Undo
     row->addWidget(new StatusCheckbox(state, 20));
     auto* name = new InkLabel(q(title(state)));
     name->setFont(textFont(TextStyle::footnote));
-    // The legend may narrow to its column count; the names do not widen the page.
+    // The legend may narrow to its column count; the names do not widen the
+    // page, they wrap.
+    name->setWordWrap(true);
     name->setMinimumWidth(10);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(name, 1);
@@ -557,6 +636,9 @@ void HabitGridView::refresh() {
 
   shownDays_ = model_.shownRange().days();
   const auto habits = model_.dailyHabits();
+  const std::vector<HabitGridModel::PeriodSection> sections = model_.periodSections();
+  measureNames(habits, sections);
+  fitNames();
   noDaily_->setVisible(habits.empty());
   dailyTable_->setVisible(!habits.empty());
   std::vector<std::string> keys;
@@ -579,7 +661,6 @@ void HabitGridView::refresh() {
   keys_->refresh();
   fitScroller();
 
-  std::vector<HabitGridModel::PeriodSection> sections = model_.periodSections();
   const HabitGridModel::PeriodSection* weekly = nullptr;
   const HabitGridModel::PeriodSection* monthly = nullptr;
   for (const auto& section : sections) (section.unit == PeriodKind::week ? weekly : monthly) = &section;
@@ -615,6 +696,40 @@ void HabitGridView::settleOnScreen() {
     layoutLegend();
     scrollToToday();
   });
+}
+
+void HabitGridView::measureNames(const std::vector<std::shared_ptr<Habit>>& daily,
+                                 const std::vector<HabitGridModel::PeriodSection>& sections) {
+  const QFontMetricsF metrics(textFont(TextStyle::subheadline));
+  // No column is wider than a share of the window: what lies beyond this
+  // many characters of a name never decides its width.
+  constexpr qsizetype kMeasured = 400;
+  const auto oneLine = [&](const Habit& habit) { return metrics.horizontalAdvance(q(habit.title()).left(kMeasured)); };
+  double widest = 0;
+  // A daily name stands after its colour dot.
+  for (const auto& habit : daily) widest = std::max(widest, 8 + 6 + oneLine(*habit));
+  for (const auto& section : sections) {
+    for (const auto& row : section.rows) widest = std::max(widest, oneLine(*row.habit));
+  }
+  widestName_ = widest;
+}
+
+int HabitGridView::offeredWidth() const {
+  // The width the page offers, not the grid's own (which the chosen
+  // arrangement may have widened).
+  return parentWidget() != nullptr ? parentWidget()->width() - 32 : width();
+}
+
+void HabitGridView::fitNames() {
+  const double tables = offeredWidth() - 2 * CardBackground::kPadding;
+  const auto width = static_cast<int>(HabitGridModel::nameColumnWidth(tables, widestName_));
+  if (width == nameWidth_) return;
+  nameWidth_ = width;
+  namesColumn_->setFixedWidth(width);
+  weekly_->setNameWidth(width);
+  monthly_->setNameWidth(width);
+  // The day columns are laid out from the width left to them.
+  dailyTable_->layout()->activate();
 }
 
 void HabitGridView::layoutColumns() {
@@ -682,6 +797,7 @@ void HabitGridView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (tables_->isHidden()) return;
   const double before = columnWidth_;
+  fitNames();
   layoutColumns();
   if (before != columnWidth_) {
     dailyRows_.sync(
@@ -706,9 +822,7 @@ void HabitGridView::arrangeSections() {
   // The first arrangement whose size hints fit: all three in a row; the two
   // tables in a row over the legend; everything stacked.
   for (QWidget* w : std::initializer_list<QWidget*>{weekly_, monthly_, legend_}) sections_->removeWidget(w);
-  // The width the page offers, not the grid's own (which the chosen
-  // arrangement may have widened).
-  const int available = parentWidget() != nullptr ? parentWidget()->width() - 32 : width();
+  const int available = offeredWidth();
   const int w1 = weekly_->isHidden() ? 0 : weekly_->sizeHint().width();
   const int w2 = monthly_->isHidden() ? 0 : monthly_->sizeHint().width();
   const int gap = 16;

@@ -37,7 +37,9 @@ QToolButton* stepArrow(std::string_view symbol, const char* name);
 // The grid mode of the calendar tab: the span choice, the period header,
 // the daily table (a frozen names column beside horizontally scrolling day
 // columns, opened with today near the middle), the weekly and monthly
-// tables and the legend. Taps mark days and periods through the model; rows
+// tables (scrolled sideways where the window is too narrow for them) and
+// the legend. The tables' names column grows with the window until every
+// name has its one line; names break only between words. Taps mark days and periods through the model; rows
 // stay across redraws and are matched by habit. The daily table is one stop
 // of the Tab key, entered at today's cell of the first habit; the arrow
 // keys, Home and End move through its names and days as in any table. Built afresh each time the
@@ -75,6 +77,14 @@ class HabitGridView : public QWidget {
   class DailyRow;
   class NameRow;
   class PeriodSectionView;
+  // Notes how wide the listed habits' names are on one line.
+  void measureNames(const std::vector<std::shared_ptr<Habit>>& daily,
+                    const std::vector<HabitGridModel::PeriodSection>& sections);
+  // The width the page offers the grid.
+  int offeredWidth() const;
+  // Gives the names column of every table its width for the grid's width
+  // and the names.
+  void fitNames();
   void layoutColumns();
   void scrollToToday();
   // Lays the tables out again and scrolls to today once the event loop has
@@ -94,6 +104,8 @@ class HabitGridView : public QWidget {
   HabitGridModel model_;
   GridMetrics metrics_;
   double columnWidth_ = 44;
+  int nameWidth_ = static_cast<int>(GridMetrics::kNameWidth);
+  double widestName_ = 0;
   bool aligned_ = false;
   std::optional<int> scrollTarget_;
   PeriodKind scrolledSpan_ = PeriodKind::month;
@@ -107,6 +119,7 @@ class HabitGridView : public QWidget {
   QWidget* tables_ = nullptr;
   InkLabel* noDaily_ = nullptr;
   QWidget* dailyTable_ = nullptr;
+  QWidget* namesColumn_ = nullptr;
   QVBoxLayout* names_ = nullptr;
   RowsByKey<NameRow> nameRows_;
   QScrollArea* scroller_ = nullptr;

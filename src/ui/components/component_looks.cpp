@@ -54,21 +54,26 @@ StatusCheckboxLook statusCheckboxLook(DayCellState state, std::optional<double> 
         look.symbolTint = {Ink::accent};
       }
       break;
+    // The marks of days that cannot be marked are quieter than the others
+    // but still stand out from the fill at 3:1 in every look: a mark too
+    // faint to see tells nothing.
     case DayCellState::future:
       look.shape = CheckboxShape::dashedBorder;
-      look.shapeTint = {Ink::mutedInk, 0.45};
+      look.shapeTint = {Ink::mutedInk, 0.8};
       look.borderWidth = 1.5;
       return look;
     case DayCellState::notScheduled:
-      look.symbol = "minus";
-      look.symbolScale = 0.36;
-      look.symbolWeight = SymbolWeight::semibold;
+      // A minus sign drawn on whole pixels: at this size the font's minus
+      // is thinner than a pixel and reaches no pixel in its full colour.
       // Full strength: the sign alone tells such a day from a missed one.
-      look.symbolTint = {Ink::mutedInk};
+      look.shape = CheckboxShape::dash;
+      look.shapeTint = {Ink::mutedInk};
+      look.borderWidth = 2;
+      look.dotScale = 0.36;
       return look;
     case DayCellState::inactive:
       look.shape = CheckboxShape::dot;
-      look.shapeTint = {Ink::mutedInk, 0.18};
+      look.shapeTint = {Ink::mutedInk, 0.8};
       look.dotScale = 0.18;
       return look;
   }

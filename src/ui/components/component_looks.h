@@ -31,6 +31,7 @@ enum class CheckboxShape {
   border,        // a line inside the box edge
   dashedBorder,  // the same line, dashed 3 on, 3 off
   dot,           // a small filled circle in the centre
+  dash,          // a short bar across the centre, whole pixels thick
 };
 
 // How a StatusCheckbox draws one day state. Sizes are shares of the box side
@@ -38,8 +39,8 @@ enum class CheckboxShape {
 struct StatusCheckboxLook {
   CheckboxShape shape = CheckboxShape::none;
   Tint shapeTint;
-  double borderWidth = 0;  // points, for the border shapes
-  double dotScale = 0;     // diameter of the dot
+  double borderWidth = 0;  // points, for the border shapes and the dash's thickness
+  double dotScale = 0;     // diameter of the dot, length of the dash
   std::optional<std::string_view> symbol;
   double symbolScale = 0;  // font size of the symbol
   SymbolWeight symbolWeight = SymbolWeight::regular;

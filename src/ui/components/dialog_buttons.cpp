@@ -1,5 +1,7 @@
 #include "ui/components/dialog_buttons.h"
 
+#include <optional>
+
 #include <QDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -20,6 +22,31 @@ namespace {
 constexpr const char* kKeepsReturn = "keepsReturn";
 
 QString uiText(const char* source) { return QString::fromStdString(localized(source)); }
+
+// Keeps a sheet within the window it belongs to: each time it opens, its
+// minimum and its size are bounded by that window's size, so a small window
+// never gets a sheet that stands past its sides; the sheet's content
+// scrolls instead.
+class SheetFit : public QObject {
+ public:
+  explicit SheetFit(QDialog* sheet) : QObject(sheet) { sheet->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* sheet = static_cast<QDialog*>(parent());
+    if (watched == sheet && event->type() == QEvent::Show && sheet->parentWidget() != nullptr) {
+      const QSize room = sheet->parentWidget()->window()->size();
+      if (!wanted_) wanted_ = sheet->minimumSize();
+      sheet->setMinimumSize(wanted_->boundedTo(room));
+      sheet->resize(sheet->size().boundedTo(room));
+    }
+    return false;
+  }
+
+ private:
+  // The minimum the sheet asked for, which a larger window grants again.
+  std::optional<QSize> wanted_;
+};
 
 }  // namespace
 
@@ -167,6 +194,7 @@ SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& t
   bottom->setContentsMargins(16, 10, 16, 14);
   bottom->addWidget(buttons);
   outer->addLayout(bottom);
+  new SheetFit(sheet);
   return {heading, content};
 }
 

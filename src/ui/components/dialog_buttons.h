@@ -145,8 +145,9 @@ struct SheetLayout {
 
 // Lays `sheet` out the one way every sheet is laid out, the desktop's: the
 // heading `title` on top, the content, and `buttons` at the bottom, the
-// buttons in the order the desktop puts them. Call it once, before adding
-// the content.
+// buttons in the order the desktop puts them. Each time the sheet opens, its
+// minimum and its size are bounded by the size of the window it belongs to.
+// Call it once, before adding the content.
 //
 //   auto* buttons = new DialogButtons(this);
 //   buttons->addCancel();

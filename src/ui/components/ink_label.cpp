@@ -15,9 +15,14 @@ void InkLabel::setInk(InkProvider ink) {
   update();
 }
 
+void InkLabel::keepInkWhenDisabled() {
+  fadesWhenDisabled_ = false;
+  update();
+}
+
 QColor InkLabel::currentInk() const {
   QColor ink = ink_ ? ink_() : primaryTextColor();
-  if (!isEnabled()) ink.setAlphaF(ink.alphaF() * 0.4f);
+  if (!isEnabled() && fadesWhenDisabled_) ink.setAlphaF(ink.alphaF() * 0.4f);
   return ink;
 }
 

@@ -16,14 +16,19 @@ class InkLabel : public QLabel {
   explicit InkLabel(const QString& text = {}, InkProvider ink = primaryTextColor, QWidget* parent = nullptr);
 
   void setInk(InkProvider ink);
+  // Draws the text in its ink while disabled too, for a text that must read
+  // whether or not what holds it can be used.
+  void keepInkWhenDisabled();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // The colour the text is drawn in now (fainter while disabled).
+  // The colour the text is drawn in now (fainter while disabled, unless
+  // told otherwise).
   QColor currentInk() const;
 
  private:
   InkProvider ink_;
+  bool fadesWhenDisabled_ = true;
 };
 
 }  // namespace quelto

@@ -1,6 +1,7 @@
 #include "ui/components/page_header.h"
 
 #include <QHBoxLayout>
+#include <QToolButton>
 
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -18,6 +19,25 @@ PageHeader::PageHeader(AppRouter& router, const QString& title, QWidget* parent)
   row_->addStretch(1);
 }
 
-void PageHeader::addTrailing(QWidget* control) { row_->addWidget(control); }
+void PageHeader::addTrailing(QWidget* control) {
+  row_->addWidget(control);
+  auto* tool = qobject_cast<QToolButton*>(control);
+  if (tool == nullptr || tool->toolButtonStyle() == Qt::ToolButtonIconOnly || tool->text().isEmpty()) return;
+  if (tool->accessibleName().isEmpty()) tool->setAccessibleName(tool->text());
+  if (tool->toolTip().isEmpty()) tool->setToolTip(tool->text());
+  worded_.push_back(tool);
+}
+
+void PageHeader::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (worded_.empty()) return;
+  if (showsWords_) wordsWidth_ = row_->sizeHint().width();
+  const bool words = width() >= wordsWidth_;
+  if (words == showsWords_) return;
+  showsWords_ = words;
+  for (QToolButton* tool : worded_) {
+    tool->setToolButtonStyle(words ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+  }
+}
 
 }  // namespace quelto

@@ -22,6 +22,15 @@ double contrastBetween(const QColor& a, const QColor& b) { return contrastRatio(
 
 QColor composited(const QColor& top, const QColor& bottom) { return mixedColor(bottom, top, top.alphaF()); }
 
+QColor faintestMark(const QColor& ink, const QColor& fill, double minimum) {
+  const QColor opaque = composited(ink, fill);
+  for (int percent = 0; percent < 100; ++percent) {
+    const QColor drawn = QColor::fromRgb(mixedColor(fill, opaque, percent / 100.0).rgb());
+    if (contrastBetween(drawn, fill) >= minimum) return drawn;
+  }
+  return opaque;
+}
+
 QColor readableInk(const QColor& ink, const QColor& fill, double minimum) {
   const QColor opaque = composited(ink, fill);
   if (contrastBetween(opaque, fill) >= minimum) return opaque;

@@ -19,6 +19,14 @@ QColor composited(const QColor& top, const QColor& bottom);
 // until it does, so it keeps its hue as far as it can.
 QColor readableInk(const QColor& ink, const QColor& fill, double minimum = 4.5);
 
+// The palest colour on the way from `fill` to `ink` that still stands out
+// from `fill` by `minimum`, as drawn in whole 8-bit values: a mark shown
+// faded that stays a mark. `ink` (made opaque over `fill`) when even it falls
+// short.
+//
+//   bars->setSelectedColor(faintestMark(Color::positive(), Color::cardFill()));
+QColor faintestMark(const QColor& ink, const QColor& fill, double minimum = 3.0);
+
 // `ink` made readable at `minimum` on `tint` at `opacity` laid over the card
 // fill and over the page alike, so it reads wherever the tinted shape stands:
 // chips, badges, notices and selected rows. Resolved now, for the current

@@ -1,5 +1,7 @@
 #include "ui/components/status_checkbox.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -89,6 +91,15 @@ void StatusCheckbox::paintEvent(QPaintEvent* /*event*/) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(tintColor(look_.shapeTint));
       painter.drawEllipse(square.center(), d / 2, d / 2);
+      break;
+    }
+    case CheckboxShape::dash: {
+      // On whole pixels, so that the bar is drawn in its full colour.
+      const double length = std::round(look_.dotScale * side);
+      const double thickness = std::round(look_.borderWidth);
+      const QRectF bar(std::round(square.center().x() - length / 2), std::round(square.center().y() - thickness / 2),
+                       length, thickness);
+      painter.fillRect(bar, tintColor(look_.shapeTint));
       break;
     }
   }

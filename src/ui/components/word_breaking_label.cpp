@@ -43,9 +43,15 @@ WordBreakingLabel::WordBreakingLabel(const QString& text, InkProvider ink, QWidg
   setWordWrap(true);
 }
 
+void WordBreakingLabel::keepWordsWhole() {
+  wholeWords_ = true;
+  updateGeometry();
+  update();
+}
+
 int WordBreakingLabel::layOut(QTextLayout& layout, int width) const {
   QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setWrapMode(wholeWords_ ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setTextDirection(layoutDirection());
   layout.setFont(font());
   layout.setTextOption(option);
@@ -97,19 +103,23 @@ void WordBreakingLabel::paintEvent(QPaintEvent* /*event*/) {
   for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine line = layout.lineAt(i);
     const bool lastShown = i + 1 < layout.lineCount() && top + layout.lineAt(i + 1).rect().bottom() > area.bottom();
-    if (!lastShown) {
+    // A word kept whole that is wider than the label takes a line of its
+    // own, cut short.
+    const bool tooWide = line.naturalTextWidth() > area.width();
+    if (!lastShown && !tooWide) {
       line.draw(&painter, QPointF(area.left(), top));
       continue;
     }
     // Where the room ends before the text does, the last line that fits
     // ends with an ellipsis.
-    const QString rest = layout.text().mid(line.textStart());
-    const QString elided = fontMetrics().elidedText(rest.simplified(), Qt::ElideRight, area.width());
+    const QString shown = lastShown ? layout.text().mid(line.textStart())
+                                    : layout.text().mid(line.textStart(), line.textLength());
+    const QString elided = fontMetrics().elidedText(shown.simplified(), Qt::ElideRight, area.width());
     const QRectF where = line.rect().translated(area.left(), top);
     const Qt::Alignment side = QStyle::visualAlignment(layoutDirection(), alignment() & Qt::AlignHorizontal_Mask);
     painter.drawText(QRectF(area.left(), where.top(), area.width(), where.height()),
                      static_cast<int>(side | Qt::AlignVCenter), elided);
-    break;
+    if (lastShown) break;
   }
 }
 

@@ -8,15 +8,23 @@ namespace quelto {
 
 // A wrapping label for a narrow column of names: it breaks lines between
 // words and, where one word alone is wider than the column (a long compound
-// in Finnish or German), inside that word, so no name runs past the column.
-// Its height follows the lines it needs at a given width; given less, it
-// shows the lines that fit and ends the last with an ellipsis. Its work is
-// linear in the text's length, whatever the length of its words.
+// in Finnish or German), inside that word, so no name runs past the column;
+// or, once told to keep words whole, ends such a word with an ellipsis
+// instead («Morgengymna…», never «Morgengymnasti / k»). Its height follows
+// the lines it needs at a given width; given less, it shows the lines that
+// fit and ends the last with an ellipsis. Its work is linear in the text's
+// length, whatever the length of its words.
 class WordBreakingLabel : public InkLabel {
   Q_OBJECT
 
  public:
   explicit WordBreakingLabel(const QString& text = {}, InkProvider ink = primaryTextColor, QWidget* parent = nullptr);
+
+  // Breaks lines only where the text allows a line break (between words,
+  // after a hyphen, between most Chinese or Japanese characters); a word
+  // wider than the label is cut short with an ellipsis. Whoever shows such a
+  // label gives the whole text as its tooltip.
+  void keepWordsWhole();
 
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
@@ -28,6 +36,8 @@ class WordBreakingLabel : public InkLabel {
  private:
   // Lays the text out in lines no wider than `width`; returns its height.
   int layOut(QTextLayout& layout, int width) const;
+
+  bool wholeWords_ = false;
 };
 
 }  // namespace quelto

@@ -332,6 +332,12 @@ QWidget* HabitEditorDialog::goalSection() {
   section->setHeader(new BlockTitle(qt(localized("Цель"))));
   goal_ = new QComboBox;
   goal_->setObjectName(QStringLiteral("habitGoal"));
+  // The goals' titles are the person's own and may be of any length: the
+  // picker takes the room beside its label and elides a longer title, never
+  // widening the sheet to its longest one.
+  goal_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  goal_->setMinimumContentsLength(12);
+  goal_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   goal_->addItem(qt(localized("Без цели")), QString());
   for (const auto& goal : model_.goals()) goal_->addItem(qt(goal->title()), qt(goal->id().toString()));
   connect(goal_, &QComboBox::activated, this, [this](int index) {

@@ -14,10 +14,19 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
+
+namespace {
+
+// The secondary ink, a little stronger where it needs to be: the numbers
+// are small and thin («11»), so no pixel of them shows the ink in full.
+QColor dayNumberInk() { return readableInk(secondaryTextColor(), Color::cardFill(), 6.0); }
+
+}  // namespace
 
 // One day of the grid: its number over the day's state glyph.
 class MonthDayCell : public QAbstractButton {
@@ -26,12 +35,14 @@ class MonthDayCell : public QAbstractButton {
     setFixedHeight(40);
     setMinimumWidth(10);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setCursor(Qt::PointingHandCursor);
     setContextMenuPolicy(Qt::CustomContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    number_ = new InkLabel(QString(), secondaryTextColor, this);
+    number_ = new InkLabel(QString(), dayNumberInk, this);
+    // A day that cannot be marked still reads: its state's mark and the
+    // plain pointer say it cannot be marked, not a faded number.
+    number_->keepInkWhenDisabled();
     number_->setFont(textFont(TextStyle::caption2));
     number_->setAlignment(Qt::AlignCenter);
     number_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -43,9 +54,14 @@ class MonthDayCell : public QAbstractButton {
 
   void setCell(const HabitMonthGridModel::Cell& cell, const Habit& habit) {
     number_->setText(QString::fromStdString(localizedFormat("%lld", {cell.day.day()})));
-    number_->setInk(cell.isToday ? InkProvider(Color::accent) : InkProvider(secondaryTextColor));
+    number_->setInk(cell.isToday ? InkProvider(Color::accent) : InkProvider(dayNumberInk));
     box_->setState(cell.state, cell.fraction, false);
     setEnabled(cell.tappable);
+    if (cell.tappable) {
+      setCursor(Qt::PointingHandCursor);
+    } else {
+      unsetCursor();
+    }
     setAccessibleName(QString::fromStdString(cachedDateText(cell.day, "dMMMM")));
     std::string value = title(cell.state);
     if (habit.measureRaw() == "atLeast" || habit.measureRaw() == "atMost") {
@@ -56,7 +72,8 @@ class MonthDayCell : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!hasFocus() && !underMouse()) return;
+    // Only a day that can be marked answers the pointer.
+    if (!hasFocus() && !(underMouse() && isEnabled())) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

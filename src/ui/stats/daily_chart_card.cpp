@@ -21,6 +21,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/symbol_label.h"
 #include "ui/stats/daily_chart_model.h"
 #include "ui/stats/stats_cards.h"
@@ -110,7 +111,9 @@ class DailyChartCard::Chart : public QChartView {
     for (double v : values) bars->append(v);
     bars->setColor(green);
     bars->setBorderColor(Qt::transparent);
-    bars->setSelectedColor(withOpacity(green, 0.45));
+    // Today's bar is pale, its total not final, yet it stands out from the
+    // card as much as a bar has to.
+    bars->setSelectedColor(faintestMark(green, Color::cardFill()));
     if (pale >= 0) bars->selectBar(pale);
     auto* barSeries = new QBarSeries;
     barSeries->setBarWidth(0.6);

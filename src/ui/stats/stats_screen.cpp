@@ -271,6 +271,7 @@ QWidget* StatsScreen::buildHint() {
   texts->setSpacing(4);
   auto* title = new InkLabel(looked("Блоки можно переставлять"));
   title->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
+  title->setWordWrap(true);
   auto* body2 = new InkLabel(looked("Перетащите блок мышью на другое место или откройте его меню правой кнопкой. Весь "
                                   "порядок — кнопка «Порядок блоков»."),
                              secondaryTextColor);
