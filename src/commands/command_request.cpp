@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <variant>
 
@@ -11,6 +12,7 @@
 #include "commands/habit_commands.h"
 #include "commands/habit_name_matching.h"
 #include "commands/habit_replies.h"
+#include "domain/amount_reading.h"
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "store/habit.h"
@@ -99,15 +101,59 @@ bool namesHabit(const Pick& picked) {
   return response == nullptr || (response->kind == CommandResponse::Kind::prompt && !response->choices.empty());
 }
 
-// How closely `typed` names the habit `picked` chose (or the first of its
-// choices): 0 for an identifier. `picked` names a habit (namesHabit).
-std::int64_t closeness(const Pick& picked, const std::string& typed, const ModelContext& context) {
+// The habit `picked` chose (or the first of its choices); `picked` names a
+// habit (namesHabit).
+std::shared_ptr<Habit> pickedHabit(const Pick& picked, const ModelContext& context) {
   const auto* response = std::get_if<CommandResponse>(&picked);
   const Uuid id = response ? response->choices.front().id : std::get<Uuid>(picked);
   for (const auto& habit : fetchIntentHabits(context)) {
-    if (habit->id() == id) return matchesHabitName(typed, habit->title()).value_or(0);
+    if (habit->id() == id) return habit;
   }
-  return 0;
+  return nullptr;
+}
+
+// How closely `typed` names the habit `picked` chose (or the first of its
+// choices): 0 for an identifier. `picked` names a habit (namesHabit).
+std::int64_t closeness(const Pick& picked, const std::string& typed, const ModelContext& context) {
+  const auto habit = pickedHabit(picked, context);
+  return habit ? matchesHabitName(typed, habit->title()).value_or(0) : 0;
+}
+
+// The words of `typed`, split at blanks.
+std::vector<std::string> wordsOf(std::string_view typed) {
+  std::vector<std::string> words;
+  for (std::size_t start = 0; start <= typed.size();) {
+    std::size_t end = typed.find(' ', start);
+    if (end == std::string_view::npos) end = typed.size();
+    if (end > start) words.emplace_back(typed.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+// How many of the last words are written as numbers (isNumberWord).
+std::size_t trailingNumberWords(const std::vector<std::string>& words) {
+  std::size_t count = 0;
+  while (count < words.size() && isNumberWord(words[words.size() - 1 - count])) ++count;
+  return count;
+}
+
+// Whether the title of the habit `picked` chose holds every number word that
+// ends the name `typed`: "зал 24" may name «Зал 24», but "вода 1" never names
+// «Вода», as its "1" belongs to the amount.
+bool titleHoldsNumberWords(const Pick& picked, const std::string& typed, const ModelContext& context) {
+  const std::vector<std::string> words = wordsOf(typed);
+  const std::size_t numbers = trailingNumberWords(words);
+  if (numbers == 0) return true;
+  const auto habit = pickedHabit(picked, context);
+  if (!habit) return true;
+  const std::vector<std::string> titleWords = wordsOf(normalizeCommandText(habit->title()));
+  for (std::size_t i = words.size() - numbers; i < words.size(); ++i) {
+    for (const std::string& piece : wordsOf(normalizeCommandText(words[i]))) {
+      if (std::find(titleWords.begin(), titleWords.end(), piece) == titleWords.end()) return false;
+    }
+  }
+  return true;
 }
 
 // The score from which a spoken text holds words the title lacks.
@@ -116,7 +162,7 @@ constexpr std::int64_t kLooseMatch = 4;
 // The habit and the amount the log command's words name: of the readings
 // whose name matches a habit, the closest match, and of equally close ones
 // the longest amount ("зал 24 500" is "Зал 24" and 500 when that habit
-// exists, "вода 1 000" is "Вода" and 1 000).
+// exists, "вода 1 000" is "Вода" and 1 000, never «Вода» named by "вода 1").
 std::pair<Pick, std::optional<std::string>> logHabitAndAmount(const std::string& typed,
                                                               const std::vector<std::shared_ptr<Habit>>& options,
                                                               const ModelContext& context, LocalDate today,
@@ -128,6 +174,7 @@ std::pair<Pick, std::optional<std::string>> logHabitAndAmount(const std::string&
     if (reading.habit.empty()) continue;
     Pick picked = pickHabit(reading.habit, options, context, today, question);
     if (!namesHabit(picked)) continue;
+    if (reading.amount && !titleHoldsNumberWords(picked, reading.habit, context)) continue;
     const std::int64_t close = closeness(picked, reading.habit, context);
     if (!chosen || close < chosenCloseness) {
       chosen.emplace(std::move(picked), reading.amount);
@@ -135,13 +182,22 @@ std::pair<Pick, std::optional<std::string>> logHabitAndAmount(const std::string&
     }
   }
   // Read whole, the words named no habit, or one only with words its title
-  // lacks: when a habit's name is left without the last word, that word was
+  // lacks: when a habit's name is left without the number words at the end
+  // ("вода 1 5"), or else without the last word ("вода abc"), those were
   // meant as the amount.
   const HabitAndAmount& whole = readings.back();
   const bool loose = !chosen || (!chosen->second && chosenCloseness >= kLooseMatch);
-  if (const std::size_t blank = whole.habit.rfind(' '); loose && blank != std::string::npos) {
-    if (namesHabit(pickHabit(whole.habit.substr(0, blank), options, context, today, question))) {
-      return {refusal(habitReplyAmountUnreadable(whole.habit.substr(blank + 1))), std::nullopt};
+  if (const std::vector<std::string> words = wordsOf(whole.habit); loose && words.size() > 1) {
+    const std::size_t amountWords = std::clamp<std::size_t>(trailingNumberWords(words), 1, words.size() - 1);
+    std::string name;
+    std::string amount;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      std::string& part = i < words.size() - amountWords ? name : amount;
+      if (!part.empty()) part += ' ';
+      part += words[i];
+    }
+    if (namesHabit(pickHabit(name, options, context, today, question))) {
+      return {refusal(habitReplyAmountUnreadable(amount)), std::nullopt};
     }
   }
   if (chosen) return std::move(*chosen);
@@ -251,9 +307,14 @@ CommandResponse performCommand(CommandServices& command, const CommandRequest& r
       const Uuid id = std::get<Uuid>(picked);
       if (mark) return markHabitFromIntent(id, context, today, scope.firstWeekday, services);
       if (amountText) {
-        const std::optional<double> amount = parseCommandAmount(*amountText);
-        if (!amount) return ask(prompt("Сколько записать?", "amount"));
-        return logAmountFromIntent(id, context, today, *amount, services);
+        const AmountReading amount = readTypedAmount(*amountText, 3);
+        if (amount.fault == AmountReading::Fault::notANumber) {
+          return CommandOutcome{habitReplyAmountUnreadable(*amountText), false, true};
+        }
+        // A number beyond every bound is refused as too large, after the
+        // habit's own refusals.
+        const double units = amount ? static_cast<double>(amount.value) / 1000 : std::numeric_limits<double>::max();
+        return logAmountFromIntent(id, context, today, units, services);
       }
       HabitResolution resolved = resolveIntentHabit(id, context, today);
       if (auto* refused = std::get_if<std::string>(&resolved)) return CommandOutcome{std::move(*refused), false, true};

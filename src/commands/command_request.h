@@ -62,9 +62,11 @@ std::optional<CommandResponse> decodeCommandResponse(std::string_view line);
 // name is matched against the command's options, then the other active
 // habits, then the archived ones, so that a habit the command cannot act on
 // gets its own reply. The log command's habit words may end in the amount
-// (`habitAndAmountReadings`; a reading whose name matches a habit wins). A
-// missing or ambiguous value becomes a prompt, which runs no operation and
-// no after-change work.
+// (`habitAndAmountReadings`; a reading whose name matches a habit wins, and
+// a name ending in number words only where the habit's title has them). An
+// amount `readTypedAmount` refuses is refused with its reason. A missing or
+// ambiguous value becomes a prompt, which runs no operation and no
+// after-change work.
 // When the main store failed to open, every request is an error that names
 // the failure (see storeFailureText).
 CommandResponse performCommand(CommandServices& command, const CommandRequest& request);

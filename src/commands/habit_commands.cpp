@@ -1,7 +1,6 @@
 #include "commands/habit_commands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -13,6 +12,7 @@
 #include "domain/text_length.h"
 #include "domain/completion_mark.h"
 #include "domain/day_cell_state.h"
+#include "domain/amount_reading.h"
 #include "domain/decimal_symbol.h"
 #include "domain/localization.h"
 #include "domain/period.h"
@@ -33,24 +33,12 @@ std::string saveFailedReply() { return localized("Не удалось сохра
 
 CommandOutcome refused(std::string reply) { return {std::move(reply), false, true}; }
 
-// The longest amount text read; no number a person says is longer.
+// The longest trailing words tried as the amount: no number a person says is
+// longer, and a long text is not read again for each of its words.
 constexpr std::size_t kMaxAmountBytes = 64;
 // The marks that may stand between the digits of an amount: the decimal
-// points and every grouping mark of the interface languages.
+// points and every grouping mark a typed amount may hold.
 constexpr std::string_view kNumberMarks[] = {",", ".", "'", "\u2019", " ", "\u00A0", "\u202F", "\u2009"};
-// The blanks a person may type where a language groups thousands with a space.
-constexpr std::string_view kBlanks[] = {" ", "\u00A0", "\u202F", "\u2009"};
-
-bool isBlank(std::string_view mark) { return std::find(std::begin(kBlanks), std::end(kBlanks), mark) != std::end(kBlanks); }
-
-// Whether `mark` groups thousands where `grouping` is the language's own
-// mark: a typed space stands for a no-break one, a straight apostrophe for
-// a curly one.
-bool isGroupingMark(std::string_view mark, std::string_view grouping) {
-  if (isBlank(grouping)) return isBlank(mark);
-  if (grouping == "'" || grouping == "\u2019") return mark == "'" || mark == "\u2019";
-  return mark == grouping;
-}
 
 std::shared_ptr<Habit> findIntentHabit(const Uuid& id, const ModelContext& context) {
   for (auto& habit : fetchIntentHabits(context)) {
@@ -102,59 +90,25 @@ CommandOutcome logAmountFromIntent(const Uuid& id, ModelContext& context, LocalD
   return {habitReplyAmountLogged(title, quantity, milli, fetchDayAmount(habit, day, context)), true};
 }
 
-std::optional<double> parseCommandAmount(std::string_view typed) {
-  if (typed.empty() || typed.size() > kMaxAmountBytes) return std::nullopt;
-  const std::string plain = plainNumberText(typed);
-  std::string_view text = plain;
-  if (text.empty()) return std::nullopt;
-  bool negative = false;
-  if (text.front() == '-' || text.front() == '+') {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
+bool isNumberWord(std::string_view word) {
+  const std::string plain = plainNumberText(word);
+  bool digit = false;
+  for (std::string_view rest = plain; !rest.empty();) {
+    const auto mark = std::find_if(std::begin(kNumberMarks), std::end(kNumberMarks),
+                                   [&](std::string_view m) { return rest.starts_with(m); });
+    if (mark != std::end(kNumberMarks)) {
+      rest.remove_prefix(mark->size());
+      continue;
+    }
+    const char c = rest.front();
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c != '-' && c != '+') {
+      return false;
+    }
+    rest.remove_prefix(1);
   }
-  // Digits and the single marks between them: no exponents, no "inf" or
-  // "nan", no blank at either end.
-  std::vector<std::string_view> runs;
-  std::vector<std::string_view> marks;
-  for (;;) {
-    std::size_t digits = 0;
-    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
-    runs.push_back(text.substr(0, digits));
-    text.remove_prefix(digits);
-    if (text.empty()) break;
-    const auto mark =
-        std::find_if(std::begin(kNumberMarks), std::end(kNumberMarks), [&](std::string_view m) { return text.starts_with(m); });
-    if (mark == std::end(kNumberMarks)) return std::nullopt;
-    marks.push_back(*mark);
-    text.remove_prefix(mark->size());
-  }
-  const std::string grouping = plainNumberText(localeGroupingSeparator(appLocale()));
-  // The last mark is the decimal point unless it groups the three digits after it.
-  std::string_view fraction;
-  std::size_t wholeRuns = runs.size();
-  if (!marks.empty() && (marks.back() == "," || marks.back() == ".") &&
-      !(isGroupingMark(marks.back(), grouping) && runs.back().size() == 3)) {
-    fraction = runs.back();
-    --wholeRuns;
-    if (fraction.empty()) return std::nullopt;
-  }
-  // Grouped thousands: one to three digits, then groups of exactly three.
-  if (wholeRuns > 1 && (runs.front().empty() || runs.front().size() > 3)) return std::nullopt;
-  std::string number = "0";
-  for (std::size_t i = 0; i < wholeRuns; ++i) {
-    if (i > 0 && (!isGroupingMark(marks[i - 1], grouping) || runs[i].size() != 3)) return std::nullopt;
-    number += runs[i];
-  }
-  if (wholeRuns == 1 && runs.front().empty() && fraction.empty()) return std::nullopt;
-  if (!fraction.empty()) {
-    number += '.';
-    number += fraction;
-  }
-  double value = 0;
-  const char* end = number.data() + number.size();
-  const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::fixed);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return negative ? -value : value;
+  return digit;
 }
 
 std::vector<HabitAndAmount> habitAndAmountReadings(std::string_view typed) {
@@ -174,11 +128,18 @@ std::vector<HabitAndAmount> habitAndAmountReadings(std::string_view typed) {
     }
     return text;
   };
+  // Tails are tried from the shortest up to kMaxAmountBytes, then listed
+  // longest first.
   std::vector<HabitAndAmount> readings;
-  for (std::size_t split = 1; split < words.size(); ++split) {
-    std::string amount = joined(split, words.size());
-    if (parseCommandAmount(amount)) readings.push_back({joined(0, split), std::move(amount)});
+  std::string amount;
+  for (std::size_t split = words.size(); split-- > 1;) {
+    amount = amount.empty() ? words[split] : words[split] + ' ' + amount;
+    if (amount.size() > kMaxAmountBytes) break;
+    if (readTypedAmount(amount, 3).fault != AmountReading::Fault::notANumber) {
+      readings.push_back({joined(0, split), amount});
+    }
   }
+  std::reverse(readings.begin(), readings.end());
   readings.push_back({joined(0, words.size()), std::nullopt});
   return readings;
 }

@@ -35,12 +35,11 @@ CommandOutcome markHabitFromIntent(const Uuid& id, ModelContext& context, LocalD
 CommandOutcome logAmountFromIntent(const Uuid& id, ModelContext& context, LocalDate day, double amount,
                                    DataServices& services);
 
-// A decimal amount as a person types it: "," or "." before the fraction
-// ("2,5", "-3", "100000.5"), thousands grouped as the interface language
-// groups them ("1 000" or "12 000,5" in Russian, a typed space standing
-// for its no-break space; "1,000" in English), in the digits of any script
-// ("٢٫٥", "１２"); none for anything else.
-std::optional<double> parseCommandAmount(std::string_view text);
+// Whether `word` is written as a number is, or as a piece of one: digits
+// of any script with only the marks and signs of numbers between or before
+// them ("1", "000.5", "2,5,5", "-3", "١٢"). Such a word at the end of the
+// log command's words belongs to the amount unless the habit's title has it.
+bool isNumberWord(std::string_view word);
 
 // One way to read the words given to the log command: a habit name and
 // the amount after it, or the name alone.
@@ -50,10 +49,10 @@ struct HabitAndAmount {
 
   friend bool operator==(const HabitAndAmount&, const HabitAndAmount&) = default;
 };
-// The readings of `typed`, best first: the longest trailing number
-// `parseCommandAmount` takes, then shorter ones, then the whole text as
-// the name. "вода 1 000" gives "вода" with "1 000", "вода 1" with "000",
-// and "вода 1 000" alone.
+// The readings of `typed`, best first: the longest trailing words that
+// `readTypedAmount` reads as a number (a value, or one too large), then
+// shorter ones, then the whole text as the name. "вода 1 000" gives "вода"
+// with "1 000", "вода 1" with "000", and "вода 1 000" alone.
 std::vector<HabitAndAmount> habitAndAmountReadings(std::string_view typed);
 
 // How today goes: done out of planned, the open titles and the weekly or

@@ -66,7 +66,8 @@ std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity
   const bool reached =
       quantity.measure == HabitMeasure::atLeast && total >= std::max<std::int64_t>(quantity.target, 1);
   return localizedFormat(reached ? "«%@»: записано +%@. %@. Норма набрана." : "«%@»: записано +%@. %@.",
-                         {shown(title), milliValueText(added, ""), quantity.limitStatusText(total)});
+                         {shown(title), milliValueText(added, ""),
+                          quantity.limitStatusText(total, HabitQuantity::Minutes::exact)});
 }
 
 std::string habitReplyNoAmount(const std::string& title) {

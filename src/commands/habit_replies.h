@@ -20,9 +20,9 @@ std::string habitReplyNormReached(const std::string& title, const HabitQuantity&
 // clean day under a positive limit.
 std::string habitReplyLimitDay(const std::string& title, const HabitQuantity& quantity, std::int64_t amount);
 // "… записано +N. <status>." and, once an at-least norm is reached, "Норма
-// набрана.". N is what was added, to the thousandth, also for a timed
-// habit: a typed half minute is "+0,5" and a stopped timer's five seconds
-// "+0,083", never "+0", though the status shows whole minutes.
+// набрана.". N is what was added and the status the day's total, both to
+// the thousandth, also for a timed habit: a typed half minute on an empty
+// day is "+0,5. 0,5 из 20 мин", never "+0" or "0 из 20 мин".
 std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity& quantity, std::int64_t added,
                                    std::int64_t total);
 std::string habitReplyNoAmount(const std::string& title);

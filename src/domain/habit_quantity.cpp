@@ -56,9 +56,9 @@ std::string HabitQuantity::targetText() const {
   return {};
 }
 
-std::string HabitQuantity::progressText(std::int64_t amount) const {
+std::string HabitQuantity::progressText(std::int64_t amount, Minutes minutes) const {
   std::int64_t shown = amount;
-  if (timed && amount % kUnit != 0) {
+  if (timed && minutes == Minutes::whole && amount % kUnit != 0) {
     // Whole minutes only, but a target reached within a started minute is
     // shown exactly rather than a minute short.
     const std::int64_t whole = amount - amount % kUnit;
@@ -68,16 +68,16 @@ std::string HabitQuantity::progressText(std::int64_t amount) const {
   return trackerSpec().progressText(shown, target);
 }
 
-std::string HabitQuantity::limitStatusText(std::int64_t amount) const {
+std::string HabitQuantity::limitStatusText(std::int64_t amount, Minutes minutes) const {
   switch (measure) {
     case HabitMeasure::check:
       return {};
     case HabitMeasure::atLeast:
-      return progressText(amount);
+      return progressText(amount, minutes);
     case HabitMeasure::atMost:
       if (target >= 1) {
-        if (amount > target) return localizedFormat("%@ — предел превышен", {progressText(amount)});
-        return progressText(amount);
+        if (amount > target) return localizedFormat("%@ — предел превышен", {progressText(amount, minutes)});
+        return progressText(amount, minutes);
       }
       if (amount < 1) return localized("Чистый день");
       return localizedFormat("Срывов: %@", {milliValueText(amount, "")});

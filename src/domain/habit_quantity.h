@@ -36,14 +36,20 @@ struct HabitQuantity {
   // "Без срывов" for a limit below one; empty for a check.
   std::string targetText() const;
 
-  // `amount` out of the target ("1,5 из 5 км"). A timed amount shows whole
-  // minutes only, or the target itself once a started minute reaches it.
-  std::string progressText(std::int64_t amount) const;
+  // How a timed amount that is no whole number of minutes is shown.
+  enum class Minutes {
+    whole,  // cut to whole minutes, or the target once a started minute reaches it
+    exact,  // as it is ("0,5 из 20 мин"), beside an added amount shown as it is
+  };
+
+  // `amount` out of the target ("1,5 из 5 км"); a timed amount as `minutes`
+  // says.
+  std::string progressText(std::int64_t amount, Minutes minutes = Minutes::whole) const;
 
   // The day's status: the progress (with " — предел превышен" above a
   // limit); for a habit to quit entirely "Чистый день" or "Срывов: 2";
   // empty for a check.
-  std::string limitStatusText(std::int64_t amount) const;
+  std::string limitStatusText(std::int64_t amount, Minutes minutes = Minutes::whole) const;
 
   friend bool operator==(const HabitQuantity&, const HabitQuantity&) = default;
 };

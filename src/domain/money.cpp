@@ -1,7 +1,6 @@
 #include "domain/money.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,19 +11,17 @@
 #include <unicode/ucurr.h>
 #include <unicode/unistr.h>
 
-#include "domain/decimal_symbol.h"
+#include "domain/amount_reading.h"
 #include "domain/interface_language.h"
 #include "domain/language_direction.h"
 #include "domain/localization.h"
 #include "domain/number_pieces.h"
-#include "domain/white_space.h"
 
 namespace quelto {
 
 namespace {
 
 constexpr int kMaxDigits = 18;
-constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 const char* const kMinusSign = "\u2212";
 
 // |value| as an unsigned number, so that INT64_MIN has a magnitude too.
@@ -161,67 +158,6 @@ std::string milliValueTextOf(std::uint64_t magnitude, std::string_view sign, std
   return text;
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
-std::size_t codePointCount(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Leaves "." as the only decimal point and removes grouping marks, judging a
-// lone mark against the separators of `appLocale`.
-std::string normalizeSeparators(std::string text) {
-  // The locale's own marks are read in the same plain form as the text.
-  const auto plainMark = [](const std::string& mark, const char* fallback) {
-    return mark.empty() ? std::string(fallback) : plainNumberText(mark);
-  };
-  const std::string decimal = plainMark(localeDecimalSeparator(appLocale()), ".");
-  const std::string grouping = plainMark(localeGroupingSeparator(appLocale()), ",");
-
-  const auto commas = std::count(text.begin(), text.end(), ',');
-  const auto stops = std::count(text.begin(), text.end(), '.');
-  auto removeAll = [&text](char mark) { text.erase(std::remove(text.begin(), text.end(), mark), text.end()); };
-  if (commas == 0 && stops == 0) return text;
-  if (commas > 0 && stops > 0) {
-    const char last = text[text.find_last_of(",.")];
-    removeAll(last == ',' ? '.' : ',');
-    std::replace(text.begin(), text.end(), last, '.');
-    return text;
-  }
-  const char mark = commas > 0 ? ',' : '.';
-  if (std::max(commas, stops) >= 2) {
-    removeAll(mark);
-    return text;
-  }
-  const std::size_t at = text.find(mark);
-  const std::string markText(1, mark);
-  if (markText == grouping && markText != decimal && codePointCount(std::string_view(text).substr(at + 1)) == 3) {
-    text.erase(at, 1);
-  } else {
-    text[at] = '.';
-  }
-  return text;
-}
-
-bool allAsciiDigits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Reads ASCII digits as a non-negative integer; none when it does not fit.
-std::optional<std::int64_t> readInteger(std::string_view digits) {
-  std::int64_t value = 0;
-  for (char c : digits) {
-    const int digit = c - '0';
-    if (value > (kInt64Max - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
-}
-
 }  // namespace
 
 const std::vector<MoneyCurrency>& Money::currencies() {
@@ -261,43 +197,10 @@ std::string Money::text(std::int64_t amount, std::string_view code, bool showPlu
   return text;
 }
 
-std::optional<std::int64_t> Money::parseMinor(std::string_view input, std::int64_t digits) {
-  if (digits > kMaxDigits) return std::nullopt;
-  const int d = clampedDigits(digits);
-
-  std::string text = plainNumberText(input);
-  static const struct {
-    std::string_view from;
-    std::string_view to;
-  } kReplacements[] = {
-      {"\u00A0", ""}, {"\u202F", ""}, {"\u2009", ""}, {" ", ""},      {"'", ""},      {"\u2019", ""},
-  };
-  for (const auto& r : kReplacements) replaceAll(text, r.from, r.to);
-
-  text = trimmedWhiteSpace(text);
-  if (text.empty()) return std::nullopt;
-  const bool negative = text.front() == '-';
-  if (text.front() == '-' || text.front() == '+') text.erase(0, 1);
-  text = normalizeSeparators(std::move(text));
-
-  const std::size_t point = text.find('.');
-  if (point != std::string::npos && text.find('.', point + 1) != std::string::npos) return std::nullopt;
-  const bool hasFraction = point != std::string::npos;
-  const std::string_view whole = std::string_view(text).substr(0, point);
-  const std::string_view fraction = hasFraction ? std::string_view(text).substr(point + 1) : std::string_view();
-  if (whole.empty() && !hasFraction) return std::nullopt;
-  if (!allAsciiDigits(whole) || !allAsciiDigits(fraction)) return std::nullopt;
-  if (fraction.size() > static_cast<std::size_t>(d)) return std::nullopt;
-  if (whole.empty() && fraction.empty()) return std::nullopt;
-
-  const auto scale = static_cast<std::int64_t>(pow10(d));
-  const auto wholeValue = whole.empty() ? std::optional<std::int64_t>(0) : readInteger(whole);
-  if (!wholeValue || *wholeValue > kInt64Max / scale / 10) return std::nullopt;
-  std::string paddedFraction(fraction);
-  paddedFraction.resize(d, '0');
-  const std::int64_t fractionValue = d == 0 ? 0 : readInteger(paddedFraction).value_or(0);
-  const std::int64_t result = *wholeValue * scale + fractionValue;
-  return negative ? -result : result;
+std::optional<std::int64_t> Money::parseMinor(std::string_view text, std::int64_t digits) {
+  const AmountReading reading = readTypedAmount(text, digits);
+  if (!reading) return std::nullopt;
+  return reading.value;
 }
 
 std::string defaultCurrencyCode(std::string_view localeId) {

@@ -58,13 +58,9 @@ class Money {
   // positive one with "+" only when `showPlus` is set; zero has no sign.
   static std::string text(std::int64_t amount, std::string_view code, bool showPlus = false);
 
-  // Reads a typed amount into an integer scaled by 10^digits ("1 250,5" with
-  // 2 digits in Russian gives 125050). Accepts the decimal digits of every
-  // script and the marks `plainNumberText` reads, grouping marks and either
-  // separator as the decimal point (settled against `appLocale`). None for
-  // anything that is not an amount, for more decimals than `digits`, for a
-  // whole part that would not fit, and for `digits` above 18 (negative
-  // `digits` count as 0).
+  // The value `readTypedAmount` reads from `text` with `digits` decimals
+  // ("1 250,5" with 2 digits in Russian gives 125050); none when it refuses
+  // the text, as no number or as too large.
   static std::optional<std::int64_t> parseMinor(std::string_view text, std::int64_t digits);
 };
 

@@ -142,8 +142,50 @@ TEST_F(PerformCommandTest, LogAsksForTheAmountOfACountingHabit) {
   EXPECT_EQ(scheduler.pendingCount(), 0u) << "a prompt does no after-change work";
   EXPECT_EQ(run("log", "воду", "2,5"), said(habitReplyAmountLogged("Вода", water->quantity(today()), 2500, 2500)));
   EXPECT_EQ(run("log", "зарядку"), said(habitReplyMarked("Зарядка"))) << "a tick habit without an amount is marked";
-  EXPECT_EQ(run("log", "воду", "много").kind, CommandResponse::Kind::prompt);
+  EXPECT_EQ(run("log", "воду", "много"), refused(habitReplyAmountUnreadable("много")));
   EXPECT_EQ(fetchDayAmount(*tick, today(), context()), 0);
+}
+
+// The amount at the end of the log command's words is read whole in the
+// interface language: a number word never slips into a habit's name it is
+// not part of, and what is no number, or too large, is refused whole.
+TEST_F(PerformCommandTest, LogReadsTheAmountWholeOrRefusesIt) {
+  const auto water = habit("Вода", HabitMeasure::atLeast, 8000);
+  const auto gym = habit("Зал 24", HabitMeasure::atLeast, 1000);
+  const std::string tooBig = "Слишком большое число. Назовите количество поменьше.";
+  const struct {
+    const char* locale;
+    std::string words;
+    std::optional<std::string> amount;
+    std::int64_t added;      // to «Вода»; 0 when refused
+    std::string unreadable;  // the words a refusal names; empty for a reply or tooBig
+  } kCases[] = {
+      {"en_US", "вода 1 000.5", std::nullopt, 1000500, ""},
+      {"en_US", "вода 1 000", std::nullopt, 1000000, ""},
+      {"en_US", "вода 0,500", std::nullopt, 500, ""},
+      {"en_US", "вода 0,250", std::nullopt, 250, ""},
+      {"en_US", "вода 1 5", std::nullopt, 0, "1 5"},
+      {"en_US", "вода 1 000,500", std::nullopt, 0, "1 000,500"},
+      {"ru_RU", "вода 1,5,5", std::nullopt, 0, "1,5,5"},
+      {"ru_RU", "вода 2.000.000", std::nullopt, 0, "2.000.000"},
+      {"ru_RU", "вода 99999999999999", std::nullopt, 0, ""},
+      {"ru_RU", "воду", "99999999999999", 0, ""},
+      {"ru_RU", "воду", "2,5,5", 0, "2,5,5"},
+      {"ru_RU", "воду", "１ ０００,５", 1000500, ""},
+  };
+  std::int64_t total = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.words + " " + c.amount.value_or(""));
+    const std::string locale(c.locale);
+    const ScopedLanguageEnvironment language(locale, {locale.substr(0, 2)});
+    total += c.added;
+    const CommandResponse expected =
+        c.added > 0 ? said(habitReplyAmountLogged("Вода", water->quantity(today()), c.added, total))
+                    : refused(c.unreadable.empty() ? localized(tooBig) : habitReplyAmountUnreadable(c.unreadable));
+    EXPECT_EQ(run("log", c.words, c.amount), expected);
+    EXPECT_EQ(fetchDayAmount(*water, today(), context()), total);
+  }
+  EXPECT_EQ(fetchDayAmount(*gym, today(), context()), 0);
 }
 
 TEST_F(PerformCommandTest, StopChoosesAmongTimers) {

@@ -139,65 +139,6 @@ TEST_F(HabitCommandsTest, LogAmountBounds) {
             (CommandOutcome{habitReplyNoAmount(tick->title()), false, true}));
 }
 
-TEST(CommandAmountTest, Parsing) {
-  const struct {
-    const char* text;
-    std::optional<double> value;
-  } kCases[] = {{"2,5", 2.5}, {"2.5", 2.5}, {"-3", -3.0}, {"12", 12.0}, {"", std::nullopt}, {"2,5,1", std::nullopt},
-                {"1e9", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {" 2", std::nullopt}};
-  for (const auto& k : kCases) {
-    SCOPED_TRACE(k.text);
-    EXPECT_EQ(parseCommandAmount(k.text), k.value);
-  }
-}
-
-// Thousands are read as the interface language groups them; a mark that
-// cannot group is the decimal point. Every script's digits read alike, and
-// so do the marks written with them.
-TEST(CommandAmountTest, GroupedThousands) {
-  const struct {
-    const char* locale;
-    const char* text;
-    std::optional<double> value;
-  } kCases[] = {
-      {"ru_RU", "1 000", 1000.0},
-      {"ru_RU", "1\u00A0000", 1000.0},
-      {"ru_RU", "12 345 678,5", 12345678.5},
-      {"ru_RU", "1 000.25", 1000.25},
-      {"ru_RU", "\u22121 000", -1000.0},
-      {"ru_RU", "1,000", 1.0},
-      {"ru_RU", "1 00", std::nullopt},
-      {"ru_RU", "1000 000", std::nullopt},
-      {"ru_RU", "1  000", std::nullopt},
-      {"ru_RU", "1 000 ", std::nullopt},
-      {"ru_RU", "2,", std::nullopt},
-      {"ru_RU", ",5", 0.5},
-      {"en_US", "1,000", 1000.0},
-      {"en_US", "1,000.5", 1000.5},
-      {"en_US", "2,5", 2.5},
-      {"en_US", "1 000", std::nullopt},
-      {"de_DE", "1.000,5", 1000.5},
-      {"de_DE", "1.000", 1000.0},
-      {"fr_FR", "1 000,5", 1000.5},
-      {"de_CH", "1'000", 1000.0},
-      {"ru_RU", "１２", 12.0},
-      {"ru_RU", "１ ０００,５", 1000.5},
-      {"ru_RU", "－１", -1.0},
-      {"ru_RU", "٢٫٥", 2.5},
-      {"ru_RU", "\u2068+٢\u2069", 2.0},
-      {"ru_RU", "१२", 12.0},
-      {"ru_RU", "１２ab", std::nullopt},
-      {"ar", "٢", 2.0},
-      {"ar", "١٬٠٠٠٫٥", 1000.5},
-      {"ar", "١٬٠٠٠", 1000.0},
-  };
-  for (const auto& k : kCases) {
-    SCOPED_TRACE(std::string(k.locale) + " " + k.text);
-    const ScopedLanguageEnvironment language(k.locale, {std::string(k.locale).substr(0, 2)});
-    EXPECT_EQ(parseCommandAmount(k.text), k.value);
-  }
-}
-
 TEST(CommandAmountTest, ReadingsOfTheLogWords) {
   const ScopedLanguageEnvironment language("ru_RU", {"ru"});
   using R = std::vector<HabitAndAmount>;
@@ -209,6 +150,7 @@ TEST(CommandAmountTest, ReadingsOfTheLogWords) {
       {"вода 2,5", R{{"вода", "2,5"}, {"вода 2,5", std::nullopt}}},
       {"вода abc", R{{"вода abc", std::nullopt}}},
       {"5", R{{"5", std::nullopt}}},
+      {"вода 99999999999999", R{{"вода", "99999999999999"}, {"вода 99999999999999", std::nullopt}}},
       {"  вода   12 ", R{{"вода", "12"}, {"вода 12", std::nullopt}}},
   };
   for (const auto& k : kCases) {

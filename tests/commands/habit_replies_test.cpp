@@ -44,9 +44,10 @@ TEST(HabitRepliesTest, LimitDayAndLoggedAmounts) {
   EXPECT_EQ(habitReplyAmountSuffix("Бег", norm, 0), "Бег");
 }
 
-// What was added is said to the thousandth, also for a timed habit whose
-// progress shows whole minutes: a typed half minute or a timer stopped after
-// five seconds is never "+0".
+// What was added, and the day's total beside it, are said to the thousandth,
+// also for a timed habit whose progress elsewhere shows whole minutes: a
+// typed half minute or a timer stopped after five seconds is never "+0",
+// and the total is never cut below what was just added.
 TEST(HabitRepliesTest, TheAddedAmountIsSaidAsRecorded) {
   const test::ScopedLanguageEnvironment language("ru_RU", {"ru"});
   const HabitQuantity timed{HabitMeasure::atLeast, 20000, "мин", 0, true};
@@ -58,9 +59,11 @@ TEST(HabitRepliesTest, TheAddedAmountIsSaidAsRecorded) {
     std::int64_t total;
     const char* reply;
   } kCases[] = {
-      {"a timer's 24 min 59 s", timed, 24983, 24983, "«Т»: записано +24,983. 24 из 20\u00A0мин. Норма набрана."},
-      {"a typed half minute", timed, 500, 10500, "«Т»: записано +0,5. 10 из 20\u00A0мин."},
-      {"a timer's five seconds", timed, 83, 83, "«Т»: записано +0,083. 0 из 20\u00A0мин."},
+      {"a timer's 24 min 59 s", timed, 24983, 24983, "«Т»: записано +24,983. 24,983 из 20\u00A0мин. Норма набрана."},
+      {"a typed half minute", timed, 500, 10500, "«Т»: записано +0,5. 10,5 из 20\u00A0мин."},
+      {"a typed half minute on an empty day", timed, 500, 500, "«Т»: записано +0,5. 0,5 из 20\u00A0мин."},
+      {"a timer's five seconds", timed, 83, 83, "«Т»: записано +0,083. 0,083 из 20\u00A0мин."},
+      {"whole minutes", timed, 5000, 20000, "«Т»: записано +5. 20 из 20\u00A0мин. Норма набрана."},
       {"a counted amount keeps its fraction", counted, 2500, 2500, "«Т»: записано +2,5. 2,5 из 5\u00A0км."},
   };
   for (const auto& c : kCases) {

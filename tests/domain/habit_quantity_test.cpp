@@ -102,6 +102,8 @@ TEST_F(HabitQuantityTest, Texts) {
       {"timed whole minutes", minutes.progressText(29500), "29 из " + milliValueText(30000, "мин")},
       {"timed target inside a minute", oddTarget.progressText(29500), "29,2 из " + milliValueText(29200, "мин")},
       {"timed before target", oddTarget.progressText(29100), "29 из " + milliValueText(29200, "мин")},
+      {"timed exact", minutes.limitStatusText(29500, HabitQuantity::Minutes::exact),
+       "29,5 из " + milliValueText(30000, "мин")},
       {"limit kept", cups.limitStatusText(3000), localizedFormat("%@ из %lld раз", {std::string("3"), std::int64_t{3}})},
       {"limit exceeded", cups.limitStatusText(4000), cupsProgress + " — предел превышен"},
       {"clean day", quit.limitStatusText(0), "Чистый день"},

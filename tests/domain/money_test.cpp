@@ -213,64 +213,6 @@ TEST_F(MoneyTest, NumberTextForInputFields) {
   }
 }
 
-TEST_F(MoneyTest, ParseMinorReadsTypedAmounts) {
-  const std::optional<std::int64_t> none;
-  const struct {
-    const char* name;
-    const char* locale;
-    const char* text;
-    std::int64_t digits;
-    std::optional<std::int64_t> expected;
-  } kCases[] = {
-      {"ru grouped decimal", "ru_RU", "1 250,5", 2, 125050},
-      {"ru no-break grouping", "ru_RU", "1" NBSP "250,5", 2, 125050},
-      {"ru whole", "ru_RU", "1250", 2, 125000},
-      {"ru minus sign", "ru_RU", MINUS "12,5", 2, -1250},
-      {"ru plus", "ru_RU", "+5", 2, 500},
-      {"ru trailing point", "ru_RU", "12.", 2, 1200},
-      {"ru leading comma", "ru_RU", ",5", 2, 50},
-      {"ru leading point", "ru_RU", ".5", 2, 50},
-      {"ru three decimals", "ru_RU", "1,250", 2, none},
-      {"ru repeated mark groups", "ru_RU", "1.2.3", 2, 12300},
-      {"ru arabic-indic digits", "ru_RU", "١٢٣", 2, 12300},
-      {"ru extended arabic-indic digits", "ru_RU", "۱۲۳", 2, 12300},
-      {"ru full-width digits and comma", "ru_RU", "１２，５", 2, 1250},
-      {"ru full-width minus", "ru_RU", "－５", 2, -500},
-      {"ru devanagari digits", "ru_RU", "१२", 2, 1200},
-      {"ru arabic decimal mark", "ru_RU", "٢٫٥", 2, 250},
-      {"ru broken utf-8 after a digit", "ru_RU", "1\xFF", 2, none},
-      {"ru lone point", "ru_RU", ".", 2, none},
-      {"ru empty", "ru_RU", "", 2, none},
-      {"ru blank", "ru_RU", " \t\n", 2, none},
-      {"ru two minus signs", "ru_RU", "--5", 2, none},
-      {"ru trailing minus", "ru_RU", "5-", 2, none},
-      {"ru letters", "ru_RU", "12a", 2, none},
-      {"ru seventeen digits", "ru_RU", "12345678901234567", 2, none},
-      {"ru largest whole part", "ru_RU", "9223372036854775", 2, 922337203685477500},
-      {"ru just too large", "ru_RU", "9223372036854776", 2, none},
-      {"ru beyond 64 bits", "ru_RU", "99999999999999999999999", 2, none},
-      {"en grouping comma", "en_US", "1,250", 2, 125000},
-      {"en decimal comma", "en_US", "1,25", 2, 125},
-      {"en both marks", "en_US", "1,250.50", 2, 125050},
-      {"en both marks swapped", "en_US", "1.250,50", 2, 125050},
-      {"de grouping point", "de_DE", "1.250", 2, 125000},
-      {"de decimal point", "de_DE", "1.25", 2, 125},
-      {"ar separators and marks", "ar", RLM "١٬٢٥٠٫٥" NBSP "\u061C", 2, 125050},
-      {"ar arabic grouping alone", "ar", "١٬٢٥٠", 2, 125000},
-      {"ar signed number in an isolate", "ar", "\u2066+٢\u2069", 2, 200},
-      {"yen", "ru_RU", "500", 0, 500},
-      {"yen decimals", "ru_RU", "500,5", 0, none},
-      {"measurement", "ru_RU", "72,5", 3, 72500},
-      {"measurement too fine", "ru_RU", "0,0005", 3, none},
-      {"digits beyond 64 bits", "ru_RU", "0", 19, none},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    useLocale(c.locale);
-    EXPECT_EQ(Money::parseMinor(c.text, c.digits), c.expected);
-  }
-}
-
 TEST_F(MoneyTest, NumberTextReadsBackInEveryLocale) {
   const std::int64_t kValues[] = {0, 5, -2500, 1234567, -999999999};
   for (const char* locale : {"ru_RU", "en_US", "de_DE", "ar", "ar_SA@numbers=latn"}) {

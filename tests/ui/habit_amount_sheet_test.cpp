@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/amount_reading.h"
 #include "domain/money.h"
 #include "operations/habit_day_marking.h"
 #include "store/habit.h"
@@ -9,34 +10,6 @@
 
 namespace quelto::test {
 namespace {
-
-TEST(AmountTextTest, ReadsCommaAndPointAndRefusesTheRest) {
-  const struct {
-    const char* name;
-    const char* text;
-    std::optional<std::int64_t> value;
-    bool valid;
-  } kCases[] = {
-      {"decimal comma", "2,5", 2500, true},
-      {"decimal point", "2.5", 2500, true},
-      {"spaces and a line break around", " 3 \n", 3000, true},
-      {"empty is zero", "   ", 0, true},
-      {"a no-break space is empty", "\u00A0", 0, true},
-      {"no-break and ideographic spaces around", "\u202F2,5\u3000", 2500, true},
-      {"three decimals", "0.125", 125, true},
-      {"full-width digits", "１２", 12000, true},
-      {"arabic-indic digits and decimal mark", "٢٫٥", 2500, true},
-      {"four decimals", "1,2345", std::nullopt, false},
-      {"negative", "-1", -1000, false},
-      {"not a number", "пять", std::nullopt, false},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(parseAmountText(c.text), c.value);
-    const auto parsed = parseAmountText(c.text);
-    EXPECT_EQ(parsed && *parsed >= 0, c.valid);
-  }
-}
 
 class HabitAmountSheetTest : public TodayTest {
  protected:
@@ -47,6 +20,52 @@ class HabitAmountSheetTest : public TodayTest {
     return habit;
   }
 };
+
+// The field is read whole: empty is 0, anything else by the one reader of
+// typed amounts; what it refuses, or a negative number, is said in the
+// footer and not saved.
+TEST_F(HabitAmountSheetTest, ReadsTheFieldWholeAndSaysWhy) {
+  const std::string notAnAmount = "Количество — число, например 3 или 2,5.";
+  const std::string tooLarge = amountTooLargeText();
+  const struct {
+    const char* name;
+    const char* text;
+    std::optional<std::int64_t> value;
+    std::string refusal;  // the footer while not valid; empty when valid
+  } kCases[] = {
+      {"decimal comma", "2,5", 2500, ""},
+      {"decimal point", "2.5", 2500, ""},
+      {"spaces and a line break around", " 3 \n", 3000, ""},
+      {"empty is zero", "   ", 0, ""},
+      {"a no-break space is empty", "\u00A0", 0, ""},
+      {"no-break and ideographic spaces around", "\u202F2,5\u3000", 2500, ""},
+      {"three decimals", "0.125", 125, ""},
+      {"full-width digits", "１２", 12000, ""},
+      {"arabic-indic digits and decimal mark", "٢٫٥", 2500, ""},
+      {"grouped with a decimal", "1 000,5", 1000500, ""},
+      {"the largest", "1000000000", 1000000000000, ""},
+      {"four decimals", "1,2345", std::nullopt, notAnAmount},
+      {"negative", "-1", -1000, notAnAmount},
+      {"not a number", "пять", std::nullopt, notAnAmount},
+      {"repeated commas", "1,5,5", std::nullopt, notAnAmount},
+      {"points are no Russian grouping", "2.000.000", std::nullopt, notAnAmount},
+      {"blank between lone digits", "1 5", std::nullopt, notAnAmount},
+      {"fourteen nines", "99999999999999", std::nullopt, tooLarge},
+  };
+  auto habit = addHabit("Вода", HabitMeasure::atLeast, Cadence::daily, {}, 8000);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HabitAmountSheetModel model(habit, today, today);
+    model.setText(c.text);
+    EXPECT_EQ(model.value(), c.value);
+    EXPECT_EQ(model.isValid(), c.refusal.empty());
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(model.footer(), c.refusal);
+      EXPECT_EQ(model.save(*context, services, undo), HabitAmountSheetModel::SaveOutcome::refused);
+      EXPECT_EQ(fetchDayAmount(*habit, today, *context), 0);
+    }
+  }
+}
 
 // The footer is a sentence: the norm or limit that opens it is capitalised.
 TEST_F(HabitAmountSheetTest, TheFooterStartsWithACapital) {

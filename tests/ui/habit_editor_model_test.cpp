@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/amount_reading.h"
 #include "catalogs/habit_ideas.h"
 #include "domain/habit_plan.h"
 #include "domain/schedule_rule.h"
@@ -37,6 +38,7 @@ class HabitEditorModelTest : public test::StoreTest {
 };
 
 TEST_F(HabitEditorModelTest, ParsingAndValidation) {
+  const std::string tooLarge = amountTooLargeText();
   const struct {
     const char* name;
     HabitKindChoice kind;
@@ -62,6 +64,14 @@ TEST_F(HabitEditorModelTest, ParsingAndValidation) {
       {"bad norm wins over bad step", HabitKindChoice::count, "x", "y", std::nullopt, false,
        "Количество — число, например 3 или 2,5."},
       {"check ignores both", HabitKindChoice::check, "x", "y", std::nullopt, true, ""},
+      {"repeated commas", HabitKindChoice::count, "2,5,5", "", std::nullopt, false,
+       "Количество — число, например 3 или 2,5."},
+      {"points are no Russian grouping", HabitKindChoice::count, "2.000.000", "", std::nullopt, false,
+       "Количество — число, например 3 или 2,5."},
+      {"the largest norm", HabitKindChoice::count, "1 000 000 000", "", 1000000000000, true, ""},
+      {"too large a norm", HabitKindChoice::count, "99999999999999", "", std::nullopt, false, tooLarge.c_str()},
+      {"too large a limit", HabitKindChoice::limit, "1000000000,5", "", std::nullopt, false, tooLarge.c_str()},
+      {"too large a step", HabitKindChoice::count, "5", "99999999999999", 5000, false, tooLarge.c_str()},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

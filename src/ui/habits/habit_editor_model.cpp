@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domain/amount_reading.h"
 #include "domain/habit_plan.h"
 #include "domain/habit_quantity.h"
 #include "domain/health_metric.h"
@@ -19,7 +20,11 @@ namespace {
 
 std::string trimmed(const std::string& text) { return Goal::trimmed(text); }
 
-std::optional<std::int64_t> parsedAmount(const std::string& text) { return Money::parseMinor(trimmed(text), 3); }
+std::optional<std::int64_t> parsedAmount(const std::string& text) { return Money::parseMinor(text, 3); }
+
+bool isTooLarge(const std::string& text) {
+  return readTypedAmount(text, 3).fault == AmountReading::Fault::tooLarge;
+}
 
 }  // namespace
 
@@ -228,11 +233,13 @@ std::optional<std::string> HabitEditorModel::validationMessage() const {
   if (kind_ == HabitKindChoice::check) return std::nullopt;
   if (!trimmed(targetText).empty()) {
     const std::optional<std::int64_t> target = parsedTarget();
+    if (isTooLarge(targetText)) return amountTooLargeText();
     if (!target) return localized("Количество — число, например 3 или 2,5.");
     if (kind_ != HabitKindChoice::limit && *target < 1) return localized("Норма должна быть больше нуля.");
   }
   if (kind_ != HabitKindChoice::time) {
     const std::optional<std::int64_t> step = parsedStep();
+    if (isTooLarge(stepText)) return amountTooLargeText();
     if (!step || *step < 0) {
       return localized("Шаг кнопки «+» — число, например 1 или 0,5. Пустое поле — шаг подберётся сам.");
     }

@@ -9,6 +9,7 @@
 #include "domain/habit_plan.h"
 #include "domain/localization.h"
 #include "domain/money.h"
+#include "domain/white_space.h"
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
 #include "operations/undo_center.h"
@@ -16,12 +17,6 @@
 #include "ui/today/habit_day_actions.h"
 
 namespace quelto {
-
-std::optional<std::int64_t> parseAmountText(std::string_view text) {
-  const std::string trimmed = trimmedTitle(text);
-  if (trimmed.empty()) return 0;
-  return Money::parseMinor(trimmed, 3);
-}
 
 std::int64_t shownAmount(std::int64_t recorded, const HabitQuantity& quantity) {
   if (!quantity.timed || recorded % 1000 == 0) return recorded;
@@ -40,6 +35,17 @@ bool HabitAmountSheetModel::load(const ModelContext& context) {
   const std::int64_t current = shownAmount(fetchDayAmount(*habit_, date_, context), quantity_);
   text_ = current > 0 ? milliNumberText(current, 3) : std::string();
   return true;
+}
+
+AmountReading HabitAmountSheetModel::reading() const {
+  if (isBlankText(text_)) return {AmountReading::Fault::none, 0};
+  return readTypedAmount(text_, 3);
+}
+
+std::optional<std::int64_t> HabitAmountSheetModel::value() const {
+  const AmountReading read = reading();
+  if (!read) return std::nullopt;
+  return read.value;
 }
 
 bool HabitAmountSheetModel::isValid() const {
@@ -82,6 +88,7 @@ void HabitAmountSheetModel::stepUp() {
 void HabitAmountSheetModel::setNorm() { text_ = milliNumberText(quantity_.target, 3); }
 
 std::string HabitAmountSheetModel::footer() const {
+  if (reading().fault == AmountReading::Fault::tooLarge) return amountTooLargeText();
   if (!isValid()) return localized("Количество — число, например 3 или 2,5.");
   std::string rule = localized("Пустое поле или ноль снимают запись за этот день.");
   const std::string target = quantity_.targetText();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "domain/amount_reading.h"
 #include "domain/habit_quantity.h"
 #include "domain/local_date.h"
 
@@ -15,14 +15,6 @@ class DataServices;
 class Habit;
 class ModelContext;
 class UndoCenter;
-
-// Reads the amount field: white space and line breaks trimmed, nothing left
-// is 0, otherwise a number with at most three decimals (a decimal comma or
-// point, a leading sign) in thousandths. None for a text that is no such
-// number. The value may be negative; the sheet refuses that.
-//
-//   parseAmountText(" 2,5 ") == 2500; parseAmountText("1,2345") == nullopt
-std::optional<std::int64_t> parseAmountText(std::string_view text);
 
 // A recorded amount as the field shows it: for a timed habit an amount that
 // is no whole number of minutes is cut down to whole minutes below the
@@ -58,8 +50,11 @@ class HabitAmountSheetModel {
   // Returns whether it loaded now (false when it had loaded before).
   bool load(const ModelContext& context);
 
-  // The parsed value; valid when present and not negative.
-  std::optional<std::int64_t> value() const { return parseAmountText(text_); }
+  // The field read in thousandths: empty (white space only) is 0, anything
+  // else as `readTypedAmount` reads it.
+  AmountReading reading() const;
+  // The value read; valid when present and not negative.
+  std::optional<std::int64_t> value() const;
   bool isValid() const;
 
   // The navigation title, the section header and the unit beside the field.
@@ -75,8 +70,8 @@ class HabitAmountSheetModel {
   void stepDown();
   void stepUp();
   void setNorm();
-  // The error text while the value is not valid; else the norm and the
-  // clearing rule.
+  // While the value is not valid, why: too large, or no amount; else the
+  // norm and the clearing rule.
   std::string footer() const;
 
   SaveOutcome save(ModelContext& context, DataServices& services, UndoCenter& undo);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/amount_reading.h"
 #include "catalogs/goal_templates.h"
 #include "domain/goal_progress_phrase.h"
 #include "domain/tracker_kinds.h"
@@ -59,6 +60,7 @@ class GoalEditorModelTest : public test::StoreTest {
 };
 
 TEST_F(GoalEditorModelTest, ValidationNamesTheFirstProblem) {
+  const std::string tooLarge = amountTooLargeText();
   const struct {
     const char* name;
     const char* title;
@@ -76,7 +78,8 @@ TEST_F(GoalEditorModelTest, ValidationNamesTheFirstProblem) {
       {"empty target", "Цель", GoalKind::savings, "USD", "", "", "", "", "Укажите сумму цели."},
       {"target of zero", "Цель", GoalKind::savings, "USD", "0", "", "", "", "Укажите сумму цели."},
       {"one cent", "Цель", GoalKind::savings, "USD", "0,01", "", "", "", nullptr},
-      {"a yen fraction", "Цель", GoalKind::savings, "JPY", "10,5", "", "", "", "Укажите сумму цели."},
+      {"a yen fraction", "Цель", GoalKind::savings, "JPY", "10,5", "", "", "",
+       "Сумма — число, например 150 или 12,50."},
       {"one yen", "Цель", GoalKind::savings, "JPY", "1", "", "", "", nullptr},
       {"negative start", "Цель", GoalKind::savings, "USD", "100", "-5", "", "",
        "Стартовый остаток — число, например 150 или 12,50."},
@@ -93,6 +96,19 @@ TEST_F(GoalEditorModelTest, ValidationNamesTheFirstProblem) {
       {"80 against 80,0", "Цель", GoalKind::target, "USD", "", "", "80", "80,0",
        "Целевое значение должно отличаться от исходного."},
       {"target below start", "Цель", GoalKind::target, "USD", "", "", "80", "-1", nullptr},
+      // A value typed but not read is named for what is wrong with it.
+      {"too large a target sum", "Цель", GoalKind::savings, "USD", "99999999999999", "", "", "", tooLarge.c_str()},
+      {"too large a start sum", "Цель", GoalKind::savings, "USD", "100", "99999999999999", "", "", tooLarge.c_str()},
+      {"the largest sum", "Цель", GoalKind::savings, "USD", "1 000 000 000", "", "", "", nullptr},
+      {"too large a start of a change", "Цель", GoalKind::change, "USD", "", "", "99999999999999", "5",
+       tooLarge.c_str()},
+      {"a start of a change that is no number", "Цель", GoalKind::change, "USD", "", "", "80,5,5", "5",
+       "Значение — число, например 79,5."},
+      {"too large a change", "Цель", GoalKind::change, "USD", "", "", "80", "99999999999999", tooLarge.c_str()},
+      {"too large a start of a target", "Цель", GoalKind::target, "USD", "", "", "99999999999999", "5",
+       tooLarge.c_str()},
+      {"a target value that is no number", "Цель", GoalKind::target, "USD", "", "", "80", "2.000.000",
+       "Значение — число, например 79,5."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/amount_reading.h"
 #include "operations/log_restore.h"
 #include "operations/mark_stamps.h"
 #include "operations/undo_center.h"
@@ -83,10 +84,39 @@ TEST_F(PlanActionsTest, QuickValuesAreSplitReadAndStored) {
   editor.name = "Занятия";
   editor.quickText = "2 5;10 x;;0 -3";
   EXPECT_EQ(editor.quickValues(), (std::vector<std::int64_t>{2000, 5000, 10000, 0, -3000}));
+  EXPECT_FALSE(editor.save(*context, services)) << "a value that is no quick value is not dropped without a word";
+  editor.quickText = "2 5;10 ١٢ 0,5";
   ASSERT_TRUE(editor.save(*context, services));
   const auto stored = reopen()->fetchAll<GoalTracker>();
   ASSERT_EQ(stored.size(), 1u);
-  EXPECT_EQ(stored[0]->quickValues(), (std::vector<std::int64_t>{2000, 5000, 10000}));
+  EXPECT_EQ(stored[0]->quickValues(), (std::vector<std::int64_t>{2000, 5000, 10000, 12000, 500}));
+}
+
+// A quick value that is no number, not above zero or too large is named and
+// keeps the action from being saved, rather than being left out.
+TEST_F(PlanActionsTest, QuickValuesThatCannotBeUsedAreRefusedAloud) {
+  const std::string notPositive = "Количество должно быть больше нуля.";
+  const struct {
+    const char* name;
+    const char* text;
+    std::string message;
+  } kCases[] = {
+      {"letters", "2 abc", "«abc» — не число. Назовите количество цифрами, например 2,5."},
+      {"repeated commas", "1,5,5", "«1,5,5» — не число. Назовите количество цифрами, например 2,5."},
+      {"negative", "-5 2", notPositive},
+      {"zero", "0", notPositive},
+      {"too large", "99999999999999", amountTooLargeText()},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TrackerEditorModel editor(goal, nullptr);
+    editor.load();
+    editor.name = "Занятия";
+    editor.quickText = c.text;
+    EXPECT_EQ(editor.shownValidationMessage(), c.message);
+    EXPECT_FALSE(editor.save(*context, services));
+  }
+  EXPECT_EQ(context->count<GoalTracker>(), 0u);
 }
 
 TEST_F(PlanActionsTest, ValidationTrimsWhatTheSaveTrims) {

@@ -4,12 +4,14 @@
 #include <limits>
 #include <utility>
 
+#include "domain/amount_reading.h"
 #include "domain/goal_progress_phrase.h"
 #include "domain/language_environment.h"
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/system_locale.h"
 #include "domain/tracker_kinds.h"
+#include "domain/white_space.h"
 #include "operations/data_services.h"
 #include "operations/goal_deletion.h"
 #include "operations/save_path.h"
@@ -33,6 +35,18 @@ std::string trimSpaces(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t");
   return std::string(text.substr(first, last - first + 1));
+}
+
+// Why a typed value cannot be read: too large, or `notANumber`; none when
+// it is read or left empty (each field has its own word for empty).
+std::optional<std::string> typedValueFault(const std::string& text, std::int64_t digits, std::string notANumber) {
+  if (isBlankText(text)) return std::nullopt;
+  switch (readTypedAmount(text, digits).fault) {
+    case AmountReading::Fault::none: return std::nullopt;
+    case AmountReading::Fault::notANumber: return notANumber;
+    case AmountReading::Fault::tooLarge: return amountTooLargeText();
+  }
+  return std::nullopt;
 }
 
 // A habit a goal's quick action may not name: a limit, or one fed from health data.
@@ -184,21 +198,33 @@ std::optional<std::string> GoalEditorModel::validationMessage() const {
   if (Goal::trimmed(title).empty()) return localized("Введите название.");
   switch (kind) {
     case GoalKind::savings: {
-      const auto target = Money::parseMinor(targetText, currencyDigits());
+      const std::int64_t digits = currencyDigits();
+      if (auto fault = typedValueFault(targetText, digits, localized("Сумма — число, например 150 или 12,50."))) {
+        return fault;
+      }
+      const auto target = Money::parseMinor(targetText, digits);
       if (!target || *target < 1) return localized("Укажите сумму цели.");
+      const std::string startFault = localized("Стартовый остаток — число, например 150 или 12,50.");
+      if (auto fault = typedValueFault(startText, digits, startFault)) return fault;
       const auto start = parsedStartMinor();
-      if (!start || *start < 0) return localized("Стартовый остаток — число, например 150 или 12,50.");
+      if (!start || *start < 0) return startFault;
       break;
     }
     case GoalKind::change: {
+      const std::string valueFault = localized("Значение — число, например 79,5.");
+      if (auto fault = typedValueFault(startValueText, 3, valueFault)) return fault;
       if (!Money::parseMinor(startValueText, 3)) return localized("Укажите исходное значение.");
+      if (auto fault = typedValueFault(goalValueText, 3, valueFault)) return fault;
       const auto amount = Money::parseMinor(goalValueText, 3);
       if (!amount || *amount <= 0) return localized("Укажите, на сколько изменить показатель.");
       break;
     }
     case GoalKind::target: {
+      const std::string valueFault = localized("Значение — число, например 79,5.");
+      if (auto fault = typedValueFault(startValueText, 3, valueFault)) return fault;
       const auto start = Money::parseMinor(startValueText, 3);
       if (!start) return localized("Укажите исходное значение.");
+      if (auto fault = typedValueFault(goalValueText, 3, valueFault)) return fault;
       const auto goalValue = Money::parseMinor(goalValueText, 3);
       if (!goalValue || *goalValue == *start) return localized("Целевое значение должно отличаться от исходного.");
       break;

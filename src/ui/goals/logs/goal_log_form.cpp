@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "domain/amount_reading.h"
 #include "domain/decimal.h"
 #include "domain/goal_kind.h"
 #include "domain/goal_status.h"
@@ -50,6 +51,7 @@ bool GoalLogForm::canSave() const {
 
 std::string GoalLogForm::footer() const {
   if (!amountText.empty() && !parsedAmount()) {
+    if (readTypedAmount(amountText, digits()).fault == AmountReading::Fault::tooLarge) return amountTooLargeText();
     return localized(isSavings() ? "Сумма — число, например 150 или 12,50." : "Значение — число, например 79,5.");
   }
   if (isSavings()) {

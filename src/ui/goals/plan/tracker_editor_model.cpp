@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "domain/amount_reading.h"
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/text_context.h"
+#include "domain/text_length.h"
 #include "domain/tracker_spec.h"
 #include "operations/data_services.h"
 #include "operations/goal_trackers.h"
@@ -70,6 +72,20 @@ std::vector<std::int64_t> TrackerEditorModel::quickValues() const {
 std::optional<std::string> TrackerEditorModel::validationMessage() const {
   // The name is checked trimmed exactly as the save trims it.
   if (Goal::trimmed(name).empty()) return localized("Введите название.");
+  if (showsQuickValues()) {
+    for (const std::string& piece : splitQuickValues(quickText)) {
+      const AmountReading value = readTypedAmount(piece, 3);
+      if (value.fault == AmountReading::Fault::tooLarge) return amountTooLargeText();
+      if (!value) {
+        return localizedFormat("«%@» — не число. Назовите количество цифрами, например 2,5.", {elidedText(piece)});
+      }
+      if (value.value <= 0) return localized("Количество должно быть больше нуля.");
+    }
+  }
+  const auto tooLarge = [](const std::string& text) {
+    return readTypedAmount(text, 3).fault == AmountReading::Fault::tooLarge;
+  };
+  if ((showsLowBound() && tooLarge(lowText)) || (showsHighBound() && tooLarge(highText))) return amountTooLargeText();
   const auto low = Money::parseMinor(lowText, 3);
   const auto high = Money::parseMinor(highText, 3);
   switch (threshold) {

@@ -41,7 +41,9 @@ class TrackerEditorModel {
   // The readable quick values in thousandths, in order (zero, negative and
   // repeated values kept; the store keeps only those above zero).
   std::vector<std::int64_t> quickValues() const;
-  // The localized first problem of the input, or none.
+  // The localized first problem of the input, or none: a missing name, a
+  // shown quick value that is no number, not above zero or too large, a shown
+  // bound too large, missing or below the other.
   std::optional<std::string> validationMessage() const;
   // The message the bar shows: only once something is typed as the name.
   std::optional<std::string> shownValidationMessage() const;

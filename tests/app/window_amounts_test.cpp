@@ -1,0 +1,179 @@
+// Amounts typed into the real window: what is typed is stored as the number
+// meant in the interface language, or refused with the reason and nothing
+// stored.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/window_fixture.h"
+#include "domain/amount_reading.h"
+#include "domain/localization.h"
+#include "operations/habit_day_marking.h"
+#include "store/habit.h"
+#include "support/language_test_environment.h"
+#include "ui/components/app_router.h"
+#include "ui/components/app_tab.h"
+#include "ui/habits/habit_editor_dialog.h"
+#include "ui/qt_app.h"
+#include "ui/today/day_row_frame.h"
+#include "ui/today/habit_amount_sheet.h"
+
+namespace quelto {
+namespace {
+
+using test::typeInto;
+
+// Opens the dialog that the item `item` (a Russian source text) of the
+// habit's row menu on Today opens, as the menu key does.
+QDialog* openFromRowMenu(test::WindowFixture& f, const Habit& habit, const char* item) {
+  f.router().setTab(AppTab::today);
+  QApplication::processEvents();
+  DayRowFrame* row = nullptr;
+  for (DayRowFrame* each : f.window->findChildren<DayRowFrame*>()) {
+    for (const QLabel* label : each->findChildren<QLabel*>()) {
+      if (each->isVisible() && label->text() == QString::fromStdString(habit.title())) row = each;
+    }
+  }
+  if (row == nullptr) return nullptr;
+  const QString wanted = QString::fromStdString(localized(item));
+  QTimer::singleShot(0, [wanted] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup == nullptr) return;
+    QAction* chosen = nullptr;
+    for (QAction* action : popup->actions()) {
+      if (action->text() == wanted) chosen = action;
+    }
+    popup->close();
+    if (chosen != nullptr) chosen->trigger();
+  });
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, row->rect().center(), row->mapToGlobal(row->rect().center()));
+  QApplication::sendEvent(row, &key);
+  QApplication::processEvents();
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (dialog == nullptr) return nullptr;
+  dialog->activateWindow();
+  return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;
+}
+
+// Whether a shown label of `dialog` reads `text`.
+bool shows(const QDialog& dialog, const std::string& text) {
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text() == QString::fromStdString(text)) return true;
+  }
+  return false;
+}
+
+// Replaces the text of `field` by typing `text`, as a person does after
+// selecting what is there.
+void retype(QLineEdit* field, const char* text) {
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Delete);
+  typeInto(field, QString::fromUtf8(text));
+}
+
+struct Typed {
+  const char* text;
+  std::optional<std::int64_t> stored;  // none: refused
+  bool tooLarge = false;               // refused as too large rather than as no amount
+};
+
+struct LanguageCase {
+  const char* locale;
+  const char* language;
+  std::vector<Typed> typed;
+};
+
+// Each text typed in a row into the amount sheet opened from the habit's
+// menu, Return pressed: a number it reads is the day's amount; anything else
+// keeps the sheet open with the reason below the field, and Escape leaves
+// the day as it was.
+TEST(WindowAmountsTest, TheAmountSheetStoresTheNumberMeantOrSaysWhy) {
+  const LanguageCase kCases[] = {
+      {"en_US", "en", {{"0,500", 500}, {"1 000.5", 1000500}, {"0,250", 250}, {"1 5", std::nullopt},
+                       {"1,000", 1000000}, {"99999999999999", std::nullopt, true}}},
+      {"ru_RU", "ru", {{"1,5,5", std::nullopt}, {"1 000,5", 1000500}, {"2.000.000", std::nullopt},
+                       {"٠٫٥", 500}, {"99999999999999", std::nullopt, true}, {"１２", 12000}}},
+  };
+  for (const LanguageCase& c : kCases) {
+    SCOPED_TRACE(c.language);
+    const test::ScopedLanguageEnvironment language(c.locale, {c.language});
+    test::WindowFixture f;
+    test::storeLanguageIn(f.settings, c.locale, {c.language});
+    const auto water = f.addAmountHabit("Вода", "стаканов", 8000);
+    f.open();
+    std::int64_t stored = 0;
+    for (const Typed& typed : c.typed) {
+      SCOPED_TRACE(typed.text);
+      // The sheet deletes itself once it closes.
+      const QPointer<HabitAmountSheet> sheet =
+          qobject_cast<HabitAmountSheet*>(openFromRowMenu(f, *water, "Ввести количество…"));
+      ASSERT_NE(sheet, nullptr);
+      auto* field = sheet->findChild<QLineEdit*>(QStringLiteral("amountField"));
+      ASSERT_NE(field, nullptr);
+      retype(field, typed.text);
+      QTest::keyClick(field, Qt::Key_Return);
+      QApplication::processEvents();
+      const auto open = [&sheet] { return !sheet.isNull() && sheet->isVisible(); };
+      if (typed.stored) {
+        EXPECT_FALSE(open()) << "Return saves a number read whole";
+        stored = *typed.stored;
+      } else {
+        ASSERT_TRUE(open()) << "Return saves nothing the sheet refuses";
+        EXPECT_TRUE(shows(*sheet, typed.tooLarge ? amountTooLargeText()
+                                                 : localized("Количество — число, например 3 или 2,5.")));
+        QTest::keyClick(field, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(open());
+      }
+      EXPECT_EQ(fetchDayAmount(*water, f.today(), f.context()), stored);
+    }
+  }
+}
+
+// The habit editor's daily norm is read by the same reader: a norm it
+// refuses is named and keeps the editor from saving the habit.
+TEST(WindowAmountsTest, TheHabitEditorRefusesANormItCannotRead) {
+  const test::ScopedLanguageEnvironment language("ru_RU", {"ru"});
+  test::WindowFixture f;
+  test::storeLanguageIn(f.settings);
+  const auto water = f.addAmountHabit("Вода", "стаканов", 8000);
+  f.open();
+  const Typed kTyped[] = {{"2,5,5", std::nullopt}, {"99999999999999", std::nullopt, true}, {"2,5", 2500}};
+  for (const Typed& typed : kTyped) {
+    SCOPED_TRACE(typed.text);
+    const QPointer<HabitEditorDialog> editor = qobject_cast<HabitEditorDialog*>(openFromRowMenu(f, *water, "Изменить"));
+    ASSERT_NE(editor, nullptr);
+    auto* norm = editor->findChild<QLineEdit*>(QStringLiteral("habitTarget"));
+    ASSERT_NE(norm, nullptr);
+    retype(norm, typed.text);
+    QTest::keyClick(norm, Qt::Key_Return);
+    QApplication::processEvents();
+    const bool open = !editor.isNull() && editor->isVisible();
+    if (typed.stored) {
+      EXPECT_FALSE(open);
+      EXPECT_EQ(water->plan().currentDayTarget(), *typed.stored);
+    } else {
+      ASSERT_TRUE(open);
+      EXPECT_TRUE(shows(*editor, typed.tooLarge ? amountTooLargeText()
+                                                : localized("Количество — число, например 3 или 2,5.")));
+      EXPECT_EQ(water->plan().currentDayTarget(), 8000);
+      editor->reject();
+      QApplication::processEvents();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelto
