@@ -54,7 +54,8 @@ GoalProgressSummary measuredSummary(const GoalSpec& spec, const std::vector<Goal
     summary.headline = localizedFormat("%@ от старта · цель %@", {signedMilliValueText(moved, spec.unit),
                                                                  milliValueText(saturatingAbs(spec.goalMilli), spec.unit)});
   } else {
-    summary.headline = localizedFormat("%@ из %@", {latestText, milliValueText(spec.goalMilli, spec.unit)});
+    summary.headline =
+        localizedFormat("%@ из %@", {latestText, milliValueText(spec.goalMilli, spec.unit, AmountPlace::total)});
   }
   const std::string name = spec.metricName.empty() ? localized("Последний замер") : spec.metricName;
   summary.detail = localizedFormat("%@: %@", {name, latestText});

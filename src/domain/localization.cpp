@@ -94,6 +94,23 @@ std::string pluralCategory(std::int64_t value, const std::string& languageCode) 
   return toUtf8(category);
 }
 
+// The category of a decimal written as it is shown ("1.5"): the fraction
+// digits count, as they do in the plural rules of French or Russian.
+std::string decimalPluralCategory(std::string_view decimal, const std::string& languageCode) {
+  const auto rules = lookupCache().pluralRules(languageCode);
+  if (!rules) return "other";
+  static const icu::number::LocalizedNumberFormatter exactFormatter =
+      icu::number::NumberFormatter::withLocale(icu::Locale::getRoot())
+          .grouping(UNUM_GROUPING_OFF)
+          .precision(icu::number::Precision::unlimited());
+  UErrorCode status = U_ZERO_ERROR;
+  const auto formatted =
+      exactFormatter.formatDecimal(icu::StringPiece(decimal.data(), static_cast<int32_t>(decimal.size())), status);
+  const icu::UnicodeString category = rules->select(formatted, status);
+  if (U_FAILURE(status)) return "other";
+  return toUtf8(category);
+}
+
 std::string lookUp(std::string_view source, const LanguageBundle& bundle,
                    std::optional<std::int64_t> pluralValue) {
   const StringTable::Entry* entry = bundle.table().find(source);
@@ -345,6 +362,17 @@ std::string localizedInContext(std::string_view source, std::string_view context
 std::string localizedInContext(std::string_view source, std::string_view context, const LanguageBundle& bundle) {
   if (const auto* text = std::get_if<std::string>(bundle.table().find(contextKey(source, context)))) return *text;
   return lookUp(source, bundle, std::nullopt);
+}
+
+std::optional<std::string> pluralVariantForDecimal(std::string_view key, std::string_view decimal) {
+  const auto bundle = currentLanguageBundle();
+  const auto* forms = std::get_if<StringTable::PluralForms>(bundle->table().find(key));
+  if (forms == nullptr) return std::nullopt;
+  if (const auto it = forms->find(decimalPluralCategory(decimal, bundle->languageCode())); it != forms->end()) {
+    return it->second;
+  }
+  if (const auto it = forms->find("other"); it != forms->end()) return it->second;
+  return std::nullopt;
 }
 
 std::string contextKey(std::string_view source, std::string_view context) {

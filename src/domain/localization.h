@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,6 +40,13 @@ using FormatArgument = std::variant<std::string, std::int64_t>;
 // is wrapped in the Unicode isolates U+2068 and U+2069 so that it keeps its
 // place among the words around it.
 std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments);
+
+// The variant of the plural entry `key` in the interface language's table
+// that ICU's rules pick for the decimal number `decimal` as it is shown:
+// ASCII digits, with "." before fraction digits that are shown ("1", "1.5",
+// "0.25"), so English picks "one" for "1" and "other" for "1.5". None when
+// the table has no plural entry under `key`.
+std::optional<std::string> pluralVariantForDecimal(std::string_view key, std::string_view decimal);
 
 // `localized` in a given bundle rather than the interface language's.
 std::string localized(std::string_view source, const LanguageBundle& bundle);
