@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -106,7 +107,7 @@ SettingsButton::SettingsButton(AppRouter& router, QWidget* parent) : QToolButton
   setIconSize(QSize(20, 20));
   setAutoRaise(true);
   setAccessibleName(label);
-  setToolTip(label);
+  setNameTip(*this, label);
 }
 
 CancelButton::CancelButton(std::function<void()> action, QWidget* parent)

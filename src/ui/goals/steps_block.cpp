@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
@@ -200,8 +201,8 @@ void StepsBlock::refresh() {
   header_->setText(qs(model_.header()));
   footer_->setText(qs(model_.footer()));
   field_->setPlaceholderText(qs(model_.placeholder()));
-  // The placeholder is the field's only visible label.
-  field_->setAccessibleName(qs(model_.placeholder()));
+  // The block's title is the field's only label: a new step joins the block.
+  field_->setAccessibleName(spokenText(header_->text()));
   // The field is never recreated; its text follows the page's only when it differs.
   if (field_->text().toStdString() != model_.page().newStep) field_->setText(qs(model_.page().newStep));
   add_->setEnabled(StepsBlockModel::canAdd(model_.page().newStep));

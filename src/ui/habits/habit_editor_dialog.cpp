@@ -23,6 +23,7 @@
 #include "store/goal.h"
 #include "store/habit.h"
 #include "ui/components/accessible_names.h"
+#include "ui/components/disclosure_button.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
@@ -356,16 +357,9 @@ QWidget* HabitEditorDialog::appearanceSections() {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
-  disclosure_ = new QPushButton(qt(localized("Дополнительно: оформление и категория")));
+  disclosure_ = new DisclosureButton(qt(localized("Дополнительно: оформление и категория")));
   disclosure_->setObjectName(QStringLiteral("appearanceToggle"));
-  disclosure_->setCheckable(true);
-  disclosure_->setFlat(true);
-  exposeAsExpander(*disclosure_);
-  connect(disclosure_, &QPushButton::toggled, this, [this](bool open) {
-    appearance_->setVisible(open);
-    disclosure_->setIcon(symbolIcon(open ? "chevron.down" : "chevron.forward", secondaryTextColor));
-  });
-  disclosure_->setIcon(symbolIcon("chevron.forward", secondaryTextColor));
+  connect(disclosure_, &DisclosureButton::expandedChanged, this, [this](bool open) { appearance_->setVisible(open); });
   column->addWidget(disclosure_, 0, Qt::AlignLeft);
 
   appearance_ = new QWidget;

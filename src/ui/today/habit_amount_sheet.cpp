@@ -53,6 +53,7 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
   field_ = new QLineEdit(fieldRow);
   field_->setObjectName(QStringLiteral("amountField"));
   field_->setPlaceholderText(qt(localized("Сколько")));
+  field_->setAccessibleName(qt(localized("Количество")));
   field_->setFrame(false);
   field_->setFont(textFont(TextStyle::title2, QFont::DemiBold));
   fieldLayout->addWidget(field_, 1);

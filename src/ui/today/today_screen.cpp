@@ -16,6 +16,7 @@
 #include "store/goal_tracker.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -107,7 +108,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   more->setIcon(symbolIcon("ellipsis.circle", Color::accent));
   more->setIconSize(QSize(22, 22));
   more->setAccessibleName(text("Ещё"));
-  more->setToolTip(text("Ещё"));
+  setNameTip(*more, text("Ещё"));
   more->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(more);
   menu->addAction(symbolIcon("lightbulb", primaryTextColor), text("Идеи привычек"), this,

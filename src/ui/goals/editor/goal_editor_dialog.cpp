@@ -82,9 +82,10 @@ QLineEdit* lineEdit(const std::string& text, const std::string& placeholder, std
   return edit;
 }
 
-// A field whose placeholder is its only visible label is read by it.
-QLineEdit* namedByPlaceholder(QLineEdit* edit) {
-  edit->setAccessibleName(spokenText(edit->placeholderText()));
+// A field whose placeholder is its only visible label: read by `name` (a
+// source text), with the placeholder's hint after it.
+QLineEdit* named(QLineEdit* edit, const char* name) {
+  edit->setAccessibleName(qs(localized(name)));
   return edit;
 }
 
@@ -268,6 +269,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   });
   goalValueLabel_ = new QLabel;
   measured->addRow(goalValueLabel_, goalValue_);
+  nameByLabel(*goalValue_, *goalValueLabel_);
   form->addWidget(measuredRows_);
   resultFooter_ = footer();
   form->addWidget(resultFooter_);
@@ -295,8 +297,9 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   // 4. Optional fields.
   form->addWidget(header(localized("Необязательно")));
   auto* optional = formRows();
-  optional->addRow(namedByPlaceholder(lineEdit(m.details, localized("Описание (необязательно)"),
-                                               [this](std::string t) { model_->details = std::move(t); })));
+  optional->addRow(named(lineEdit(m.details, localized("Описание (необязательно)"),
+                                  [this](std::string t) { model_->details = std::move(t); }),
+                         "Описание"));
   auto* sphere = new QComboBox;
   for (const LifeSphere s : LifeSphere::allCases()) {
     sphere->addItem(symbolIcon(lifeSphereSymbol(s.rawValue()), Color::highlight), qs(s.title()), static_cast<int>(s));
@@ -310,7 +313,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   customSphere_ = lineEdit(m.customSphere, localized("Название своей сферы"),
                            [this](std::string t) { model_->customSphere = std::move(t); });
   limitToTitleLength(customSphere_);
-  namedByPlaceholder(customSphere_);
+  named(customSphere_, "Своя сфера");
   optional->addRow(customSphere_);
   auto* hasDeadline = new QCheckBox(qs(localized("Есть срок")));
   hasDeadline->setChecked(m.hasDeadline);
@@ -338,8 +341,9 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     model_->priority = static_cast<GoalPriority::Value>(priority->itemData(i).toInt());
   });
   optional->addRow(qs(localized("Приоритет")), priority);
-  optional->addRow(namedByPlaceholder(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
-                                               [this](std::string t) { model_->reward = std::move(t); })));
+  optional->addRow(named(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
+                                  [this](std::string t) { model_->reward = std::move(t); }),
+                         "Награда"));
   auto* status = new QComboBox;
   for (const GoalStatus s : GoalStatus::allCases()) status->addItem(qs(s.title()), static_cast<int>(s));
   status->setCurrentIndex(status->findData(static_cast<int>(m.status)));
@@ -364,7 +368,7 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   auto* captionRows = new QVBoxLayout(captionBox);
   captionRows->setContentsMargins(0, 0, 0, 0);
   caption_ = lineEdit(m.caption, localized("Моя подпись"), [this](std::string t) { model_->caption = std::move(t); });
-  captionRows->addWidget(namedByPlaceholder(caption_));
+  captionRows->addWidget(named(caption_, "Подпись"));
   suggest_ = new QPushButton(qs(localized("Предложить подпись")));
   suggest_->setIcon(symbolIcon("sparkles", Color::accent));
   suggest_->setAutoDefault(false);
@@ -485,13 +489,14 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   form->addWidget(stepsFooter_);
 
   // 8. Notes.
-  form->addWidget(header(localized("Заметки")));
+  QLabel* notesHeader = header(localized("Заметки"));
+  form->addWidget(notesHeader);
   auto* notes = new QPlainTextEdit(qs(m.notes));
   notes->setPlaceholderText(qs(localized("Заметки")));
-  notes->setAccessibleName(qs(localized("Заметки")));
   notes->setMaximumHeight(160);
   connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] { model_->notes = ss(notes->toPlainText()); });
   form->addWidget(notes);
+  nameByLabel(*notes, *notesHeader);
 
   // 9. Deletion, only for a goal that exists.
   if (m.isEditing()) {
@@ -588,7 +593,8 @@ void GoalEditorDialog::refresh() {
   if ((kind == GoalKind::steps) != flagsShown_) placeFlags();
   stepsFooter_->setText(qs(m.stepsFooter()));
   newStep_->setPlaceholderText(qs(m.newStepPlaceholder()));
-  namedByPlaceholder(newStep_);
+  // A new step joins the list: the list's title names the field too.
+  newStep_->setAccessibleName(spokenText(stepsHeader_->text()));
   syncSuggestions();
   const auto message = m.messageBar();
   messageBar_->setVisible(message.has_value());

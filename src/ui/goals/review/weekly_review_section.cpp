@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "store/goal.h"
 #include "store/goal_step.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -146,7 +147,6 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
   field_ = new QPlainTextEdit;
   field_->setObjectName(QStringLiteral("nextStepField"));
   field_->setPlaceholderText(qs(localized("Что сделаю дальше")));
-  field_->setAccessibleName(qs(localized("Что сделаю дальше")));
   field_->setTabChangesFocus(true);
   field_->installEventFilter(this);
   connect(field_, &QPlainTextEdit::textChanged, this, [this] {
@@ -171,6 +171,7 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
   steps_->setMenu(menu);
   editorRow->addWidget(steps_, 0, Qt::AlignVCenter);
   nextColumn->addLayout(editorRow);
+  nameByLabel(*field_, *nextTitle);
   section->addRow(nextStep);
 
   auto* footer = wrapped(TextStyle::footnote, secondaryTextColor);
