@@ -38,7 +38,6 @@
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
-#include "ui/components/undo_bar.h"
 #include "ui/goals/chip.h"
 #include "ui/goals/editor/goal_blocks_sheet.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
@@ -354,7 +353,6 @@ void GoalDetailView::buildPage() {
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidget(new ReadableContentWidth(content, 760));
   page->addWidget(scroll_, 1);
-  page->addWidget(new UndoBar(undo_, context_));
   pages_->addWidget(cardPage_);
   pages_->setCurrentWidget(cardPage_);
 }
