@@ -47,6 +47,7 @@
 #include "ui/components/undo_bar.h"
 #include "ui/goals/goal_detail_view.h"
 #include "ui/habits/habit_history_view.h"
+#include "ui/root/root_view.h"
 #include "ui/settings/settings_data_model.h"
 #include "ui/settings/settings_screen.h"
 
@@ -191,7 +192,8 @@ std::shared_ptr<T> record(WindowFixture& f, const Uuid& id) {
 }
 
 // What is open when the change comes: one tab, the goal page, the habit's
-// history or the settings sheet. A record that is gone opens nothing.
+// history (in the calendar, or in Today from a link) or the settings sheet.
+// A record that is gone opens nothing.
 struct Scene {
   const char* name;
   std::function<void(WindowFixture&, const Records&)> open;
@@ -220,6 +222,10 @@ const Scene kScenes[] = {
      [](WindowFixture& f, const Records& r) {
        showTab(f, AppTab::calendar);
        if (const auto habit = record<Habit>(f, r.habit)) f.window->findChild<CalendarScreen*>()->openHistory(habit);
+     }},
+    {"habit history in Today",
+     [](WindowFixture& f, const Records& r) {
+       f.window->rootView()->openLink(QStringLiteral("quelto://habit/") + QString::fromStdString(r.habit.toString()));
      }},
     {"settings", [](WindowFixture& f, const Records&) { settingsSheet(f); }},
 };
