@@ -53,7 +53,7 @@ int handOverToCommandFrontEnd(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
   arguments.push_back(nullptr);
   ::execv(frontEnd.c_str(), arguments.data());
-  std::fputs((quelto::localizedFormat("cannot start %@", {frontEnd}) + "\n").c_str(), stderr);
+  std::fputs((quelto::localizedFormat("Cannot start %@", {frontEnd}) + "\n").c_str(), stderr);
   return 1;
 }
 
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
 
   const QString link = linkArgument(QApplication::arguments());
   if (!locations) {
-    say(quelto::localized("no data folder: set HOME or QUELTO_HOME"));
+    say(quelto::localized("No data folder: set HOME or QUELTO_HOME"));
     return 1;
   }
   // One instance per store: the first start holds the store lock; a later

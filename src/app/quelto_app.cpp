@@ -146,7 +146,7 @@ void QueltoApp::openLink(const QString& url) { window_->openLink(url); }
 
 std::string QueltoApp::runCommandLine(std::string_view line) {
   const std::optional<CommandRequest> request = decodeCommandRequest(line);
-  if (!request) return encodeCommandResponse({CommandResponse::Kind::error, localized("malformed command"), {}, {}});
+  if (!request) return encodeCommandResponse({CommandResponse::Kind::error, localized("Malformed command"), {}, {}});
   CommandServices command{*stores_, *services_, *widgetPublisher_, *timers_, appGroupContainerURL()};
   return encodeCommandResponse(performCommand(command, *request));
 }

@@ -343,7 +343,7 @@ CommandResponse performCommand(CommandServices& command, const CommandRequest& r
     return stopTimerFromIntent(std::get<Uuid>(picked), context, today, now, command.timers);
   };
   if (!isStoreCommandWord(request.word)) {
-    return {CommandResponse::Kind::error, localized("unknown command"), {}, {}, {}};
+    return {CommandResponse::Kind::error, localized("Unknown command"), {}, {}, {}};
   }
   const std::optional<CommandOutcome> outcome = runCommand(command, operation);
   if (outcome) {

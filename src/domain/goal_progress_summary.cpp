@@ -14,7 +14,7 @@ GoalProgressSummary stepsSummary(const GoalSpec& spec) {
   if (spec.stepsTotal >= 1) {
     return {static_cast<double>(spec.stepsDone) / static_cast<double>(spec.stepsTotal),
             localizedFormat("Этапы: %lld из %lld", {spec.stepsDone, spec.stepsTotal}), std::nullopt,
-            std::to_string(spec.stepsDone) + "/" + std::to_string(spec.stepsTotal)};
+            localizedFormat("%lld/%lld", {spec.stepsDone, spec.stepsTotal})};
   }
   if (spec.isAchieved) return {1.0, localized("Цель достигнута"), std::nullopt, std::nullopt};
   return {std::nullopt, localized("Шагов пока нет"), std::nullopt, std::nullopt};
@@ -54,7 +54,8 @@ GoalProgressSummary measuredSummary(const GoalSpec& spec, const std::vector<Goal
     summary.headline = localizedFormat("%@ от старта · цель %@", {signedMilliValueText(moved, spec.unit),
                                                                  milliValueText(saturatingAbs(spec.goalMilli), spec.unit)});
   } else {
-    summary.headline = localizedFormat("%@ из %@", {latestText, milliValueText(spec.goalMilli, spec.unit)});
+    summary.headline =
+        localizedFormat("%@ из %@", {latestText, milliValueText(spec.goalMilli, spec.unit, AmountPlace::total)});
   }
   const std::string name = spec.metricName.empty() ? localized("Последний замер") : spec.metricName;
   summary.detail = localizedFormat("%@: %@", {name, latestText});

@@ -2,6 +2,7 @@
 
 #include "domain/decoding_error.h"
 #include "domain/localization.h"
+#include "domain/text_context.h"
 
 namespace quelto {
 
@@ -33,6 +34,16 @@ std::string GoalStatus::title() const {
     case inProgress: return localized("В процессе");
     case achieved: return localized("Достигнута");
     case paused: return localized("На паузе");
+  }
+  return {};
+}
+
+std::string GoalStatus::titleInSentence() const {
+  switch (value_) {
+    case notStarted: return localizedInContext("Не начато", "status inside a sentence");
+    case inProgress: return localizedInContext("В процессе", "status inside a sentence");
+    case achieved: return localizedInContext("Достигнута", "status inside a sentence");
+    case paused: return localizedInContext("На паузе", "status inside a sentence");
   }
   return {};
 }

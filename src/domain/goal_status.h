@@ -37,6 +37,10 @@ class GoalStatus {
   std::string_view id() const { return rawValue(); }
   // "Не начато", "В процессе", "Достигнута", "На паузе", in the interface language.
   std::string title() const;
+  // The title as it stands inside a sentence ("Статус: в процессе."), as
+  // the language's table writes it there: lower case in most languages,
+  // German nouns still capitalised ("Status: in Arbeit.").
+  std::string titleInSentence() const;
 
  private:
   Value value_ = notStarted;

@@ -64,7 +64,9 @@ std::string HabitQuantity::progressText(std::int64_t amount, Minutes minutes) co
     const std::int64_t whole = amount - amount % kUnit;
     shown = whole <= target && target <= amount ? target : whole;
   }
-  if (!unit.empty()) return localizedFormat("%@ из %@", {milliValueText(shown, ""), milliValueText(target, unit)});
+  if (!unit.empty()) {
+    return localizedFormat("%@ из %@", {milliValueText(shown, ""), milliValueText(target, unit, AmountPlace::total)});
+  }
   return trackerSpec().progressText(shown, target);
 }
 

@@ -94,6 +94,23 @@ std::string pluralCategory(std::int64_t value, const std::string& languageCode) 
   return toUtf8(category);
 }
 
+// The category of a decimal written as it is shown ("1.5"): the fraction
+// digits count, as they do in the plural rules of French or Russian.
+std::string decimalPluralCategory(std::string_view decimal, const std::string& languageCode) {
+  const auto rules = lookupCache().pluralRules(languageCode);
+  if (!rules) return "other";
+  static const icu::number::LocalizedNumberFormatter exactFormatter =
+      icu::number::NumberFormatter::withLocale(icu::Locale::getRoot())
+          .grouping(UNUM_GROUPING_OFF)
+          .precision(icu::number::Precision::unlimited());
+  UErrorCode status = U_ZERO_ERROR;
+  const auto formatted =
+      exactFormatter.formatDecimal(icu::StringPiece(decimal.data(), static_cast<int32_t>(decimal.size())), status);
+  const icu::UnicodeString category = rules->select(formatted, status);
+  if (U_FAILURE(status)) return "other";
+  return toUtf8(category);
+}
+
 std::string lookUp(std::string_view source, const LanguageBundle& bundle,
                    std::optional<std::int64_t> pluralValue) {
   const StringTable::Entry* entry = bundle.table().find(source);
@@ -128,6 +145,20 @@ std::optional<std::pair<std::size_t, std::size_t>> positionAt(std::string_view t
 constexpr std::string_view kLeftToRightIsolate = "\u2066";
 constexpr std::string_view kFirstStrongIsolate = "\u2068";
 constexpr std::string_view kPopDirectionalIsolate = "\u2069";
+constexpr std::string_view kLeftToRightMark = "\u200E";
+
+// Whether `text` holds a digit that keeps its right-to-left weight in a
+// left-to-right piece (Arabic-Indic digits; Latin ones take the piece's
+// direction).
+bool holdsArabicNumber(std::string_view text) {
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), i, length, c);
+    if (c >= 0 && u_charDirection(c) == U_ARABIC_NUMBER) return true;
+  }
+  return false;
+}
 
 // Whether the "%" at `pos` is a percent sign written alone ("%lld%"): one
 // that neither doubles nor starts a placeholder.
@@ -205,6 +236,33 @@ void appendLiteral(std::string& out, std::string_view piece, bool isolate) {
   out.append(piece.substr(copied));
 }
 
+// Whether the first strong character of `text` is written right to left;
+// none when it has no letter. Characters inside isolates it holds are
+// passed over, as the isolate's own direction is theirs.
+std::optional<bool> firstStrongIsRightToLeft(std::string_view text) {
+  const auto length = static_cast<int32_t>(text.size());
+  int depth = 0;
+  for (int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), i, length, c);
+    switch (u_charDirection(c)) {
+      case U_LEFT_TO_RIGHT_ISOLATE:
+      case U_RIGHT_TO_LEFT_ISOLATE:
+      case U_FIRST_STRONG_ISOLATE: ++depth; break;
+      case U_POP_DIRECTIONAL_ISOLATE: depth = depth > 0 ? depth - 1 : 0; break;
+      case U_LEFT_TO_RIGHT:
+        if (depth == 0) return false;
+        break;
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC:
+        if (depth == 0) return true;
+        break;
+      default: break;
+    }
+  }
+  return std::nullopt;
+}
+
 // Whether `argument` is a number: a whole number, or a text that starts
 // with a digit of any script ("1 000", "٢٫٥").
 bool isNumber(const FormatArgument& argument) {
@@ -248,8 +306,14 @@ bool onlyNumbersAndSigns(std::string_view format) {
 // U+2069), so the sign stays before the digits ("+5", not "5+"), in every
 // template and translation alike. A number's percent sign goes inside its
 // isolate, so "50%" reads as ICU writes a percentage there and not "%50".
-// A template of numbers and signs alone ("1/8") is one left-to-right piece:
+// Left to right, a text whose first strong character is written right to
+// left is isolated as well. A template of numbers and signs alone ("1/8")
+// is one left-to-right piece:
 // isolated one by one, its numbers would be laid out from the right ("8/1").
+// Arabic-Indic digits keep a right-to-left weight even there, and the
+// spaces of "٠ / ١" between two of them would turn the pair round ("١ / ٠"):
+// a left-to-right mark after each such number holds the spaces and signs
+// to the piece's direction.
 std::string fill(std::string_view format, std::span<const FormatArgument> arguments, const std::string& localeId) {
   const bool rightToLeft = lookupCache().rightToLeft(localeId);
   const bool wholeLeftToRight = rightToLeft && onlyNumbersAndSigns(format);
@@ -304,7 +368,14 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
         out += kFirstStrongIsolate;
       }
     }
-    if (const auto* text = std::get_if<std::string>(&argument)) {
+    // Left to right, a text whose first letter is written right to left (a
+    // name in Arabic or Hebrew) is isolated too, so it reads as it does on
+    // its own ("Yoga يوغا 10" and "يوغا Yoga 10" each in one order).
+    const auto* inserted = std::get_if<std::string>(&argument);
+    const bool isolateRightToLeftText =
+        !rightToLeft && inserted != nullptr && firstStrongIsRightToLeft(*inserted).value_or(false);
+    if (isolateRightToLeftText) out += kFirstStrongIsolate;
+    if (const auto* text = inserted) {
       out += *text;
       // A sentence that ends on an inserted text already ending in a full
       // stop ("7–9 грудня 2026 р.", "Д. Т.") takes no second one; an
@@ -314,7 +385,9 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
         length += 1;
       }
     } else {
-      out += numberText(std::get<std::int64_t>(argument), localeId);
+      const std::string number = numberText(std::get<std::int64_t>(argument), localeId);
+      out += number;
+      if (wholeLeftToRight && holdsArabicNumber(number)) out += kLeftToRightMark;
       if (isolate && format.substr(pos + length, 2) == "%%") {
         out += '%';
         length += 2;
@@ -323,7 +396,7 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
         length += 1;
       }
     }
-    if (isolate) out += kPopDirectionalIsolate;
+    if (isolate || isolateRightToLeftText) out += kPopDirectionalIsolate;
     i = pos + length;
   }
   if (wholeLeftToRight) out += kPopDirectionalIsolate;
@@ -331,6 +404,15 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
 }
 
 }  // namespace
+
+std::string displayedName(std::string_view name) {
+  const bool interfaceRightToLeft = lookupCache().rightToLeft(appLocale());
+  if (firstStrongIsRightToLeft(name).value_or(false) == interfaceRightToLeft) return std::string(name);
+  std::string shown;
+  shown.reserve(name.size() + kFirstStrongIsolate.size() + kPopDirectionalIsolate.size());
+  shown.append(kFirstStrongIsolate).append(name).append(kPopDirectionalIsolate);
+  return shown;
+}
 
 std::string localized(std::string_view source) { return localized(source, *currentLanguageBundle()); }
 
@@ -345,6 +427,17 @@ std::string localizedInContext(std::string_view source, std::string_view context
 std::string localizedInContext(std::string_view source, std::string_view context, const LanguageBundle& bundle) {
   if (const auto* text = std::get_if<std::string>(bundle.table().find(contextKey(source, context)))) return *text;
   return lookUp(source, bundle, std::nullopt);
+}
+
+std::optional<std::string> pluralVariantForDecimal(std::string_view key, std::string_view decimal) {
+  const auto bundle = currentLanguageBundle();
+  const auto* forms = std::get_if<StringTable::PluralForms>(bundle->table().find(key));
+  if (forms == nullptr) return std::nullopt;
+  if (const auto it = forms->find(decimalPluralCategory(decimal, bundle->languageCode())); it != forms->end()) {
+    return it->second;
+  }
+  if (const auto it = forms->find("other"); it != forms->end()) return it->second;
+  return std::nullopt;
 }
 
 std::string contextKey(std::string_view source, std::string_view context) {

@@ -16,6 +16,7 @@
 #include "domain/language_direction.h"
 #include "domain/localization.h"
 #include "domain/number_pieces.h"
+#include "domain/unit_forms.h"
 
 namespace quelto {
 
@@ -148,14 +149,16 @@ std::string decimalText(std::uint64_t magnitude, std::int64_t digits, bool trim)
   return formatted ? *formatted : std::to_string(magnitude);
 }
 
-std::string milliValueTextOf(std::uint64_t magnitude, std::string_view sign, std::string_view unit) {
-  std::string text = sign.empty() ? decimalText(magnitude, 3, true)
-                                  : signedNumberPiece(prefixed(sign, decimalText(magnitude, 3, true)));
-  if (!unit.empty()) {
-    text += "\u00A0";
-    text += unit;
-  }
-  return text;
+std::string milliValueTextOf(std::uint64_t magnitude, std::string_view sign, std::string_view unit,
+                             AmountPlace place) {
+  const std::string number = sign.empty() ? decimalText(magnitude, 3, true)
+                                          : signedNumberPiece(prefixed(sign, decimalText(magnitude, 3, true)));
+  if (unit.empty()) return number;
+  // The amount as shown, for the plural rules: no trailing zeros.
+  std::string decimal = plainDecimal(magnitude, 3);
+  decimal.erase(decimal.find_last_not_of('0') + 1);
+  if (decimal.ends_with('.')) decimal.pop_back();
+  return amountWithUnit(number, decimal, unit, place);
 }
 
 }  // namespace
@@ -217,15 +220,16 @@ std::string defaultCurrencyCode(std::string_view localeId) {
   return "USD";
 }
 
-std::string milliValueText(std::int64_t value, std::string_view unit) {
-  return milliValueTextOf(magnitude(value), value < 0 ? kMinusSign : "", unit);
+std::string milliValueText(std::int64_t value, std::string_view unit, AmountPlace place) {
+  return milliValueTextOf(magnitude(value), value < 0 ? kMinusSign : "", unit, place);
 }
 
 std::string signedMilliValueText(std::int64_t value, std::string_view unit) {
-  return milliValueTextOf(magnitude(value), value < 0 ? kMinusSign : value > 0 ? "+" : "", unit);
+  const char* const sign = value < 0 ? kMinusSign : value > 0 ? "+" : "";
+  return milliValueTextOf(magnitude(value), sign, unit, AmountPlace::alone);
 }
 
-std::string unitValueText(std::int64_t value, std::string_view unit, bool showPlus) {
+std::string unitValueText(std::int64_t value, std::string_view unit, bool showPlus, AmountPlace place) {
   for (const MoneyCurrency& entry : Money::currencies()) {
     if (unit.empty() || entry.symbol != unit) continue;
     // Thousandths to the currency's minor units (cents, or whole yen).
@@ -233,7 +237,7 @@ std::string unitValueText(std::int64_t value, std::string_view unit, bool showPl
     if (value % scale != 0) break;
     return Money::text(value / scale, entry.code, showPlus);
   }
-  return showPlus ? signedMilliValueText(value, unit) : milliValueText(value, unit);
+  return showPlus ? signedMilliValueText(value, unit) : milliValueText(value, unit, place);
 }
 
 std::string signedNumberPiece(std::string_view number) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/unit_forms.h"
+
 namespace quelto {
 
 // One entry of the currency table: an ISO code, the symbol shown with it,
@@ -70,8 +72,10 @@ std::string defaultCurrencyCode(std::string_view localeId);
 
 // A value in thousandths for display: "−" (U+2212) when negative, the number
 // with grouping and up to three decimals (trailing zeros dropped), then a
-// no-break space and the unit when the unit is not empty ("−1,5 кг").
-std::string milliValueText(std::int64_t value, std::string_view unit);
+// no-break space and the unit when the unit is not empty ("−1,5 кг"). A unit
+// the program offers takes the language's form for the number in `place`
+// ("1 книга", "2 книги"; see `amountWithUnit`).
+std::string milliValueText(std::int64_t value, std::string_view unit, AmountPlace place = AmountPlace::alone);
 
 // Like `milliValueText`, with "+" before a positive value and "−" before a
 // negative one; zero has no sign.

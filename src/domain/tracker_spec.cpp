@@ -103,7 +103,9 @@ std::string TrackerSpec::valueText(std::int64_t value) const {
 }
 
 std::string TrackerSpec::progressText(std::int64_t done, std::int64_t target) const {
-  if (style == TrackerStyle::number) return localizedFormat("%@ из %@", {valueText(done), unitValueText(target, unit)});
+  if (style == TrackerStyle::number) {
+    return localizedFormat("%@ из %@", {valueText(done), unitValueText(target, unit, false, AmountPlace::total)});
+  }
   const std::string doneText = milliValueText(done, "");
   if (!isWhole(target)) return localizedFormat("%@ из %@ раза", {doneText, milliValueText(target, "")});
   return localizedFormat("%@ из %lld раз", {doneText, target / kUnit});
@@ -115,11 +117,11 @@ std::optional<std::string> TrackerSpec::thresholdText() const {
     case TrackerThreshold::none:
       return std::nullopt;
     case TrackerThreshold::min:
-      if (number) return localizedFormat("не меньше %@", {unitValueText(low, unit)});
+      if (number) return localizedFormat("не меньше %@", {unitValueText(low, unit, false, AmountPlace::bound)});
       if (!isWhole(low)) return localizedFormat("не меньше %@ раза", {milliValueText(low, "")});
       return localizedFormat("не меньше %lld раз", {low / kUnit});
     case TrackerThreshold::max:
-      if (number) return localizedFormat("не больше %@", {unitValueText(high, unit)});
+      if (number) return localizedFormat("не больше %@", {unitValueText(high, unit, false, AmountPlace::bound)});
       if (!isWhole(high)) return localizedFormat("не больше %@ раза", {milliValueText(high, "")});
       return localizedFormat("не больше %lld раз", {high / kUnit});
     case TrackerThreshold::range: {
@@ -129,7 +131,7 @@ std::optional<std::string> TrackerSpec::thresholdText() const {
       // Money is written with its symbol at both ends ("от $10 до $50"),
       // another unit once, after the second number.
       if (number && money) return localizedFormat("от %@ до %@", {unitValueText(low, unit), unitValueText(high, unit)});
-      if (number) return localizedFormat("от %@ до %@", {lowText, milliValueText(high, unit)});
+      if (number) return localizedFormat("от %@ до %@", {lowText, milliValueText(high, unit, AmountPlace::rangeEnd)});
       if (!isWhole(high)) return localizedFormat("от %@ до %@ раза", {lowText, milliValueText(high, "")});
       return localizedFormat("от %@ до %lld раз", {lowText, high / kUnit});
     }

@@ -11,6 +11,7 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -74,8 +75,8 @@ class CommandFrontEndTest : public ::testing::Test {
     const auto err = scratch.path() / "err";
     const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QUELTO_HOME='" +
                                 home.path().string() + "' XDG_RUNTIME_DIR='" + runtime.string() + "' TMPDIR='" +
-                                scratch.path().string() + "' LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru '" +
-                                QUELTO_CMD_PROGRAM "' " + words + " </dev/null";
+                                scratch.path().string() + "' LANG=" + locale + " LC_ALL=" + locale +
+                                " LANGUAGE=" + language + " '" + QUELTO_CMD_PROGRAM "' " + words + " </dev/null";
     std::string line = program + " >'" + out.string() + "' 2>'" + err.string() + "'";
     if (onTerminal) {
       test::writeText(scratch.path() / "on-terminal.sh", program + "\n");
@@ -109,28 +110,40 @@ class CommandFrontEndTest : public ::testing::Test {
   test::TempFolder home;
   test::TempFolder scratch;
   const std::filesystem::path runtime = scratch.path() / "run";
+  // The system's language, which the front end follows.
+  std::string locale = "ru_RU.UTF-8";
+  std::string language = "ru";
 };
 
 constexpr const char* kNoDisplayRu =
     "Для Квелто нужен дисплей. Без него запустите программу на виртуальном дисплее: "
     "xvfb-run -a -s '-screen 0 1280x900x24' quelto\n";
 
+// Each line is a sentence of its own, begun as the language begins one.
 TEST_F(CommandFrontEndTest, OwnLinesAndStatuses) {
   const struct {
     const char* name;
+    const char* locale;
     const char* words;
     int status;
     const char* out;
     const char* err;
   } kCases[] = {
-      {"unknown word", "frobnicate", 2, "", "неизвестная команда: frobnicate (см. quelto cmd help)\n"},
-      {"no habit and no terminal", "mark", 1, "", "отменено: Какую привычку отметить?\n"},
-      {"help", "help", 0, "  help          этот список\n", ""},
-      {"no timer to stop", "timer-stop", 1, "", "Сейчас ни один таймер не запущен.\n"},
-      {"open-today with no display and no application", "open-today", 1, "", kNoDisplayRu},
+      {"unknown word", "ru_RU.UTF-8", "frobnicate", 2, "", "Неизвестная команда: frobnicate (см. quelto cmd help)\n"},
+      {"no habit and no terminal", "ru_RU.UTF-8", "mark", 1, "", "Отменено: Какую привычку отметить?\n"},
+      {"help", "ru_RU.UTF-8", "help", 0, "  help          Этот список\n", ""},
+      {"no timer to stop", "ru_RU.UTF-8", "timer-stop", 1, "", "Сейчас ни один таймер не запущен.\n"},
+      {"open-today with no display and no application", "ru_RU.UTF-8", "open-today", 1, "", kNoDisplayRu},
+      {"German unknown word", "de_DE.UTF-8", "frobnicate", 2, "",
+       "Unbekannter Befehl: frobnicate (siehe quelto cmd help)\n"},
+      {"German, no habit and no terminal", "de_DE.UTF-8", "mark", 1, "",
+       "Abgebrochen: Welche Gewohnheit soll ich abhaken?\n"},
+      {"German help", "de_DE.UTF-8", "help", 0, "  help          Diese Liste\n", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
+    locale = c.locale;
+    language = std::string(c.locale).substr(0, 2);
     const Outcome result = run(c.words);
     EXPECT_EQ(result.status, c.status);
     EXPECT_NE(result.out.find(c.out), std::string::npos) << result.out;
@@ -191,7 +204,7 @@ TEST_F(CommandFrontEndTest, AStoreThatDoesNotOpenIsNamed) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err,
-            "команда отклонена: Данные не открылись. Файл данных повреждён или не является файлом данных.\n");
+            "Команда отклонена: Данные не открылись. Файл данных повреждён или не является файлом данных.\n");
 }
 
 // A reply written to a terminal shows the control characters of a name as
@@ -217,6 +230,38 @@ TEST_F(CommandFrontEndTest, RepliesToATerminalShowControlsAndElideLongNames) {
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
   EXPECT_NE(result.out.find("ШШШ…"), std::string::npos);
   EXPECT_LT(result.out.size(), 2000u);
+}
+
+// Right to left, a reply to a terminal keeps a direction isolate only around
+// a Latin name: digits read in place without one ("בוצע 1 מתוך 2"), and a
+// plain terminal draws every mark as a box.
+TEST_F(CommandFrontEndTest, RightToLeftRepliesIsolateOnlyLatinNames) {
+  {
+    StoreProvider stores(home.path());
+    ModelContext& context = stores.container(false).mainContext();
+    for (const std::string title : {"Run", "ריצה"}) {
+      ScheduleRule rule;
+      rule.cadence = Cadence::daily;
+      rule.effectiveFrom = LocalDate(2020, 1, 1);
+      context.insert(std::make_shared<Habit>(Uuid::generate(), title, LocalDate(2020, 1, 1), rule, 0, Instant(0)));
+    }
+    context.save();
+  }
+  const struct {
+    const char* locale;
+    const char* language;
+  } kCases[] = {{"he_IL.UTF-8", "he"}, {"ar_SA.UTF-8", "ar"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    locale = c.locale;
+    language = c.language;
+    const Outcome result = run("day", true);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const QString out = QString::fromStdString(result.out);
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("[\u2066-\u2068][^\u2069]*Run")))) << result.out;
+    EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("[\u2066-\u2069][0-9\u0660-\u0669]")))) << result.out;
+    EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("[0-9\u0660-\u0669][\u2066-\u2069]")))) << result.out;
+  }
 }
 
 // What stands in place of a file the program reads from outside is read only
@@ -386,7 +431,7 @@ std::vector<CommandLine> commandTable(const Uuid& guitar) {
       {"log вода 100000,5", 1, "", "Слишком большое число. Назовите количество поменьше.\n"},
       {"log " + guitar.toString() + " 2", 1, "", archived},
       {"log шаги 5", 1, "", healthFed("Шаги")},
-      {"log вода", 1, "", "отменено: Сколько записать?\n"},
+      {"log вода", 1, "", "Отменено: Сколько записать?\n"},
       {"timer-start воду", 1, "", noTimer("Вода")},
       {"timer-start пробежку", 1, "", noTimer("Пробежка")},
       {"timer-start шаги", 1, "", noTimer("Шаги")},
@@ -399,7 +444,7 @@ std::vector<CommandLine> commandTable(const Uuid& guitar) {
       {"timer-stop воду", 1, "", notRunning("Вода")},
       {"timer-stop гитару", 1, "", archived},
       {"timer-stop растяжку", 0, "«Растяжка»: записано +24,983. 24,983 из 20\u00A0мин. Норма набрана.\n", ""},
-      {"timer-stop", 1, "", "отменено: Какой таймер остановить?\n"},
+      {"timer-stop", 1, "", "Отменено: Какой таймер остановить?\n"},
       // Words longer than any name get the same answer whatever their
       // length, from the store itself or through a running window.
       {"mark " + repeated("ш", 265), 1, "", noSuchHabit},

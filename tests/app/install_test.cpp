@@ -50,7 +50,7 @@ TEST(InstallTest, ProgramsTablesAndTheDesktopEntryGoWhereTheyAreFound) {
                        "' LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru quelto cmd help </dev/null >'" + out.string() +
                        "' 2>&1"),
             0);
-  EXPECT_NE(test::readText(out).find("  help          этот список\n"), std::string::npos) << test::readText(out);
+  EXPECT_NE(test::readText(out).find("  help          Этот список\n"), std::string::npos) << test::readText(out);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(StoreHolderTest, ACommandBesideAnUnreachableHolderIsRefused) {
   const Ran refused = runCommand({"mark", "пробежку"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err,
-            "команда отклонена: Квелто открыто с этими данными, но отсюда с ним не связаться; ничего не изменено.\n");
+            "Команда отклонена: Квелто открыто с этими данными, но отсюда с ним не связаться; ничего не изменено.\n");
   EXPECT_EQ(marks(), 0u);
 }
 

@@ -208,6 +208,33 @@ TEST_F(SleepSettingsTest, LearnedNightsTakePluralForms) {
   }
 }
 
+// The window ("Спит с 23:00 до 07:00") is put into each sentence about where
+// it comes from; the sentence must read with it in every language's table.
+TEST(SleepDescriptionTest, TheWindowReadsWithTheSentenceAroundIt) {
+  const struct {
+    const char* name;
+    const char* locale;
+    const char* language;
+    ToviSleepSource source;
+    const char* expected;
+  } kCases[] = {
+      {"German, the usual time", "de_DE", "de", ToviSleepSource::usual,
+       "Schläft von 23:00 bis 07:00 – die übliche Zeit. Wenn du tagsüber schläfst, stell die Zeit selbst ein oder "
+       "schalte Ruhezeiten ein."},
+      {"English, the usual time", "en_GB", "en", ToviSleepSource::usual,
+       "Asleep from 23:00 to 07:00 — the usual time. If you sleep during the day, set the time yourself or turn on "
+       "quiet hours."},
+      {"German, quiet hours", "de_DE", "de", ToviSleepSource::quietHours,
+       "Schläft von 23:00 bis 07:00 – nach den Ruhezeiten."},
+      {"English, set by hand", "en_GB", "en", ToviSleepSource::manual, "Asleep from 23:00 to 07:00 — set manually."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const test::ScopedLanguageEnvironment language(c.locale, {c.language});
+    EXPECT_EQ(sleepWindowDescription(ToviSleepSettings{{1380, 420}, c.source, {}, {}, false}), c.expected);
+  }
+}
+
 TEST(SleepZoneTest, UnknownZoneIsTheSystemZone) {
   InMemorySettings settings;
   const std::string system = toviTimeZone(settings);

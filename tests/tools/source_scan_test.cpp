@@ -103,6 +103,28 @@ TEST(SourceScanTest, RussianLiteralsOutsideTheLookupNeedARule) {
   EXPECT_EQ(scan.unusedRules, (std::vector<ScanFinding>{{"gone.cpp", ""}}));
 }
 
+// A unit the program offers is listed with the key of its amount, which
+// every table gives in plural forms, and the keys of its places in a
+// sentence, which only a language whose unit changes there gives.
+TEST(SourceScanTest, AProgramUnitListsItsAmountsAndTheirPlaces) {
+  const Files files = {{"units.cpp", R"(constexpr std::string_view kUnits[] = {"книг"};)"}};
+  const LiteralRule rules[] = {{"units.cpp", "", LiteralUse::unit}};
+  const SourceScan scan = scanSources(files, rules);
+  const std::set<std::string> places = {"%lld книг\u00A6the total in “X of Y”",
+                                        "%lld книг\u00A6after “at least” or “at most”",
+                                        "%lld книг\u00A6the end of “from X to Y”"};
+  std::set<std::string> all = places;
+  all.insert({"книг", "%lld книг"});
+  EXPECT_EQ(scan.sources, all);
+  EXPECT_EQ(scan.optionalSources, places);
+  const std::vector<SourceText> list = sourceList(scan.sources, scan.optionalSources);
+  for (const SourceText& text : list) {
+    SCOPED_TRACE(text.source);
+    EXPECT_EQ(text.plural, text.source != "книг");
+    EXPECT_EQ(text.optional, places.contains(text.source));
+  }
+}
+
 TEST(SourceScanTest, ThePluralMarkFollowsTheWholeNumbersAndTheWords) {
   const struct {
     const char* source;
@@ -127,7 +149,9 @@ TEST(SourceScanTest, ThePluralMarkFollowsTheWholeNumbersAndTheWords) {
 }
 
 TEST(SourceScanTest, TheListReadsBackAsItWasWritten) {
-  const std::vector<SourceText> list = sourceList({"Готово", "%lld раз", "Строка \"в кавычках\"", "0\u00a0п. п."});
+  const std::vector<SourceText> list =
+      sourceList({"Готово", "%lld раз", "%lld раз\u00A6a place", "Строка \"в кавычках\"", "0\u00a0п. п."},
+                 {"%lld раз\u00A6a place"});
   const std::string json = sourceListJson(list);
   // The no-break space stays visible to whoever reads the file.
   EXPECT_NE(json.find("0\\u00A0п. п."), std::string::npos);
@@ -136,6 +160,7 @@ TEST(SourceScanTest, TheListReadsBackAsItWasWritten) {
   ASSERT_TRUE(read.has_value()) << error;
   EXPECT_EQ(*read, list);
   EXPECT_FALSE(readSourceList(R"([{"source": "Готово"}])", error).has_value());
+  EXPECT_FALSE(readSourceList(R"([{"source": "Готово", "plural": false, "optional": "yes"}])", error).has_value());
 }
 
 }  // namespace

@@ -123,6 +123,47 @@ TEST(TableChecksTest, HoldsEachTableToTheListOfSources) {
   }
 }
 
+// An optional key (a unit's form for one place in a sentence) may be left
+// out; given, it is held to the same rules as any other.
+TEST(TableChecksTest, AnOptionalKeyMayBeLeftOut) {
+  const std::vector<SourceText> list = {{"%lld книг", true}, {"%lld книг\u00A6total", true, true}};
+  const struct {
+    const char* name;
+    const char* folder;
+    const char* table;
+    std::vector<Expected> problems;
+  } kCases[] = {
+      {"left out", "en.lproj", R"({"%lld книг": {"one": "%lld book", "other": "%lld books"}})", {}},
+      {"given", "de.lproj",
+       R"({"%lld книг": {"one": "%lld Buch", "other": "%lld Bücher"},
+           "%lld книг\u00A6total": {"one": "%lld Buch", "other": "%lld Büchern"}})",
+       {}},
+      {"given without a plural category", "de.lproj",
+       R"({"%lld книг": {"one": "%lld Buch", "other": "%lld Bücher"},
+           "%lld книг\u00A6total": {"other": "%lld Büchern"}})",
+       {{"a.json", "%lld книг\u00A6total", "the language's categories are one, other"}}},
+      {"the required key left out", "en.lproj",
+       R"({"%lld книг\u00A6total": {"one": "%lld book", "other": "%lld books"}})",
+       {{"", "%lld книг", "missing (a plural key)"}}},
+      {"the source language needs only the required one", "ru.lproj",
+       R"({"%lld книг": {"one": "%lld книга", "few": "%lld книги", "many": "%lld книг", "other": "%lld книги"}})", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const test::TempFolder root;
+    const auto folder = root.path() / c.folder;
+    std::filesystem::create_directories(folder);
+    test::writeText(folder / "a.json", c.table);
+    const std::vector<TableProblem> problems = checkLanguageFolder(folder, list);
+    ASSERT_EQ(problems.size(), c.problems.size());
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+      EXPECT_EQ(problems[i].file, c.problems[i].file);
+      EXPECT_EQ(problems[i].key, c.problems[i].key);
+      EXPECT_NE(problems[i].message.find(c.problems[i].saying), std::string::npos) << problems[i].message;
+    }
+  }
+}
+
 // A text with a context is one more key, translated for its one place; the
 // source language shows its source there too.
 TEST(TableChecksTest, ATextWithAContextIsAKeyOfItsOwn) {

@@ -6,6 +6,7 @@
 #include "catalogs/habit_ideas.h"
 #include "domain/habit_plan.h"
 #include "domain/schedule_rule.h"
+#include "domain/unit_forms.h"
 #include "operations/local_notification_center.h"
 #include "store/goal.h"
 #include "store/habit.h"
@@ -36,6 +37,14 @@ class HabitEditorModelTest : public test::StoreTest {
   static constexpr LocalDate kToday = LocalDate();
   test::ScopedLanguageEnvironment environment_{"ru_RU", {"ru-RU"}};
 };
+
+// A unit picked from the suggestions is one the program offers: its amounts
+// take the language's plural forms ("1 стакан", "2 стакана").
+TEST_F(HabitEditorModelTest, EverySuggestedUnitHasItsAmountsForms) {
+  for (const std::string& unit : habitUnitSuggestions()) {
+    EXPECT_TRUE(programUnitSource(unit).has_value()) << unit;
+  }
+}
 
 TEST_F(HabitEditorModelTest, ParsingAndValidation) {
   const std::string tooLarge = amountTooLargeText();

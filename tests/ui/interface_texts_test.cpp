@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <QLabel>
 
@@ -232,6 +234,75 @@ TEST(InterfaceTextsTest, NoShownTextNamesAnotherPlatformsDevicesOrApps) {
       for (const auto& name : kNames) {
         if (name.sourceOnly && code != LanguageBundle::kSourceLanguage) continue;
         EXPECT_EQ(shown.find(name.name), std::string::npos) << text.source << " → " << shown;
+      }
+    }
+  }
+}
+
+// The command front end's own lines stand alone on a terminal, each a
+// sentence: in every language whose script has capitals it begins with one
+// ("Abgebrochen: …", not "abgebrochen: …"), as the help's other lines do.
+TEST(InterfaceTextsTest, TheCommandFrontEndsOwnLinesBeginAsSentences) {
+  static const char* const kLines[] = {
+      "Cancelled: %@",     "Cannot start %@", "Command refused: %@", "Malformed command",
+      "No data folder: set HOME or QUELTO_HOME", "This list", "Unknown command",
+      "Unknown command: %@ (see quelto cmd help)",
+  };
+  for (const std::string_view code : kSupportedLanguageCodes) {
+    SCOPED_TRACE(std::string(code));
+    const auto bundle = LanguageBundle::load(code);
+    ASSERT_NE(bundle, nullptr);
+    for (const char* line : kLines) {
+      const std::string shown = localized(line, *bundle);
+      // A line that begins with what is put in (a program's path) has no
+      // first word of its own.
+      if (shown.starts_with("%")) continue;
+      UChar32 first = 0;
+      std::int32_t at = 0;
+      U8_NEXT(shown.data(), at, static_cast<std::int32_t>(shown.size()), first);
+      EXPECT_FALSE(u_islower(first)) << line << " → " << shown;
+    }
+  }
+}
+
+// On this computer "this computer" is what is meant, not a device: no text
+// that speaks of the machine the data is on calls it one, in any language.
+TEST(InterfaceTextsTest, NoTextCallsThisComputerADevice) {
+  const struct {
+    const char* code;
+    std::vector<std::string> words;
+  } kDeviceWords[] = {
+      {"ar", {"جهاز", "الجهاز"}}, {"az", {"cihaz"}}, {"be", {"прылад"}}, {"bg", {"устройств"}},
+      {"ca", {"dispositiu"}}, {"cs", {"zařízení"}}, {"da", {"enhed"}}, {"de", {"Gerät"}},
+      {"el", {"συσκευ"}}, {"en", {"device"}}, {"es", {"dispositivo"}}, {"fi", {"laite", "laitte"}},
+      {"fil", {"device"}}, {"fr", {"appareil"}}, {"he", {"מכשיר"}}, {"hi", {"डिवाइस"}},
+      {"hr", {"uređaj"}}, {"hu", {"eszköz"}}, {"id", {"perangkat"}}, {"it", {"dispositivo"}},
+      {"ja", {"デバイス", "端末"}}, {"kk", {"құрылғ"}}, {"ko", {"기기"}}, {"ms", {"peranti"}},
+      {"nb", {"enhet"}}, {"nl", {"apparaat"}}, {"pl", {"urządz"}}, {"pt-BR", {"dispositivo", "aparelho"}},
+      {"pt-PT", {"dispositivo"}}, {"ro", {"dispozitiv"}}, {"ru", {"устройств"}}, {"sk", {"zariaden"}},
+      {"sv", {"enhet"}}, {"th", {"อุปกรณ์"}}, {"tr", {"cihaz"}}, {"uk", {"пристр"}},
+      {"uz", {"qurilma"}}, {"vi", {"thiết bị"}}, {"zh-Hans", {"设备"}}, {"zh-Hant", {"裝置"}},
+  };
+  ASSERT_EQ(std::size(kDeviceWords), kSupportedLanguageCodes.size());
+  std::string error;
+  const auto list = texts::readSourceList(
+      test::readText(std::filesystem::path(QUELTO_SOURCE_DIR) / "resources/lproj/source-texts.json"), error);
+  ASSERT_TRUE(list.has_value()) << error;
+  // The texts about where the data is and whose settings apply.
+  std::vector<std::string> aboutThisComputer;
+  for (const texts::SourceText& text : *list) {
+    const auto says = [&text](const char* word) { return text.source.find(word) != std::string::npos; };
+    if (says("компьютер") || says("устройств") || says("Как в системе")) aboutThisComputer.push_back(text.source);
+  }
+  ASSERT_GE(aboutThisComputer.size(), 8u);
+  for (const auto& language : kDeviceWords) {
+    SCOPED_TRACE(language.code);
+    const auto bundle = LanguageBundle::load(language.code);
+    ASSERT_NE(bundle, nullptr);
+    for (const std::string& source : aboutThisComputer) {
+      const std::string shown = localized(source, *bundle);
+      for (const std::string& word : language.words) {
+        EXPECT_EQ(shown.find(word), std::string::npos) << source << " → " << shown;
       }
     }
   }

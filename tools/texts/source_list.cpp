@@ -65,9 +65,12 @@ bool isPluralSource(std::string_view key) {
   return placeholdersOf(source).hasNumber() && hasLetter(withoutPlaceholders(source));
 }
 
-std::vector<SourceText> sourceList(const std::set<std::string>& sources) {
+std::vector<SourceText> sourceList(const std::set<std::string>& sources,
+                                   const std::set<std::string>& optionalSources) {
   std::vector<SourceText> list;
-  for (const std::string& source : sources) list.push_back({source, isPluralSource(source)});
+  for (const std::string& source : sources) {
+    list.push_back({source, isPluralSource(source), optionalSources.contains(source)});
+  }
   return list;
 }
 
@@ -76,7 +79,8 @@ std::string sourceListJson(const std::vector<SourceText>& list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     out += "  {\"source\": ";
     appendJsonString(out, list[i].source);
-    out += list[i].plural ? ", \"plural\": true}" : ", \"plural\": false}";
+    out += list[i].plural ? ", \"plural\": true" : ", \"plural\": false";
+    out += list[i].optional ? ", \"optional\": true}" : "}";
     out += i + 1 < list.size() ? ",\n" : "\n";
   }
   out += "]\n";
@@ -96,7 +100,12 @@ std::optional<std::vector<SourceText>> readSourceList(std::string_view json, std
       error = "an entry is not {\"source\": text, \"plural\": true or false}";
       return std::nullopt;
     }
-    list.push_back({entry["source"].get<std::string>(), entry["plural"].get<bool>()});
+    if (entry.contains("optional") && !entry["optional"].is_boolean()) {
+      error = "an entry's \"optional\" is not true or false";
+      return std::nullopt;
+    }
+    list.push_back({entry["source"].get<std::string>(), entry["plural"].get<bool>(),
+                    entry.contains("optional") && entry["optional"].get<bool>()});
   }
   return list;
 }

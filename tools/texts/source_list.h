@@ -13,6 +13,10 @@ struct SourceText {
   std::string source;
   // A plural key: every table gives it as variants by plural category.
   bool plural = false;
+  // A key that a table gives only where its language needs it; without it
+  // the program uses another entry (a unit's form for one place in a
+  // sentence falls back to its form alone).
+  bool optional = false;
 
   friend bool operator==(const SourceText&, const SourceText&) = default;
 };
@@ -23,11 +27,14 @@ struct SourceText {
 // source alone.
 bool isPluralSource(std::string_view key);
 
-// The list of `sources`, sorted by their UTF-8 bytes, plural keys marked.
-std::vector<SourceText> sourceList(const std::set<std::string>& sources);
+// The list of `sources`, sorted by their UTF-8 bytes, plural keys marked and
+// the keys of `optionalSources` marked optional.
+std::vector<SourceText> sourceList(const std::set<std::string>& sources,
+                                   const std::set<std::string>& optionalSources = {});
 
 // The list as it is kept in the repository: a JSON array with one object per
-// line, {"source": "…", "plural": true}. Characters that cannot be seen (no-break
+// line, {"source": "…", "plural": true}, with "optional": true after an
+// optional key's. Characters that cannot be seen (no-break
 // and other special spaces, direction marks) are written as \uXXXX so that a
 // reader can tell them apart.
 std::string sourceListJson(const std::vector<SourceText>& list);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "domain/text_context.h"
+#include "domain/unit_forms.h"
 #include "texts/cpp_tokens.h"
 
 namespace quelto::texts {
@@ -290,6 +291,7 @@ class Scanner {
         }
         ruleUsed[*rule] = true;
         if (rules_[*rule].use == LiteralUse::text) scan.sources.insert(text);
+        if (rules_[*rule].use == LiteralUse::unit) addUnit(scan, text);
       }
     }
     for (std::size_t i = 0; i < rules_.size(); ++i) {
@@ -326,6 +328,16 @@ class Scanner {
       }
     }
     return found;
+  }
+
+  static void addUnit(SourceScan& scan, const std::string& unit) {
+    scan.sources.insert(unit);
+    scan.sources.insert(unitAmountKey(unit, AmountPlace::alone));
+    for (const AmountPlace place : kAmountPlacesInSentences) {
+      const std::string key = unitAmountKey(unit, place);
+      scan.sources.insert(key);
+      scan.optionalSources.insert(key);
+    }
   }
 
   std::optional<std::size_t> ruleFor(std::string_view path, std::string_view text) const {

@@ -13,8 +13,11 @@ namespace quelto::texts {
 // What a Cyrillic literal is for when the scan cannot see it handed to the
 // lookup: a source text that reaches the lookup through a table, a variable
 // or a returned value; or a text that is never shown (words a typed name is
-// matched against, the program's name given to the desktop, log lines).
-enum class LiteralUse { text, notShown };
+// matched against, the program's name given to the desktop, log lines); or a
+// unit the program offers, whose amounts the tables give in the language's
+// plural forms ("книг" lists "книг", "%lld книг" and the optional keys of
+// its places, see `unitAmountKey`).
+enum class LiteralUse { text, notShown, unit };
 
 // Tells the scan what the Cyrillic literals of one file are for, beyond the
 // ones it sees passed to the lookup.
@@ -41,6 +44,9 @@ struct SourceScan {
   // `localizedFormat` or a function that passes its argument on to them, and
   // the Cyrillic literals the rules call texts.
   std::set<std::string> sources;
+  // The sources among them that a table gives only where its language needs
+  // them: a program unit's form for one place in a sentence.
+  std::set<std::string> optionalSources;
   // Cyrillic literals neither looked up nor covered by a rule.
   std::vector<ScanFinding> unplaced;
   // Rules that matched no literal (a renamed file, a text that changed).

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "warning: the rule for src/%s \"%s\" in tools/texts/text_rules.cpp matches nothing\n",
                  rule.where.c_str(), rule.text.c_str());
   }
-  const std::string listed = sourceListJson(sourceList(scan.sources));
+  const std::string listed = sourceListJson(sourceList(scan.sources, scan.optionalSources));
   const std::filesystem::path listFile = root / kListPath;
 
   if (mode == "--write") {

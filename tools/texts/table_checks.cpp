@@ -96,7 +96,10 @@ struct Language {
 class FolderCheck {
  public:
   FolderCheck(const std::filesystem::path& folder, const std::vector<SourceText>& list) : folder_(folder) {
-    for (const SourceText& text : list) listed_.emplace(text.source, text.plural);
+    for (const SourceText& text : list) {
+      listed_.emplace(text.source, text.plural);
+      if (text.optional) optional_.insert(text.source);
+    }
     language_.code = folder.filename().stem().string();
     language_.source = language_.code == LanguageBundle::kSourceLanguage;
     language_.cyrillic = likelyScript(language_.code) == "Cyrl";
@@ -168,7 +171,7 @@ class FolderCheck {
   void checkSource(const std::string& source, bool plural) {
     const auto found = entries_.find(source);
     if (found == entries_.end()) {
-      if (language_.source && !plural) return;
+      if ((language_.source && !plural) || optional_.contains(source)) return;
       if (plural) {
         problem("", source, "missing (a plural key)");
       } else if (const std::string_view text = sourceOfKey(source); text.size() < source.size()) {
@@ -224,6 +227,7 @@ class FolderCheck {
   std::filesystem::path folder_;
   Language language_;
   std::map<std::string, bool, std::less<>> listed_;
+  std::set<std::string, std::less<>> optional_;
   std::map<std::string, std::string, std::less<>> definedIn_;  // source → file
   std::map<std::string, StringTable::Entry, std::less<>> entries_;
   std::vector<TableProblem> problems_;

@@ -24,7 +24,8 @@ struct TableProblem {
 // Each file must be JSON that the program reads as a table, and no source may
 // be defined twice, in one file or across files. Every key must be a listed
 // source. Every listed source needs an entry (in the source language "ru"
-// only the plural keys do: a text without one shows its source). An entry is
+// only the plural keys do: a text without one shows its source), except an
+// optional one. An entry is
 // one non-empty text, or for a plural key an object of non-empty variants
 // keyed by exactly the plural categories ICU gives the language. Every text
 // holds the source's placeholders ("%@", "%lld", "%%"; "%2$@" may move an

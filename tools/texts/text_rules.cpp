@@ -37,6 +37,9 @@ constexpr LiteralRule kRules[] = {
     {"commands/command_request.cpp", "Какую привычку отметить?", text},
     {"commands/command_request.cpp", "Для какой привычки записать?", text},
 
+    // The units the program offers: each with its amounts in plural forms.
+    {"domain/unit_forms.cpp", "", unit},
+
     // Words a typed or spoken habit name, unit or command is matched against,
     // in every language: never shown.
     {"commands/habit_name_matching.cpp", "", notShown},

@@ -43,7 +43,7 @@ using quelto::CommandResponse;
 constexpr int kRefused = 1;
 constexpr int kCancelled = 1;
 constexpr int kUsage = 2;
-constexpr std::string_view kNoDataFolder = "no data folder: set HOME or QUELTO_HOME";
+constexpr std::string_view kNoDataFolder = "No data folder: set HOME or QUELTO_HOME";
 // How long a command waits for a holder of the store that cannot be reached
 // (another command, or the application starting or quitting) to let go.
 constexpr int kStoreWaitMs = 5000;
@@ -67,7 +67,7 @@ void printHelp() {
     std::cout << "  " << shortcut.word << std::string(14 - shortcut.word.size(), ' ')
               << shown(quelto::localized(shortcut.title)) << "\n";
   }
-  std::cout << "  help          " << text("this list") << "\n";
+  std::cout << "  help          " << text("This list") << "\n";
 }
 
 std::string joined(const std::vector<std::string>& words) {
@@ -183,7 +183,7 @@ int openToday(const std::optional<quelto::FileLocations>& locations) {
       return 0;
     case quelto::StoreClaim::Outcome::refused:
     case quelto::StoreClaim::Outcome::unanswered:
-      std::cerr << text("command refused: %@",
+      std::cerr << text("Command refused: %@",
                         text("Квелто holds the data and cannot be reached from here; nothing was changed."))
                 << "\n";
       return kRefused;
@@ -200,7 +200,7 @@ int openToday(const std::optional<quelto::FileLocations>& locations) {
   }
   const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quelto");
   if (QProcess::startDetached(program, {link})) return 0;
-  std::cerr << text("cannot start %@", program.toStdString()) << "\n";
+  std::cerr << text("Cannot start %@", program.toStdString()) << "\n";
   return kRefused;
 }
 
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
   const std::string word = words.front();
   if (word == "open-today") return openToday(locations);
   if (!quelto::isStoreCommandWord(word)) {
-    std::cerr << text("unknown command: %@ (see quelto cmd help)", word) << "\n";
+    std::cerr << text("Unknown command: %@ (see quelto cmd help)", word) << "\n";
     return kUsage;
   }
   CommandRequest request = requestOf(word, std::vector<std::string>(words.begin() + 1, words.end()));
@@ -247,12 +247,12 @@ int main(int argc, char** argv) {
         std::cerr << quelto::textFor(STDERR_FILENO, shown(response->text)) << "\n";
         return kRefused;
       case CommandResponse::Kind::error:
-        std::cerr << quelto::textFor(STDERR_FILENO, text("command refused: %@", response->text)) << "\n";
+        std::cerr << quelto::textFor(STDERR_FILENO, text("Command refused: %@", response->text)) << "\n";
         return kRefused;
       case CommandResponse::Kind::prompt: {
         const std::optional<std::string> answer = ask(*response);
         if (!answer) {
-          std::cerr << quelto::textFor(STDERR_FILENO, text("cancelled: %@", response->text)) << "\n";
+          std::cerr << quelto::textFor(STDERR_FILENO, text("Cancelled: %@", response->text)) << "\n";
           return kCancelled;
         }
         (response->field == "amount" ? request.amount : request.habit) = *answer;

@@ -101,7 +101,10 @@ std::string PlanBlockModel::transferDialogTitle() const {
   const auto& pending = page_.sheets().pendingLink;
   if (!pending) return {};
   const auto other = pending->goalID() ? goalTitle(*pending->goalID()) : std::nullopt;
-  return localizedFormat("«%@» уже связана с целью «%@»", {pending->title(), other.value_or(localized("другой целью"))});
+  // A goal without a title to name gets a sentence of its own: a phrase put
+  // in the place of a title would stand in its quotation marks.
+  if (!other) return localizedFormat("«%@» уже связана с другой целью", {pending->title()});
+  return localizedFormat("«%@» уже связана с целью «%@»", {pending->title(), *other});
 }
 
 std::string PlanBlockModel::transferDialogMessage() {

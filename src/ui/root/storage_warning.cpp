@@ -21,8 +21,8 @@ StorageWarning::StorageWarning(const StoreProvider& stores, bool demo, QWidget* 
                                  SymbolWeight::regular, this),
                  0, Qt::AlignTop);
   auto* message = new QLabel(QString::fromStdString(localized(
-                                 "Данные не открылись. Ваши записи на устройстве не тронуты, но новые изменения не "
-                                 "сохранятся. Перезапустите приложение.")),
+                                 "Данные не открылись. Ваши записи на этом компьютере не тронуты, но новые изменения "
+                                 "не сохранятся. Перезапустите приложение.")),
                              this);
   message->setWordWrap(true);
   message->setFont(textFont(TextStyle::footnote));

@@ -62,8 +62,8 @@ StoreFailedScreen::StoreFailedScreen(const QString& detail, QWidget* parent) : Q
   title->setFont(textFont(TextStyle::title2, QFont::Bold));
   column->addWidget(title);
 
-  column->addWidget(centredText(text("Ваши записи на устройстве не тронуты: файл с ними не изменён. Пока данные не "
-                                     "открыты, записывать ничего нельзя — новые записи пропали бы после выхода."),
+  column->addWidget(centredText(text("Ваши записи на этом компьютере не тронуты: файл с ними не изменён. Пока данные "
+                                     "не открыты, записывать ничего нельзя — новые записи пропали бы после выхода."),
                                 content));
   auto* advice = centredText(
       text("Закройте приложение полностью и откройте снова. Если это повторится, обновите приложение."), content);

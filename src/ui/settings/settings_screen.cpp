@@ -251,7 +251,7 @@ QWidget* SettingsScreen::resetSection() {
   card->setObjectName(QStringLiteral("resetSection"));
   const bool demo = env_.services.settings().get(kDemoMode);
   card->setFooter(footerLabel(demo ? text("Удалит только демо-данные.")
-                                   : text("Удалит все привычки, отметки, заметки, цели и трофеи на этом устройстве.")));
+                                   : text("Удалит все привычки, отметки, заметки, цели и трофеи на этом компьютере.")));
   auto* remove = new QPushButton(symbolIcon("trash", Color::negative), text("Удалить все данные"));
   remove->setObjectName(QStringLiteral("deleteAllData"));
   remove->setFlat(true);

@@ -41,7 +41,7 @@ std::vector<std::pair<std::int64_t, std::string>> SettingsScreenModel::weekdayCh
 std::string SettingsScreenModel::timeZoneText() const {
   const std::string stored = services_.settings().get(kSettingsTimeZoneID);
   if (!stored.empty()) return stored;
-  return localizedFormat("Как на устройстве (%@)", {systemTimeZoneId()});
+  return localizedFormat("Как в системе (%@)", {systemTimeZoneId()});
 }
 
 std::string SettingsScreenModel::notificationStatusText() const {

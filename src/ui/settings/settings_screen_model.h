@@ -42,7 +42,7 @@ class SettingsScreenModel {
   // Monday to Sunday, whatever the locale, with capitalised stand-alone names.
   static std::vector<std::pair<std::int64_t, std::string>> weekdayChoices();
 
-  // The stored zone, or "Как на устройстве (<system zone>)".
+  // The stored zone, or "Как в системе (<system zone>)".
   std::string timeZoneText() const;
 
   NotificationAuthorization notificationStatus() const { return status_; }

@@ -121,7 +121,7 @@ void TimeZonePicker::search(const QString& query) {
   const std::string selected = settings_.get(kSettingsTimeZoneID);
   const Instant now = SystemClock().now();
   zones_->clear();
-  zones_->addItem(zoneRow(text("Как на устройстве"), QString::fromStdString(systemTimeZoneId()), QString(),
+  zones_->addItem(zoneRow(text("Как в системе"), QString::fromStdString(systemTimeZoneId()), QString(),
                           selected.empty()));
   for (const auto& id : matchingZoneIDs(knownTimeZoneIds(), query.toStdString())) {
     const QString zone = QString::fromStdString(id);

@@ -10,8 +10,8 @@ namespace quelto {
 class Settings;
 
 // Chooses the zone days are counted in, under the title "Часовой пояс" and
-// "Отмена", which leaves without a change: the system row first ("Как на
-// устройстве"), then every known zone that matches the search, each with its
+// "Отмена", which leaves without a change: the system row first ("Как в
+// системе"), then every known zone that matches the search, each with its
 // current offset as its second line; a choice stores "timeZoneID" (empty for
 // the system) and closes the picker.
 class TimeZonePicker : public QDialog {

@@ -291,7 +291,7 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   // Title and detail take at most two lines each. Each stands in a slot as
   // tall as the strip's tallest (see applyCardWidth), so the details and
   // the bars of all cards share their lines.
-  auto* title = new WordBreakingLabel(qt(card.title));
+  auto* title = new WordBreakingLabel(qt(displayedName(card.title)));
   title->setObjectName(QStringLiteral("pinnedTitle"));
   title->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   title->setMaximumLineCount(2);

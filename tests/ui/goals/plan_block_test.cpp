@@ -94,7 +94,7 @@ TEST_F(PlanBlockTest, LinkingMovingAndUnlinkingHabits) {
   } kCases[] = {
       {"a free habit links at once", free, false, ""},
       {"another goal's habit asks first", elsewhere, true, "«Бег» уже связана с целью «Вес»"},
-      {"a deleted goal's habit names no goal", orphan, true, "«Йога» уже связана с целью «другой целью»"},
+      {"a deleted goal's habit names no goal", orphan, true, "«Йога» уже связана с другой целью"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -114,6 +114,32 @@ TEST_F(WeeklyReviewTest, StepsWeekCountsRequiredStepsAsTheyStood) {
   EXPECT_FALSE(review.weekTitle().starts_with("Эта неделя"));
 }
 
+// A manual goal's status stands inside a sentence as each language writes
+// it there: lower case, but a German noun keeps its capital.
+TEST_F(WeeklyReviewTest, AManualGoalsStatusReadsAsItStandsInTheSentence) {
+  const struct {
+    const char* name;
+    const char* locale;
+    const char* language;
+    const char* status;
+    const char* expected;
+  } kCases[] = {
+      {"Russian", "ru_RU", "ru", "inProgress", "Результат подтверждается вручную. Статус: в процессе."},
+      {"German noun", "de_DE", "de", "inProgress", "Das Ergebnis wird manuell bestätigt. Status: in Arbeit."},
+      {"German participle", "de_DE", "de", "notStarted",
+       "Das Ergebnis wird manuell bestätigt. Status: nicht begonnen."},
+      {"English", "en_GB", "en", "paused", "The result is confirmed manually. Status: paused."},
+      {"Turkish", "tr_TR", "tr", "inProgress", "Sonuç elle onaylanır. Durum: devam ediyor."},
+  };
+  auto goal = saveGoal("manual");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const test::ScopedLanguageEnvironment language(c.locale, {c.language});
+    goal->setStatusRaw(c.status);
+    EXPECT_EQ(WeeklyReviewModel(goal, inputsOn(20250613)).weekResult(), c.expected);
+  }
+}
+
 TEST_F(WeeklyReviewTest, ActionsAreJudgedByTheirPeriods) {
   auto goal = saveGoal("steps");
   TrackerSpec daily;

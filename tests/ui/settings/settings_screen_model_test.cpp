@@ -96,7 +96,7 @@ TEST_F(SettingsScreenModelTest, ARefusedPermissionTurnsTheEveningSummaryOff) {
 TEST_F(SettingsScreenModelTest, TheTimeZoneRowNamesTheStoredZoneOrTheSystems) {
   ScopedLanguageEnvironment language{"ru_RU", {"ru"}};
   SettingsScreenModel model(services, centre);
-  EXPECT_EQ(model.timeZoneText(), "Как на устройстве (" + systemTimeZoneId() + ")");
+  EXPECT_EQ(model.timeZoneText(), "Как в системе (" + systemTimeZoneId() + ")");
   settings.set(kSettingsTimeZoneID, "Asia/Kathmandu");
   EXPECT_EQ(model.timeZoneText(), "Asia/Kathmandu");
 }

@@ -46,7 +46,7 @@ TEST_F(SettingsScreenTest, TheDemoSwitchAsksAndClosesAndTheResetFooterFollowsThe
     const char* name;
     bool demo;
     const char* footer;
-  } kCases[] = {{"normal", false, "Удалит все привычки, отметки, заметки, цели и трофеи на этом устройстве."},
+  } kCases[] = {{"normal", false, "Удалит все привычки, отметки, заметки, цели и трофеи на этом компьютере."},
                 {"demo", true, "Удалит только демо-данные."}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +126,7 @@ TEST_F(SettingsScreenTest, TheZonePickerHasAnInPageTitleAndOffsetsApart) {
   ASSERT_EQ(rows->count(), 2);
   EXPECT_EQ(rows->item(1)->text(), QStringLiteral("Asia/Tokyo"));
   EXPECT_EQ(rows->item(1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("UTC+09:00"));
-  EXPECT_EQ(rows->item(0)->text(), QStringLiteral("Как на устройстве"));
+  EXPECT_EQ(rows->item(0)->text(), QStringLiteral("Как в системе"));
 }
 
 }  // namespace

@@ -3,9 +3,6 @@
 #include <set>
 #include <unordered_set>
 
-#include <QLocale>
-#include <QString>
-
 #include "domain/date_texts.h"
 #include "domain/decimal.h"
 #include "domain/goal_kind.h"
@@ -35,11 +32,6 @@ namespace {
 std::optional<LocalDate> validDay(const std::optional<std::int64_t>& key) {
   if (!key) return std::nullopt;
   return LocalDate::fromDayKey(*key);
-}
-
-std::string lowerCased(const std::string& text) {
-  const QLocale locale(QString::fromStdString(appLocale()));
-  return locale.toLower(QString::fromStdString(text)).toStdString();
 }
 
 }  // namespace
@@ -176,7 +168,7 @@ std::string WeeklyReviewModel::measuredWeek() const {
 std::string WeeklyReviewModel::manualStatus() const {
   const GoalStatus status = GoalStatus::fromRawValue(goal_->statusRaw()).value_or(GoalStatus::notStarted);
   if (status == GoalStatus::achieved) return localized("Цель отмечена достигнутой.");
-  return localizedFormat("Результат подтверждается вручную. Статус: %@.", {lowerCased(status.title())});
+  return localizedFormat("Результат подтверждается вручную. Статус: %@.", {status.titleInSentence()});
 }
 
 std::string WeeklyReviewModel::stepsWeek() const {
