@@ -50,6 +50,8 @@
 #include "ui/root/root_view.h"
 #include "ui/settings/settings_data_model.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/today/today_screen.h"
+#include "ui/today/today_screen_model.h"
 
 namespace quelto {
 namespace {
@@ -191,12 +193,16 @@ std::shared_ptr<T> record(WindowFixture& f, const Uuid& id) {
   return nullptr;
 }
 
-// What is open when the change comes: one tab, the goal page, the habit's
-// history (in the calendar, or in Today from a link) or the settings sheet.
+// What is open when the change comes: one tab, the goal page (in the goals
+// tab, or in Today from a pinned card), the habit's history (in the
+// calendar, or in Today from a link) or the settings sheet.
 // A record that is gone opens nothing.
 struct Scene {
   const char* name;
   std::function<void(WindowFixture&, const Records&)> open;
+  // Its page leaves the stack for good when its goal is deleted, and a
+  // restore brings the goal back without it.
+  bool leavesWithItsGoal = false;
 };
 
 void showTab(WindowFixture& f, AppTab tab) {
@@ -218,6 +224,12 @@ const Scene kScenes[] = {
        showTab(f, AppTab::goals);
        if (record<Goal>(f, r.goal)) f.router().openGoal(r.goal, std::nullopt);
      }},
+    {"goal page in Today",
+     [](WindowFixture& f, const Records& r) {
+       showTab(f, AppTab::today);
+       if (const auto goal = record<Goal>(f, r.goal)) f.window->findChild<TodayScreen*>()->model().openGoal(goal);
+     },
+     true},
     {"habit history",
      [](WindowFixture& f, const Records& r) {
        showTab(f, AppTab::calendar);
@@ -341,7 +353,7 @@ TEST(WindowFollowTest, AnOpenWindowShowsWhatAFreshOneShowsAfterAChange) {
       f.open();
       Records reopened = records;
       if (change.deletes || change.rebuildsTabs) reopened.habit = Uuid::generate();
-      if (change.rebuildsTabs) reopened.goal = Uuid::generate();
+      if (change.rebuildsTabs || (change.deletes && scene.leavesWithItsGoal)) reopened.goal = Uuid::generate();
       scene.open(f, reopened);
       QApplication::processEvents();
       const QStringList fresh = shownTexts(*f.window, !change.rebuildsTabs);
