@@ -19,6 +19,7 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/colors.h"
 #include "ui/components/undo_bar.h"
+#include "ui/components/undo_key.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/today/day_content.h"
 #include "ui/today/habit_amount_sheet.h"
@@ -75,6 +76,7 @@ DaySheet::DaySheet(LocalDate date, ModelContext& context, DataServices& services
   stack_->setRoot(scroll);
   column->addWidget(stack_, 1);
   column->addWidget(new UndoBar(undo_, context_, this));
+  addUndoKey(*this, undo_, context_);
   new SaveErrorNotice(this, services_.notifications());
   refresh();
 }

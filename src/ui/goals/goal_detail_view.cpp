@@ -646,8 +646,8 @@ void GoalDetailView::syncSheets() {
 void GoalDetailView::pushTrackerHistory(const std::shared_ptr<GoalTracker>& tracker) {
   auto* history = new TrackerHistoryView(tracker, context_, model_->services(), undo_, model_->today(),
                                          model_->calendar());
-  // The stack that holds this page (the goals tab's) takes the history;
-  // without one (the page's own window over Today) the page shows it in place.
+  // The stack that holds this page (the goals tab's or Today's) takes the
+  // history; without one the page shows it in place.
   NavigationStack* stack = nullptr;
   for (QWidget* up = parentWidget(); up != nullptr && stack == nullptr; up = up->parentWidget()) {
     stack = qobject_cast<NavigationStack*>(up);
