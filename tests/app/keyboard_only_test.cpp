@@ -26,6 +26,7 @@
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/editor/goal_template_picker.h"
 #include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_history_view.h"
 #include "ui/root/root_model.h"
 
 namespace quelto {
@@ -126,16 +127,14 @@ TEST_F(KeyboardOnlyTest, AHabitIsCreatedEditedAndSaved) {
   EXPECT_EQ(habit->title(), "Гулять с собакой");
   EXPECT_EQ(habit->details(), "Перед работой");
 
-  // Its row opens its history, whose "Изменить" opens the editor.
+  // Its row opens its history in the tab, whose "Изменить" opens the editor.
   activate(window.get());
   ASSERT_TRUE(tabTo([](QWidget* w) { return w->objectName() == QStringLiteral("open"); }));
   press(Qt::Key_Space);
-  QWidget* history = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->isVisible() && top->windowTitle() == QStringLiteral("История")) history = top;
-  }
-  ASSERT_NE(history, nullptr) << "the history opens in a window of its own";
-  activate(history);
+  QWidget* history = window->findChild<HabitHistoryView*>();
+  ASSERT_NE(history, nullptr);
+  ASSERT_TRUE(history->isVisible());
+  ASSERT_TRUE(history->isAncestorOf(focus())) << "the focus goes along into the page";
   ASSERT_TRUE(tabTo([](QWidget* w) {
     auto* button = qobject_cast<QAbstractButton*>(w);
     return button != nullptr && button->text() == QStringLiteral("Изменить");

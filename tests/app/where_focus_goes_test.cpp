@@ -600,7 +600,7 @@ TEST_F(WhereFocusGoesTest, ANoticeThatEndsItsSheetGivesTheKeyboardBackToTheWindo
 }
 
 // Ctrl+Z undoes a change in the window that offers its undo: in the day
-// sheet as its own «Отменить» does, in a goal's window over Today, and on
+// sheet as its own «Отменить» does, on a goal's page in Today, and on
 // Today with the focus in the empty quick field, which has nothing of its
 // own to undo.
 TEST_F(WhereFocusGoesTest, CtrlZUndoesWhereTheUndoIsOffered) {
@@ -646,16 +646,13 @@ TEST_F(WhereFocusGoesTest, CtrlZUndoesWhereTheUndoIsOffered) {
          return t.window->findChild<TodayScreen*>();
        },
        habitMark(2), marked(2), false},
-      {"a goal's window over Today, focus on the step",
+      {"a goal's page in Today, focus on the step",
        [&goal](WhereFocusGoesTest& t) -> QWidget* {
          t.showTab(AppTab::today);
          t.window->findChild<TodayScreen*>()->model().openGoal(goal);
          QApplication::processEvents();
-         QWidget* page = nullptr;
-         for (QWidget* top : QApplication::topLevelWidgets()) {
-           if (top->isVisible() && top != t.window.get() && top->findChild<GoalDetailView*>() != nullptr) page = top;
-         }
-         return page != nullptr && activate(page) ? page : nullptr;
+         auto* page = t.window->findChild<TodayScreen*>()->findChild<GoalDetailView*>();
+         return page != nullptr && page->isVisible() && activate(t.window.get()) ? page : nullptr;
        },
        [&step](QWidget* where) -> QAbstractButton* {
          auto* steps = where->findChild<StepsBlock*>();

@@ -47,8 +47,11 @@
 #include "ui/components/undo_bar.h"
 #include "ui/goals/goal_detail_view.h"
 #include "ui/habits/habit_history_view.h"
+#include "ui/root/root_view.h"
 #include "ui/settings/settings_data_model.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/today/today_screen.h"
+#include "ui/today/today_screen_model.h"
 
 namespace quelto {
 namespace {
@@ -190,11 +193,16 @@ std::shared_ptr<T> record(WindowFixture& f, const Uuid& id) {
   return nullptr;
 }
 
-// What is open when the change comes: one tab, the goal page, the habit's
-// history or the settings sheet. A record that is gone opens nothing.
+// What is open when the change comes: one tab, the goal page (in the goals
+// tab, or in Today from a pinned card), the habit's history (in the
+// calendar, or in Today from a link) or the settings sheet.
+// A record that is gone opens nothing.
 struct Scene {
   const char* name;
   std::function<void(WindowFixture&, const Records&)> open;
+  // Its page leaves the stack for good when its goal is deleted, and a
+  // restore brings the goal back without it.
+  bool leavesWithItsGoal = false;
 };
 
 void showTab(WindowFixture& f, AppTab tab) {
@@ -216,10 +224,20 @@ const Scene kScenes[] = {
        showTab(f, AppTab::goals);
        if (record<Goal>(f, r.goal)) f.router().openGoal(r.goal, std::nullopt);
      }},
+    {"goal page in Today",
+     [](WindowFixture& f, const Records& r) {
+       showTab(f, AppTab::today);
+       if (const auto goal = record<Goal>(f, r.goal)) f.window->findChild<TodayScreen*>()->model().openGoal(goal);
+     },
+     true},
     {"habit history",
      [](WindowFixture& f, const Records& r) {
        showTab(f, AppTab::calendar);
        if (const auto habit = record<Habit>(f, r.habit)) f.window->findChild<CalendarScreen*>()->openHistory(habit);
+     }},
+    {"habit history in Today",
+     [](WindowFixture& f, const Records& r) {
+       f.window->rootView()->openLink(QStringLiteral("quelto://habit/") + QString::fromStdString(r.habit.toString()));
      }},
     {"settings", [](WindowFixture& f, const Records&) { settingsSheet(f); }},
 };
@@ -335,7 +353,7 @@ TEST(WindowFollowTest, AnOpenWindowShowsWhatAFreshOneShowsAfterAChange) {
       f.open();
       Records reopened = records;
       if (change.deletes || change.rebuildsTabs) reopened.habit = Uuid::generate();
-      if (change.rebuildsTabs) reopened.goal = Uuid::generate();
+      if (change.rebuildsTabs || (change.deletes && scene.leavesWithItsGoal)) reopened.goal = Uuid::generate();
       scene.open(f, reopened);
       QApplication::processEvents();
       const QStringList fresh = shownTexts(*f.window, !change.rebuildsTabs);

@@ -41,15 +41,19 @@
 #include "support/language_test_environment.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/goal_export/goal_export_section.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/goal_detail_view.h"
 #include "ui/goals/step_day_picker.h"
 #include "ui/goals/steps_block.h"
 #include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_history_view.h"
 #include "ui/qt_app.h"
 #include "ui/root/root_model.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/today/day_content.h"
+#include "ui/today/today_screen.h"
 
 namespace quelto {
 namespace {
@@ -447,29 +451,33 @@ TEST_F(WheelFocusKeysTest, TheRestoreNoticeShowsAnErrorAndClosesWithReturnAndEsc
   router().setShowSettings(false);
 }
 
-// Return on a focused habit row opens its history, as a click does.
+// Return on a focused habit row opens its history in the tab, as a click
+// does, with the focus in the page; its back button, pressed from the
+// keyboard, returns to the day with the focus on the row that opened it.
 TEST_F(WheelFocusKeysTest, ReturnOnAFocusedHabitRowOpensItsHistory) {
   addHabit("Зарядка");
   router().setTab(AppTab::today);
   QApplication::processEvents();
-  const auto history = [] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->isVisible() && top->windowTitle() == QStringLiteral("История")) return top;
-    }
-    return static_cast<QWidget*>(nullptr);
-  };
+  auto* today = window->findChild<TodayScreen*>();
+  ASSERT_NE(today, nullptr);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(activate(window.get()));
-    QWidget* open = window->findChild<QWidget*>(QStringLiteral("open"));
+    QWidget* open = today->dayContent()->findChild<QWidget*>(QStringLiteral("open"));
     ASSERT_NE(open, nullptr);
     open->setFocus(Qt::TabFocusReason);
     QTest::keyClick(open, Qt::Key_Return);
     QApplication::processEvents();
-    QWidget* shown = history();
-    ASSERT_NE(shown, nullptr);
-    shown->close();
-    QApplication::processEvents();
+    auto* page = qobject_cast<HabitHistoryView*>(today->navigation()->top());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->window(), window.get());
+    auto* back = page->findChild<QAbstractButton*>(QStringLiteral("historyBack"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), back);
+    QTest::keyClick(back, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([today] { return today->navigation()->depth() == 1; }));
+    EXPECT_EQ(QApplication::focusWidget(), open);
   }
 }
 

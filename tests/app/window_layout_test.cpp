@@ -15,13 +15,16 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QEnterEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -39,10 +42,14 @@
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
+#include "ui/components/habit_badge.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/components/page_header.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
+#include "ui/goals/goal_card.h"
 #include "ui/goals/goal_detail_view.h"
+#include "ui/goals/goals_screen.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/habits/habit_editor_pickers.h"
 #include "ui/settings/settings_screen.h"
@@ -345,6 +352,122 @@ TEST_F(WindowLayoutTest, PinnedCardsButtonsStandOnOneLine) {
     SCOPED_TRACE(button->text().toStdString());
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(inWindow(button).top(), inWindow(buttons.front()).top());
+  }
+}
+
+// The window's smallest size and its default one.
+constexpr QSize kWindowSizes[] = {{480, 545}, {1100, 760}};
+
+QString sizeName(QSize size) { return QStringLiteral("%1×%2").arg(size.width()).arg(size.height()); }
+
+// Pinned cards put their values and their bars on one line whether a title
+// takes one line, two, or is cut after two; a title is cut only after the
+// two lines it may take.
+TEST_F(WindowLayoutTest, PinnedCardsValuesAndBarsShareTheirLines) {
+  std::int64_t order = 0;
+  for (const char* title : {"Отпуск", "Накопить подушку безопасности",
+                            "Накопить на долгое путешествие по всему побережью Средиземного моря"}) {
+    auto goal = addGoal(title, "savings");
+    goal->setPinnedOrder(order++);
+  }
+  context().save();
+  open();
+  router().setTab(AppTab::today);
+  for (const QSize size : kWindowSizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    window->resize(size);
+    settle();
+    const QList<QWidget*> details = window->findChildren<QWidget*>(QStringLiteral("pinnedDetail"));
+    const QList<QWidget*> bars = window->findChildren<QWidget*>(QStringLiteral("pinnedBar"));
+    ASSERT_EQ(details.size(), 3);
+    ASSERT_EQ(bars.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(inWindow(details[i]).top(), inWindow(details.front()).top());
+      EXPECT_EQ(inWindow(bars[i]).top(), inWindow(bars.front()).top());
+    }
+    for (QLabel* title : window->findChildren<QLabel*>(QStringLiteral("pinnedTitle"))) {
+      SCOPED_TRACE(title->text().toStdString());
+      EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+    }
+  }
+}
+
+// A habit row's title has the row's width up to the control at its end,
+// which stands at the row's end; the quick buttons the pointer brings take
+// no room of their own, leave that control free and lay nothing out again.
+TEST_F(WindowLayoutTest, HabitRowTitlesUseTheRowsWidth) {
+  addHabit("Проверить бюджет и платёж по кредитке перед выходными");
+  addAmountHabit("Выпить восемь стаканов воды за день", "стаканов", 8000);
+  open();
+  router().setTab(AppTab::today);
+  for (const QSize size : kWindowSizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    window->resize(size);
+    settle();
+    const QList<DayRowFrame*> frames = window->findChildren<DayRowFrame*>();
+    ASSERT_EQ(frames.size(), 2);
+    for (DayRowFrame* frame : frames) {
+      QWidget* open = frame->row()->findChild<QWidget*>(QStringLiteral("open"));
+      ASSERT_NE(open, nullptr);
+      QWidget* trailing = frame->row()->findChild<QWidget*>(QStringLiteral("plus"));
+      if (trailing == nullptr) trailing = open->findChild<HabitBadge*>();
+      ASSERT_NE(trailing, nullptr);
+      const QRect row = inWindow(frame);
+      EXPECT_EQ(inWindow(trailing).right(), row.right());
+      auto* title = open->findChild<QLabel*>();
+      ASSERT_NE(title, nullptr);
+      SCOPED_TRACE(title->text().toStdString());
+      EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+
+      const QRect before = inWindow(title);
+      QEnterEvent enter(QPointF(4, 4), frame->mapTo(window.get(), QPointF(4, 4)), frame->mapToGlobal(QPointF(4, 4)));
+      QApplication::sendEvent(frame, &enter);
+      settle();
+      ASSERT_TRUE(frame->quickButtonsShown());
+      const QRect buttons = inWindow(frame->quickButtons());
+      EXPECT_TRUE(row.contains(buttons));
+      EXPECT_LE(buttons.right(), inWindow(trailing).left());
+      EXPECT_EQ(inWindow(title), before);
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(frame, &leave);
+    }
+  }
+}
+
+// The goal's page ends where the list of goals does: beside the list at the
+// default size, over it at the smallest.
+TEST_F(WindowLayoutTest, TheGoalPageEndsWhereTheListEnds) {
+  const auto goal = addGoal("Выучить испанский", "steps");
+  open();
+  for (const QSize size : kWindowSizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    window->resize(size);
+    router().setTab(AppTab::goals);
+    settle();
+    auto* goals = window->findChild<GoalsScreen*>();
+    ASSERT_NE(goals, nullptr);
+    QWidget* list = nullptr;
+    GoalDetailView* page = nullptr;
+    if (goals->isSplit()) {
+      goals->model().setSelectedGoalID(goal->id());
+      settle();
+      list = goals->listView();
+      while (list != nullptr && qobject_cast<QScrollArea*>(list) == nullptr) list = list->parentWidget();
+      page = goals->detailPage();
+    } else {
+      list = goals->cardStack()->root();
+      QTest::mouseClick(goals->cards().at(goal->id()), Qt::LeftButton);
+      settle();
+      page = goals->pushedPage();
+    }
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    QScrollArea* content = page->findChild<QScrollArea*>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(inWindow(content).bottom(), inWindow(list).bottom());
+    if (!goals->isSplit()) goals->cardStack()->popToRoot();
   }
 }
 

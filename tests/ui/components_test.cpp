@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,6 +20,7 @@
 #include "ui/components/appearance_store.h"
 #include "ui/components/colors.h"
 #include "ui/components/demo_notice.h"
+#include "ui/components/fonts.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/memo_box_layout.h"
 #include "ui/components/readable_content_width.h"
@@ -191,6 +193,56 @@ TEST_F(ComponentsTest, WordBreakingLabelBreaksAWordTooWideForItsColumn) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.label.heightForWidth(c.width), c.lines * line);
+  }
+}
+
+// Given the height it asks for, a label draws every line it laid out,
+// exactly as it does with room to spare: its lines stand at fractional
+// heights, and the last must not end in an ellipsis for lacking a fraction
+// of a pixel. With a maximum line count it asks for that many lines and
+// draws no more, however much room it gets.
+TEST_F(ComponentsTest, WordBreakingLabelDrawsTheLinesOfTheHeightItAsksFor) {
+  const QString title = QStringLiteral("Накопить подушку безопасности");
+  const QString longTitle = QStringLiteral("Накопить на долгое путешествие по всему побережью Средиземного моря");
+  const struct {
+    const char* name;
+    TextStyle style;
+    QFont::Weight weight;
+    QString text;
+    int maximumLines;
+  } kCases[] = {
+      {"a card's title", TextStyle::subheadline, QFont::DemiBold, title, 0},
+      {"a row's title", TextStyle::body, QFont::Medium, title, 0},
+      {"a caption", TextStyle::caption, QFont::Normal, title, 0},
+      {"two lines of a long title", TextStyle::subheadline, QFont::DemiBold, longTitle, 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    WordBreakingLabel label(c.text);
+    label.setFont(textFont(c.style, c.weight));
+    label.setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    label.setMaximumLineCount(c.maximumLines);
+    // Two lines: the first word pair fits, the whole title does not.
+    const int width = label.fontMetrics().horizontalAdvance(QStringLiteral("Накопить подушку")) + 8;
+    const int height = label.heightForWidth(width);
+    ASSERT_GT(height, label.fontMetrics().height() * 3 / 2);
+    if (c.maximumLines > 0) {
+      EXPECT_LT(height, label.fontMetrics().height() * 5 / 2);
+    }
+    label.resize(width, height);
+    const QImage asked = label.grab().toImage();
+    label.resize(width, height + 3 * label.fontMetrics().height());
+    const QImage roomy = label.grab().toImage();
+    EXPECT_EQ(asked, roomy.copy(QRect(QPoint(0, 0), asked.size())));
+    // Below the asked height nothing more is drawn.
+    const QImage below = roomy.copy(0, asked.height(), roomy.width(), roomy.height() - asked.height());
+    const QImage empty = [&] {
+      WordBreakingLabel blank;
+      // The pictures count device pixels; the widget is sized in points.
+      blank.resize(width, label.height() - height);
+      return blank.grab().toImage();
+    }();
+    EXPECT_EQ(below, empty);
   }
 }
 

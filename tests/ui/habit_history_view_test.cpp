@@ -58,6 +58,8 @@ class HabitHistoryViewTest : public TodayTest {
     ASSERT_NE(screen, nullptr);
     now = view->model()->today();
   }
+  // The Today tab's undo bar, below the pages of its stack.
+  UndoBar* undoBar() const { return screen->findChild<UndoBar*>(QString(), Qt::FindDirectChildrenOnly); }
   // Opens the habit's history from Today, as its row's "История" does.
   HabitHistoryView* history(const std::shared_ptr<Habit>& habit) {
     screen->model().openHistory(habit);
@@ -125,14 +127,14 @@ TEST_F(HabitHistoryViewTest, ClickingPastDaysRedrawsInPlaceWithUndoForAmounts) {
     EXPECT_EQ(page->monthGrid()->cellOf(day), cell);  // the same widget, redrawn
     // After a click the bar waits a double click's time before it comes.
     if (*c.undoText != '\0') {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return !page->undoBar()->message().isEmpty(); }, 2000));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !undoBar()->message().isEmpty(); }, 2000));
     } else {
       QTest::qWait(QApplication::doubleClickInterval() + 50);
     }
-    EXPECT_EQ(page->undoBar()->message(), QString::fromUtf8(c.undoText));
+    EXPECT_EQ(undoBar()->message(), QString::fromUtf8(c.undoText));
     if (c.before > 0) {
       EXPECT_EQ(storedAmount(*habit, day), 2000);
-      page->undoBar()->performUndo();
+      undoBar()->performUndo();
       EXPECT_EQ(storedAmount(*habit, day), c.before);
       EXPECT_EQ(cellOf(*page, day).state, DayCellState::missed);
       EXPECT_EQ(cellOf(*page, day).fraction, 0.5);
@@ -191,7 +193,7 @@ TEST_F(HabitHistoryViewTest, AWeeklyTickHabitIsMarkedThroughItsWeekRows) {
   QTest::mouseClick(widget, Qt::LeftButton);
   EXPECT_EQ(page->obligations()[row].obligation.status, ObligationStatus::done);
   EXPECT_EQ(page->obligationWidget(row), widget);
-  EXPECT_TRUE(page->undoBar()->message().isEmpty());
+  EXPECT_TRUE(undoBar()->message().isEmpty());
   QTest::mouseClick(widget, Qt::LeftButton);
   EXPECT_NE(page->obligations()[row].obligation.status, ObligationStatus::done);
 }
@@ -200,16 +202,13 @@ TEST_F(HabitHistoryViewTest, TheListOfAllHabitsPushesTheHistoryAndBackPopsIt) {
   addHabit("Вода");
   open();
   screen->model().openAllHabits();
-  HabitsListView* list = nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* found = window->findChild<HabitsListView*>(); found && window->isVisible()) list = found;
-  }
+  NavigationStack* stack = screen->navigation();
+  ASSERT_EQ(stack->depth(), 2);
+  auto* list = qobject_cast<HabitsListView*>(stack->top());
   ASSERT_NE(list, nullptr);
-  auto* stack = qobject_cast<NavigationStack*>(list->parentWidget());
-  ASSERT_NE(stack, nullptr);
   QListView* rows = list->activeList();
   QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 0)).center());
-  ASSERT_EQ(stack->depth(), 2);
+  ASSERT_EQ(stack->depth(), 3);
   auto* page = qobject_cast<HabitHistoryView*>(stack->top());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->header().title, "Вода");
@@ -217,8 +216,8 @@ TEST_F(HabitHistoryViewTest, TheListOfAllHabitsPushesTheHistoryAndBackPopsIt) {
   ASSERT_NE(back, nullptr);
   QTest::mouseClick(back, Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(stack->depth(), 1);
-  stack->window()->close();
+  EXPECT_EQ(stack->depth(), 2);
+  EXPECT_EQ(stack->top(), list);
 }
 
 TEST_F(HabitHistoryViewTest, TheCalendarPushesTheHistoryAndItsEditButtonOpensTheEditor) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,7 +32,6 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
 #include "ui/habits/habit_editor_dialog.h"
-#include "ui/habits/habit_history_view.h"
 
 namespace quelto {
 
@@ -218,19 +216,13 @@ void CalendarScreen::openMonthPicker() {
 }
 
 void CalendarScreen::openHistory(const std::shared_ptr<Habit>& habit) {
-  HabitHistoryView::Callbacks callbacks;
-  callbacks.onBack = [this] { QTimer::singleShot(0, this, [this] { popToRoot(); }); };
-  callbacks.onEdit = [this](const std::shared_ptr<Habit>& edited) {
+  // The tab's undo bar stands below the stack.
+  historyPages_.push(*navigation_, habit, context_, services_, undo_, [this](const std::shared_ptr<Habit>& edited) {
     HabitEditorInputs inputs;
     inputs.habit = edited;
     HabitEditorDialog::present(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
                                calendar_.firstWeekday(), this);
-  };
-  // The tab's undo bar stands below the stack.
-  callbacks.hostShowsUndo = true;
-  auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
-  historyPages_.add(page, model_.today(), engine_);
-  navigation_->push(page);
+  }, model_.today(), engine_);
 }
 
 DaySheet* CalendarScreen::daySheet() const { return daySheet_.data(); }

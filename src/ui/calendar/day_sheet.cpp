@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,7 +21,6 @@
 #include "ui/components/undo_bar.h"
 #include "ui/components/undo_key.h"
 #include "ui/habits/habit_editor_dialog.h"
-#include "ui/habits/habit_history_view.h"
 #include "ui/today/day_content.h"
 #include "ui/today/habit_amount_sheet.h"
 #include "ui/today/habit_timer_sheet.h"
@@ -90,16 +88,11 @@ void DaySheet::refresh() {
 }
 
 void DaySheet::showHistory(const std::shared_ptr<Habit>& habit) {
-  // The history page is pushed inside the sheet; its back action returns to the day.
-  HabitHistoryView::Callbacks callbacks;
-  callbacks.onBack = [this] { QTimer::singleShot(0, stack_, &NavigationStack::popToRoot); };
-  callbacks.onEdit = [this](const std::shared_ptr<Habit>& edited) { editHabit(edited); };
-  // The sheet's undo bar stands below the stack.
-  callbacks.hostShowsUndo = true;
-  auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
+  // The history page is pushed inside the sheet, over the day; the sheet's
+  // undo bar stands below the stack.
   const Inputs now = inputs_();
-  historyPages_.add(page, now.today, now.engine);
-  stack_->push(page);
+  historyPages_.push(*stack_, habit, context_, services_, undo_,
+                     [this](const std::shared_ptr<Habit>& edited) { editHabit(edited); }, now.today, now.engine);
 }
 
 void DaySheet::editHabit(const std::shared_ptr<Habit>& habit) {

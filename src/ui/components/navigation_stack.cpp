@@ -24,9 +24,18 @@ void NavigationStack::push(QWidget* page) {
 void NavigationStack::pop() {
   if (count() <= 1) return;
   QWidget* page = widget(count() - 1);
+  // The page below shows before the top one leaves, so the focus on the top
+  // page moves to the control below that last had it rather than to
+  // whatever follows in the window's focus chain.
+  setCurrentIndex(count() - 2);
   removeWidget(page);
-  setCurrentIndex(count() - 1);
   page->deleteLater();
+}
+
+void NavigationStack::dismiss(QWidget* page) {
+  const int index = indexOf(page);
+  if (index < 1) return;
+  while (count() > index) pop();
 }
 
 void NavigationStack::popToRoot() {

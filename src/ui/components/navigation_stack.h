@@ -5,7 +5,10 @@
 namespace quelto {
 
 // A navigation stack: a root page and pages pushed over it; only the top
-// one shows. Popping deletes the top page; the root stays.
+// one shows. Popping deletes the top page; the root stays. The keyboard
+// focus goes along: a push that takes the focus off the page below hands
+// it to the first control of the new page, and a pop hands it back to the
+// control of the page below that last had it (the one that opened the page).
 class NavigationStack : public QStackedWidget {
   Q_OBJECT
 
@@ -19,6 +22,9 @@ class NavigationStack : public QStackedWidget {
   void push(QWidget* page);
   // Removes and deletes the top page; nothing with only the root.
   void pop();
+  // Removes and deletes `page` and every page above it; nothing when
+  // `page` is not a pushed page of this stack (the root, or gone already).
+  void dismiss(QWidget* page);
   // Drops every pushed page.
   void popToRoot();
   int depth() const { return count(); }

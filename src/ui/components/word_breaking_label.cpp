@@ -56,14 +56,23 @@ int WordBreakingLabel::layOut(QTextLayout& layout, int width) const {
   layout.setFont(font());
   layout.setTextOption(option);
   double height = 0;
+  double shown = 0;
+  int lines = 0;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(std::max(1, width));
     line.setPosition(QPointF(0, height));
     height += line.height();
+    if (maximumLines_ == 0 || ++lines <= maximumLines_) shown = height;
   }
   layout.endLayout();
-  return static_cast<int>(std::ceil(height));
+  return static_cast<int>(std::ceil(shown));
+}
+
+void WordBreakingLabel::setMaximumLineCount(int count) {
+  maximumLines_ = std::max(0, count);
+  updateGeometry();
+  update();
 }
 
 int WordBreakingLabel::heightForWidth(int width) const {
@@ -100,9 +109,14 @@ void WordBreakingLabel::paintEvent(QPaintEvent* /*event*/) {
   if (height < area.height() && (alignment() & Qt::AlignBottom)) top += area.height() - height;
   QPainter painter(this);
   painter.setPen(currentInk());
+  // Lines stand at fractional heights; the area ends below its last pixel
+  // row (QRect::bottom() is that row itself).
+  const double end = area.top() + area.height();
   for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine line = layout.lineAt(i);
-    const bool lastShown = i + 1 < layout.lineCount() && top + layout.lineAt(i + 1).rect().bottom() > area.bottom();
+    const bool more = i + 1 < layout.lineCount();
+    const bool lastShown = more && ((maximumLines_ > 0 && i + 1 >= maximumLines_) ||
+                                    top + layout.lineAt(i + 1).rect().bottom() > end);
     // A word kept whole that is wider than the label takes a line of its
     // own, cut short.
     const bool tooWide = line.naturalTextWidth() > area.width();

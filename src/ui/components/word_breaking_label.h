@@ -11,9 +11,10 @@ namespace quelto {
 // in Finnish or German), inside that word, so no name runs past the column;
 // or, once told to keep words whole, ends such a word with an ellipsis
 // instead («Morgengymna…», never «Morgengymnasti / k»). Its height follows
-// the lines it needs at a given width; given less, it shows the lines that
-// fit and ends the last with an ellipsis. Its work is linear in the text's
-// length, whatever the length of its words.
+// the lines it needs at a given width, up to its maximum number of lines
+// when it has one; given less, it shows the lines that fit and ends the
+// last with an ellipsis. Its work is linear in the text's length, whatever
+// the length of its words.
 class WordBreakingLabel : public InkLabel {
   Q_OBJECT
 
@@ -25,6 +26,10 @@ class WordBreakingLabel : public InkLabel {
   // wider than the label is cut short with an ellipsis. Whoever shows such a
   // label gives the whole text as its tooltip.
   void keepWordsWhole();
+  // At most `count` lines are shown, the last ending with an ellipsis when
+  // the text goes on; 0 (the default): no limit.
+  void setMaximumLineCount(int count);
+  int maximumLineCount() const { return maximumLines_; }
 
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
@@ -34,10 +39,12 @@ class WordBreakingLabel : public InkLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Lays the text out in lines no wider than `width`; returns its height.
+  // Lays the text out in lines no wider than `width`; returns the height of
+  // the lines shown (all of them, or the maximum number).
   int layOut(QTextLayout& layout, int width) const;
 
   bool wholeWords_ = false;
+  int maximumLines_ = 0;
 };
 
 }  // namespace quelto

@@ -39,7 +39,6 @@
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
-#include "ui/components/undo_bar.h"
 #include "ui/goals/chip.h"
 #include "ui/goals/editor/goal_blocks_sheet.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
@@ -350,7 +349,6 @@ void GoalDetailView::buildPage() {
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidget(new ReadableContentWidth(content, 760));
   page->addWidget(scroll_, 1);
-  page->addWidget(new UndoBar(undo_, context_));
   pages_->addWidget(cardPage_);
   pages_->setCurrentWidget(cardPage_);
 }
@@ -640,8 +638,8 @@ void GoalDetailView::syncSheets() {
 void GoalDetailView::pushTrackerHistory(const std::shared_ptr<GoalTracker>& tracker) {
   auto* history = new TrackerHistoryView(tracker, context_, model_->services(), undo_, model_->today(),
                                          model_->calendar());
-  // The stack that holds this page (the goals tab's) takes the history;
-  // without one (the page's own window over Today) the page shows it in place.
+  // The stack that holds this page (the goals tab's or Today's) takes the
+  // history; without one the page shows it in place.
   NavigationStack* stack = nullptr;
   for (QWidget* up = parentWidget(); up != nullptr && stack == nullptr; up = up->parentWidget()) {
     stack = qobject_cast<NavigationStack*>(up);

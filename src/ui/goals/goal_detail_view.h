@@ -45,19 +45,18 @@ class ProgressRing;
 class StatLine;
 class SymbolLabel;
 class GoalTracker;
-class UndoBar;
 class UndoCenter;
 class CalendarFileOpener;
 class WeeklyReviewSection;
 
 // The page of one goal: the block-order card, the Result card (header rows,
 // progress, explanation, log button, status picker, pin button) and the
-// eight block slots in the stored order, with the actions menu, the undo
-// bar at its bottom edge and the sheets its state opens. It re-reads the
-// store after every save (good or failed) and when either block-order
-// setting changes, updating its parts in place; a deleted goal turns it
-// into "Цель удалена" and `onGone` is called. Everything passed must
-// outlive the page. Main thread only.
+// eight block slots in the stored order, with the actions menu and the
+// sheets its state opens; the tab that holds it shows the window's undo bar
+// below it. It re-reads the store after every save (good or failed) and
+// when either block-order setting changes, updating its parts in place; a
+// deleted goal turns it into "Цель удалена" and `onGone` is called.
+// Everything passed must outlive the page. Main thread only.
 class GoalDetailView : public QWidget {
   Q_OBJECT
 

@@ -32,6 +32,7 @@
 #include "ui/components/page_header.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/undo_bar.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/editor/goal_template_picker.h"
 #include "ui/goals/goal_card.h"
@@ -153,6 +154,9 @@ GoalsScreen::GoalsScreen(ModelContext& context, DataServices& services, UndoCent
   cardColumn->addStretch(1);
   cardStack_ = new NavigationStack(scrollOf(cardContent));
   column->addWidget(cardStack_, 1);
+  // The window's pending undo stands at the bottom edge, under the list and
+  // the goal's page alike, so both columns end on one line.
+  column->addWidget(new UndoBar(undo_, context_, this));
 
   // Bound to the window, like the toolbar button it stands for: it works
   // whenever the tab shows, wherever the focus is.

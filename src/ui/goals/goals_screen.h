@@ -36,7 +36,8 @@ class UndoCenter;
 // 280…380 points) beside the selected goal's page, each in its own
 // navigation stack; narrower: one column of goal cards whose pages are
 // pushed over it. Both show the header block (demo notice, summary card,
-// filter bar, empty state). It re-reads the store after every save, keeps
+// filter bar, empty state), and the window's undo bar stands under either
+// at the tab's bottom edge. It re-reads the store after every save, keeps
 // rows and cards by goal, carries out the router's open-goal requests and
 // starts adding a goal (Ctrl+Shift+N while the tab shows). Everything
 // passed must outlive the screen. Main thread only.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QTimer>
+
 #include "domain/stats_engine.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/habits/habit_history_view.h"
 
 namespace quelto {
@@ -10,6 +13,29 @@ namespace quelto {
 void HabitHistoryPages::add(HabitHistoryView* page, LocalDate today, const StatsEngine& engine) {
   page->setInputs(today, engine);
   pages_.emplace_back(page);
+}
+
+HabitHistoryView* HabitHistoryPages::push(NavigationStack& stack, const std::shared_ptr<Habit>& habit,
+                                          ModelContext& context, DataServices& services, UndoCenter& undo,
+                                          std::function<void(const std::shared_ptr<Habit>&)> onEdit, LocalDate today,
+                                          const StatsEngine& engine) {
+  // Filled once the page exists; the back action needs to name it.
+  auto self = std::make_shared<QPointer<HabitHistoryView>>();
+  HabitHistoryView::Callbacks callbacks;
+  // Left after the click (or the redraw that found the habit gone) is done.
+  callbacks.onBack = [holder = QPointer<NavigationStack>(&stack), self] {
+    if (!holder) return;
+    QTimer::singleShot(0, holder.data(), [holder, self] {
+      if (holder && *self) holder->dismiss(self->data());
+    });
+  };
+  callbacks.onEdit = std::move(onEdit);
+  callbacks.hostShowsUndo = true;
+  auto* page = new HabitHistoryView(habit, context, services, undo, std::move(callbacks));
+  *self = page;
+  add(page, today, engine);
+  stack.push(page);
+  return page;
 }
 
 void HabitHistoryPages::publish(LocalDate today, const StatsEngine& engine) {

@@ -57,6 +57,16 @@ HabitsListView::HabitsListView(ModelContext& context, DataServices& services, To
   auto* toolbar = new QWidget(this);
   auto* bar = new QHBoxLayout(toolbar);
   bar->setContentsMargins(16, 10, 16, 6);
+  if (callbacks_.onBack) {
+    auto* back = new QToolButton(toolbar);
+    back->setObjectName(QStringLiteral("habitsListBack"));
+    back->setIcon(symbolIcon("chevron.backward", Color::accent));
+    back->setAutoRaise(true);
+    back->setAccessibleName(qs(localized("Назад")));
+    back->setToolTip(back->accessibleName());
+    connect(back, &QToolButton::clicked, this, [this] { callbacks_.onBack(); });
+    bar->addWidget(back);
+  }
   auto* title = new InkLabel(qs(localized("Все привычки")));
   title->setFont(textFont(TextStyle::title2, QFont::Bold));
   bar->addWidget(title);

@@ -21,13 +21,16 @@ class ModelContext;
 
 // The page "Все привычки": the active habits, dragged into order, and the
 // archive. A row opens the habit's history; its menu edits it and archives
-// or restores it; "Добавить" creates a habit. Redraws in place after every
-// save.
+// or restores it; "Добавить" creates a habit; a back button before the
+// title leaves the page when the host gives a back action. Redraws in place
+// after every save.
 class HabitsListView : public QWidget {
   Q_OBJECT
 
  public:
   struct Callbacks {
+    // The back action; without one there is no back button.
+    std::function<void()> onBack;
     std::function<void(const std::shared_ptr<Habit>&)> onHistory;
     std::function<void(const std::shared_ptr<Habit>&)> onEdit;
     std::function<void()> onAdd;

@@ -202,6 +202,7 @@ QWidget* RootView::makeScreen(AppTab tab, QWidget* parent) {
   hooks.timerState = [timers](const Uuid& habitID) { return timers->state(habitID); };
   hooks.timers = timers;
   screen->setHooks(std::move(hooks));
+  screen->setMainStore(mainStore_);
   today_ = screen;
   screen->setInputs(model_->today(), model_->makeEngine(), model_->periodCalendar());
   return screen;

@@ -326,13 +326,18 @@ KeyedRows::Row DayContent::habitRow(const std::shared_ptr<Habit>& habit, const H
       key, HabitRowEntry{row, std::move(menu), dragIndex},
       [this, history, amountCallbacks, onCheck, onAction, name](const HabitRowEntry& entry) -> QWidget* {
         QWidget* rowWidget = nullptr;
+        QWidget* trailing = nullptr;
         if (entry.row.isAmountRow) {
-          rowWidget = new HabitAmountRow(entry.row, amountCallbacks(), [this] { return services_.now(); });
+          auto* amountRow = new HabitAmountRow(entry.row, amountCallbacks(), [this] { return services_.now(); });
+          trailing = amountRow->trailingControl();
+          rowWidget = amountRow;
         } else {
-          rowWidget = new HabitCheckRow(entry.row, history, onCheck);
+          auto* checkRow = new HabitCheckRow(entry.row, history, onCheck);
+          trailing = checkRow->trailingControl();
+          rowWidget = checkRow;
         }
         rowWidget->setObjectName(name);
-        return new DayRowFrame(rowWidget, entry.menu, onAction, entry.dragIndex);
+        return new DayRowFrame(rowWidget, entry.menu, onAction, entry.dragIndex, trailing);
       },
       [history, amountCallbacks, onCheck, onAction](QWidget* widget, const HabitRowEntry& entry) {
         auto* frame = static_cast<DayRowFrame*>(widget);

@@ -5,10 +5,12 @@
 #include <QDrag>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolButton>
 
 #include "domain/localization.h"
@@ -51,7 +53,12 @@ class DragHandle : public QWidget {
     auto* data = new QMimeData;
     data->setData(QString::fromLatin1(DayRowFrame::kMimeType), QByteArray::number(index_));
     drag->setMimeData(data);
-    if (QWidget* frame = parentWidget()) drag->setPixmap(frame->grab());
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
+      if (auto* frame = qobject_cast<DayRowFrame*>(up)) {
+        drag->setPixmap(frame->grab());
+        break;
+      }
+    }
     drag->exec(Qt::MoveAction);
   }
 
@@ -60,20 +67,68 @@ class DragHandle : public QWidget {
   QPoint pressAt_;
 };
 
+// The strip of quick buttons: the card's fill under them, fading in over
+// a short run at its leading edge so that a title it covers is not cut
+// off sharply.
+class QuickBar : public QWidget {
+ public:
+  static constexpr int kFade = 16;
+
+  explicit QuickBar(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(2);
+    keepFadeLeading();
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LayoutDirectionChange) keepFadeLeading();
+    QWidget::changeEvent(event);
+  }
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    const QColor fill = Color::cardFill();
+    QColor clear = fill;
+    clear.setAlpha(0);
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const QRectF fade = rightToLeft ? QRectF(width() - kFade, 0, kFade, height()) : QRectF(0, 0, kFade, height());
+    const QRectF solid(rightToLeft ? 0 : kFade, 0, width() - kFade, height());
+    QLinearGradient gradient(rightToLeft ? fade.topRight() : fade.topLeft(),
+                             rightToLeft ? fade.topLeft() : fade.topRight());
+    gradient.setColorAt(0, clear);
+    gradient.setColorAt(1, fill);
+    painter.fillRect(fade, gradient);
+    painter.fillRect(solid, fill);
+  }
+
+ private:
+  // The buttons stand clear of the fade, on the leading side in either direction.
+  void keepFadeLeading() {
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    layout()->setContentsMargins(rightToLeft ? 0 : kFade, 0, rightToLeft ? kFade : 0, 0);
+  }
+};
+
 }  // namespace
 
 DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
-                         std::function<void(HabitMenuItem::Action)> onAction, int dragIndex, QWidget* parent)
+                         std::function<void(HabitMenuItem::Action)> onAction, int dragIndex, QWidget* trailing,
+                         QWidget* parent)
     : QWidget(parent), menuItems_(std::move(menuItems)), onAction_(std::move(onAction)), row_(row),
-      dragIndex_(dragIndex) {
+      trailing_(trailing), dragIndex_(dragIndex) {
   // Keeps its heights, so a relayout of the list does not measure the row's
   // labels again while the row is unchanged.
   auto* layout = new MemoBoxLayout(QBoxLayout::LeftToRight, this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(2);
   layout->addWidget(row, 1);
+  // The buttons lie over the row instead of beside it: a row's title has
+  // the whole width while the pointer is elsewhere, and every row's content
+  // ends at the same place, so the badges of every list on the day line up.
+  quickBar_ = new QuickBar(this);
+  quickBar_->setObjectName(QStringLiteral("quickButtons"));
+  auto* bar = static_cast<QHBoxLayout*>(quickBar_->layout());
   for (const auto& item : HabitDayActions::swipeButtons()) {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(quickBar_);
     button->setAutoRaise(true);
     const bool archive = item.action == HabitMenuItem::Action::archive;
     button->setIcon(archive ? symbolIcon(item.symbol, [] { return Color::mutedInk(); })
@@ -86,21 +141,19 @@ DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
     connect(button, &QToolButton::clicked, this, [this, action = item.action] {
       if (onAction_) onAction_(action);
     });
-    layout->addWidget(button);
+    bar->addWidget(button);
     quickButtons_.push_back(button);
   }
   if (dragIndex >= 0) {
-    auto* handle = new DragHandle(dragIndex_, this);
-    layout->addWidget(handle);
+    auto* handle = new DragHandle(dragIndex_, quickBar_);
+    bar->addWidget(handle);
     quickButtons_.push_back(handle);
-  } else {
-    // A row that cannot be dragged keeps the handle's place, so the badges
-    // of every list on the day line up in one column.
-    layout->addSpacing(kHandleWidth + layout->spacing());
   }
-  // The buttons keep their place while the pointer is elsewhere and only
-  // fade: showing or hiding a widget would lay the whole list out again.
-  for (QWidget* button : quickButtons_) button->setGraphicsEffect(new QGraphicsOpacityEffect(button));
+  quickBar_->resize(quickBar_->sizeHint());
+  // The strip keeps its place while the pointer is elsewhere and only fades:
+  // showing or hiding a widget would lay the whole list out again.
+  quickBar_->setGraphicsEffect(new QGraphicsOpacityEffect(quickBar_));
+  if (trailing_ != nullptr) trailing_->installEventFilter(this);
   setQuickButtonsShown(false);
 }
 
@@ -136,14 +189,39 @@ void DayRowFrame::contextMenuEvent(QContextMenuEvent* event) {
   menu.exec(event->globalPos());
 }
 
+void DayRowFrame::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeQuickButtons();
+}
+
+bool DayRowFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == trailing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    placeQuickButtons();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void DayRowFrame::placeQuickButtons() {
+  const QSize size(quickBar_->sizeHint().width(), height());
+  const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+  int x = rightToLeft ? 0 : width() - size.width();
+  if (trailing_ != nullptr && !trailing_->isHidden()) {
+    // The row's own spacing apart from the trailing control.
+    const QRect control(trailing_->mapTo(this, QPoint(0, 0)), trailing_->size());
+    x = rightToLeft ? control.right() + 1 + 4 : control.left() - 4 - size.width();
+  }
+  // As tall as the row, so no line of a title shows above or below it.
+  quickBar_->setGeometry(QRect(QPoint(x, 0), size));
+  quickBar_->raise();
+}
+
 void DayRowFrame::setQuickButtonsShown(bool shown) {
   if (shown == quickButtonsShown_) return;
   quickButtonsShown_ = shown;
-  for (QWidget* button : quickButtons_) {
-    static_cast<QGraphicsOpacityEffect*>(button->graphicsEffect())->setOpacity(shown ? 1.0 : 0.0);
-    button->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
-    button->setFocusPolicy(shown ? Qt::TabFocus : Qt::NoFocus);
-  }
+  if (shown) placeQuickButtons();
+  static_cast<QGraphicsOpacityEffect*>(quickBar_->graphicsEffect())->setOpacity(shown ? 1.0 : 0.0);
+  quickBar_->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
+  for (QWidget* button : quickButtons_) button->setFocusPolicy(shown ? Qt::TabFocus : Qt::NoFocus);
 }
 
 }  // namespace quelto

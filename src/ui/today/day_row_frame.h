@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/today/habit_day_actions.h"
@@ -13,7 +14,10 @@ namespace quelto {
 
 // Wraps one habit row of a day: its context menu (`menuItems`), and the
 // quick buttons that appear while the pointer is over the row ("В архив",
-// "Изменить" and, for reorderable rows, a handle to drag the row by).
+// "Изменить" and, for reorderable rows, a handle to drag the row by). The
+// buttons take no room of their own: the row spans the frame, and while
+// the pointer is over it they stand over the end of its title area, just
+// before the row's trailing control, on the card's fill.
 class DayRowFrame : public QWidget {
   Q_OBJECT
 
@@ -23,8 +27,11 @@ class DayRowFrame : public QWidget {
 
   // `row` is taken over. `onAction` runs a menu or button action.
   // `dragIndex` is the row's place among the reorderable rows, or −1.
+  // `trailing`, a control of `row` at its end (a badge, a plus button), is
+  // left uncovered by the quick buttons; none: they stand at the row's end.
   DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
-              std::function<void(HabitMenuItem::Action)> onAction, int dragIndex, QWidget* parent = nullptr);
+              std::function<void(HabitMenuItem::Action)> onAction, int dragIndex, QWidget* trailing = nullptr,
+              QWidget* parent = nullptr);
 
   // The wrapped row.
   QWidget* row() const { return row_; }
@@ -32,18 +39,26 @@ class DayRowFrame : public QWidget {
   void update(std::vector<HabitMenuItem> menuItems, std::function<void(HabitMenuItem::Action)> onAction,
               int dragIndex);
   bool quickButtonsShown() const { return quickButtonsShown_; }
+  // The strip that holds the quick buttons, over the row.
+  QWidget* quickButtons() const { return quickBar_; }
 
  protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void setQuickButtonsShown(bool shown);
+  // Puts the strip before the trailing control, as tall as the row.
+  void placeQuickButtons();
 
   std::vector<HabitMenuItem> menuItems_;
   std::function<void(HabitMenuItem::Action)> onAction_;
   QWidget* row_;
+  QPointer<QWidget> trailing_;
+  QWidget* quickBar_ = nullptr;
   std::vector<QWidget*> quickButtons_;
   int dragIndex_ = -1;
   bool quickButtonsShown_ = true;

@@ -126,6 +126,12 @@ HabitAmountRow::HabitAmountRow(const HabitRowModel& model, Callbacks callbacks, 
   setModel(model, std::move(callbacks));
 }
 
+QWidget* HabitAmountRow::trailingControl() const {
+  if (plus_ != nullptr) return plus_;
+  if (timer_ != nullptr) return timer_;
+  return badge_;
+}
+
 bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
   if (model.trailing != model_.trailing) return false;
   const HabitRowModel old = std::exchange(model_, model);

@@ -44,6 +44,8 @@ class HabitAmountRow : public QWidget {
   // control differs (the caller makes a new row then).
   bool setModel(const HabitRowModel& model, Callbacks callbacks);
   const HabitRowModel& model() const { return model_; }
+  // The control at the row's end: the plus button, the timer button or the badge.
+  QWidget* trailingControl() const;
 
  private:
   void updateLiveLine();

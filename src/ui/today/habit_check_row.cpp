@@ -57,6 +57,8 @@ HabitCheckRow::HabitCheckRow(const HabitRowModel& model, std::function<void()> o
   setModel(model, std::move(onOpen), std::move(action));
 }
 
+QWidget* HabitCheckRow::trailingControl() const { return badge_; }
+
 void HabitCheckRow::setModel(const HabitRowModel& model, std::function<void()> onOpen, std::function<void()> action) {
   onOpen_ = std::move(onOpen);
   action_ = std::move(action);

@@ -27,6 +27,8 @@ class HabitCheckRow : public QWidget {
   // Shows a new model of the same habit in place: the mark keeps its focus.
   void setModel(const HabitRowModel& model, std::function<void()> onOpen, std::function<void()> action);
   const HabitRowModel& model() const { return model_; }
+  // The control at the row's end: the badge.
+  QWidget* trailingControl() const;
 
  private:
   HabitRowModel model_;

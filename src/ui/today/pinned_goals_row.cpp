@@ -35,6 +35,22 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 QColor goldInk() { return dynamicColor(accentColorPair(AccentTone::gold)); }
 
+// The width the margins around `widget` take inside `card`: the card's
+// width less this is the width the widget is given.
+int chromeWidth(const QWidget* widget, const QWidget* card) {
+  int chrome = 0;
+  for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+    const QMargins own = up->contentsMargins();
+    chrome += own.left() + own.right();
+    if (const QLayout* layout = up->layout()) {
+      const QMargins inner = layout->contentsMargins();
+      chrome += inner.left() + inner.right();
+    }
+    if (up == card) break;
+  }
+  return chrome;
+}
+
 // A card's rounded fill and hairline, with its context menu.
 class CardFrame : public QWidget {
  public:
@@ -172,6 +188,23 @@ int PinnedGoalsRow::cardWidth() const {
 
 void PinnedGoalsRow::applyCardWidth() {
   const int width = cardWidth();
+  // The titles of all cards take as many lines as the longest needs, and so
+  // do the details, empty ones included: a card whose title wraps or is cut
+  // puts its value and bar on the same lines as its neighbours.
+  for (const char* name : {"pinnedTitle", "pinnedDetail"}) {
+    std::vector<WordBreakingLabel*> labels;
+    int slot = 0;
+    for (QWidget* card : cardWidgets_) {
+      auto* label = card->findChild<WordBreakingLabel*>(QLatin1String(name));
+      if (label == nullptr) continue;
+      labels.push_back(label);
+      if (!label->text().isEmpty()) slot = std::max(slot, label->heightForWidth(width - chromeWidth(label, card)));
+    }
+    for (WordBreakingLabel* label : labels) {
+      label->setFixedHeight(slot);
+      label->setVisible(slot > 0);
+    }
+  }
   int height = 0;
   for (QWidget* card : cardWidgets_) {
     card->setFixedWidth(width);
@@ -255,25 +288,29 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   percent->setFont(textFont(TextStyle::caption, QFont::DemiBold));
   top->addWidget(percent);
   content->addLayout(top);
+  // Title and detail take at most two lines each. Each stands in a slot as
+  // tall as the strip's tallest (see applyCardWidth), so the details and
+  // the bars of all cards share their lines.
   auto* title = new WordBreakingLabel(qt(displayedName(card.title)));
+  title->setObjectName(QStringLiteral("pinnedTitle"));
   title->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
-  title->setWordWrap(true);
-  // Title and detail take at most two lines each.
-  title->setMaximumHeight(2 * title->fontMetrics().lineSpacing());
+  title->setMaximumLineCount(2);
+  title->setAlignment(Qt::AlignLeading | Qt::AlignTop);
   content->addWidget(title);
-  if (!card.detail.empty()) {
-    // At the caption's size no stroke covers a whole pixel, so a short value
-    // such as "65 кг" shows lighter than its ink: the ink keeps some room
-    // above the 4.5:1 that small text needs.
-    auto* detail =
-        new InkLabel(qt(card.detail), [] { return readableInk(secondaryTextColor(), Color::cardFill(), 5.5); });
-    detail->setFont(textFont(TextStyle::caption));
-    detail->setWordWrap(true);
-    detail->setMaximumHeight(2 * detail->fontMetrics().lineSpacing());
-    content->addWidget(detail);
-  }
+  // At the caption's size no stroke covers a whole pixel, so a short value
+  // such as "65 кг" shows lighter than its ink: the ink keeps some room
+  // above the 4.5:1 that small text needs.
+  auto* detail = new WordBreakingLabel(qt(card.detail),
+                                       [] { return readableInk(secondaryTextColor(), Color::cardFill(), 5.5); });
+  detail->setObjectName(QStringLiteral("pinnedDetail"));
+  detail->setFont(textFont(TextStyle::caption));
+  detail->setMaximumLineCount(2);
+  detail->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+  content->addWidget(detail);
   content->addSpacing(2);
-  content->addWidget(new ProgressBar(card.fraction));
+  auto* bar = new ProgressBar(card.fraction);
+  bar->setObjectName(QStringLiteral("pinnedBar"));
+  content->addWidget(bar);
   const auto goal = card.goal;
   onClick(header, [this, goal] {
     if (callbacks_.onOpen) callbacks_.onOpen(goal);

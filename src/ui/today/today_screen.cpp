@@ -1,6 +1,5 @@
 #include "ui/today/today_screen.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -21,7 +20,6 @@
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/demo_notice.h"
-#include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
@@ -31,7 +29,6 @@
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
-#include "ui/components/undo_key.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/habits/habit_ideas_dialog.h"
 #include "ui/habits/habits_list_view.h"
@@ -58,39 +55,6 @@ QString text(const char* source) { return QString::fromStdString(localized(sourc
 
 constexpr int kReadableWidth = 760;
 
-QString placeholderTitle(TodayPresentation::Kind kind) {
-  switch (kind) {
-    case TodayPresentation::Kind::newHabit: return text("Новая привычка");
-    case TodayPresentation::Kind::editHabit: return text("Изменить");
-    case TodayPresentation::Kind::ideas: return text("Идеи привычек");
-    case TodayPresentation::Kind::allHabits: return text("Все привычки и архив");
-    case TodayPresentation::Kind::history: return text("История");
-    case TodayPresentation::Kind::timer: return text("Таймер");
-    case TodayPresentation::Kind::amount: return text("Ввести количество…");
-    case TodayPresentation::Kind::goal: return text("Цель");
-    case TodayPresentation::Kind::resultEntry: return text("Новая запись");
-    case TodayPresentation::Kind::trackerEntry: return text("Новая запись");
-  }
-  return {};
-}
-
-// A page in a window of its own over Today, which deletes itself once
-// closed. A page has no primary action: Return presses nothing there, and
-// Escape closes the window; Ctrl+Z undoes what its undo bar offers, as in
-// the main window.
-QDialog* pageWindow(QWidget* parent, const QString& title, QSize size, QVBoxLayout** layout, UndoCenter& undo,
-                    ModelContext& context) {
-  auto* window = new QDialog(parent);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(title);
-  window->resize(size);
-  *layout = new QVBoxLayout(window);
-  (*layout)->setContentsMargins(0, 0, 0, 0);
-  (new DialogButtons(window))->hide();
-  addUndoKey(*window, undo, context);
-  return window;
-}
-
 }  // namespace
 
 TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCenter& undo, AppRouter& router,
@@ -100,9 +64,13 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  auto* root = new QWidget;
+  auto* rootLayout = new QVBoxLayout(root);
+  rootLayout->setContentsMargins(0, 0, 0, 0);
+  rootLayout->setSpacing(0);
 
   // The toolbar.
-  auto* toolbar = new PageHeader(router_, {}, this);
+  auto* toolbar = new PageHeader(router_, {}, root);
   title_ = toolbar->titleLabel();
   auto* more = new MenuButton("ellipsis.circle", text("Ещё"), toolbar);
   more->setIconSize(QSize(22, 22));
@@ -121,7 +89,7 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   add->setFont(textFont(TextStyle::body, QFont::DemiBold));
   connect(add, &QToolButton::clicked, this, [this] { model_.openNewHabit(); });
   toolbar->addTrailing(add);
-  layout->addWidget(toolbar);
+  rootLayout->addWidget(toolbar);
 
   // The list.
   auto* column = new QWidget;
@@ -147,31 +115,40 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   columnLayout->addWidget(dayContent_);
   columnLayout->addStretch(1);
 
-  scroll_ = new QScrollArea(this);
+  scroll_ = new QScrollArea(root);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidget(new ReadableContentWidth(column, kReadableWidth));
   scroller_.setProxy(scroll_);
-  layout->addWidget(scroll_, 1);
+  rootLayout->addWidget(scroll_, 1);
+  // The pushed pages stand in the tab, over the day: the day keeps its
+  // scroll position and shown day beneath them.
+  navigation_ = new NavigationStack(root);
+  layout->addWidget(navigation_, 1);
 
+  // The window's pending undo stays at the bottom edge under every page.
   bottomSlot_ = new QVBoxLayout;
   layout->addLayout(bottomSlot_);
   setBottomBar(new UndoBar(undo_, context_));
 
-  redraw_ = new RefreshWhenShown(this, [this] { refresh(); });
+  // The pages stand in the tab, so they wait with it while another tab shows.
+  redraw_ = new RefreshWhenShown(this, [this] {
+    refresh();
+    refreshPages();
+  });
   model_.setPresenter([this](const TodayPresentation& presentation) { present(presentation); });
   model_.setOnShownDayChange([this] { refresh(); });
 
   // Requests raised while the screen is on view; the rest are consumed when it shows.
   screenWatch_ = router_.observe(AppRouter::Field::screenRequest, [this] {
-    if (isVisible()) model_.applyScreenRequest();
+    if (isVisible()) applyScreenRequest();
   });
   newHabitWatch_ = router_.observe(AppRouter::Field::pendingNewHabit, [this] {
-    if (isVisible()) model_.applyPendingRequests();
+    if (isVisible()) applyPendingRequests();
   });
   shiftWatch_ = router_.observe(AppRouter::Field::pendingDayShift, [this] {
-    if (isVisible()) model_.applyPendingRequests();
+    if (isVisible()) applyPendingRequests();
   });
 }
 
@@ -181,10 +158,7 @@ void TodayScreen::setInputs(LocalDate today, StatsEngine engine, PeriodCalendar 
   model_.setToday(today);
   model_.setEngine(std::move(engine));
   calendar_ = calendar;
-  // Pages opened in windows of their own follow at once; the screen itself
-  // only while its tab is shown.
   redraw_->request();
-  historyPages_.publish(model_.today(), model_.engine());
 }
 
 void TodayScreen::setHooks(TodayHooks hooks) { hooks_ = std::move(hooks); }
@@ -197,13 +171,21 @@ void TodayScreen::setBottomBar(QWidget* bar) {
   if (bar != nullptr) bottomSlot_->addWidget(bar);
 }
 
-void TodayScreen::setPresenter(std::function<void(const TodayPresentation&)> presenter) {
-  presenter_ = std::move(presenter);
-}
-
 void TodayScreen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  applyScreenRequest();
+  applyPendingRequests();
+}
+
+void TodayScreen::applyScreenRequest() {
+  // Whatever is asked for, the screen returns to today: the pages go first.
+  if (router_.screenRequest()) navigation_->popToRoot();
   model_.applyScreenRequest();
+}
+
+void TodayScreen::applyPendingRequests() {
+  // A day shift moves the day beneath the pages: they go, so it is seen.
+  if (router_.pendingDayShift()) navigation_->popToRoot();
   model_.applyPendingRequests();
 }
 
@@ -213,6 +195,16 @@ void TodayScreen::refresh() {
   title_->setText(QString::fromStdString(model_.title()));
   buildHeader();
   dayContent_->show(model_.shownDay(), model_.today(), model_.engine(), calendar_);
+}
+
+void TodayScreen::refreshPages() {
+  historyPages_.publish(model_.today(), model_.engine());
+  if (allHabits_) allHabits_->setToday(model_.today());
+  if (goalPage_) {
+    goalPage_->setToday(model_.today());
+    goalPage_->setCalendar(calendar_);
+    goalPage_->setEngine(model_.engine());
+  }
 }
 
 void TodayScreen::buildHeader() {
@@ -298,136 +290,121 @@ void TodayScreen::buildHeader() {
 }
 
 void TodayScreen::present(const TodayPresentation& presentation) {
-  if (presenter_) {
-    presenter_(presentation);
-    return;
-  }
-  if (presentation.kind == TodayPresentation::Kind::newHabit ||
-      (presentation.kind == TodayPresentation::Kind::editHabit && presentation.habit)) {
-    HabitEditorInputs inputs;
-    inputs.habit = presentation.habit;
-    if (!presentation.habit) inputs.initialStart = presentation.day;
-    openHabitEditor(std::move(inputs));
-    return;
-  }
-  if (presentation.kind == TodayPresentation::Kind::ideas) {
-    auto* ideas = new HabitIdeasDialog({}, this);
-    ideas->setAttribute(Qt::WA_DeleteOnClose);
-    // After a pick the browser closes, then the editor opens filled from the idea.
-    ideas->setOnPick([this, ideas](const HabitPreset& idea) {
-      ideas->close();
+  using Kind = TodayPresentation::Kind;
+  switch (presentation.kind) {
+    case Kind::newHabit:
+    case Kind::editHabit: {
+      if (presentation.kind == Kind::editHabit && !presentation.habit) return;
       HabitEditorInputs inputs;
-      inputs.initialStart = model_.newHabitStartDay();
-      inputs.preset = idea;
+      inputs.habit = presentation.habit;
+      if (!presentation.habit) inputs.initialStart = presentation.day;
       openHabitEditor(std::move(inputs));
-    });
-    ideas->open();
-    return;
+      return;
+    }
+    case Kind::ideas: {
+      auto* ideas = new HabitIdeasDialog({}, this);
+      ideas->setAttribute(Qt::WA_DeleteOnClose);
+      // After a pick the browser closes, then the editor opens filled from the idea.
+      ideas->setOnPick([this, ideas](const HabitPreset& idea) {
+        ideas->close();
+        HabitEditorInputs inputs;
+        inputs.initialStart = model_.newHabitStartDay();
+        inputs.preset = idea;
+        openHabitEditor(std::move(inputs));
+      });
+      ideas->open();
+      return;
+    }
+    case Kind::amount: {
+      if (!presentation.habit) return;
+      auto* sheet = new HabitAmountSheet(presentation.habit, presentation.day, model_.today(), context_, services_,
+                                         undo_, this);
+      sheet->setAttribute(Qt::WA_DeleteOnClose);
+      sheet->open();
+      return;
+    }
+    case Kind::timer: {
+      if (!presentation.habit || hooks_.timers == nullptr) return;
+      auto* sheet = new HabitTimerSheet(presentation.habit, *hooks_.timers, context_, services_, undo_, [this] {
+        return HabitTimerSheet::Inputs{model_.today(), model_.engine()};
+      }, this);
+      sheet->setAttribute(Qt::WA_DeleteOnClose);
+      sheet->open();
+      return;
+    }
+    case Kind::resultEntry: {
+      if (!presentation.goal) return;
+      auto* sheet = new GoalLogSheet(presentation.goal, nullptr, model_.today(), context_, services_, undo_, this);
+      sheet->setAttribute(Qt::WA_DeleteOnClose);
+      sheet->open();
+      return;
+    }
+    case Kind::trackerEntry: {
+      if (!presentation.tracker) return;
+      auto* sheet =
+          new TrackerLogSheet(presentation.tracker, nullptr, model_.today(), context_, services_, undo_, this);
+      sheet->setAttribute(Qt::WA_DeleteOnClose);
+      sheet->open();
+      return;
+    }
+    // The three pages are pushed over the day, one at a time.
+    case Kind::history:
+      if (!presentation.habit) return;
+      navigation_->popToRoot();
+      pushHistory(presentation.habit);
+      return;
+    case Kind::allHabits:
+      navigation_->popToRoot();
+      pushAllHabits();
+      return;
+    case Kind::goal:
+      if (!presentation.goal) return;
+      navigation_->popToRoot();
+      pushGoal(presentation.goal);
+      return;
   }
-  if (presentation.kind == TodayPresentation::Kind::amount && presentation.habit) {
-    auto* sheet = new HabitAmountSheet(presentation.habit, presentation.day, model_.today(), context_, services_,
-                                       undo_, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->open();
-    return;
-  }
-  if (presentation.kind == TodayPresentation::Kind::timer && presentation.habit && hooks_.timers != nullptr) {
-    auto* sheet = new HabitTimerSheet(presentation.habit, *hooks_.timers, context_, services_, undo_, [this] {
-      return HabitTimerSheet::Inputs{model_.today(), model_.engine()};
-    }, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->open();
-    return;
-  }
-  if (presentation.kind == TodayPresentation::Kind::goal && presentation.goal) {
-    // The goal's page, in a window of its own over Today.
-    QVBoxLayout* layout = nullptr;
-    QDialog* window = pageWindow(this, QString::fromStdString(presentation.goal->title()), {640, 720}, &layout,
-                                 undo_, context_);
-    auto* page = new GoalDetailView(presentation.goal, context_, services_, undo_, router_, model_.today());
-    page->setCalendar(calendar_);
-    page->setEngine(model_.engine());
-    page->setBackAction([window] { window->close(); });
-    page->setOnGone([window] { QTimer::singleShot(0, window, &QDialog::close); });
-    layout->addWidget(page);
-    window->open();
-    return;
-  }
-  if (presentation.kind == TodayPresentation::Kind::resultEntry && presentation.goal) {
-    auto* sheet = new GoalLogSheet(presentation.goal, nullptr, model_.today(), context_, services_, undo_, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->open();
-    return;
-  }
-  if (presentation.kind == TodayPresentation::Kind::trackerEntry && presentation.tracker) {
-    auto* sheet = new TrackerLogSheet(presentation.tracker, nullptr, model_.today(), context_, services_, undo_, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->open();
-    return;
-  }
-  if (presentation.kind == TodayPresentation::Kind::allHabits) {
-    // The list of all habits, in a window of its own over Today, with the
-    // history pages it opens pushed over it.
-    QVBoxLayout* layout = nullptr;
-    QDialog* window = pageWindow(this, text("Все привычки"), {560, 720}, &layout, undo_, context_);
-    auto* stack = new NavigationStack;
-    HabitsListView::Callbacks callbacks;
-    callbacks.onHistory = [this, window, stack](const std::shared_ptr<Habit>& habit) {
-      stack->push(makeHistoryPage(habit, window, [stack] { QTimer::singleShot(0, stack, &NavigationStack::pop); }));
-    };
-    callbacks.onEdit = [this, window](const std::shared_ptr<Habit>& habit) {
-      HabitEditorInputs inputs;
-      inputs.habit = habit;
-      openHabitEditor(std::move(inputs), window);
-    };
-    callbacks.onAdd = [this, window] { openHabitEditor({}, window); };
-    stack->setRoot(new HabitsListView(context_, services_, hooks_, model_.today(), std::move(callbacks)));
-    layout->addWidget(stack);
-    window->show();
-    return;
-  }
-  if (presentation.kind == TodayPresentation::Kind::history && presentation.habit) {
-    // The habit's history, in a window of its own over Today.
-    QVBoxLayout* layout = nullptr;
-    QDialog* window = pageWindow(this, text("История"), {640, 760}, &layout, undo_, context_);
-    layout->addWidget(makeHistoryPage(presentation.habit, window, [window] { window->close(); }));
-    window->show();
-    return;
-  }
-  // Until the sheet or page exists: a dialog that names it.
-  auto* dialog = new QDialog(this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(placeholderTitle(presentation.kind));
-  auto* layout = new QVBoxLayout(dialog);
-  auto* heading = new InkLabel(placeholderTitle(presentation.kind));
-  heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  layout->addWidget(heading);
-  if (presentation.habit) layout->addWidget(new InkLabel(QString::fromStdString(presentation.habit->title())));
-  if (presentation.goal) layout->addWidget(new InkLabel(QString::fromStdString(presentation.goal->title())));
-  if (presentation.tracker) layout->addWidget(new InkLabel(QString::fromStdString(presentation.tracker->title())));
-  auto* buttons = new DialogButtons(dialog);
-  buttons->addPrimary(text("Готово"), [dialog] { dialog->accept(); });
-  layout->addWidget(buttons);
-  dialog->open();
 }
 
-QWidget* TodayScreen::makeHistoryPage(const std::shared_ptr<Habit>& habit, QWidget* window,
-                                      std::function<void()> onBack) {
-  HabitHistoryView::Callbacks callbacks;
-  callbacks.onBack = std::move(onBack);
-  callbacks.onEdit = [this, window](const std::shared_ptr<Habit>& edited) {
+void TodayScreen::pushHistory(const std::shared_ptr<Habit>& habit) {
+  historyPages_.push(*navigation_, habit, context_, services_, undo_, [this](const std::shared_ptr<Habit>& edited) {
     HabitEditorInputs inputs;
     inputs.habit = edited;
-    openHabitEditor(std::move(inputs), window);
-  };
-  auto* page = new HabitHistoryView(habit, context_, services_, undo_, std::move(callbacks));
-  historyPages_.add(page, model_.today(), model_.engine());
-  return page;
+    openHabitEditor(std::move(inputs));
+  }, model_.today(), model_.engine());
 }
 
-void TodayScreen::openHabitEditor(HabitEditorInputs inputs, QWidget* over) {
+void TodayScreen::pushAllHabits() {
+  HabitsListView::Callbacks callbacks;
+  callbacks.onBack = [this] { QTimer::singleShot(0, navigation_, &NavigationStack::popToRoot); };
+  // A habit's history goes over the list, and its back button returns to the list.
+  callbacks.onHistory = [this](const std::shared_ptr<Habit>& habit) { pushHistory(habit); };
+  callbacks.onEdit = [this](const std::shared_ptr<Habit>& habit) {
+    HabitEditorInputs inputs;
+    inputs.habit = habit;
+    openHabitEditor(std::move(inputs));
+  };
+  callbacks.onAdd = [this] { openHabitEditor({}); };
+  allHabits_ = new HabitsListView(context_, services_, hooks_, model_.today(), std::move(callbacks));
+  navigation_->push(allHabits_);
+}
+
+void TodayScreen::pushGoal(const std::shared_ptr<Goal>& goal) {
+  auto* page = new GoalDetailView(goal, context_, services_, undo_, router_, model_.today());
+  page->setMainStore(mainStore_);
+  page->setCalendar(calendar_);
+  page->setEngine(model_.engine());
+  const auto back = [this, shown = QPointer<GoalDetailView>(page)] {
+    if (shown) navigation_->dismiss(shown);
+  };
+  page->setBackAction(back);
+  page->setOnGone([this, back] { QTimer::singleShot(0, navigation_, back); });
+  goalPage_ = page;
+  navigation_->push(page);
+}
+
+void TodayScreen::openHabitEditor(HabitEditorInputs inputs) {
   HabitEditorDialog::present(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
-                             model_.engine().calendar().firstWeekday(), over != nullptr ? over : this);
+                             model_.engine().calendar().firstWeekday(), this);
 }
 
 }  // namespace quelto

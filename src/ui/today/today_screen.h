@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "domain/local_date.h"
@@ -25,19 +25,25 @@ struct HabitEditorInputs;
 class AppRouter;
 class DataServices;
 class DayContent;
+class GoalDetailView;
+class HabitsListView;
 class KeyedRows;
+class NavigationStack;
 class PinnedGoalsRow;
 class RefreshWhenShown;
 class ModelContext;
 class Settings;
 class UndoCenter;
 
-// The Today tab: a toolbar (title, "Ещё" menu, "Добавить"), then one
-// scrolling column with the header card (demo notice, day header, week
-// strip, pinned goals), the welcome-back card and the shown day's body with
-// its day note. It consumes the router's requests for the Today tab when it
-// comes into view and when they change. It opens the amount and timer
-// sheets itself; sheets and pages that do not exist yet open a placeholder.
+// The Today tab: a navigation stack whose root page holds the toolbar
+// (title, "Ещё" menu, "Добавить") and one scrolling column with the header
+// card (demo notice, day header, week strip, pinned goals), the welcome-back
+// card and the shown day's body with its day note; a habit's history, the
+// list of all habits and a goal's page are pushed over it, and the window's
+// undo bar stands below the stack. It consumes the router's requests for the
+// Today tab when it comes into view and when they change; a screen request
+// or a day shift returns the stack to its root first, so the day it shows
+// is on view. It opens the sheets of its rows and cards itself.
 //
 // The window passes its context, services, undo centre, router and
 // settings (all must outlive the screen) and publishes `today`, the engine
@@ -50,20 +56,22 @@ class TodayScreen : public QWidget {
               QWidget* parent = nullptr);
   ~TodayScreen() override;
 
-  // The inputs published by the window; redraws the screen (while its tab
-  // is hidden, once it shows again).
+  // The inputs published by the window; redraws the screen and its pages
+  // (while its tab is hidden, once it shows again).
   void setInputs(LocalDate today, StatsEngine engine, PeriodCalendar calendar);
   // The archive, reorder and timer operations, used from the next redraw
   // (the window sets them before its first inputs).
   void setHooks(TodayHooks hooks);
-  // Replaces the bar under the list (the undo bar by default); taken over.
+  // Replaces the bar under the stack (the undo bar by default); taken over.
   void setBottomBar(QWidget* bar);
-  // Opens sheets and pages; replaces the placeholder dialog.
-  void setPresenter(std::function<void(const TodayPresentation&)> presenter);
+  // The tab shows the main store (see GoalDetailView::setMainStore).
+  void setMainStore(bool mainStore) { mainStore_ = mainStore; }
 
   TodayScreenModel& model() { return model_; }
   DayContent* dayContent() const { return dayContent_; }
   PinnedGoalsRow* pinnedGoals() const { return pinnedGoals_; }
+  // The tab's stack: the day at its root, the pushed pages over it.
+  NavigationStack* navigation() const { return navigation_; }
   // The history pages opened from this screen, still open.
   const HabitHistoryPages& historyPages() const { return historyPages_; }
   // Redraws everything from the store and the inputs.
@@ -74,10 +82,17 @@ class TodayScreen : public QWidget {
 
  private:
   void buildHeader();
+  // Publishes today and the engine to the pushed pages.
+  void refreshPages();
+  // The router's requests; each returns the stack to its root before it
+  // moves to a day.
+  void applyScreenRequest();
+  void applyPendingRequests();
   void present(const TodayPresentation& presentation);
-  void openHabitEditor(HabitEditorInputs inputs, QWidget* over = nullptr);
-  // A history page for `habit` inside `window`; `onBack` leaves it.
-  QWidget* makeHistoryPage(const std::shared_ptr<Habit>& habit, QWidget* window, std::function<void()> onBack);
+  void pushHistory(const std::shared_ptr<Habit>& habit);
+  void pushAllHabits();
+  void pushGoal(const std::shared_ptr<Goal>& goal);
+  void openHabitEditor(HabitEditorInputs inputs);
 
   ModelContext& context_;
   DataServices& services_;
@@ -88,9 +103,12 @@ class TodayScreen : public QWidget {
   TodayScreenModel model_;
   PeriodCalendar calendar_;
   RowScroller scroller_;
-  std::function<void(const TodayPresentation&)> presenter_;
   HabitHistoryPages historyPages_;
+  bool mainStore_ = false;
 
+  NavigationStack* navigation_ = nullptr;
+  QPointer<HabitsListView> allHabits_;
+  QPointer<GoalDetailView> goalPage_;
   RefreshWhenShown* redraw_ = nullptr;
   QLabel* title_ = nullptr;
   QScrollArea* scroll_ = nullptr;

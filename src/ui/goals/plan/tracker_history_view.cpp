@@ -26,7 +26,6 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
-#include "ui/components/undo_bar.h"
 #include "ui/goals/logs/tracker_log_sheet.h"
 #include "ui/goals/plan/tracker_editor_sheet.h"
 
@@ -220,7 +219,6 @@ TrackerHistoryView::TrackerHistoryView(std::shared_ptr<GoalTracker> tracker, Mod
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(content);
   page->addWidget(scroll, 1);
-  page->addWidget(new UndoBar(undo_, context_));
 
   const auto reload = [this](const Notification&) { refresh(); };
   savedWatch_ = services_.notifications().subscribe(std::string(kProgressDataSaved), reload);

@@ -26,9 +26,10 @@ class InkLabel;
 // Return, corrects it; a click with Ctrl or Shift only selects. "Записать"
 // adds one, "Настроить" edits the action (disabled without an owning
 // goal); selected entries are deleted together with the Delete key or the
-// context menu, with one undo entry. It re-reads the store after every
-// save and calls `onDismiss` once when its action is gone. Everything
-// passed must outlive the view. Main thread only.
+// context menu, with one undo entry, which the window's undo bar below the
+// page's host offers. It re-reads the store after every save and calls
+// `onDismiss` once when its action is gone. Everything passed must outlive
+// the view. Main thread only.
 class TrackerHistoryView : public QWidget {
   Q_OBJECT
 
