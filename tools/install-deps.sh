@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libsqlite3-dev nlohmann-json3-dev libhowardhinnant-date-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-l10n-tools
-  xvfb xauth fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont qt6-translations-l10n
+  xvfb xauth locales fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont qt6-translations-l10n
   libcanberra-dev sound-theme-freedesktop dbus-daemon
   python3-pil python3-icalendar
 )

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domain/language_direction.h"
 #include "domain/list_text.h"
 #include "domain/localization.h"
 #include "domain/money.h"
@@ -78,7 +79,10 @@ std::string habitReplyTitleList(const std::vector<std::string>& titles) {
   const std::string separator = localized(", ");
   std::string joined;
   const std::size_t shown = std::min<std::size_t>(titles.size(), 4);
-  for (std::size_t i = 0; i < shown; ++i) joined += (i == 0 ? "" : separator) + titles[i];
+  // Each name reads in its own direction; right to left, the list runs
+  // right to left as well, also when every name in it is Latin.
+  for (std::size_t i = 0; i < shown; ++i) joined += (i == 0 ? "" : separator) + displayedName(titles[i]);
+  if (isRightToLeftLanguage(appLocale())) joined = "\u2067" + joined + "\u2069";
   if (titles.size() <= 4) return joined;
   return localizedFormat("%@ и ещё %lld", {joined, static_cast<std::int64_t>(titles.size() - 4)});
 }

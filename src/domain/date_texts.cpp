@@ -20,6 +20,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
+#include <unicode/ures.h>
 
 #include "domain/decimal.h"
 #include "domain/icu_text.h"
@@ -71,12 +72,50 @@ UDisplayContext capitalizationContext(int formattingContext) {
   }
 }
 
+// The locale's plain way to join a date of `style` and a time ("{1} {0}"),
+// without the words some languages put between them.
+icu::UnicodeString plainDateTimeJoining(const icu::Locale& locale, UDateFormatStyle style) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::LocalUResourceBundlePointer bundle(ures_open(nullptr, locale.getBaseName(), &status));
+  icu::LocalUResourceBundlePointer calendars(ures_getByKey(bundle.getAlias(), "calendar", nullptr, &status));
+  icu::LocalUResourceBundlePointer gregorian(ures_getByKey(calendars.getAlias(), "gregorian", nullptr, &status));
+  icu::LocalUResourceBundlePointer patterns(ures_getByKey(gregorian.getAlias(), "DateTimePatterns", nullptr, &status));
+  // Times full to short, dates full to short, the joining of any style, then
+  // the joinings of the dates full to short.
+  const int32_t index = ures_getSize(patterns.getAlias()) >= 13 ? 9 + static_cast<int32_t>(style) : 8;
+  int32_t length = 0;
+  const UChar* joining = ures_getStringByIndex(patterns.getAlias(), index, &length, &status);
+  return U_SUCCESS(status) ? icu::UnicodeString(joining, length) : icu::UnicodeString(u"{1} {0}");
+}
+
+// ICU's data for some languages joins a date and its time with the words of
+// English, which the language took from the root it inherits ("17 dekabr
+// 2026 at 23:48" in Azerbaijani): such a language joins them plainly.
+void joinDatesAndTimesInTheLanguage(icu::DateTimePatternGenerator& generator, const icu::Locale& locale) {
+  if (std::string_view(locale.getLanguage()) == "en") return;
+  static const std::unique_ptr<icu::DateTimePatternGenerator> english = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> made(
+        icu::DateTimePatternGenerator::createInstance(icu::Locale::getEnglish(), status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+  }();
+  if (!english) return;
+  for (const UDateFormatStyle style : {UDAT_FULL, UDAT_LONG, UDAT_MEDIUM, UDAT_SHORT}) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString& joining = generator.getDateTimeFormat(style, status);
+    const icu::UnicodeString& englishJoining = english->getDateTimeFormat(style, status);
+    if (U_FAILURE(status) || joining != englishJoining || englishJoining.indexOf(u'\'') < 0) continue;
+    generator.setDateTimeFormat(style, plainDateTimeJoining(locale, style), status);
+  }
+}
+
 std::unique_ptr<icu::SimpleDateFormat> makeDateFormatter(const icu::Locale& locale, std::string_view dateTemplate,
                                                          const icu::Calendar& calendar) {
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::DateTimePatternGenerator> generator(
       icu::DateTimePatternGenerator::createInstance(locale, status));
   if (U_FAILURE(status)) return nullptr;
+  joinDatesAndTimesInTheLanguage(*generator, locale);
   const icu::UnicodeString pattern = generator->getBestPattern(fromUtf8(dateTemplate), status);
   auto formatter = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
   if (U_FAILURE(status)) return nullptr;

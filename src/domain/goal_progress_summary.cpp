@@ -14,7 +14,7 @@ GoalProgressSummary stepsSummary(const GoalSpec& spec) {
   if (spec.stepsTotal >= 1) {
     return {static_cast<double>(spec.stepsDone) / static_cast<double>(spec.stepsTotal),
             localizedFormat("Этапы: %lld из %lld", {spec.stepsDone, spec.stepsTotal}), std::nullopt,
-            std::to_string(spec.stepsDone) + "/" + std::to_string(spec.stepsTotal)};
+            localizedFormat("%lld/%lld", {spec.stepsDone, spec.stepsTotal})};
   }
   if (spec.isAchieved) return {1.0, localized("Цель достигнута"), std::nullopt, std::nullopt};
   return {std::nullopt, localized("Шагов пока нет"), std::nullopt, std::nullopt};

@@ -32,16 +32,47 @@ constexpr UChar32 kPopIsolate = 0x2069;
 // Marks and embeddings a terminal shows as boxes: LRM, RLM, ALM, LRE … RLO.
 bool isOtherDirectionMark(UChar32 c) { return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E); }
 
-// Whether right-to-left text would misplace this character without an
-// isolate around it: a left-to-right letter or a digit.
-bool needsIsolate(UChar32 c) {
-  switch (u_charDirection(c)) {
-    case U_LEFT_TO_RIGHT:
-    case U_EUROPEAN_NUMBER:
-    case U_ARABIC_NUMBER: return true;
-    default: return false;
+// What a piece holds that decides whether right-to-left text would misplace
+// it without an isolate around it.
+struct PieceContent {
+  // A left-to-right letter: a Latin name or word.
+  bool leftToRightLetter = false;
+  // A right-to-left letter.
+  bool rightToLeftLetter = false;
+  // A digit of any script.
+  bool digit = false;
+  // A character the direction does not bind to a number beside it: a sign,
+  // a space or a dash ("+5", "1 / 2", "3–5").
+  bool looseMark = false;
+
+  void add(UChar32 c) {
+    switch (u_charDirection(c)) {
+      case U_LEFT_TO_RIGHT: leftToRightLetter = true; break;
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC: rightToLeftLetter = true; break;
+      case U_EUROPEAN_NUMBER:
+      case U_ARABIC_NUMBER: digit = true; break;
+      // Separators and units within a number ("1/2", "12:30", "1,5", "50%")
+      // and marks that go with what they follow.
+      case U_COMMON_NUMBER_SEPARATOR:
+      case U_EUROPEAN_NUMBER_TERMINATOR:
+      case U_DIR_NON_SPACING_MARK:
+      case U_BOUNDARY_NEUTRAL: break;
+      default: looseMark = true; break;
+    }
   }
-}
+  void add(const PieceContent& inner) {
+    leftToRightLetter = leftToRightLetter || inner.leftToRightLetter;
+    rightToLeftLetter = rightToLeftLetter || inner.rightToLeftLetter;
+    digit = digit || inner.digit;
+    looseMark = looseMark || inner.looseMark;
+  }
+  // Bare digits, and right-to-left words with numbers, read the same in a
+  // right-to-left line with an isolate or without; a Latin word does not,
+  // nor does a number with a sign, a space or a dash and no word ("+5",
+  // "1 / 2"), which the isolate lays out left to right.
+  bool needsIsolate() const { return leftToRightLetter || (!rightToLeftLetter && digit && looseMark); }
+};
 
 }  // namespace
 
@@ -51,22 +82,31 @@ std::string terminalDirectionText(std::string_view text, bool rightToLeft) {
   // order in which they open.
   std::vector<bool> kept;
   if (rightToLeft) {
-    std::vector<std::size_t> open;
+    std::vector<std::pair<std::size_t, PieceContent>> open;
+    // A piece that needs its isolate makes the one around it needed too;
+    // one that does not stands in it as its characters do.
+    const auto closeInnermost = [&open, &kept] {
+      const auto [closed, content] = open.back();
+      open.pop_back();
+      kept[closed] = content.needsIsolate();
+      if (open.empty()) return;
+      open.back().second.add(content);
+      if (kept[closed]) open.back().second.leftToRightLetter = true;
+    };
     for (int32_t i = 0; i < length;) {
       UChar32 c = 0;
       U8_NEXT(text.data(), i, length, c);
       if (isIsolateStart(c)) {
-        open.push_back(kept.size());
+        open.emplace_back(kept.size(), PieceContent());
         kept.push_back(false);
       } else if (c == kPopIsolate && !open.empty()) {
-        const std::size_t closed = open.back();
-        open.pop_back();
-        // A piece that needs its isolate makes the one around it needed too.
-        if (kept[closed] && !open.empty()) kept[open.back()] = true;
-      } else if (!open.empty() && needsIsolate(c)) {
-        kept[open.back()] = true;
+        closeInnermost();
+      } else if (!open.empty()) {
+        open.back().second.add(c);
       }
     }
+    // An isolate left open holds what follows it to the end of the text.
+    while (!open.empty()) closeInnermost();
   }
   std::string out;
   out.reserve(text.size());

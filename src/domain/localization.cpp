@@ -145,6 +145,20 @@ std::optional<std::pair<std::size_t, std::size_t>> positionAt(std::string_view t
 constexpr std::string_view kLeftToRightIsolate = "\u2066";
 constexpr std::string_view kFirstStrongIsolate = "\u2068";
 constexpr std::string_view kPopDirectionalIsolate = "\u2069";
+constexpr std::string_view kLeftToRightMark = "\u200E";
+
+// Whether `text` holds a digit that keeps its right-to-left weight in a
+// left-to-right piece (Arabic-Indic digits; Latin ones take the piece's
+// direction).
+bool holdsArabicNumber(std::string_view text) {
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), i, length, c);
+    if (c >= 0 && u_charDirection(c) == U_ARABIC_NUMBER) return true;
+  }
+  return false;
+}
 
 // Whether the "%" at `pos` is a percent sign written alone ("%lld%"): one
 // that neither doubles nor starts a placeholder.
@@ -222,6 +236,33 @@ void appendLiteral(std::string& out, std::string_view piece, bool isolate) {
   out.append(piece.substr(copied));
 }
 
+// Whether the first strong character of `text` is written right to left;
+// none when it has no letter. Characters inside isolates it holds are
+// passed over, as the isolate's own direction is theirs.
+std::optional<bool> firstStrongIsRightToLeft(std::string_view text) {
+  const auto length = static_cast<int32_t>(text.size());
+  int depth = 0;
+  for (int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), i, length, c);
+    switch (u_charDirection(c)) {
+      case U_LEFT_TO_RIGHT_ISOLATE:
+      case U_RIGHT_TO_LEFT_ISOLATE:
+      case U_FIRST_STRONG_ISOLATE: ++depth; break;
+      case U_POP_DIRECTIONAL_ISOLATE: depth = depth > 0 ? depth - 1 : 0; break;
+      case U_LEFT_TO_RIGHT:
+        if (depth == 0) return false;
+        break;
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC:
+        if (depth == 0) return true;
+        break;
+      default: break;
+    }
+  }
+  return std::nullopt;
+}
+
 // Whether `argument` is a number: a whole number, or a text that starts
 // with a digit of any script ("1 000", "٢٫٥").
 bool isNumber(const FormatArgument& argument) {
@@ -265,8 +306,14 @@ bool onlyNumbersAndSigns(std::string_view format) {
 // U+2069), so the sign stays before the digits ("+5", not "5+"), in every
 // template and translation alike. A number's percent sign goes inside its
 // isolate, so "50%" reads as ICU writes a percentage there and not "%50".
-// A template of numbers and signs alone ("1/8") is one left-to-right piece:
+// Left to right, a text whose first strong character is written right to
+// left is isolated as well. A template of numbers and signs alone ("1/8")
+// is one left-to-right piece:
 // isolated one by one, its numbers would be laid out from the right ("8/1").
+// Arabic-Indic digits keep a right-to-left weight even there, and the
+// spaces of "٠ / ١" between two of them would turn the pair round ("١ / ٠"):
+// a left-to-right mark after each such number holds the spaces and signs
+// to the piece's direction.
 std::string fill(std::string_view format, std::span<const FormatArgument> arguments, const std::string& localeId) {
   const bool rightToLeft = lookupCache().rightToLeft(localeId);
   const bool wholeLeftToRight = rightToLeft && onlyNumbersAndSigns(format);
@@ -321,7 +368,14 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
         out += kFirstStrongIsolate;
       }
     }
-    if (const auto* text = std::get_if<std::string>(&argument)) {
+    // Left to right, a text whose first letter is written right to left (a
+    // name in Arabic or Hebrew) is isolated too, so it reads as it does on
+    // its own ("Yoga يوغا 10" and "يوغا Yoga 10" each in one order).
+    const auto* inserted = std::get_if<std::string>(&argument);
+    const bool isolateRightToLeftText =
+        !rightToLeft && inserted != nullptr && firstStrongIsRightToLeft(*inserted).value_or(false);
+    if (isolateRightToLeftText) out += kFirstStrongIsolate;
+    if (const auto* text = inserted) {
       out += *text;
       // A sentence that ends on an inserted text already ending in a full
       // stop ("7–9 грудня 2026 р.", "Д. Т.") takes no second one; an
@@ -331,7 +385,9 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
         length += 1;
       }
     } else {
-      out += numberText(std::get<std::int64_t>(argument), localeId);
+      const std::string number = numberText(std::get<std::int64_t>(argument), localeId);
+      out += number;
+      if (wholeLeftToRight && holdsArabicNumber(number)) out += kLeftToRightMark;
       if (isolate && format.substr(pos + length, 2) == "%%") {
         out += '%';
         length += 2;
@@ -340,7 +396,7 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
         length += 1;
       }
     }
-    if (isolate) out += kPopDirectionalIsolate;
+    if (isolate || isolateRightToLeftText) out += kPopDirectionalIsolate;
     i = pos + length;
   }
   if (wholeLeftToRight) out += kPopDirectionalIsolate;
@@ -348,6 +404,15 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
 }
 
 }  // namespace
+
+std::string displayedName(std::string_view name) {
+  const bool interfaceRightToLeft = lookupCache().rightToLeft(appLocale());
+  if (firstStrongIsRightToLeft(name).value_or(false) == interfaceRightToLeft) return std::string(name);
+  std::string shown;
+  shown.reserve(name.size() + kFirstStrongIsolate.size() + kPopDirectionalIsolate.size());
+  shown.append(kFirstStrongIsolate).append(name).append(kPopDirectionalIsolate);
+  return shown;
+}
 
 std::string localized(std::string_view source) { return localized(source, *currentLanguageBundle()); }
 

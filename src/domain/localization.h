@@ -38,7 +38,8 @@ using FormatArgument = std::variant<std::string, std::int64_t>;
 // ("other" without one), falling back to "other", then to the source.
 // When the locale's language is written right to left, each inserted value
 // is wrapped in the Unicode isolates U+2068 and U+2069 so that it keeps its
-// place among the words around it.
+// place among the words around it; in a language written left to right, so
+// is an inserted text whose first strong character is written right to left.
 std::string localizedFormat(std::string_view sourceFormat, std::initializer_list<FormatArgument> arguments);
 
 // The variant of the plural entry `key` in the interface language's table
@@ -47,6 +48,16 @@ std::string localizedFormat(std::string_view sourceFormat, std::initializer_list
 // "0.25"), so English picks "one" for "1" and "other" for "1.5". None when
 // the table has no plural entry under `key`.
 std::optional<std::string> pluralVariantForDecimal(std::string_view key, std::string_view decimal);
+
+// A name a person gave (a habit's, a goal's, a step's…) as every place that
+// shows it on its own draws it: in the direction of its own first strong
+// character, whatever the direction of the window or line around it, so
+// "Yoga يوغا 10" reads alike on every screen and in its editor. Where that
+// direction is not the interface language's (a Latin name in Hebrew, an
+// Arabic one in English), the name comes wrapped in the isolates U+2068 …
+// U+2069; otherwise as it is. A name without a letter reads left to right.
+// For showing only: what is stored or edited is the name itself.
+std::string displayedName(std::string_view name);
 
 // `localized` in a given bundle rather than the interface language's.
 std::string localized(std::string_view source, const LanguageBundle& bundle);

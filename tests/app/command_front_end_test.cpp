@@ -11,6 +11,7 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -229,6 +230,38 @@ TEST_F(CommandFrontEndTest, RepliesToATerminalShowControlsAndElideLongNames) {
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
   EXPECT_NE(result.out.find("ШШШ…"), std::string::npos);
   EXPECT_LT(result.out.size(), 2000u);
+}
+
+// Right to left, a reply to a terminal keeps a direction isolate only around
+// a Latin name: digits read in place without one ("בוצע 1 מתוך 2"), and a
+// plain terminal draws every mark as a box.
+TEST_F(CommandFrontEndTest, RightToLeftRepliesIsolateOnlyLatinNames) {
+  {
+    StoreProvider stores(home.path());
+    ModelContext& context = stores.container(false).mainContext();
+    for (const std::string title : {"Run", "ריצה"}) {
+      ScheduleRule rule;
+      rule.cadence = Cadence::daily;
+      rule.effectiveFrom = LocalDate(2020, 1, 1);
+      context.insert(std::make_shared<Habit>(Uuid::generate(), title, LocalDate(2020, 1, 1), rule, 0, Instant(0)));
+    }
+    context.save();
+  }
+  const struct {
+    const char* locale;
+    const char* language;
+  } kCases[] = {{"he_IL.UTF-8", "he"}, {"ar_SA.UTF-8", "ar"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    locale = c.locale;
+    language = c.language;
+    const Outcome result = run("day", true);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const QString out = QString::fromStdString(result.out);
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("[\u2066-\u2068][^\u2069]*Run")))) << result.out;
+    EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("[\u2066-\u2069][0-9\u0660-\u0669]")))) << result.out;
+    EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("[0-9\u0660-\u0669][\u2066-\u2069]")))) << result.out;
+  }
 }
 
 // What stands in place of a file the program reads from outside is read only

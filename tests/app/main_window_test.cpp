@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <QAction>
@@ -182,8 +183,41 @@ TEST(MainWindowTest, ALanguageSwitchRedrawsMenusTabsAndDirectionAtOnce) {
   EXPECT_EQ(window.rootView()->layoutDirection(), Qt::LeftToRight);
 }
 
-// In every language each menu title and item carries an access key, none
-// shared within its menu; F10 opens the first menu.
+// The character a menu text marks as its access key ("&"), or none.
+std::optional<QChar> accessKeyOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] != u'&') return text[i + 1];
+    ++i;
+  }
+  return std::nullopt;
+}
+
+// Whether Alt and `key` can be pressed on a keyboard: a digit, or a letter
+// of an alphabet, not a mark of a syllabary (the Japanese "ー", which belongs
+// to every script), nor a character an input method makes.
+bool typedWithAlt(QChar key) {
+  if (key.decompositionTag() == QChar::Wide || key.decompositionTag() == QChar::Narrow) return false;
+  if (key.isDigit()) return true;
+  const QChar::Category category = key.category();
+  const bool letter = category == QChar::Letter_Uppercase || category == QChar::Letter_Lowercase ||
+                      category == QChar::Letter_Titlecase || category == QChar::Letter_Other;
+  switch (key.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+      return false;
+    default:
+      return letter;
+  }
+}
+
+// In every language each menu title and item carries an access key that Alt
+// and a key of the keyboard press, none shared within its menu; F10 opens the
+// first menu.
 TEST(MainWindowTest, MenusCarryAccessKeysInEveryLanguageAndF10OpensThem) {
   ensureApplication();
   WindowFixture f;
@@ -199,6 +233,8 @@ TEST(MainWindowTest, MenusCarryAccessKeysInEveryLanguageAndF10OpensThem) {
       if (action->isSeparator()) continue;
       const QKeySequence key = QKeySequence::mnemonic(action->text());
       EXPECT_FALSE(key.isEmpty()) << action->text().toStdString();
+      const std::optional<QChar> typed = accessKeyOf(action->text());
+      EXPECT_TRUE(typed && typedWithAlt(*typed)) << action->text().toStdString();
       EXPECT_FALSE(keys.contains(key)) << action->text().toStdString();
       keys.insert(key);
     }

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
@@ -35,11 +37,14 @@
 #include "store/tracker_log.h"
 #include "support/files.h"
 #include "support/language_test_environment.h"
+#include "support/visual_text.h"
 #include "ui/calendar/habit_grid_view.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/colors.h"
+#include "ui/components/ink_label.h"
 #include "ui/components/readable_ink.h"
+#include "ui/goals/goal_list_model.h"
 #include "ui/components/undo_bar.h"
 #include "ui/pixels.h"
 #include "ui/stats/daily_chart_card.h"
@@ -101,13 +106,21 @@ TEST(RightToLeftWindowTest, TheDailyChartRunsTheWayTheLanguageReads) {
 }
 
 // The file dialog Qt draws reads like the window around it: its folder
-// path left to right in a right-to-left language, and its files' dates as
-// the interface language writes dates, not as the system's locale does.
+// path left to right in a right-to-left language, and its files' dates,
+// sizes and types as the interface language writes them, not as the
+// system's locale (here C) does.
 TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
   const struct {
     const char* locale;
     const char* language;
-  } kCases[] = {{"he_IL", "he"}, {"ar_SA@numbers=latn", "ar"}, {"de_DE", "de"}};
+    // The size and the type of a JSON file of 4055 bytes.
+    const char* size;
+    const char* type;
+  } kCases[] = {
+      {"he_IL", "he", "3.96 KiB", "מסמך JSON"},
+      {"ar_SA@numbers=latn", "ar", "3.96 KiB", "مستند JSON"},
+      {"de_DE", "de", "3,96 KiB", "JSON-Dokument"},
+  };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.language);
     test::WindowFixture f;
@@ -115,7 +128,7 @@ TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
     test::storeLanguageIn(f.settings, c.locale, {c.language});
     const test::TempFolder folder;
     const auto file = folder.path() / "copy.json";
-    test::writeText(file, "{}");
+    test::writeText(file, "\"" + std::string(4053, 'a') + "\"");
     const Instant changed = Instant::fromUnixSeconds(
         static_cast<double>(QFileInfo(QString::fromStdString(file.string())).lastModified().toSecsSinceEpoch()));
     f.open();
@@ -171,12 +184,15 @@ TEST(RightToLeftWindowTest, TheFileDialogReadsLikeTheWindow) {
       auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
       EXPECT_NE(list, nullptr);
       if (list != nullptr) {
-        const auto dateOf = [list] {
+        const auto columnOf = [list](int column) {
           const QModelIndex root = list->rootIndex();
-          return list->model()->rowCount(root) == 0 ? QString() : list->model()->index(0, 3, root).data().toString();
+          return list->model()->rowCount(root) == 0 ? QString()
+                                                    : list->model()->index(0, column, root).data().toString();
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dateOf().isEmpty(); }));
-        EXPECT_EQ(dateOf().toStdString(), dateTimeText(changed, ""));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !columnOf(3).isEmpty(); }));
+        EXPECT_EQ(columnOf(1).toStdString(), c.size);
+        EXPECT_EQ(columnOf(2).toStdString(), c.type);
+        EXPECT_EQ(columnOf(3).toStdString(), dateTimeText(changed, ""));
       }
       dialog->reject();
     });
@@ -284,6 +300,86 @@ TEST(RightToLeftWindowTest, TheLineThatOpensAWeekStandsOnItsFirstDay) {
       }
     }
     EXPECT_GE(measured, 2);
+  }
+}
+
+// A text a window shows now, with the direction of the line it is laid out
+// in: the program's own labels take the window's, Qt's plain labels their
+// text's own, and the titles the rows of the goal list draw the window's.
+struct ShownText {
+  std::string text;
+  bool rightToLeftLine;
+  bool goalListRow;
+};
+
+std::vector<ShownText> shownTexts(const QWidget& window) {
+  const bool rightToLeft = window.layoutDirection() == Qt::RightToLeft;
+  std::vector<ShownText> texts;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&window)) continue;
+    const bool line = qobject_cast<const InkLabel*>(label) != nullptr ? rightToLeft : label->text().isRightToLeft();
+    texts.push_back({label->text().toStdString(), line, false});
+  }
+  for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+    const auto* goals = qobject_cast<const GoalListModel*>(view->model());
+    if (!view->isVisibleTo(&window) || goals == nullptr) continue;
+    for (int row = 0; row < goals->rowCount(); ++row) {
+      texts.push_back({goals->index(row).data(GoalListModel::ShownTitleRole).toString().toStdString(), rightToLeft, true});
+    }
+  }
+  return texts;
+}
+
+// A name reads in one order on every screen: the order its own first strong
+// character gives it, as its editor shows it, whichever way the window
+// reads. "Yoga يوغا 10" showed as "10 يوغا Yoga" on Today and "iPhone ١٦ برو"
+// differently in the goal list than in the texts around it; left to right,
+// "يوغا Yoga 10" turned round the same way.
+TEST(RightToLeftWindowTest, ANameReadsInOneOrderOnEveryScreen) {
+  const struct {
+    const char* locale;
+    const char* language;
+    const char* habit;
+    const char* goal;
+  } kCases[] = {
+      {"ar_SA", "ar", "Yoga يوغا 10", "iPhone ١٦ برو"},
+      {"he_IL", "he", "Yoga יוגה 10", "10 Run"},
+      {"en_US", "en", "يوغا Yoga 10", "برو iPhone ١٦"},
+  };
+  const AppTab kScreens[] = {AppTab::today, AppTab::goals, AppTab::calendar, AppTab::stats};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    test::WindowFixture f;
+    const test::ScopedLanguageEnvironment scope(c.locale, {c.language});
+    test::storeLanguageIn(f.settings, c.locale, {c.language});
+    const auto habit = f.addHabit(c.habit);
+    toggleHabitDay(*habit, f.today(), f.today(), f.context(), f.services);
+    const auto goal = f.addGoal(c.goal, "steps");
+    f.addStep(*goal, c.habit);
+    f.open();
+    for (const AppTab screen : kScreens) {
+      SCOPED_TRACE(static_cast<int>(screen));
+      f.router().setTab(screen);
+      if (screen == AppTab::goals) f.router().openGoal(goal->id(), std::nullopt);
+      QApplication::processEvents();
+      int named = 0;
+      int listed = 0;
+      for (const auto& [text, rightToLeftLine, goalListRow] : shownTexts(*f.window)) {
+        for (const std::string name : {c.habit, c.goal}) {
+          if (text.find(name) == std::string::npos) continue;
+          ++named;
+          listed += goalListRow ? 1 : 0;
+          const std::string own = test::shownLeftToRight(name, test::readsRightToLeft(name));
+          EXPECT_NE(test::shownLeftToRight(text, rightToLeftLine).find(own), std::string::npos)
+              << "«" << text << "» shows «" << test::shownLeftToRight(text, rightToLeftLine) << "», not «" << own << "»";
+        }
+      }
+      EXPECT_GT(named, 0) << "no name on the screen";
+      if (screen == AppTab::goals) {
+        EXPECT_GT(listed, 0) << "no goal in the list";
+      }
+    }
+    f.window.reset();
   }
 }
 

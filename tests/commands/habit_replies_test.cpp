@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/language_direction.h"
 #include "support/language_test_environment.h"
+#include "support/visual_text.h"
 
 namespace quelto {
 namespace {
@@ -89,6 +91,30 @@ TEST(HabitRepliesTest, SentencesAreJoinedAsTheLanguageWrites) {
     SCOPED_TRACE(c.language);
     const test::ScopedLanguageEnvironment language(c.locale, {c.language});
     EXPECT_EQ(habitReplyDayStatus(1, 3, {"Run"}, {}), c.reply);
+  }
+}
+
+// Right to left, a list of names runs right to left and each name in it
+// reads in its own direction, however many of them are Latin; left to
+// right, a Hebrew name keeps its own direction too. (Shown as the line
+// stands on the screen, from left to right.)
+TEST(HabitRepliesTest, ListedNamesEachReadInTheirOwnDirection) {
+  const struct {
+    const char* locale;
+    const char* language;
+    std::vector<std::string> titles;
+    const char* shown;
+  } kCases[] = {
+      {"he_IL", "he", {"Run", "Walk 2"}, "Walk 2 ,Run"},
+      {"he_IL", "he", {"ריצה", "Run 5"}, "Run 5 ,הציר"},
+      {"he_IL", "he", {"5 Run", "ריצה"}, "הציר ,5 Run"},
+      {"en_US", "en", {"Run", "ריצה 2"}, "Run, 2 הציר"},
+      {"en_US", "en", {"Run", "2 ריצה"}, "Run, הציר 2"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shown);
+    const test::ScopedLanguageEnvironment language(c.locale, {c.language});
+    EXPECT_EQ(test::shownLeftToRight(habitReplyTitleList(c.titles), isRightToLeftLanguage(c.language)), c.shown);
   }
 }
 

@@ -143,11 +143,25 @@ TEST(DateTextsTest, DateTimeTextUsesTheGivenZone) {
       {"Russian across midnight", {"ru_RU", "ru"}, "America/Los_Angeles", "6 марта 2025, 22:05"},
       {"English", {"en_US", "en"}, "Europe/Moscow", "March 7, 2025 at 9:05\u202FAM"},
       {"German", {"de_DE", "de"}, "Europe/Berlin", "7. März 2025 um 07:05"},
+      {"Azerbaijani, joined in its own way", {"az_AZ", "az"}, "Asia/Baku", "7 mart 2025 10:05"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const ChosenLanguage language(c.locale);
     EXPECT_EQ(dateTimeText(instant, c.zone), c.expected);
+  }
+}
+
+// No language joins a date and its time with the English "at" that ICU's
+// root data holds, which some languages' data leave in place.
+TEST(DateTextsTest, DateTimeTextsJoinInEveryLanguagesOwnWords) {
+  const Instant instant = noonDate(LocalDate(2026, 12, 17));
+  for (const std::string_view code : supportedLanguageCodes()) {
+    if (code == "en") continue;
+    SCOPED_TRACE(code);
+    const std::string chosen(code);
+    const ChosenLanguage language({"en_US", chosen.c_str()});
+    EXPECT_EQ(dateTimeText(instant, "UTC").find(" at "), std::string::npos) << dateTimeText(instant, "UTC");
   }
 }
 

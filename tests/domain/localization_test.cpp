@@ -5,6 +5,7 @@
 #include "domain/interface_language.h"
 #include "domain/text_context.h"
 #include "support/language_test_environment.h"
+#include "support/visual_text.h"
 
 namespace quelto {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(LocalizationTest, NumbersKeepTheirSignsInRightToLeftLanguages) {
   } kCases[] = {
       {"ratio", format("%lld/%lld", {one, eight}, "ar@numbers=latn"), "\u20661/8\u2069"},
       {"ratio with spaces", format("%lld / %lld", {one, four}, "he"), "\u20661 / 4\u2069"},
-      {"ratio in Arabic digits", format("%lld/%lld", {one, eight}, "ar_EG"), "\u2066١/٨\u2069"},
+      {"ratio in Arabic digits", format("%lld/%lld", {one, eight}, "ar_EG"), "\u2066١\u200E/٨\u200E\u2069"},
       {"bare percentage", format("%lld%%", {half}, "ar@numbers=latn"), "\u206650%\u2069"},
       {"percentage written with one sign", format("%lld% · %@", {half, std::string("x")}, "ar@numbers=latn"),
        "\u206850%\u2069 · \u2068x\u2069"},
@@ -159,6 +160,56 @@ TEST_F(LocalizationTest, NumbersKeepTheirSignsInRightToLeftLanguages) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.text, c.expected);
   }
+}
+
+// A pair of numbers reads in one order in a right-to-left line, the first
+// number on the left, whatever its digits and the spaces around its sign:
+// Arabic-Indic digits kept a right-to-left weight, and "٠ / ١" showed as
+// "١ / ٠" beside a ring saying "٠/١".
+TEST_F(LocalizationTest, APairOfNumbersReadsInOneOrderRightToLeft) {
+  const auto english = languageBundle("en");
+  const struct {
+    const char* locale;
+    const char* format;
+    const char* shown;
+  } kCases[] = {
+      {"he", "%lld/%lld", "0/1"},          {"he", "%lld / %lld", "0 / 1"},
+      {"ar_EG", "%lld/%lld", "٠/١"},       {"ar_EG", "%lld / %lld", "٠ / ١"},
+      {"ar@numbers=latn", "%lld / %lld", "0 / 1"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.format);
+    const std::string text = localizedFormat(c.format, {std::int64_t{0}, std::int64_t{1}}, *english, c.locale);
+    EXPECT_EQ(test::shownLeftToRight(text, true), c.shown);
+  }
+}
+
+// A name reads in the order of its own first strong character wherever it
+// is shown, on its own or inside a sentence, in a window of either
+// direction; left to right, a name in Arabic inside a sentence turned round
+// ("Отмечено: يوغا Yoga 10" showed the Latin part first).
+TEST_F(LocalizationTest, NamesReadInTheirOwnDirectionOnTheirOwnAndInSentences) {
+  const struct {
+    const char* language;
+    const char* name;
+  } kCases[] = {
+      {"ar", "Yoga يوغا 10"}, {"ar", "iPhone ١٦ برو"}, {"he", "10 Run"},  {"ar", "يوغا Yoga 10"},
+      {"de", "يوغا Yoga 10"}, {"ru", "برو iPhone ١٦"},  {"de", "Yoga يوغا 10"}, {"ru", "Бег 5"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.name);
+    setAppLanguage(c.language);
+    const bool rightToLeftLine = std::string_view(c.language) == "ar" || std::string_view(c.language) == "he";
+    const std::string own = test::shownLeftToRight(c.name, test::readsRightToLeft(c.name));
+    EXPECT_EQ(test::shownLeftToRight(displayedName(c.name), rightToLeftLine), own);
+    const std::string sentence = localizedFormat("Отмечено: %@.", {std::string(c.name)});
+    EXPECT_NE(test::shownLeftToRight(sentence, rightToLeftLine).find(own), std::string::npos)
+        << test::shownLeftToRight(sentence, rightToLeftLine);
+  }
+  // What is not shown on its own is left as it is: a name in the language's
+  // own direction takes no marks.
+  setAppLanguage("ru");
+  EXPECT_EQ(displayedName("Бег 5"), "Бег 5");
 }
 
 TEST_F(LocalizationTest, SwitchingTheLanguageChangesLocaleAndTexts) {

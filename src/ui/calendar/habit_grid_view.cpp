@@ -231,9 +231,9 @@ class HabitGridView::NameRow : public QPushButton {
   void showHabit(const std::shared_ptr<Habit>& habit) {
     habit_ = habit;
     color_ = habitColorOrGold(habit->colorName());
-    name_->setText(q(habit->title()));
+    name_->setText(q(displayedName(habit->title())));
     // The whole name, also where its column cuts it short.
-    setAccessibleName(name_->text());
+    setAccessibleName(q(habit->title()));
     setToolTip(name_->text() + u'\n' + looked("Открыть историю привычки"));
     update();
   }

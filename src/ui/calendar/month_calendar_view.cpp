@@ -205,7 +205,7 @@ class MonthHabitListView::Row : public QAbstractButton {
     badge_->setIcon(row.habit->iconName());
     const HabitColor color = habitColorOrGold(row.habit->colorName());
     badge_->setColor([color] { return habitColor(color); });
-    title_->setText(q(row.habit->title()));
+    title_->setText(q(displayedName(row.habit->title())));
     archived_->setVisible(row.archived);
     count_->setText(q(row.count));
     // Read as the habit it opens, with what the row says of it.

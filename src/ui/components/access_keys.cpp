@@ -23,7 +23,17 @@ bool typedThroughInputMethod(QChar ch) {
   }
 }
 
-bool canBeKey(QChar ch) { return ch.isLetterOrNumber() && !typedThroughInputMethod(ch); }
+// Whether Alt and this character can be pressed: a digit, or a letter of an
+// alphabet typed with a key of its own. Not a mark that lengthens the sound
+// before it (Japanese "ー"), nor another character shared by scripts, nor a
+// full-width or half-width form, all of which an input method makes.
+bool canBeKey(QChar ch) {
+  if (ch.decompositionTag() == QChar::Wide || ch.decompositionTag() == QChar::Narrow) return false;
+  if (ch.isDigit()) return true;
+  if (!ch.isLetter() || ch.category() == QChar::Letter_Modifier) return false;
+  if (ch.script() == QChar::Script_Common || ch.script() == QChar::Script_Inherited) return false;
+  return !typedThroughInputMethod(ch);
+}
 
 QChar keyOf(QChar ch) { return ch.toCaseFolded(); }
 

@@ -1,9 +1,12 @@
 #include "ui/components/app_locale_date.h"
 
+#include <optional>
+
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QTimeEdit>
 
+#include "domain/decimal_symbol.h"
 #include "domain/locale_patterns.h"
 #include "domain/localization.h"
 #include "ui/components/interface_language_look.h"
@@ -31,13 +34,19 @@ QLocale fieldLocale() {
   const QLocale locale = appQtLocale();
   const QString zero = QString::fromStdString(localeZeroDigit());
   if (locale.zeroDigit() == zero) return locale;
+  // Of the locales that write those digits, one with the decimal mark of
+  // `appLocale` too ("3.96", not the "3,96" of Arabic in Morocco).
+  const QString decimal = QString::fromStdString(localeDecimalSeparator(appLocale()));
+  std::optional<QLocale> sameDigits;
   for (const QLocale& other : QLocale::matchingLocales(locale.language(), locale.script(), QLocale::AnyTerritory)) {
-    if (other.zeroDigit() == zero && other.standaloneMonthName(1) == locale.standaloneMonthName(1) &&
-        other.amText() == locale.amText()) {
-      return other;
+    if (other.zeroDigit() != zero || other.standaloneMonthName(1) != locale.standaloneMonthName(1) ||
+        other.amText() != locale.amText()) {
+      continue;
     }
+    if (other.decimalPoint() == decimal) return other;
+    if (!sameDigits) sameDigits = other;
   }
-  return locale;
+  return sameDigits.value_or(locale);
 }
 
 QString dayEditFormat(const QLocale& locale) {

@@ -19,7 +19,7 @@ QString dayEditFormat(const QLocale& locale);
 // The Qt locale a field shows its numbers in: `appQtLocale`, or, where that
 // writes other digits than `appLocale` does (Arabic written with Latin
 // digits, "@numbers=latn"), the same language's locale that writes them and
-// names the months alike.
+// names the months alike, with `appLocale`'s decimal mark where one has it.
 QLocale fieldLocale();
 
 // The edit format of a time of day: the hours, minutes and day period of

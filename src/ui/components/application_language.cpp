@@ -11,8 +11,9 @@
 #include "domain/language_bundle.h"
 #include "domain/localization.h"
 #include "platform/settings.h"
-#include "ui/components/language_fonts.h"
+#include "ui/components/app_locale_date.h"
 #include "ui/components/interface_language_look.h"
+#include "ui/components/language_fonts.h"
 
 namespace quelto {
 
@@ -28,6 +29,7 @@ ApplicationLanguage::~ApplicationLanguage() {
   for (auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
   QGuiApplication::setLayoutDirection(previousDirection_);
   QGuiApplication::setApplicationDisplayName(previousDisplayName_);
+  QLocale::setDefault(previousLocale_);
 }
 
 void ApplicationLanguage::apply() {
@@ -53,6 +55,7 @@ void ApplicationLanguage::apply() {
   // Windows take the application's direction, not their parent's: set here,
   // it reaches every dialog and sheet, not only the main window.
   QGuiApplication::setLayoutDirection(interfaceLayoutDirection());
+  QLocale::setDefault(fieldLocale());
   QGuiApplication::setApplicationDisplayName(QString::fromStdString(localized("Квелто")));
   followInterfaceFontFamilies();
 }

@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QAbstractItemView>
 #include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -18,18 +19,27 @@ namespace quelto {
 
 namespace {
 
-// The file list's column of dates.
+// The file list's columns of sizes and of dates.
+constexpr int kSizeColumn = 1;
 constexpr int kDateColumn = 3;
 
-// Hands the file list through unchanged but for its dates, which the file
-// system model writes in the system's locale.
-class AppLocaleDates : public QIdentityProxyModel {
+// Hands the file list through unchanged but for its sizes and dates, which
+// the file system model writes in the system's locale whatever the
+// application's: sizes as Qt's default locale (the interface language's)
+// writes them, dates as the program writes every date.
+class AppLocaleSizesAndDates : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
 
   QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (files != nullptr && index.column() == kSizeColumn && role == Qt::DisplayRole) {
+      // A folder has no size to show.
+      const QModelIndex file = mapToSource(index);
+      if (!files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+    }
     if (index.column() == kDateColumn && role == Qt::DisplayRole) {
-      if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+      if (files != nullptr) {
         const QDateTime changed = files->lastModified(mapToSource(index));
         if (changed.isValid()) {
           const Instant instant = Instant::fromUnixSeconds(static_cast<double>(changed.toSecsSinceEpoch()));
@@ -103,7 +113,7 @@ void setUpFileDialog(QFileDialog& dialog) {
     // direction rather than the box's.
     folder->view()->setLayoutDirection(Qt::LeftToRight);
     folder->setItemDelegate(new LeftToRightRows(folder));
-    dialog.setProxyModel(new AppLocaleDates(&dialog));
+    dialog.setProxyModel(new AppLocaleSizesAndDates(&dialog));
   }
 }
 

@@ -9,8 +9,9 @@ namespace quelto {
 
 // Sets up a file dialog that Qt draws itself the way the program's own
 // windows read: its folder path left to right in a right-to-left window
-// ("/tmp/h2", not "tmp/h2/"), and its files' dates written in `appLocale`,
-// as every other date, not in the system's locale. A desktop's own dialog,
+// ("/tmp/h2", not "tmp/h2/"), its files' dates written in `appLocale`, as
+// every other date, and their sizes in Qt's default locale, not in the
+// system's locale. A desktop's own dialog,
 // where one is used, is left as the desktop makes it.
 void setUpFileDialog(QFileDialog& dialog);
 

@@ -1,9 +1,12 @@
 #include "ui/components/fonts.h"
 
+#include <clocale>
 #include <map>
+#include <string>
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QTextLayout>
 
 #include "ui/components/language_fonts.h"
 #include "ui/components/symbol_icon.h"
@@ -45,7 +48,34 @@ QFont textFont(TextStyle style, QFont::Weight weight) {
   return font;
 }
 
+namespace {
+
+// Qt shapes every text with the language HarfBuzz takes from the C
+// library's character locale the first time anything is shaped, and keeps
+// it for the life of the process. A font's language-specific forms follow
+// that language, not the font: on a zh_CN system the Japanese and the
+// Traditional Chinese Noto Sans CJK faces draw 今, 骨 and 直 in their
+// Simplified Chinese forms, on a ja_JP system the Chinese faces draw the
+// Japanese ones. So the first text is shaped while the character locale is
+// "C", a language of no forms of its own: each face then draws its own
+// forms, the interface language's face chooses them, and a change of
+// language at run time chooses again. Called before any window exists,
+// while the main thread is the only one drawing.
+void shapeInNoSystemLanguage() {
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string system = current != nullptr ? current : "C";
+  std::setlocale(LC_CTYPE, "C");
+  QTextLayout layout(QStringLiteral("0"), textFont(TextStyle::body));
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  std::setlocale(LC_CTYPE, system.c_str());
+}
+
+}  // namespace
+
 bool installApplicationFonts() {
+  shapeInNoSystemLanguage();
   const bool hasText = QFontDatabase::families().contains(QString::fromLatin1(kTextFontFamily));
   QApplication::setFont(textFont(TextStyle::body));
   return loadSymbolFont() && hasText;

@@ -24,8 +24,11 @@ enum class TextStyle {
 inline constexpr char kTextFontFamily[] = "Noto Sans";
 
 // Makes Noto Sans at the body size the application's font and loads the
-// symbol font. Call once after the QApplication is made. Returns false when
-// either font is missing (the system's fallbacks then draw).
+// symbol font; texts take the letterforms of their font, never those of the
+// system's language (Han characters as the interface language writes them).
+// Call once after the QApplication is made, before anything is drawn.
+// Returns false when either font is missing (the system's fallbacks then
+// draw).
 bool installApplicationFonts();
 
 // The size of a style in pixels at the screen's logical resolution.

@@ -16,8 +16,10 @@ QStringList interfaceFontFamilies();
 QStringList withInterfaceCjkFamily(QStringList families);
 
 // Gives the application's font, and every widget's own font that is set in
-// Noto Sans, the families of the current interface language. Call after the
-// language changes.
+// Noto Sans, the families of the current interface language; when the CJK
+// face changes, Qt forgets the faces it chose for the previous families, so
+// Han characters are drawn as a fresh start in the language draws them.
+// Call after the language changes.
 void followInterfaceFontFamilies();
 
 }  // namespace quelto

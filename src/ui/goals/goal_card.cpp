@@ -89,7 +89,7 @@ void GoalCard::setContent(const GoalCardContent& content, const QImage& photo) {
   QFont titleFont = textFont(TextStyle::subheadline, QFont::DemiBold);
   if (content.tracked) titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
   title_->setFont(titleFont);
-  title_->setText(qs(content.title));
+  title_->setText(qs(displayedName(content.title)));
 
   // Chips stay as widgets while their count stays; only their data changes.
   std::vector<Chip*> chips;

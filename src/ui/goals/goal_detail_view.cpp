@@ -465,7 +465,7 @@ void GoalDetailView::updateResult() {
   sphereChip_->setData(chips[0]);
   kindChip_->setData(chips[1]);
   pinMark_->setVisible(model_->pinned());
-  title_->setText(qs(goal.title()));
+  title_->setText(qs(displayedName(goal.title())));
   const auto caption = goal.visibleCaption();
   caption_->setVisible(caption.has_value());
   caption_->setText(qs(caption.value_or("")));

@@ -76,6 +76,7 @@ QVariant GoalListModel::data(const QModelIndex& index, int role) const {
   const GoalRowContent& row = rows_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole: return qs(row.title);
+    case ShownTitleRole: return qs(displayedName(row.title));
     case Qt::AccessibleTextRole:
       return spokenText(row.title + ", " + row.caption + ", " + row.percent +
                         (row.pinned ? ", " + localized("Закреплена") : std::string()));
@@ -130,7 +131,8 @@ void GoalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   const QFont captionFont = textFont(TextStyle::caption);
   const QFontMetrics titleMetrics(titleFont);
   const QFontMetrics captionMetrics(captionFont);
-  const QString title = titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textBox.width());
+  const QString title = titleMetrics.elidedText(index.data(GoalListModel::ShownTitleRole).toString(), Qt::ElideRight,
+                                                textBox.width());
   const QString caption =
       captionMetrics.elidedText(index.data(GoalListModel::CaptionRole).toString(), Qt::ElideRight, textBox.width());
   const int blockHeight = titleMetrics.height() + 2 + captionMetrics.height();

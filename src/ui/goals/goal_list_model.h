@@ -23,6 +23,10 @@ class GoalListModel : public QAbstractListModel {
     PercentRole,
     FractionRole,  // a double, or invalid without a share
     PinnedRole,
+    // The title as the row draws it, read in its own direction
+    // (`displayedName`); the display role keeps the title itself, which
+    // typing its first letters finds.
+    ShownTitleRole,
   };
 
   explicit GoalListModel(QObject* parent = nullptr);

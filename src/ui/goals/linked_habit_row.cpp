@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "domain/localization.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/habit_badge.h"
@@ -60,7 +61,7 @@ LinkedHabitRow::LinkedHabitRow(const LinkedHabitRowContent& content, QWidget* pa
 void LinkedHabitRow::setContent(const LinkedHabitRowContent& content) {
   badge_->setIcon(content.iconName);
   badge_->setColor(habitInk(content.colorName));
-  title_->setText(qs(content.title));
+  title_->setText(qs(displayedName(content.title)));
   today_->setText(qs(content.todayText));
   month_->setText(qs(content.monthText));
   // The strip's cells stay; only their states change (fourteen or none).

@@ -129,7 +129,7 @@ PlanBlock::PlanBlock(PlanBlockModel& model, PlanTrackerRow::Hooks trackerHooks, 
     if (!linkable.empty()) {
       QMenu* link = menu->addMenu(qs(localized("Привязать привычку")));
       for (const LinkableHabit& habit : linkable) {
-        link->addAction(qs(habit.title), [this, id = habit.id] { model_.linkHabit(id); });
+        link->addAction(qs(displayedName(habit.title)), [this, id = habit.id] { model_.linkHabit(id); });
       }
     }
     menu->addAction(symbolIcon("plus", primaryTextColor), qs(localized("Создать привычку")),

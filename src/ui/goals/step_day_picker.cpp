@@ -49,7 +49,7 @@ StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, st
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   buttons->addPrimary(qs(localized("Готово")), [this] { save(); });
-  QVBoxLayout* column = layOutSheet(this, buttons, qs(step_->title())).content;
+  QVBoxLayout* column = layOutSheet(this, buttons, qs(displayedName(step_->title()))).content;
 
   auto* section = new CardSection;
   calendar_ = new QCalendarWidget;

@@ -110,7 +110,7 @@ void StepRow::setContent(const StepRowContent& content) {
   font.setStrikeOut(content.done);
   title_->setFont(font);
   title_->setInk(content.done ? InkProvider(secondaryTextColor) : InkProvider(primaryTextColor));
-  title_->setText(qs(content.title));
+  title_->setText(qs(displayedName(content.title)));
   badge_->setVisible(content.requiredBadge);
   day_->setVisible(content.plannedDay.has_value());
   day_->setText(qs(content.plannedDay.value_or("")));

@@ -300,7 +300,7 @@ void HabitHistoryView::showHeader() {
   badge_->setIcon(header_.icon);
   const HabitColor color = header_.color;
   badge_->setColor([color] { return habitColor(color); });
-  title_->setText(qs(header_.title));
+  title_->setText(qs(displayedName(header_.title)));
   subtitle_->setText(qs(header_.subtitle));
   details_->setText(qs(header_.details));
   details_->setVisible(!header_.details.empty());

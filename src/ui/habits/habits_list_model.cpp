@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include "domain/localization.h"
 #include "store/habit.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -103,6 +104,7 @@ QVariant HabitsListModel::data(const QModelIndex& index, int role) const {
   const HabitsListRow& row = rows_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole: return qs(row.title);
+    case ShownTitleRole: return qs(displayedName(row.title));
     case Qt::AccessibleTextRole: return qs(row.title + ", " + row.subtitle);
     case HabitIdRole: return qs(row.id.toString());
     case SubtitleRole: return qs(row.subtitle);
@@ -233,7 +235,8 @@ void HabitsListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   painter->setFont(titleFont);
   painter->setPen(inks.title);
   painter->drawText(QRect(text.left(), top, text.width(), titleHeight), align,
-                    QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+                    QFontMetrics(titleFont).elidedText(index.data(HabitsListModel::ShownTitleRole).toString(),
+                                                       Qt::ElideRight, text.width()));
   painter->setFont(subtitleFont);
   painter->setPen(inks.secondary);
   painter->drawText(QRect(text.left(), top + titleHeight + 2, text.width(), subtitleHeight), align,

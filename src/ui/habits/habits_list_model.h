@@ -52,6 +52,10 @@ class HabitsListModel : public QAbstractListModel {
     SubtitleRole,
     IconRole,
     ColorRole,  // the habit colour's index
+    // The title as the row draws it, read in its own direction
+    // (`displayedName`); the display role keeps the title itself, which
+    // typing its first letters finds.
+    ShownTitleRole,
   };
   using MoveHandler = std::function<void(const std::vector<std::shared_ptr<Habit>>& shown,
                                          const std::vector<std::int64_t>& offsets, std::int64_t destination)>;

@@ -37,7 +37,7 @@ QWidget* streakRow(const TrophyStreakRow& row) {
   line->addWidget(new SymbolLabel("flame.fill", row.flameLit ? InkProvider(Color::highlight) : Color::mutedInk, 18));
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(label(row.title, TextStyle::body));
+  texts->addWidget(label(displayedName(row.title), TextStyle::body));
   texts->addWidget(label(row.currentText, TextStyle::caption, QFont::Normal, secondaryTextColor));
   texts->addWidget(label(row.bestText, TextStyle::caption, QFont::Normal, secondaryTextColor));
   line->addLayout(texts, 1);

@@ -276,7 +276,7 @@ class HabitsBreakdownView::HabitRow : public QWidget {
     badge_->setIcon(model.habit->iconName());
     const HabitColor color = habitColorOrGold(model.habit->colorName());
     badge_->setColor([color] { return habitColor(color); });
-    title_->setText(q(model.habit->title()));
+    title_->setText(q(displayedName(model.habit->title())));
     caption_->setText(q(model.caption));
     delta_->setPoints(model.points);
     setAccessibleName(title_->text() + QStringLiteral(", ") + caption_->text());
@@ -331,7 +331,7 @@ class HabitsBreakdownView::StableRow : public QWidget {
   }
   void showRow(const HabitsBreakdownModel::StableRow& model) {
     number_->setText(q(localizedFormat("%lld", {model.number})));
-    title_->setText(q(model.habit->title()));
+    title_->setText(q(displayedName(model.habit->title())));
     percent_->setText(q(model.percent));
   }
 
@@ -355,7 +355,7 @@ class HabitsBreakdownView::ChangeRow : public QWidget {
     row->addWidget(delta_);
   }
   void showRow(const HabitsBreakdownModel::ChangeRow& model) {
-    title_->setText(q(model.habit->title()));
+    title_->setText(q(displayedName(model.habit->title())));
     rates_->setText(q(model.rates));
     delta_->setPoints(model.points);
   }

@@ -165,13 +165,13 @@ QWidget* goalStepRow(const GoalStepRowModel& model, std::function<void()> onTogg
   layout->addWidget(mark);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  auto* title = new InkLabel(QString::fromStdString(model.title));
+  auto* title = new InkLabel(QString::fromStdString(displayedName(model.title)));
   QFont font = textFont(TextStyle::body);
   font.setStrikeOut(model.done);
   title->setFont(font);
   title->setWordWrap(true);
   texts->addWidget(title);
-  texts->addWidget(footnote(model.line));
+  texts->addWidget(footnote(displayedName(model.line)));
   layout->addLayout(texts, 1);
   return row;
 }

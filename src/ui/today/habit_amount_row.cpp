@@ -138,7 +138,7 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
   mark_->setToolTip(QString::fromStdString(model.markHint));
   // Texts are set only when they change: a new text lays the list out again.
   if (first || model.title != old.title) {
-    title_->setText(QString::fromStdString(model.title));
+    title_->setText(QString::fromStdString(displayedName(model.title)));
     open_->setAccessibleName(spokenText(model.title));
   }
   const bool failed = model.statusLineFailed;

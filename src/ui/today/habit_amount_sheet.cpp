@@ -40,7 +40,7 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
 
-  auto* title = new InkLabel(qt(model_.title()));
+  auto* title = new InkLabel(qt(displayedName(model_.title())));
   title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);

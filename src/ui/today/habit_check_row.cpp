@@ -67,7 +67,7 @@ void HabitCheckRow::setModel(const HabitRowModel& model, std::function<void()> o
   mark_->setToolTip(QString::fromStdString(model.markHint));
   // Texts are set only when they change: a new text lays the list out again.
   if (model.title != model_.title || title_->text().isEmpty()) {
-    title_->setText(QString::fromStdString(model.title));
+    title_->setText(QString::fromStdString(displayedName(model.title)));
     open_->setAccessibleName(spokenText(model.title));
   }
   if (model.statusLine != model_.statusLine || subtitle_->text().isEmpty()) {

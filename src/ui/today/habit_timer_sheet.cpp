@@ -58,7 +58,7 @@ HabitTimerSheet::HabitTimerSheet(std::shared_ptr<Habit> habit, HabitTimerCenter&
   close->setText(qt(localized("Закрыть")));
   connect(close, &QToolButton::clicked, this, &QDialog::reject);
   toolbar->addWidget(close);
-  auto* title = new InkLabel(qt(model_.habit()->title()));
+  auto* title = new InkLabel(qt(displayedName(model_.habit()->title())));
   title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
   title->setAlignment(Qt::AlignCenter);
   toolbar->addWidget(title, 1);

@@ -255,7 +255,7 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   percent->setFont(textFont(TextStyle::caption, QFont::DemiBold));
   top->addWidget(percent);
   content->addLayout(top);
-  auto* title = new WordBreakingLabel(qt(card.title));
+  auto* title = new WordBreakingLabel(qt(displayedName(card.title)));
   title->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   title->setWordWrap(true);
   // Title and detail take at most two lines each.

@@ -40,14 +40,14 @@ TrackerLogSheet::TrackerLogSheet(std::shared_ptr<GoalTracker> tracker, std::shar
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
   save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
-  QVBoxLayout* layout = layOutSheet(this, buttons, qs(form_.title())).content;
+  QVBoxLayout* layout = layOutSheet(this, buttons, qs(displayedName(form_.title()))).content;
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
 
   auto* section = new CardSection;
   value_ = logAmountField(this);
   value_->setText(qs(form_.valueText));
-  section->addRow(logAmountRow(qs(form_.title()), value_, qs(form_.unitText())));
+  section->addRow(logAmountRow(qs(displayedName(form_.title())), value_, qs(form_.unitText())));
   auto* dateRow = new QWidget;
   auto* dateLayout = new QHBoxLayout(dateRow);
   dateLayout->setContentsMargins(0, 0, 0, 0);

@@ -96,7 +96,7 @@ void PlanTrackerRow::openHistory() {
 
 void PlanTrackerRow::setModel(PlanTrackerRowModel model) {
   model_ = std::move(model);
-  title_->setText(qs(model_.title()));
+  title_->setText(qs(displayedName(model_.title())));
   status_->setText(qs(model_.statusText()));
   status_->update();
   caption_->setText(qs(model_.caption()));

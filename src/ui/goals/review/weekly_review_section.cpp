@@ -161,7 +161,7 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
     menu->clear();
     for (const auto& step : model_.openSteps()) {
-      menu->addAction(qs(step->title()), [this, step] {
+      menu->addAction(qs(displayedName(step->title())), [this, step] {
         model_.pickStep(*step, context_, services_);
         loadField();
         refresh();
