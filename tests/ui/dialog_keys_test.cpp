@@ -49,6 +49,7 @@
 #include "ui/calendar/day_sheet.h"
 #include "ui/calendar/month_year_picker.h"
 #include "ui/components/app_router.h"
+#include "ui/components/dialog_buttons.h"
 #include "ui/components/screen_blocks.h"
 #include "ui/goal_export/goal_export_section.h"
 #include "ui/goals/editor/goal_blocks_sheet.h"
@@ -86,8 +87,10 @@ class NoOpener final : public CalendarFileOpener {
 
 class DialogKeysTest : public TodayTest {
  public:
-  // Where the keyboard starts when the dialog opens.
-  enum class Start { textField, dateOrNumberField, choice, checkBox, list, calendar, elsewhere };
+  // Where the keyboard starts when the dialog opens; `row` is a push button
+  // of the content (not of its heading or its row of buttons) that opens or
+  // picks what it names.
+  enum class Start { textField, dateOrNumberField, choice, checkBox, list, calendar, row, elsewhere };
   // What a first Space does there; it never saves, writes or deletes.
   // A picker without fields closes with the choice pressed, saving nothing.
   enum class FirstSpace { typesASpace, opensTheChoices, ticks, nothing, closesWithoutSaving };
@@ -146,7 +149,7 @@ class DialogKeysTest : public TodayTest {
          }, Start::textField, FirstSpace::typesASpace},
         {"habit ideas", [] { return new HabitIdeasDialog([](const HabitPreset&) {}); }, Start::textField, FirstSpace::typesASpace},
         {"share sheet", [this] { return new HabitShareSheet(addHabit("Зарядка"), engine()); }, Start::checkBox, FirstSpace::ticks},
-        {"goal template picker", [] { return new GoalTemplatePicker(goalTemplates(), [](const GoalTemplate&) {}); }, Start::elsewhere, FirstSpace::closesWithoutSaving},
+        {"goal template picker", [] { return new GoalTemplatePicker(goalTemplates(), [](const GoalTemplate&) {}); }, Start::row, FirstSpace::closesWithoutSaving},
         {"edited goal", [this] { return goalEditor(goal("savings"), std::nullopt); }, Start::textField, FirstSpace::typesASpace},
         {"step day picker", [this] { return new StepDayPicker(step(*goal("steps")), today, 1, *context, services); }, Start::calendar, FirstSpace::nothing},
         {"goal log entry", [this] { return new GoalLogSheet(goal("savings"), nullptr, today, *context, services, undo); }, Start::textField, FirstSpace::typesASpace},
@@ -202,7 +205,7 @@ class DialogKeysTest : public TodayTest {
            return new PeriodPicker(PeriodPickerModel{Period::containing(PeriodKind::week, today, calendar), std::nullopt,
                                                      today, calendar},
                                    [](std::optional<Period>) {});
-         }, Start::elsewhere, FirstSpace::closesWithoutSaving},
+         }, Start::row, FirstSpace::closesWithoutSaving},
         {"month and year", [this] { return new MonthYearPicker(today, today, [](LocalDate) {}); }, Start::choice, FirstSpace::opensTheChoices},
         {"day sheet",
          [this] {
@@ -214,7 +217,7 @@ class DialogKeysTest : public TodayTest {
            return new SettingsScreen(SettingsScreen::Environment{
                services, stores, *context, router, notificationsCenter, [this] { return engine(); },
                [this] { return today; }, [] {}});
-         }, Start::choice, FirstSpace::opensTheChoices},
+         }, Start::row, FirstSpace::opensTheChoices},
         {"language picker", [] { return new LanguagePickerView; }, Start::textField, FirstSpace::typesASpace},
         {"time zone picker", [this] { return new TimeZonePicker(settings); }, Start::textField, FirstSpace::typesASpace},
         {"first-launch language", [] { return new LanguageWelcome; }, Start::textField, FirstSpace::typesASpace, false},
@@ -307,6 +310,14 @@ DialogKeysTest::Start startOf(QWidget* focus) {
   }
   if (qobject_cast<QAbstractItemView*>(focus) != nullptr) return Start::list;
   if (qobject_cast<QCheckBox*>(focus) != nullptr) return Start::checkBox;
+  if (qobject_cast<QPushButton*>(focus) != nullptr) {
+    for (QWidget* up = focus; up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+      if (qobject_cast<DialogButtons*>(up) != nullptr || qobject_cast<SheetHeading*>(up) != nullptr) {
+        return Start::elsewhere;
+      }
+    }
+    return Start::row;
+  }
   return Start::elsewhere;
 }
 
@@ -411,7 +422,8 @@ TEST_F(DialogKeysTest, TheWheelChangesNoPickerFocusedOrNot) {
 }
 
 // Where the keyboard starts: the first field, or the list of a dialog
-// without one, never a button; a first Space there saves, writes and
+// without one, or the first row of a dialog of rows to choose from, never a
+// button of the dialog's frame; a first Space there saves, writes and
 // deletes nothing.
 TEST_F(DialogKeysTest, TheFocusStartsInAFieldAndAFirstSpaceSavesNothing) {
   for (const Case& c : cases()) {
@@ -429,7 +441,9 @@ TEST_F(DialogKeysTest, TheFocusStartsInAFieldAndAFirstSpaceSavesNothing) {
     for (QWidget* up = focus; up != nullptr; up = up->parentWidget()) {
       if (qobject_cast<QCalendarWidget*>(up) != nullptr) QTest::qWait(1700);
     }
-    const bool opened = QApplication::activePopupWidget() != nullptr;
+    // A list drops down, or a sheet of choices opens over the dialog.
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool opened = QApplication::activePopupWidget() != nullptr || (modal != nullptr && modal != dialog.get());
     while (QApplication::activePopupWidget() != nullptr) QApplication::activePopupWidget()->close();
     const QString after = focus ? stateOf(focus) : QString();
     const FirstSpace did = !dialog->isVisible()        ? FirstSpace::closesWithoutSaving

@@ -20,6 +20,7 @@
 #include "ui/components/symbol_icon.h"
 #include "ui/components/colors.h"
 #include "ui/components/undo_bar.h"
+#include "ui/components/undo_key.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/habits/habit_history_view.h"
 #include "ui/today/day_content.h"
@@ -77,6 +78,7 @@ DaySheet::DaySheet(LocalDate date, ModelContext& context, DataServices& services
   stack_->setRoot(scroll);
   column->addWidget(stack_, 1);
   column->addWidget(new UndoBar(undo_, context_, this));
+  addUndoKey(*this, undo_, context_);
   new SaveErrorNotice(this, services_.notifications());
   refresh();
 }

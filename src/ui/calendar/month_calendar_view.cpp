@@ -1,8 +1,11 @@
 #include "ui/calendar/month_calendar_view.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -116,8 +119,10 @@ void MonthCalendarView::showModel(const MonthCalendarModel& model) {
     connect(button, &QAbstractButton::clicked, this, [this, button] {
       if (onOpen_) onOpen_(button->cell().day);
     });
+    button->installEventFilter(this);
     days_.push_back(button);
   }
+  shown_ = std::min(days_.size(), model.days.size());
   for (std::size_t i = 0; i < days_.size(); ++i) {
     MonthDayButton* button = days_[i];
     if (i >= model.days.size()) {
@@ -138,6 +143,25 @@ void MonthCalendarView::showModel(const MonthCalendarModel& model) {
     button->showCell(model.days[i]);
     button->show();
   }
+}
+
+bool MonthCalendarView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* press = static_cast<QKeyEvent*>(event);
+  if ((press->key() != Qt::Key_Up && press->key() != Qt::Key_Down) ||
+      (press->modifiers() & ~Qt::KeypadModifier) != 0) {
+    return false;
+  }
+  const auto at = std::find(days_.begin(), days_.begin() + static_cast<std::ptrdiff_t>(shown_), watched);
+  if (at == days_.begin() + static_cast<std::ptrdiff_t>(shown_)) return false;
+  const auto index = static_cast<std::ptrdiff_t>(at - days_.begin());
+  const std::ptrdiff_t target = index + (press->key() == Qt::Key_Up ? -7 : 7);
+  if (target >= 0 && target < static_cast<std::ptrdiff_t>(shown_)) {
+    days_[static_cast<std::size_t>(target)]->setFocus(press->key() == Qt::Key_Up ? Qt::BacktabFocusReason
+                                                                                  : Qt::TabFocusReason);
+  }
+  event->accept();
+  return true;
 }
 
 MonthSummaryCardView::MonthSummaryCardView(QWidget* parent) : QWidget(parent) {

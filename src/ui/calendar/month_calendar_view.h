@@ -48,11 +48,18 @@ class MonthCalendarView : public QWidget {
   void showModel(const MonthCalendarModel& model);
   const std::vector<MonthDayButton*>& dayButtons() const { return days_; }
 
+ protected:
+  // Up and Down on a day move to the same weekday a week before or after,
+  // as in every calendar; at the month's first or last week they do nothing.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   std::function<void(LocalDate)> onOpen_;
   QGridLayout* grid_;
   std::vector<InkLabel*> headings_;
   std::vector<MonthDayButton*> days_;
+  // How many of `days_` show a day of the month.
+  std::size_t shown_ = 0;
 };
 
 // The card "Итоги месяца".

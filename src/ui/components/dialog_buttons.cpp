@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "domain/localization.h"
 #include "ui/components/app_router.h"
@@ -45,6 +48,43 @@ class SheetFit : public QObject {
  private:
   // The minimum the sheet asked for, which a larger window grants again.
   std::optional<QSize> wanted_;
+};
+
+// Watches a sheet a notice stood over: when the sheet closes, the window
+// under it takes the keyboard back. Qt leaves that to the desktop, which
+// after a notice and its sheet closing one after the other may give it to
+// no window at all: the keys and the menus' shortcuts would do nothing
+// until a click.
+class FocusReturn : public QObject {
+ public:
+  explicit FocusReturn(QWidget& sheet) : QObject(&sheet), sheet_(sheet) { sheet.installEventFilter(this); }
+
+  // The watcher of `sheet`, made at its first notice.
+  static void watch(QWidget& sheet) {
+    if (sheet.parentWidget() == nullptr) return;
+    for (QObject* child : sheet.children()) {
+      if (dynamic_cast<FocusReturn*>(child) != nullptr) return;
+    }
+    new FocusReturn(sheet);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &sheet_ || event->type() != QEvent::Hide) return false;
+    QPointer<QWidget> under = sheet_.parentWidget()->window();
+    // Once the closing is over, and only if nothing else took the keyboard.
+    QTimer::singleShot(0, under, [under] {
+      QWidget* active = QApplication::activeWindow();
+      if (!under || !under->isVisible() || (active != nullptr && active->isVisible())) return;
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal != under) return;
+      under->activateWindow();
+    });
+    return false;
+  }
+
+ private:
+  QWidget& sheet_;
 };
 
 }  // namespace
@@ -227,6 +267,8 @@ QMessageBox* notice(QWidget* parent, const QString& message, NoticeKind kind) {
   QPushButton* ok = box->addButton(QMessageBox::Ok);
   box->setDefaultButton(ok);
   box->setEscapeButton(ok);
+  // A notice often ends the sheet's work, which closes right after it.
+  if (parent != nullptr) FocusReturn::watch(*parent->window());
   return box;
 }
 

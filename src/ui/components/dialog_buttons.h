@@ -57,8 +57,8 @@ class ConfirmButton : public QPushButton {
 // - Return runs the primary action when it is enabled and shown, unless the
 //   focus is in a field that uses Return itself (multi-line text, a field
 //   marked with `keepsReturn`; a list keeps the Return that ends renaming
-//   one of its items); otherwise it does nothing, whichever button has the
-//   focus;
+//   one of its items) or on a row marked so, which it presses; otherwise it
+//   does nothing, whichever button has the focus;
 // - Escape runs the cancel action, which never saves.
 // Return and Escape are carried out by the application's interaction rules
 // (interaction_rules.h), which ask `of` for the dialog's row; without them
@@ -103,8 +103,9 @@ class DialogButtons : public QDialogButtonBox {
 };
 
 // Marks a one-line field whose Return does its own work (adds a step, picks
-// the highlighted result): Return there never runs the dialog's primary
-// action.
+// the highlighted result), or a button that Return presses as Space does (a
+// row of a list that opens what it names): Return there never runs the
+// dialog's primary action.
 void keepsReturn(QWidget* field);
 // Whether Return typed in `focus` belongs to it rather than to its dialog.
 bool usesReturnItself(const QWidget* focus);

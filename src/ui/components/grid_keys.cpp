@@ -9,7 +9,12 @@
 namespace quelto {
 namespace {
 
-bool usable(const QWidget* cell) { return cell != nullptr && cell->isEnabled() && !cell->isHidden(); }
+// Enabled and not hidden on purpose: a cell just made is hidden until its
+// table shows it, and it takes the keys as it does.
+bool usable(const QWidget* cell) {
+  return cell != nullptr && cell->isEnabled() &&
+         !(cell->isHidden() && cell->testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
 
 }  // namespace
 
@@ -34,6 +39,15 @@ void GridKeys::refresh() {
   for (const auto& row : rows_) {
     for (QWidget* cell : row) cell->setFocusPolicy(cell == stop_ ? Qt::TabFocus : Qt::NoFocus);
   }
+}
+
+void GridKeys::restart() {
+  bool focused = false;
+  for (const auto& row : rowsOf_()) {
+    for (const QWidget* cell : row) focused = focused || cell->hasFocus();
+  }
+  if (!focused) stop_ = nullptr;
+  refresh();
 }
 
 bool GridKeys::eventFilter(QObject* watched, QEvent* event) {

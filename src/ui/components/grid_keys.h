@@ -30,6 +30,10 @@ class GridKeys : public QObject {
   // Takes the cells as they are now: each gets the keys, and exactly one
   // enabled cell is reached by Tab.
   void refresh();
+  // As `refresh`, and Tab enters at `start`'s cell again unless the focus is
+  // in the table: for a table of choices whose choice changed (by a click),
+  // so that Tab lands on the chosen cell.
+  void restart();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

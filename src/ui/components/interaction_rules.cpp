@@ -50,18 +50,33 @@ bool isField(const QWidget* widget) {
          qobject_cast<const QCalendarWidget*>(widget) != nullptr || qobject_cast<const QCheckBox*>(widget) != nullptr;
 }
 
+// Whether `widget` is a control of `dialog`'s frame rather than of its
+// content: a button of its heading or of its row of buttons.
+bool inFrameOf(const QWidget* widget, const QDialog* dialog) {
+  for (const QWidget* up = widget; up != nullptr && up != dialog; up = up->parentWidget()) {
+    if (qobject_cast<const SheetHeading*>(up) != nullptr || qobject_cast<const DialogButtons*>(up) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Where the keyboard starts in `dialog`: its first field in the order of
-// the Tab key, else its first check box, else its first list; null when it
-// has none. A field takes a first Space without changing anything (a picker
+// the Tab key, else its first check box, else its first list, else the
+// first control of its content (a choice among rows); null when it has
+// none. A field takes a first Space without changing anything (a picker
 // opens its list, a text field types), while a check box would flip, and in
-// a sheet that keeps its changes at once that stores a setting.
+// a sheet that keeps its changes at once that stores a setting. A button of
+// the frame ("Отмена") is never where a choice starts.
 QWidget* firstFocusOf(QDialog* dialog) {
   QWidget* box = nullptr;
   QWidget* list = nullptr;
+  QWidget* control = nullptr;
   for (QWidget* w = dialog->nextInFocusChain(); w != nullptr && w != dialog; w = w->nextInFocusChain()) {
     if (!w->isVisible() || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) == 0 || w->window() != dialog) {
       continue;
     }
+    if (control == nullptr && !inFrameOf(w, dialog)) control = w;
     // A spin box's or a calendar's inner part stands for the whole.
     for (QWidget* up = w; up != nullptr && up != dialog; up = up->parentWidget()) {
       if (!isField(up)) continue;
@@ -71,7 +86,8 @@ QWidget* firstFocusOf(QDialog* dialog) {
     }
     if (list == nullptr && qobject_cast<QAbstractItemView*>(w) != nullptr) list = w;
   }
-  return box != nullptr ? box : list;
+  if (box != nullptr) return box;
+  return list != nullptr ? list : control;
 }
 
 // The widget a ring goes around: the outermost control whose focus proxy
@@ -113,6 +129,35 @@ bool pressedByReturn(QWidget* widget) {
 // and a ring around the whole would not say which one a key acts on.
 bool isContainer(const QWidget* widget) {
   return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr && !isField(widget);
+}
+
+// Whether `press` is Ctrl+Z in a field that has nothing of its own to undo
+// (nothing typed since it showed its text), so that the window's undo
+// answers it rather than the field, which would do nothing.
+bool leavesUndoToWindow(QWidget* field, const QKeyEvent* press) {
+  if (!press->matches(QKeySequence::Undo)) return false;
+  if (const auto* line = qobject_cast<const QLineEdit*>(field)) return !line->isUndoAvailable();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field)) return !plain->document()->isUndoAvailable();
+  if (const auto* rich = qobject_cast<const QTextEdit*>(field)) return !rich->document()->isUndoAvailable();
+  return false;
+}
+
+// A key that moves the focus about: Tab, and the arrows, Home, End and the
+// page keys that tables and rows of choices move through.
+bool movesFocus(int key) {
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -157,6 +202,11 @@ bool InteractionRules::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::Wheel:
       return watched->isWidgetType() && wheel(static_cast<QWidget*>(watched), event);
+    case QEvent::ShortcutOverride:
+      // Not taken: the window's own undo (its menu item, a sheet's undo bar)
+      // answers the key instead.
+      return watched == QApplication::focusWidget() && leavesUndoToWindow(static_cast<QWidget*>(watched),
+                                                                         static_cast<const QKeyEvent*>(event));
     case QEvent::KeyPress:
       if (!watched->isWidgetType()) return false;
       noteKeyboard(static_cast<const QKeyEvent*>(event));
@@ -203,11 +253,11 @@ void InteractionRules::polish(QWidget* widget) {
 void InteractionRules::placeFirstFocus(QWidget* widget) {
   auto* dialog = qobject_cast<QDialog*>(widget);
   if (dialog == nullptr || !dialog->isWindow() || DialogButtons::of(dialog) == nullptr) return;
-  // A field the dialog focused itself keeps the focus; Qt would otherwise
-  // give it to the first control, a button of the top bar, which a first
-  // Space would press.
+  // A control the dialog focused itself keeps the focus; Qt would otherwise
+  // give it to the first control, a button of the top bar or of the row of
+  // buttons, which a first Space would press.
   QWidget* chosen = dialog->focusWidget();
-  if (chosen != nullptr && chosen != dialog && qobject_cast<QAbstractButton*>(chosen) == nullptr) return;
+  if (chosen != nullptr && chosen != dialog && !inFrameOf(chosen, dialog)) return;
   if (QWidget* first = firstFocusOf(dialog)) first->setFocus(Qt::OtherFocusReason);
 }
 
@@ -233,24 +283,27 @@ bool InteractionRules::wheel(QWidget* widget, QEvent* event) {
 
 bool InteractionRules::key(QWidget* widget, QEvent* event) {
   auto* press = static_cast<QKeyEvent*>(event);
-  if ((press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) && widget == QApplication::focusWidget()) {
+  if (movesFocus(press->key()) && widget == QApplication::focusWidget()) {
     // A change still waiting to be put in order is, before Qt follows the
     // order; every change of layout, parent or visibility queues its window.
-    if (unordered_.contains(widget->window())) orderNow(widget->window());
-    if (!tabPressed_) {
-      tabPressed_ = true;
-      QTimer::singleShot(0, this, [this] { tabPressed_ = false; });
+    if ((press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) && unordered_.contains(widget->window())) {
+      orderNow(widget->window());
+    }
+    if (!movingKeyPressed_) {
+      movingKeyPressed_ = true;
+      QTimer::singleShot(0, this, [this] { movingKeyPressed_ = false; });
     }
     return false;
   }
   const bool isReturn = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
   if ((!isReturn && press->key() != Qt::Key_Escape) || (press->modifiers() & ~Qt::KeypadModifier) != 0) return false;
   auto* dialog = qobject_cast<QDialog*>(widget->window());
-  if (dialog == nullptr && isReturn && widget == QApplication::focusWidget() && pressedByReturn(widget) &&
-      !press->isAutoRepeat()) {
+  if ((dialog == nullptr || usesReturnItself(widget)) && isReturn && widget == QApplication::focusWidget() &&
+      pressedByReturn(widget) && !press->isAutoRepeat()) {
     // On Linux a focused button answers Return as it answers Space: the
     // press and release of Space, so it looks pressed and opens its menu
-    // as it would.
+    // as it would. In a dialog only a row marked to keep Return does (a
+    // row of a list that opens it): there Return is the primary action's.
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QApplication::sendEvent(widget, &down);
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
@@ -289,16 +342,18 @@ bool InteractionRules::key(QWidget* widget, QEvent* event) {
 
 void InteractionRules::focusIn(QWidget* widget, QEvent* event) {
   switch (static_cast<QFocusEvent*>(event)->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-      // A dialog showing focuses its first child "by Tab" too; only a Tab
-      // the person pressed moves the page.
-      if (!tabPressed_) return;
-      break;
     case Qt::ShortcutFocusReason: break;
     // A click, a window coming back or a sheet placing its first focus
-    // leaves the page where it is.
-    default: return;
+    // leaves the page where it is; a dialog showing focuses its first child
+    // "by Tab" too. Only a key the person pressed to move (Tab, an arrow in
+    // a table or a row of choices) moves the page.
+    case Qt::MouseFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      return;
+    default:
+      if (!movingKeyPressed_) return;
+      break;
   }
   QWidget* shown = ringedWidget(widget);
   for (QWidget* up = shown->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {

@@ -23,8 +23,10 @@ class FocusRing;
 // - multi-line fields move the focus on Tab and Shift+Tab;
 // - a dialog with DialogButtons opens with the focus in its first field (a
 //   text, number or date field, a choice, a calendar, a check box), or on
-//   its list when it has no field, unless it focused one itself,
-//   never on a button of its top bar;
+//   its list when it has no field, or on the first control of its content
+//   (the first of its rows to choose from) when it has neither, unless it
+//   focused a control itself; never on a button of its top bar or of its
+//   row of buttons;
 // - in a dialog with DialogButtons, Return runs the primary action or
 //   nothing, and Escape runs the cancel action (see dialog_buttons.h);
 // - once the keyboard moves about (any key but typed text), the control
@@ -35,8 +37,10 @@ class FocusRing;
 //   lists its widgets in the same order (see reading_order.h); Qt's own
 //   dialogs keep the order Qt gives them;
 // - a scroll area never takes the focus itself: a widget in it that the
-//   keyboard focuses is scrolled into view;
-// - outside dialogs, Return presses the focused button as Space does.
+//   keyboard focuses (Tab, the arrows of a table) is scrolled into view;
+// - outside dialogs, Return presses the focused button as Space does; in a
+//   dialog only a button marked with `keepsReturn` (a row that opens what it
+//   names) is pressed so.
 // Main thread only; a QApplication must exist.
 class InteractionRules : public QObject {
   Q_OBJECT
@@ -68,8 +72,9 @@ class InteractionRules : public QObject {
 
   QPointer<FocusRing> ring_;
   bool keyboardInUse_ = false;
-  // While a Tab or Shift+Tab the person pressed is being handled.
-  bool tabPressed_ = false;
+  // While a key the person pressed to move the focus (Tab, Shift+Tab, an
+  // arrow, Home, End) is being handled.
+  bool movingKeyPressed_ = false;
   // The widget a key press was first delivered to, while it goes up to its
   // dialog: the focus widget unless the press was sent elsewhere.
   const QEvent* keyEvent_ = nullptr;

@@ -1,9 +1,14 @@
 #include "ui/components/segmented_picker.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ui/components/app_style.h"
 #include "ui/components/colors.h"
@@ -85,6 +90,7 @@ SegmentedPicker::SegmentedPicker(const QStringList& titles, const QString& name,
     const int index = static_cast<int>(segments_.size());
     group_->addButton(segment, index);
     row->addWidget(segment, 1);
+    segment->installEventFilter(this);
     segments_.push_back(segment);
   }
   connect(group_, &QButtonGroup::idClicked, this, [this](int index) {
@@ -92,6 +98,7 @@ SegmentedPicker::SegmentedPicker(const QStringList& titles, const QString& name,
     Q_EMIT picked(index);
   });
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  placeTabStop();
 }
 
 void SegmentedPicker::setSelected(int index) {
@@ -101,10 +108,66 @@ void SegmentedPicker::setSelected(int index) {
     for (QAbstractButton* segment : segments_) segment->setChecked(false);
     group_->setExclusive(true);
     selected_ = -1;
+    placeTabStop();
     return;
   }
   selected_ = index;
   segments_[static_cast<std::size_t>(index)]->setChecked(true);
+  placeTabStop();
+}
+
+void SegmentedPicker::placeTabStop() {
+  const int stop = selected_ >= 0 ? selected_ : 0;
+  for (int i = 0; i < count(); ++i) {
+    QAbstractButton* segment = segments_[static_cast<std::size_t>(i)];
+    // The focused segment keeps its place in the Tab path until the focus
+    // leaves it, so Tab goes on from where it is.
+    segment->setFocusPolicy(i == stop || segment->hasFocus() ? Qt::TabFocus : Qt::NoFocus);
+  }
+}
+
+bool SegmentedPicker::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    // Once the focus has left a segment, only the chosen one is a stop.
+    QTimer::singleShot(0, this, [this] { placeTabStop(); });
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* press = static_cast<QKeyEvent*>(event);
+  if ((press->modifiers() & ~Qt::KeypadModifier) != 0) return false;
+  const auto at = std::find(segments_.begin(), segments_.end(), watched);
+  if (at == segments_.end()) return false;
+  const int index = static_cast<int>(at - segments_.begin());
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
+  int step = 0;
+  switch (press->key()) {
+    case Qt::Key_Left: step = mirrored ? 1 : -1; break;
+    case Qt::Key_Right: step = mirrored ? -1 : 1; break;
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Down: step = 1; break;
+    default: return false;
+  }
+  // At either end the key does nothing: it does not leave the row as a
+  // button's arrow keys would.
+  for (int next = index + step; next >= 0 && next < count(); next += step) {
+    if (!segments_[static_cast<std::size_t>(next)]->isEnabled()) continue;
+    pickByKey(next);
+    break;
+  }
+  event->accept();
+  return true;
+}
+
+void SegmentedPicker::pickByKey(int index) {
+  const QPointer<SegmentedPicker> self(this);
+  QAbstractButton* segment = segments_[static_cast<std::size_t>(index)];
+  // Before the choice is announced, so the focus is never left on the
+  // segment it turned off, and what the choice changes sees it there.
+  segment->setFocusPolicy(Qt::TabFocus);
+  segment->setFocus(Qt::OtherFocusReason);
+  setSelected(index);
+  Q_EMIT picked(index);
+  if (self) placeTabStop();
 }
 
 QAbstractButton* SegmentedPicker::segment(int index) const {

@@ -17,7 +17,10 @@ namespace quelto {
 // primary ink, so the choice stands out by at least 3:1 in either theme and
 // with every accent; both follow a change of the look as they paint. The
 // segments never become a dialog's default button: Return never changes the
-// choice. Keyboard focus reaches each segment; Space chooses it.
+// choice. The row is one stop of the Tab key, at the chosen segment (the
+// first while none is): the arrow keys choose the segment beside it and the
+// focus goes along (left and right mirrored where the language reads from
+// the right), as in a group of radio buttons; Space chooses the focused one.
 //
 //   auto* kinds = new SegmentedPicker({looked("Неделя"), looked("Месяц")}, looked("Период"));
 //   connect(kinds, &SegmentedPicker::picked, this, [this](int index) { ... });
@@ -44,8 +47,14 @@ class SegmentedPicker : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Lets Tab reach the chosen segment only.
+  void placeTabStop();
+  // The person chose `index` with the keyboard: it is chosen and focused.
+  void pickByKey(int index);
+
   std::vector<QAbstractButton*> segments_;
   QButtonGroup* group_;
   int selected_ = -1;

@@ -1,5 +1,7 @@
 #include "ui/habits/habit_editor_pickers.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,13 +13,27 @@
 #include "domain/localization.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
+#include "ui/components/grid_keys.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/habits/habit_editor_model.h"
 
 namespace quelto {
 namespace {
 
+constexpr std::size_t kIconsPerRow = 6;
+
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// `cells` as the rows of a grid `perRow` wide, as they are laid out.
+template <class Cell>
+GridKeys::Rows rowsOf(const std::vector<Cell*>& cells, std::size_t perRow) {
+  GridKeys::Rows rows;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i % perRow == 0) rows.emplace_back();
+    rows.back().push_back(cells[i]);
+  }
+  return rows;
+}
 
 QString chipStyle(bool selected) {
   const QColor ink = selected ? Color::accent() : secondaryTextColor();
@@ -62,10 +78,17 @@ ChipRows::ChipRows(int perRow, std::function<void(const std::string&)> onChoose,
   grid_->setContentsMargins(0, 4, 0, 4);
   grid_->setHorizontalSpacing(6);
   grid_->setVerticalSpacing(6);
+  keys_ = new GridKeys(
+      *this, [this] { return rowsOf(chips_, static_cast<std::size_t>(std::max(perRow_, 1))); },
+      [this]() -> QWidget* {
+        const auto chosen = std::find(texts_.begin(), texts_.end(), selected_);
+        return chosen != texts_.end() ? chips_[static_cast<std::size_t>(chosen - texts_.begin())] : nullptr;
+      });
   followLook(this, [this] { restyleChips(); });
 }
 
 void ChipRows::setChips(const std::vector<std::string>& texts, const std::string& selected) {
+  const bool moved = texts != texts_ || selected != selected_;
   if (texts != texts_) {
     for (QPushButton* chip : chips_) chip->deleteLater();
     chips_.clear();
@@ -82,6 +105,7 @@ void ChipRows::setChips(const std::vector<std::string>& texts, const std::string
   }
   selected_ = selected;
   restyleChips();
+  if (moved) keys_->restart();
 }
 
 void ChipRows::restyleChips() {
@@ -99,13 +123,22 @@ ColorSwatches::ColorSwatches(std::function<void(HabitColor)> onChoose, QWidget* 
     swatches_.push_back(swatch);
   }
   row->addStretch(1);
+  keys_ = new GridKeys(*this, [this] { return rowsOf(swatches_, swatches_.size()); }, [this]() -> QWidget* {
+    const auto chosen = std::find_if(swatches_.begin(), swatches_.end(), [](auto* s) { return s->isChecked(); });
+    return chosen != swatches_.end() ? *chosen : nullptr;
+  });
+  keys_->refresh();
 }
 
 void ColorSwatches::setSelected(HabitColor color) {
+  bool moved = false;
   for (std::size_t i = 0; i < swatches_.size(); ++i) {
-    swatches_[i]->setChecked(kHabitColors[i] == color);
+    const bool chosen = kHabitColors[i] == color;
+    moved = moved || swatches_[i]->isChecked() != chosen;
+    swatches_[i]->setChecked(chosen);
     swatches_[i]->update();
   }
+  if (moved) keys_->restart();
 }
 
 IconGrid::IconGrid(std::vector<std::string> offered, std::function<void(const std::string&)> onChoose,
@@ -125,16 +158,23 @@ IconGrid::IconGrid(std::vector<std::string> offered, std::function<void(const st
     button->setAccessibleName(qt(localizedFormat("Значок %lld из %lld", {static_cast<std::int64_t>(i + 1),
                                                                         static_cast<std::int64_t>(icons.size())})));
     connect(button, &QToolButton::clicked, this, [onChoose, icon = icons[i]] { onChoose(icon); });
-    grid->addWidget(button, static_cast<int>(i) / 6, static_cast<int>(i) % 6, Qt::AlignCenter);
+    grid->addWidget(button, static_cast<int>(i / kIconsPerRow), static_cast<int>(i % kIconsPerRow), Qt::AlignCenter);
     buttons_.push_back(button);
   }
+  keys_ = new GridKeys(*this, [this] { return rowsOf(buttons_, kIconsPerRow); }, [this]() -> QWidget* {
+    const auto chosen = std::find(icons_.begin(), icons_.end(), selected_);
+    return chosen != icons_.end() ? buttons_[static_cast<std::size_t>(chosen - icons_.begin())] : nullptr;
+  });
+  keys_->refresh();
   followLook(this, [this] { restyle(); });
 }
 
 void IconGrid::setSelected(const std::string& icon, HabitColor color) {
+  const bool moved = icon != selected_;
   selected_ = icon;
   color_ = color;
   restyle();
+  if (moved) keys_->restart();
 }
 
 void IconGrid::restyle() {

@@ -17,8 +17,12 @@ class QToolButton;
 
 namespace quelto {
 
+class GridKeys;
+
 // Chips in rows that wrap (a mouse cannot reach a hidden sideways scroll
 // bar). The chip whose text equals the selection is in the accent colour.
+// The chips are one stop of the Tab key, at the chosen chip (else the
+// first), moved through with the arrow keys; Space chooses.
 class ChipRows : public QWidget {
   Q_OBJECT
 
@@ -36,9 +40,12 @@ class ChipRows : public QWidget {
   std::string selected_;
   std::vector<QPushButton*> chips_;
   QGridLayout* grid_;
+  GridKeys* keys_;
 };
 
 // The eight colour swatches; the chosen one carries a ring and a checkmark.
+// One stop of the Tab key, at the chosen swatch, moved through with the
+// arrow keys; Space chooses.
 class ColorSwatches : public QWidget {
   Q_OBJECT
 
@@ -48,10 +55,13 @@ class ColorSwatches : public QWidget {
 
  private:
   std::vector<QAbstractButton*> swatches_;
+  GridKeys* keys_;
 };
 
 // The grid of `icons` (habitIconOffer), six to a row; the chosen icon is
-// drawn in the habit's colour on a tinted tile.
+// drawn in the habit's colour on a tinted tile. One stop of the Tab key, at
+// the chosen icon, moved through with the arrow keys, Home and End; Space
+// chooses.
 class IconGrid : public QWidget {
   Q_OBJECT
 
@@ -67,6 +77,7 @@ class IconGrid : public QWidget {
   std::vector<QToolButton*> buttons_;
   std::string selected_;
   HabitColor color_ = HabitColor::gold;
+  GridKeys* keys_;
 };
 
 // Seven day buttons from the first weekday; pressing one turns it on or off.

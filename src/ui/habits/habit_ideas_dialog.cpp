@@ -150,6 +150,8 @@ QWidget* HabitIdeasDialog::row(const HabitPreset& idea) {
   layout->addLayout(texts, 1);
   layout->addWidget(new SymbolLabel("chevron.forward", Color::mutedInk, 10));
   connect(button, &QPushButton::clicked, this, [this, idea] { onPick_(idea); });
+  // Return opens the idea, as Space does.
+  keepsReturn(button);
   return button;
 }
 
@@ -184,6 +186,7 @@ void HabitIdeasDialog::showResults() {
     custom->setObjectName(QStringLiteral("customIdea"));
     custom->setFlat(true);
     connect(custom, &QPushButton::clicked, this, [this] { onPick_(model_.customPreset()); });
+    keepsReturn(custom);
     section->addRow(custom);
   }
   resultsLayout_->addWidget(section);

@@ -29,6 +29,8 @@ class LanguageSettingsSection : public CardSection {
   void relaunch();
   // Opens the language picker, window-modal over the section's window.
   void openPicker();
+  // The row that opens the picker, the section's first control.
+  QPushButton* languageRow() const { return languageRow_; }
 
  signals:
   void pickerRequested();

@@ -189,7 +189,8 @@ void SettingsScreen::buildForm() {
   column_ = new QVBoxLayout(content);
   column_->setSpacing(16);
 
-  column_->addWidget(new LanguageSettingsSection(ApplicationRelauncher(), content));
+  auto* language = new LanguageSettingsSection(ApplicationRelauncher(), content);
+  column_->addWidget(language);
   column_->addWidget(demoSection());
   column_->addWidget(resetSection());
   auto* appearance = new AppearanceSettingsSection(env_.services.settings(), content);
@@ -215,6 +216,10 @@ void SettingsScreen::buildForm() {
   form_->setWidget(content);
   refreshTexts();
   refreshDataRows();
+  // The sheet opens at its first control, at the top of the form: its first
+  // field, the theme, lies out of sight below. A form made anew in another
+  // language puts the keyboard back on the row that chose it.
+  language->languageRow()->setFocus(Qt::OtherFocusReason);
 }
 
 SettingsScreen::~SettingsScreen() = default;

@@ -39,6 +39,8 @@ QPushButton* choiceRow(const QString& title, bool checked) {
     row->addWidget(mark);
   }
   button->setMinimumHeight(36);
+  // Return picks the row, as Space does.
+  keepsReturn(button);
   return button;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/components/refresh_when_shown.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/undo_bar.h"
+#include "ui/components/undo_key.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/habits/habit_ideas_dialog.h"
 #include "ui/habits/habits_list_view.h"
@@ -73,8 +74,10 @@ QString placeholderTitle(TodayPresentation::Kind kind) {
 
 // A page in a window of its own over Today, which deletes itself once
 // closed. A page has no primary action: Return presses nothing there, and
-// Escape closes the window.
-QDialog* pageWindow(QWidget* parent, const QString& title, QSize size, QVBoxLayout** layout) {
+// Escape closes the window; Ctrl+Z undoes what its undo bar offers, as in
+// the main window.
+QDialog* pageWindow(QWidget* parent, const QString& title, QSize size, QVBoxLayout** layout, UndoCenter& undo,
+                    ModelContext& context) {
   auto* window = new QDialog(parent);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);
@@ -82,6 +85,7 @@ QDialog* pageWindow(QWidget* parent, const QString& title, QSize size, QVBoxLayo
   *layout = new QVBoxLayout(window);
   (*layout)->setContentsMargins(0, 0, 0, 0);
   (new DialogButtons(window))->hide();
+  addUndoKey(*window, undo, context);
   return window;
 }
 
@@ -341,7 +345,8 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   if (presentation.kind == TodayPresentation::Kind::goal && presentation.goal) {
     // The goal's page, in a window of its own over Today.
     QVBoxLayout* layout = nullptr;
-    QDialog* window = pageWindow(this, QString::fromStdString(presentation.goal->title()), {640, 720}, &layout);
+    QDialog* window = pageWindow(this, QString::fromStdString(presentation.goal->title()), {640, 720}, &layout,
+                                 undo_, context_);
     auto* page = new GoalDetailView(presentation.goal, context_, services_, undo_, router_, model_.today());
     page->setCalendar(calendar_);
     page->setEngine(model_.engine());
@@ -367,7 +372,7 @@ void TodayScreen::present(const TodayPresentation& presentation) {
     // The list of all habits, in a window of its own over Today, with the
     // history pages it opens pushed over it.
     QVBoxLayout* layout = nullptr;
-    QDialog* window = pageWindow(this, text("Все привычки"), {560, 720}, &layout);
+    QDialog* window = pageWindow(this, text("Все привычки"), {560, 720}, &layout, undo_, context_);
     auto* stack = new NavigationStack;
     HabitsListView::Callbacks callbacks;
     callbacks.onHistory = [this, window, stack](const std::shared_ptr<Habit>& habit) {
@@ -387,7 +392,7 @@ void TodayScreen::present(const TodayPresentation& presentation) {
   if (presentation.kind == TodayPresentation::Kind::history && presentation.habit) {
     // The habit's history, in a window of its own over Today.
     QVBoxLayout* layout = nullptr;
-    QDialog* window = pageWindow(this, text("История"), {640, 760}, &layout);
+    QDialog* window = pageWindow(this, text("История"), {640, 760}, &layout, undo_, context_);
     layout->addWidget(makeHistoryPage(presentation.habit, window, [window] { window->close(); }));
     window->show();
     return;

@@ -46,6 +46,8 @@ QPushButton* templateRow(const GoalTemplate& option, std::function<void()> actio
   row->addLayout(texts, 1);
   button->setMinimumHeight(row->sizeHint().height());
   onClick(button, std::move(action));
+  // Return opens the template, as Space does.
+  keepsReturn(button);
   return button;
 }
 
