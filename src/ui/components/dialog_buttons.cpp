@@ -35,8 +35,11 @@ class SheetFit : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* sheet = static_cast<QDialog*>(parent());
-    if (watched == sheet && event->type() == QEvent::Show && sheet->parentWidget() != nullptr) {
+    // The type is checked before the cast: the filter also sees the events a
+    // sheet sends while it is being destroyed, when it is no longer a dialog.
+    if (event->type() != QEvent::Show || watched != parent()) return false;
+    auto* sheet = static_cast<QWidget*>(watched);
+    if (sheet->parentWidget() != nullptr) {
       const QSize room = sheet->parentWidget()->window()->size();
       if (!wanted_) wanted_ = sheet->minimumSize();
       sheet->setMinimumSize(wanted_->boundedTo(room));
