@@ -5,6 +5,7 @@
 
 #include "app/app_mascot.h"
 #include "app/app_updater.h"
+#include "app/at_spi_state_relay.h"
 #include "app/exchange_root_widgets.h"
 #include "app/main_window.h"
 #include "app/notification_agent.h"
@@ -126,6 +127,7 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
 
   reducedMotion_ = std::make_unique<PortalReducedMotion>();
   ReducedMotion::installShared(reducedMotion_.get());
+  accessibilityRelay_ = std::make_unique<AtSpiStateRelay>();
   AppearanceStore::installShared(settings_);
   theme_ = std::make_unique<AppTheme>(settings_, AppearanceStore::shared(),
                                       std::make_unique<PortalColorSchemeSource>());

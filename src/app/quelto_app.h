@@ -30,6 +30,7 @@ class ShortcutParameterRefresher;
 
 class AppMascot;
 class AppTheme;
+class AtSpiStateRelay;
 class LanguageBundle;
 class PortalReducedMotion;
 class DataServices;
@@ -99,6 +100,7 @@ class QueltoApp {
   std::unique_ptr<ExchangeRootWidgets> rootWidgets_;
   std::unique_ptr<ReviewPrompter> reviewPrompter_;
   std::unique_ptr<PortalReducedMotion> reducedMotion_;
+  std::unique_ptr<AtSpiStateRelay> accessibilityRelay_;
   std::unique_ptr<AppTheme> theme_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -52,7 +52,19 @@ void UndoCenter::show(Action action, std::string message, bool setback) {
   unconfirmed_ = true;
   hideTask_.cancel();
   // The centre cancels the task when it goes, so the task never outlives it.
-  hideTask_ = services_.scheduler().after(kHideDelaySeconds, [this] { setEntry(std::nullopt); });
+  hideTask_ = services_.scheduler().after(kHideDelaySeconds, [this] {
+    if (kept_) {
+      expired_ = true;
+      return;
+    }
+    setEntry(std::nullopt);
+  });
+}
+
+void UndoCenter::setKept(bool kept) {
+  kept_ = kept;
+  if (kept_ || !expired_) return;
+  if (entry_) setEntry(std::nullopt);
 }
 
 void UndoCenter::perform(ModelContext& context) {
@@ -76,6 +88,7 @@ void UndoCenter::clear() {
 
 void UndoCenter::setEntry(std::optional<Entry> entry) {
   entry_ = std::move(entry);
+  expired_ = false;
   changed_.emit(kEntryChanged);
 }
 

@@ -24,7 +24,8 @@ class ModelContext;
 // A window's one pending undo: the last change the user may take back, with
 // the message the undo bar shows. A screen records the entry just before it
 // changes the store; a newer entry replaces it; it disappears 10 seconds
-// after it was recorded or when undone. No history, no redo. Main thread only.
+// after it was recorded (or, when it is kept then, once it is let go) or
+// when undone. No history, no redo. Main thread only.
 //
 // An entry claims a change the screen is about to save: when the next save
 // after the entry was recorded fails (the change rolled back), the entry is
@@ -119,6 +120,11 @@ class UndoCenter {
   // Withdraws the current entry without undoing it (for a change that did
   // not happen after all); the bar hides at once.
   void clear();
+  // Keeps the entry past its 10 seconds while `kept` holds (the undo bar has
+  // the keyboard focus: a person who reached its button by keyboard is not
+  // left holding nothing). An entry whose time ran out while it was kept goes
+  // when it is let go; a newer entry, an undo and `clear` act as always.
+  void setKept(bool kept);
 
   // Calls `onChange` after every change of the entry (also to the same value).
   [[nodiscard]] Subscription observe(std::function<void()> onChange);
@@ -134,6 +140,9 @@ class UndoCenter {
   // The entry's change has not been confirmed by a good save yet.
   bool unconfirmed_ = false;
   bool performing_ = false;
+  bool kept_ = false;
+  // The entry's 10 seconds ran out while it was kept.
+  bool expired_ = false;
   Subscription onSaved_;
   Subscription onSaveFailed_;
 };

@@ -195,11 +195,24 @@ class ScreensInALanguage {
     std::map<std::string, Found> found = onEachTab(look);
     AppRouter& router = *window_->rootView()->router();
     ModelContext& demo = demoModelContainer(stores_);
-    const auto goals = demo.fetch<Goal>([](const Goal& goal) { return goal.id() == demoUUID("goal-savings"); });
-    if (!goals.empty()) {
-      router.openGoal(goals.front()->id(), std::nullopt);
+    if (!demo.fetch<Goal>([](const Goal& goal) { return goal.id() == demoUUID("goal-savings"); }).empty()) {
+      router.openGoal(demoUUID("goal-savings"), std::nullopt);
       settle();
       found["goal page"] = look(*window_);
+    }
+    found.merge(onEditors(look));
+    found["settings"] = onSettings(look);
+    return found;
+  }
+
+  // What `look` finds on the goal editor and the habit editor, each opened
+  // over the window.
+  template <typename Found>
+  std::map<std::string, Found> onEditors(const std::function<Found(const QWidget& sheet)>& look) {
+    std::map<std::string, Found> found;
+    ModelContext& demo = demoModelContainer(stores_);
+    const auto goals = demo.fetch<Goal>([](const Goal& goal) { return goal.id() == demoUUID("goal-savings"); });
+    if (!goals.empty()) {
       GoalEditorDialog goalEditor(std::make_unique<GoalEditorModel>(goals.front(), std::nullopt, demo, f_.services,
                                                                     today()),
                                   window_.get());
@@ -214,7 +227,6 @@ class ScreensInALanguage {
       settle();
       found["habit editor"] = look(habitEditor);
     }
-    found["settings"] = onSettings(look);
     return found;
   }
 
@@ -315,9 +327,9 @@ TEST_P(LayoutFitInEveryLanguageTest, TextsFitTheMainScreens) {
   EXPECT_EQ(report(screens.cutOff()), "");
 }
 
-// At the window's smallest size every tab and the settings fit the window in
-// every language: nothing scrolls sideways or stands past its side, and the
-// settings sheet is no larger than the window it belongs to.
+// At the window's smallest size every tab, the settings and both editors fit
+// the window in every language: nothing scrolls sideways or stands past its
+// side, and the settings sheet is no larger than the window it belongs to.
 TEST_P(LayoutFitInEveryLanguageTest, EveryTabFitsTheSmallestWindow) {
   const std::string language(GetParam());
   if (!LanguageBundle::load(language)) GTEST_SKIP() << "no table for " << language << " yet";
@@ -336,6 +348,8 @@ TEST_P(LayoutFitInEveryLanguageTest, EveryTabFitsTheSmallestWindow) {
     }
     return cut;
   });
+  found.merge(screens.onEditors<std::vector<Overflow>>(
+      [&](const QWidget& sheet) { return overflows(sheet, smallest.width()); }));
   EXPECT_EQ(report(found), "");
 }
 

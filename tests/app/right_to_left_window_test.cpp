@@ -241,11 +241,16 @@ TEST(RightToLeftWindowTest, ACountersPlusOneKeepsItsSignBeforeTheDigit) {
       EXPECT_EQ(quick->text().toStdString(), c.button);
       QTest::mouseClick(quick, Qt::LeftButton);
       QApplication::processEvents();
+      // After a click the bar waits a double click's time before it comes.
       const UndoBar* shown = nullptr;
-      for (const UndoBar* bar : f.window->findChildren<UndoBar*>()) {
-        if (!bar->message().isEmpty()) shown = bar;
-      }
-      ASSERT_NE(shown, nullptr);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] {
+            for (const UndoBar* bar : f.window->findChildren<UndoBar*>()) {
+              if (!bar->message().isEmpty()) shown = bar;
+            }
+            return shown != nullptr;
+          },
+          2000));
       EXPECT_EQ(shown->message().toStdString(), c.note);
     }
     EXPECT_EQ(f.context().fetchAll<TrackerLog>().size(), 2U);

@@ -63,6 +63,8 @@
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
 #include "ui/stats/daily_chart_card.h"
+#include "ui/today/habit_amount_sheet.h"
+#include "ui/today/today_screen.h"
 
 namespace quelto {
 namespace {
@@ -327,6 +329,11 @@ class DemoWindow {
       settle();
       look(editor, "habit editor");
     }
+    if (HabitAmountSheet* sheet = openAmountSheet()) {
+      look(*sheet, "amount sheet");
+      sheet->reject();
+      settle();
+    }
     router.setShowSettings(true);
     settle();
     for (QDialog* sheet : window_->findChildren<QDialog*>()) {
@@ -334,6 +341,22 @@ class DemoWindow {
     }
     router.setShowSettings(false);
     settle();
+  }
+
+  // Opens the amount sheet of a habit Today counts, as its row's menu does;
+  // null when there is none.
+  HabitAmountSheet* openAmountSheet() {
+    window_->rootView()->router()->setTab(AppTab::today);
+    settle();
+    auto* screen = window_->findChild<TodayScreen*>();
+    if (screen == nullptr) return nullptr;
+    for (const auto& habit : demoModelContainer(stores_).fetch<Habit>([](const Habit&) { return true; })) {
+      if (habit->measureRaw() != "atLeast") continue;
+      screen->model().openAmountEntry(habit, screen->model().today());
+      settle();
+      return qobject_cast<HabitAmountSheet*>(QApplication::activeModalWidget());
+    }
+    return nullptr;
   }
 
  private:
@@ -405,8 +428,9 @@ constexpr Look kLooks[] = {
 
 // Every text reads at 4.5:1 (large text 3:1) and every control's edge, the
 // chosen tab's mark, a switch's chosen segment, a day's state and a chart's
-// bar stand out at 3:1 on the main screens and a habit's history, in every
-// look and accent; the weakest ratios found in each look are reported.
+// bar stand out at 3:1 on the main screens, a habit's history and the amount
+// sheet, in every look and accent; the weakest ratios found in each look are
+// reported.
 TEST(WindowContrastTest, EveryTextAndControlEdgeReadsInEveryLookAndAccent) {
   DemoWindow demo;
   AppearanceStore& appearance = AppearanceStore::shared();
@@ -434,6 +458,32 @@ TEST(WindowContrastTest, EveryTextAndControlEdgeReadsInEveryLookAndAccent) {
   appearance.setAccentTone(toneBefore);
   appearance.setDarkBackground(backgroundBefore);
   EXPECT_EQ(report, "");
+}
+
+// The amount sheet's field, the one field of its card, is told apart from
+// the card by its edge in every look, with the keyboard in it and without.
+TEST(WindowContrastTest, TheAmountFieldStandsOutFromItsCardInEveryLook) {
+  DemoWindow demo;
+  AppearanceStore& appearance = AppearanceStore::shared();
+  const DarkBackground backgroundBefore = appearance.darkBackground();
+  for (const Look& look : kLooks) {
+    SCOPED_TRACE(look.name);
+    (void)demo.fixture().settings.set(kAppearanceKey, std::string(look.appearance));
+    appearance.setDarkBackground(look.background);
+    HabitAmountSheet* sheet = demo.openAmountSheet();
+    ASSERT_NE(sheet, nullptr);
+    QLineEdit* field = sheet->field();
+    for (const bool focused : {true, false}) {
+      SCOPED_TRACE(focused ? "focused" : "not focused");
+      if (!focused) field->clearFocus();
+      settle();
+      const QImage shot = sheet->grab().toImage();
+      EXPECT_GE(edgeContrast(shot, QRect(field->mapTo(sheet, QPoint(0, 0)), field->size())), 3.0);
+    }
+    sheet->reject();
+    settle();
+  }
+  appearance.setDarkBackground(backgroundBefore);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/window_fixture.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_container.h"
+#include "ui/components/accessible_events.h"
 #include "ui/root/root_model.h"
 
 namespace quelto::test {
@@ -82,6 +85,24 @@ void WindowFixture::open() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   // The comeback check, the last of the first-frame work, writes the day.
   ASSERT_TRUE(QTest::qWaitFor([this] { return settings.get(kToviLastOpenKey) == today().dayKey(); }));
+}
+
+QAbstractButton* WindowFixture::markOf(const std::string& title) const {
+  const QString name = QString::fromStdString(title) + QStringLiteral(": ");
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && button->accessibleName().startsWith(name)) return button;
+  }
+  return nullptr;
+}
+
+HeardNotices::HeardNotices() {
+  watch = watchAccessibleEvents([this](QAccessibleEvent& event) {
+    QAccessibleInterface* element = event.accessibleInterface();
+    if (event.type() != QAccessible::ObjectShow || element == nullptr || element->role() != QAccessible::Notification) {
+      return;
+    }
+    words.push_back(element->text(QAccessible::Name).toStdString());
+  });
 }
 
 RootHooks WindowFixture::hooks() {

@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_mascot.h"
 #include "app/app_test_support.h"
 #include "app/main_window.h"
 #include "domain/local_date.h"
+#include "platform/subscription.h"
 #include "store/store_provider.h"
 #include "support/services_fixture.h"
+
+class QAbstractButton;
 
 namespace quelto {
 
@@ -44,6 +48,9 @@ struct WindowFixture : ServicesFixture {
   void make();
   // Shows the window, makes it active and lets its first-frame work run.
   void open();
+  // The shown button that marks the day of the habit `title` (its row's
+  // mark, named "<title>: <state>"), or null.
+  QAbstractButton* markOf(const std::string& title) const;
   RootHooks hooks();
   AppRouter& router();
 
@@ -54,6 +61,15 @@ struct WindowFixture : ServicesFixture {
   AppMascot mascot{settings, clock, scheduler};
   StoreProvider stores{folder.path()};
   std::unique_ptr<MainWindow> window;
+};
+
+// What a screen reader is told to speak of the notices as they come: the
+// words of each notification element as it shows or is announced again,
+// in order, from the fixture's making on.
+struct HeardNotices {
+  HeardNotices();
+  std::vector<std::string> words;
+  Subscription watch;
 };
 
 }  // namespace test

@@ -400,6 +400,8 @@ TEST(WindowFollowTest, TheDaySheetOffersEachMarkForUndoOnce) {
       ASSERT_NE(mark, nullptr);
       QTest::mouseClick(mark, Qt::LeftButton);
       QApplication::processEvents();
+      // After a click the bar waits a double click's time before it comes.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !shownUndoOffers().isEmpty(); }, 2000));
       EXPECT_EQ(shownUndoOffers().join(QStringLiteral("\n")).toStdString(), expected);
     }
     sheet->accept();

@@ -11,12 +11,14 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,8 +35,10 @@
 #include "support/language_test_environment.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
+#include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/page_header.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
@@ -43,6 +47,7 @@
 #include "ui/habits/habit_editor_pickers.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/today/day_row_frame.h"
+#include "ui/today/habit_amount_sheet.h"
 
 namespace quelto {
 namespace {
@@ -80,9 +85,9 @@ class WindowLayoutTest : public ::testing::Test, public test::WindowFixture {
     window->activateWindow();
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
   }
-  // Opens the editor of `habit` from its row's menu on Today, as the menu
-  // key does.
-  HabitEditorDialog* editHabit(const Habit& habit) {
+  // Chooses `item` in the menu of `habit`'s row on Today, opened as the
+  // menu key opens it; whether the row was there.
+  bool chooseInRowMenu(const Habit& habit, const QString& item) {
     router().setTab(AppTab::today);
     QApplication::processEvents();
     DayRowFrame* row = nullptr;
@@ -93,23 +98,35 @@ class WindowLayoutTest : public ::testing::Test, public test::WindowFixture {
         }
       }
     }
-    if (row == nullptr) return nullptr;
-    QTimer::singleShot(0, [] {
+    if (row == nullptr) return false;
+    QTimer::singleShot(0, [item] {
       QWidget* popup = QApplication::activePopupWidget();
       if (popup == nullptr) return;
-      QAction* edit = nullptr;
+      QAction* chosen = nullptr;
       for (QAction* action : popup->actions()) {
-        if (action->text() == QStringLiteral("Изменить")) edit = action;
+        if (action->text() == item) chosen = action;
       }
       popup->close();
-      if (edit != nullptr) edit->trigger();
+      if (chosen != nullptr) chosen->trigger();
     });
     QContextMenuEvent key(QContextMenuEvent::Keyboard, row->rect().center(), row->mapToGlobal(row->rect().center()));
     QApplication::sendEvent(row, &key);
     QApplication::processEvents();
+    return true;
+  }
+  // Opens the editor of `habit` from its row's menu on Today.
+  HabitEditorDialog* editHabit(const Habit& habit) {
+    if (!chooseInRowMenu(habit, QStringLiteral("Изменить"))) return nullptr;
     auto* editor = qobject_cast<HabitEditorDialog*>(QApplication::activeModalWidget());
     if (editor != nullptr) activate(editor);
     return editor;
+  }
+  // Opens the amount sheet of `habit` from its row's menu on Today.
+  HabitAmountSheet* enterAmount(const Habit& habit) {
+    if (!chooseInRowMenu(habit, QStringLiteral("Ввести количество…"))) return nullptr;
+    auto* sheet = qobject_cast<HabitAmountSheet*>(QApplication::activeModalWidget());
+    if (sheet != nullptr) activate(sheet);
+    return sheet;
   }
   // Opens the editor of `goal` from the «Изменить» item of its page's menu.
   GoalEditorDialog* editGoal(const Goal& goal) {
@@ -190,25 +207,122 @@ TEST_F(WindowLayoutTest, TheIconGridShowsTheHabitsOwnSymbolChosenAndTakesItBack)
   }
 }
 
-// Every field of the goal editor starts at one x, whatever the result.
-TEST_F(WindowLayoutTest, TheGoalEditorsFieldsStartAtOneX) {
+// The fields of the goal editor line up, whatever the result: a field
+// beside its label ends where the others end, one alone on its line starts
+// where the others start.
+TEST_F(WindowLayoutTest, TheGoalEditorsFieldsLineUp) {
   open();
   for (const char* kind : {"savings", "change", "target", "steps", "manual"}) {
     SCOPED_TRACE(kind);
     auto goal = addGoal("Отпуск", kind);
     GoalEditorDialog* editor = editGoal(*goal);
     ASSERT_NE(editor, nullptr);
-    std::set<int> starts;
-    std::string named;
-    for (QWidget* field : fieldsOf(*editor)) {
-      if (starts.insert(inWindow(field).left()).second) {
-        named += " " + std::string(field->metaObject()->className()) + "@" + std::to_string(inWindow(field).left());
-      }
+    const std::vector<QWidget*> fields = fieldsOf(*editor);
+    ASSERT_FALSE(fields.empty());
+    int start = inWindow(fields.front()).left();
+    int end = inWindow(fields.front()).right();
+    for (QWidget* field : fields) {
+      start = std::min(start, inWindow(field).left());
+      end = std::max(end, inWindow(field).right());
     }
-    EXPECT_EQ(starts.size(), 1U) << named;
+    for (QWidget* field : fields) {
+      const QRect placed = inWindow(field);
+      EXPECT_TRUE(placed.left() == start || placed.right() == end)
+          << field->metaObject()->className() << " «" << field->accessibleName().toStdString() << "» at "
+          << placed.left() << "–" << placed.right() << ", the others from " << start << " to " << end;
+    }
     editor->reject();
     settle();
   }
+}
+
+// Both editors show their parts the one way: every field, box and list
+// stands on a card, and a label names its field on the field's own line, not
+// above it.
+TEST_F(WindowLayoutTest, BothEditorsShowTheirPartsOnCards) {
+  open();
+  auto habit = addAmountHabit("Вода", "стаканов", 8000);
+  const struct {
+    const char* name;
+    const char* goalKind;  // none for the habit editor
+  } kCases[] = {
+      {"habit editor", nullptr},
+      {"a savings goal", "savings"},
+      {"a goal of stages", "steps"},
+      {"a change", "change"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QDialog* sheet = nullptr;
+    if (c.goalKind == nullptr) {
+      sheet = editHabit(*habit);
+    } else {
+      sheet = editGoal(*addGoal("Отпуск", c.goalKind));
+    }
+    ASSERT_NE(sheet, nullptr);
+    std::vector<QWidget*> controls = fieldsOf(*sheet);
+    for (QWidget* each : sheet->findChildren<QWidget*>()) {
+      const bool boxOrList = qobject_cast<QCheckBox*>(each) != nullptr || qobject_cast<QListWidget*>(each) != nullptr;
+      if (each->isVisible() && boxOrList) controls.push_back(each);
+    }
+    EXPECT_GT(controls.size(), 4U);
+    for (QWidget* each : controls) {
+      const CardSection* card = nullptr;
+      for (QWidget* up = each->parentWidget(); up != nullptr && card == nullptr; up = up->parentWidget()) {
+        card = qobject_cast<CardSection*>(up);
+      }
+      EXPECT_NE(card, nullptr) << each->metaObject()->className() << " «" << each->accessibleName().toStdString()
+                               << "» stands on no card";
+    }
+    for (QLabel* label : sheet->findChildren<QLabel*>()) {
+      QWidget* field = label->buddy();
+      if (field == nullptr || !label->isVisible() || !field->isVisible()) continue;
+      const QRect named = inWindow(field);
+      const int middle = inWindow(label).center().y();
+      EXPECT_TRUE(middle >= named.top() && middle <= named.bottom())
+          << "«" << label->text().toStdString() << "» stands off the line of its field";
+    }
+    sheet->reject();
+    settle();
+  }
+}
+
+// The amount sheet is as high as what it shows, and its hint «Сколько»
+// reads as a hint in the body's type while typed digits stand large, however
+// often the field is emptied and filled again.
+TEST_F(WindowLayoutTest, TheAmountSheetFitsItsContentAndHintsInBodyType) {
+  auto habit = addAmountHabit("Вода", "стаканов", 8000);
+  open();
+  HabitAmountSheet* sheet = enterAmount(*habit);
+  ASSERT_NE(sheet, nullptr);
+  QLineEdit* field = sheet->field();
+  ASSERT_TRUE(field->text().isEmpty());
+
+  // What stands lowest above the buttons.
+  const DialogButtons* row = DialogButtons::of(sheet);
+  ASSERT_NE(row, nullptr);
+  int lowest = 0;
+  for (QWidget* each : sheet->findChildren<QWidget*>()) {
+    if (each->isVisible() && each != row && !row->isAncestorOf(each) && each->parentWidget() == sheet) {
+      lowest = std::max(lowest, inWindow(each).bottom());
+    }
+  }
+  EXPECT_LE(inWindow(row).top() - lowest, 24) << "an empty band above the buttons";
+
+  const int body = QFontInfo(textFont(TextStyle::body)).pixelSize();
+  const int height = field->height();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(QFontInfo(field->font()).pixelSize(), body);
+    EXPECT_LT(QFontInfo(field->font()).weight(), QFont::DemiBold);
+    QTest::keyClicks(field, QStringLiteral("3"));
+    EXPECT_GT(QFontInfo(field->font()).pixelSize(), body);
+    EXPECT_GE(QFontInfo(field->font()).weight(), QFont::DemiBold);
+    EXPECT_EQ(field->height(), height) << "the field keeps its height";
+    QTest::keyClick(field, Qt::Key_Backspace);
+  }
+  sheet->reject();
+  settle();
 }
 
 // Pinned cards share a height, and their buttons stand on one line when a

@@ -92,6 +92,56 @@ TEST_F(UndoCenterTest, AnEntryLastsTenSecondsFromTheLatestChange) {
   EXPECT_EQ(changes, 3);
 }
 
+// The undo bar keeps its entry while it has the keyboard focus: a person
+// who reached "Отменить" by keyboard still finds something to undo.
+TEST_F(UndoCenterTest, AKeptEntryOutlastsItsTenSecondsUntilLetGo) {
+  const struct {
+    const char* name;
+    double keptAt;  // seconds after the entry was recorded
+    double letGoAt;
+    bool shownAfterLettingGo;
+    double goneAt;  // when the entry is gone at last
+  } kCases[] = {
+      {"let go long after its time", 2, 30, false, 30},
+      {"let go before its time", 2, 5, true, 10},
+      {"kept only after its time", 11, 12, false, 10},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    UndoCenter centre{services};
+    const auto habit = addHabit(HabitMeasure::check);
+    const double start = scheduler.elapsed();
+    const auto at = [&](double seconds) { scheduler.advance(start + seconds - scheduler.elapsed()); };
+    centre.showHabitMarks(*habit, DayRange(today), "Выполнено: Зарядка", *context);
+    std::vector<double> emptyAt;
+    const auto watch = centre.observe([&] {
+      if (!centre.entry()) emptyAt.push_back(scheduler.elapsed() - start);
+    });
+    at(c.keptAt);
+    centre.setKept(true);
+    at(c.letGoAt);
+    centre.setKept(false);
+    EXPECT_EQ(centre.entry().has_value(), c.shownAfterLettingGo);
+    at(40);
+    EXPECT_FALSE(centre.entry());
+    EXPECT_EQ(emptyAt, std::vector<double>{c.goneAt});
+  }
+}
+
+TEST_F(UndoCenterTest, ANewEntryWhileKeptLastsItsOwnTenSeconds) {
+  const auto habit = addHabit(HabitMeasure::check);
+  undo.showHabitMarks(*habit, DayRange(today), "первое", *context);
+  undo.setKept(true);
+  scheduler.advance(12);
+  undo.showHabitMarks(*habit, DayRange(today), "второе", *context);
+  undo.setKept(false);
+  scheduler.advance(9);
+  ASSERT_TRUE(undo.entry());
+  EXPECT_EQ(undo.entry()->message, "второе");
+  scheduler.advance(1);
+  EXPECT_FALSE(undo.entry());
+}
+
 TEST_F(UndoCenterTest, AFailedUndoKeepsTheEntryAndTheMarks) {
   const auto habit = addHabit(HabitMeasure::check);
   undo.showHabitMarks(*habit, DayRange(today), "Выполнено: Зарядка", *context);

@@ -250,6 +250,8 @@ TEST_F(CalendarScreenTest, AHistoryPageInAHostShowsTheHostsUndoBarOnly) {
     page->setMonth(today);
     page->monthGrid()->click(today);  // 1500 of 2000 become done
     EXPECT_TRUE(undo.entry().has_value());
+    // A bar waits a double click's time after the click that opened the page.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownUndoBars(*host).empty(); }, 2000));
     const auto bars = shownUndoBars(*host);
     EXPECT_EQ(bars.size(), 1U);
     for (const UndoBar* bar : bars) EXPECT_EQ(bar->message(), QStringLiteral("Выполнено: Вода"));

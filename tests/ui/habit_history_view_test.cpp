@@ -123,6 +123,12 @@ TEST_F(HabitHistoryViewTest, ClickingPastDaysRedrawsInPlaceWithUndoForAmounts) {
     QTest::mouseClick(cell, Qt::LeftButton);
     EXPECT_EQ(cellOf(*page, day).state, DayCellState::done);
     EXPECT_EQ(page->monthGrid()->cellOf(day), cell);  // the same widget, redrawn
+    // After a click the bar waits a double click's time before it comes.
+    if (*c.undoText != '\0') {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !page->undoBar()->message().isEmpty(); }, 2000));
+    } else {
+      QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
     EXPECT_EQ(page->undoBar()->message(), QString::fromUtf8(c.undoText));
     if (c.before > 0) {
       EXPECT_EQ(storedAmount(*habit, day), 2000);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -392,9 +393,12 @@ class LessMotion final : public ReducedMotion {
   bool reduced() const override { return true; }
 };
 
-// The bar keeps its place, so the page above never moves; inside it the
-// capsule slides up from the bottom edge and back down, or, when the
-// desktop asks for less motion, stands in its place and only fades.
+// The bar takes room only while it offers an entry: the page above keeps
+// its top and gives up the bar's height in one step as the bar comes, and
+// takes it back in one step once the bar has gone, never passing through
+// heights between; inside its room the capsule slides up from the bottom
+// edge and back down, or, when the desktop asks for less motion, stands in
+// its place and only fades.
 TEST_F(RootViewTest, UndoBarSlidesInAndOutWithoutMakingThePageJump) {
   for (const bool lessMotion : {false, true}) {
     SCOPED_TRACE(lessMotion ? "less motion" : "motion");
@@ -414,33 +418,36 @@ TEST_F(RootViewTest, UndoBarSlidesInAndOutWithoutMakingThePageJump) {
     window.show();
     QApplication::processEvents();
 
-    // The largest change of the page's height from one look to the next
-    // over `milliseconds`.
-    const auto largestStep = [&](int milliseconds) {
-      int largest = 0;
-      int last = page->height();
+    const int whole = page->height();
+    ASSERT_EQ(whole, window.height()) << "no room kept for a bar with nothing to offer";
+    // The page's heights seen, and whether its top ever moved, over
+    // `milliseconds`.
+    std::set<int> heights;
+    bool topMoved = false;
+    const auto watchPage = [&](int milliseconds) {
       QElapsedTimer waited;
       waited.start();
       while (waited.elapsed() < milliseconds) {
         QTest::qWait(5);
-        largest = std::max(largest, std::abs(page->height() - last));
-        last = page->height();
+        heights.insert(page->height());
+        topMoved = topMoved || page->y() != 0;
       }
-      return largest;
     };
     undo.show(UndoCenter::HabitMarks{Uuid::generate(), DayRange(LocalDate(2024, 3, 10), LocalDate(2024, 3, 10)), {}},
               "Выполнено: Зарядка");
-    const int entering = largestStep(UndoBar::kTransitionMs + 100);
+    watchPage(UndoBar::kTransitionMs + 100);
     ASSERT_GT(bar->height(), 40);
+    EXPECT_EQ(page->height(), whole - bar->height());
     const qreal shownTop = bar->capsule().top();
     undo.clear();
     EXPECT_TRUE(bar->isVisible()) << "it leaves, it does not vanish";
     QTest::qWait(UndoBar::kTransitionMs / 2);
     EXPECT_EQ(bar->capsule().top() > shownTop, !lessMotion) << "it slides down, or fades in its place";
-    const int leaving = largestStep(UndoBar::kTransitionMs);
+    watchPage(UndoBar::kTransitionMs + 100);
     EXPECT_TRUE(bar->isHidden());
-    EXPECT_EQ(entering, 0);
-    EXPECT_EQ(leaving, 0);
+    EXPECT_EQ(page->height(), whole);
+    EXPECT_FALSE(topMoved);
+    EXPECT_EQ(heights, (std::set<int>{whole - bar->height(), whole})) << "no height between";
   }
 }
 

@@ -16,6 +16,7 @@
 #include "domain/localization.h"
 #include "domain/schedule_texts.h"
 #include "store/habit.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
@@ -206,7 +207,7 @@ QToolButton* stepArrow(std::string_view symbol, const char* name) {
   button->setFixedSize(44, 44);
   button->setAutoRaise(true);
   button->setAccessibleName(looked(name));
-  button->setToolTip(looked(name));
+  setNameTip(*button, looked(name));
   return button;
 }
 

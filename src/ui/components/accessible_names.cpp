@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 namespace quelto {
 namespace {
-
-constexpr char kExpander[] = "queltoExpander";
 
 bool isIsolate(QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; }
 
@@ -61,50 +61,45 @@ class NamedPicker : public QAccessibleWidget {
   }
 };
 
-// A button that opens and closes a part of the screen.
-class Expander : public QAccessibleWidget {
+constexpr char kRole[] = "queltoAccessibleRole";
+constexpr char kNameTip[] = "queltoNameTip";
+
+// A widget read with the role its code gives it.
+class RoleElement : public QAccessibleWidget {
  public:
-  explicit Expander(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+  RoleElement(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
-  QString text(QAccessible::Text kind) const override {
-    QString shown = QAccessibleWidget::text(kind);
-    if (shown.isEmpty() && kind == QAccessible::Name) shown = button()->text();
-    return spokenText(shown);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State shown = QAccessibleWidget::state();
-    shown.expandable = true;
-    shown.expanded = button()->isChecked();
-    shown.pressed = button()->isDown();
-    return shown;
-  }
-
-  QStringList actionNames() const override {
-    if (!widget()->isEnabled()) return QAccessibleWidget::actionNames();
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-  }
-
-  void doAction(const QString& name) override {
-    if (widget()->isEnabled() && name == pressAction()) {
-      button()->click();
-      return;
-    }
-    QAccessibleWidget::doAction(name);
-  }
-
- private:
-  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+  QString text(QAccessible::Text kind) const override { return spokenText(QAccessibleWidget::text(kind)); }
 };
 
 QAccessibleInterface* namedElement(const QString& /*className*/, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   if (auto* picker = qobject_cast<QComboBox*>(object)) return new NamedPicker(picker);
-  if (object->property(kExpander).toBool()) {
-    if (auto* button = qobject_cast<QAbstractButton*>(object)) return new Expander(button);
+  if (const QVariant role = object->property(kRole); role.isValid()) {
+    return new RoleElement(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
   }
   return nullptr;
 }
+
+// Shows a widget's name tip as Qt shows a tool tip.
+class NameTip : public QObject {
+ public:
+  explicit NameTip(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || watched != parent()) return QObject::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const QString tip = widget->property(kNameTip).toString();
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
+    }
+    return true;
+  }
+};
 
 void installFactory() {
   static const bool installed = [] {
@@ -112,15 +107,6 @@ void installFactory() {
     return true;
   }();
   (void)installed;
-}
-
-// Drops an element Qt already made and keeps, so the next query makes ours.
-void forgetElement(QObject& object) {
-  QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&object);
-  if (element != nullptr && dynamic_cast<NamedPicker*>(element) == nullptr &&
-      dynamic_cast<Expander*>(element) == nullptr) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(element));
-  }
 }
 
 }  // namespace
@@ -148,10 +134,20 @@ void nameByLabel(QWidget& field, QLabel& label) {
 
 void installPickerNames() { installFactory(); }
 
-void exposeAsExpander(QWidget& button) {
+void setNameTip(QWidget& widget, const QString& tip) {
+  widget.setToolTip(QString());
+  if (!widget.property(kNameTip).isValid()) new NameTip(widget);
+  widget.setProperty(kNameTip, tip);
+}
+
+void readAs(QWidget& widget, QAccessible::Role role) {
   installFactory();
-  button.setProperty(kExpander, true);
-  forgetElement(button);
+  widget.setProperty(kRole, static_cast<int>(role));
+  // An element Qt made before keeps the role it was made with.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+      made != nullptr && made->role() != role) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 }
 
 }  // namespace quelto

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <QAccessible>
 #include <QString>
 
 class QLabel;
@@ -22,16 +23,23 @@ QString spokenText(const QString& text);
 // field) and the label's text, without mnemonic marks, its accessible name.
 void nameByLabel(QWidget& field, QLabel& label);
 
+// Shows `tip` when the pointer rests on `widget`, as its tool tip does, but
+// without handing it to assistive technology: Qt reads a tool tip as the
+// widget's description, and a tip that only repeats the name (an icon
+// button's) would be read twice. Replaces the widget's tool tip; calling
+// again replaces the tip, and an empty one shows none.
+//   setNameTip(*next, text("Следующий день"));  // named so too
+void setNameTip(QWidget& widget, const QString& tip);
+
+// Gives `widget`, which Qt reads as a plain container, the role `role` (a
+// chart, say); its name and description stay as set on the widget.
+void readAs(QWidget& widget, QAccessible::Role role);
+
 // Makes every combo box read as a picker named by its label, with its
 // current choice as its value. Qt on Linux reports a combo box's current
 // text as its name, so a screen reader hears "Sunday" instead of what is
 // chosen. Installed once, before the first combo box is asked for; calling
 // again does nothing. Main thread only.
 void installPickerNames();
-
-// Marks `button` as one that shows or hides a part of the screen, so that
-// it is read as expandable, with its checked state as expanded or not,
-// rather than as a check box.
-void exposeAsExpander(QWidget& button);
 
 }  // namespace quelto

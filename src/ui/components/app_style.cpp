@@ -14,6 +14,7 @@
 #include "ui/components/appearance_store.h"
 #include "ui/components/colors.h"
 #include "ui/components/readable_ink.h"
+#include "ui/components/symbol_icon.h"
 
 namespace quelto {
 
@@ -207,9 +208,20 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
   }
 }
 
+QIcon AppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const {
+  switch (standardIcon) {
+    case SP_MessageBoxInformation: return symbolIcon("info.circle", Color::accent);
+    case SP_MessageBoxQuestion: return symbolIcon("questionmark.circle", Color::accent);
+    case SP_MessageBoxWarning: return symbolIcon("exclamationmark.triangle", Color::negative);
+    case SP_MessageBoxCritical: return symbolIcon("exclamationmark.circle.fill", Color::negative);
+    default: return QProxyStyle::standardIcon(standardIcon, option, widget);
+  }
+}
+
 int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* returnData) const {
   if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
+  if (hint == QStyle::SH_DialogButtonBox_ButtonsHaveIcons) return 0;
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -40,7 +40,14 @@ class AppStyle : public QProxyStyle {
                    const QWidget* widget = nullptr) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget = nullptr) const override;
-  // Alt pressed and let go alone moves the keyboard to the menu bar.
+  // The symbols of notices and alerts: "info.circle" for information and
+  // "questionmark.circle" for a question in the accent, "exclamationmark.triangle"
+  // for a warning and "exclamationmark.circle.fill" for an error in the
+  // negative colour; every other picture is Fusion's.
+  QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+  // Alt pressed and let go alone moves the keyboard to the menu bar; a
+  // dialog's standard buttons carry no pictures, whatever the desktop asks.
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                 QStyleHintReturn* returnData = nullptr) const override;
 };

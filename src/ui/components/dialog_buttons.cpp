@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -105,7 +106,7 @@ SettingsButton::SettingsButton(AppRouter& router, QWidget* parent) : QToolButton
   setIconSize(QSize(20, 20));
   setAutoRaise(true);
   setAccessibleName(label);
-  setToolTip(label);
+  setNameTip(*this, label);
 }
 
 CancelButton::CancelButton(std::function<void()> action, QWidget* parent)
@@ -233,12 +234,32 @@ SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& t
   return {heading, content};
 }
 
-QMessageBox* destructiveQuestion(QWidget* parent, const QString& title, const QString& message,
-                                 const QString& answer) {
+namespace {
+
+// A message box over `parent` whose symbol follows the look: the style
+// draws it when the box is made, in the colours of that moment.
+QMessageBox* box(QWidget* parent, QMessageBox::Icon icon, const QString& windowTitle, const QString& text) {
+  auto* made = new QMessageBox(icon, windowTitle, text, QMessageBox::NoButton, parent);
+  followLook(made, [made] { made->setIcon(made->icon()); });
+  return made;
+}
+
+}  // namespace
+
+QMessageBox* alertBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& message) {
   // The title also heads the box itself: a desktop without window
   // decorations would otherwise never show it.
-  auto* question = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent);
-  if (!message.isEmpty()) question->setInformativeText(message);
+  QMessageBox* alert = box(parent, icon, title, title);
+  if (auto* heading = alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    heading->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+  }
+  if (!message.isEmpty()) alert->setInformativeText(message);
+  return alert;
+}
+
+QMessageBox* destructiveQuestion(QWidget* parent, const QString& title, const QString& message,
+                                 const QString& answer) {
+  QMessageBox* question = alertBox(parent, QMessageBox::Warning, title, message);
   markDestructive(question->addButton(answer, QMessageBox::DestructiveRole));
   QPushButton* keep = question->addButton(uiText("Отмена"), QMessageBox::RejectRole);
   question->setDefaultButton(keep);
@@ -264,15 +285,15 @@ QMessageBox* askDestructive(QWidget* parent, const QString& title, const QString
 }
 
 QMessageBox* notice(QWidget* parent, const QString& message, NoticeKind kind) {
-  auto* box = new QMessageBox(kind == NoticeKind::error ? QMessageBox::Critical : QMessageBox::Information,
-                              uiText("Квелто"), message, QMessageBox::NoButton, parent);
+  QMessageBox* shown = box(parent, kind == NoticeKind::error ? QMessageBox::Critical : QMessageBox::Information,
+                          uiText("Квелто"), message);
   // Qt's own "OK", which its catalogues word in the interface language.
-  QPushButton* ok = box->addButton(QMessageBox::Ok);
-  box->setDefaultButton(ok);
-  box->setEscapeButton(ok);
+  QPushButton* ok = shown->addButton(QMessageBox::Ok);
+  shown->setDefaultButton(ok);
+  shown->setEscapeButton(ok);
   // A notice often ends the sheet's work, which closes right after it.
   if (parent != nullptr) FocusReturn::watch(*parent->window());
-  return box;
+  return shown;
 }
 
 }  // namespace quelto

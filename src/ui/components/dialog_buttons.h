@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -13,7 +14,6 @@
 #include "ui/components/button_ink.h"
 
 class QDialog;
-class QMessageBox;
 
 namespace quelto {
 
@@ -155,6 +155,17 @@ struct SheetLayout {
 //   QVBoxLayout* column = layOutSheet(this, buttons, title).content;
 SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& title);
 
+// An alert over `parent`, the one look of every alert and notice: the flat
+// symbol of `icon` (AppStyle draws the program's own), `title` heading it in
+// the type of a sheet's title (and naming its window), `message` (when not
+// empty) under the title in the body's type. Its symbol follows changes of
+// the look. The caller adds its buttons, opens it (`open` or `exec`) and
+// owns it. Shown, it is announced to assistive technology as an alert.
+//
+//   QMessageBox* alert = alertBox(this, QMessageBox::Warning, title, message);
+//   alert->addButton(qs(localized("Понятно")), QMessageBox::RejectRole);
+QMessageBox* alertBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& message);
+
 // A question over `parent` whose answer `answer` destroys something:
 // "Отмена" is its default and its Escape answer, `answer` is marked
 // destructive; `message` (when not empty) stands under the title. The caller
@@ -170,10 +181,11 @@ QMessageBox* askDestructive(QWidget* parent, const QString& title, const QString
 
 // Whether a notice reports a failure.
 enum class NoticeKind { information, error };
-// A notice over `parent`: `message` is its text (the window title is the
-// program's name), with the error icon for an error, and a single "OK" that
-// Return and Escape both press. The caller opens it (`open` or `exec`) and
-// owns it.
+// A notice over `parent` in the look of every alert: `message` is its text
+// in the body's type (the window title is the program's name), with the
+// error symbol for an error and the information symbol otherwise, and a
+// single "OK" that Return and Escape both press. The caller opens it (`open`
+// or `exec`) and owns it.
 QMessageBox* notice(QWidget* parent, const QString& message, NoticeKind kind);
 
 }  // namespace quelto

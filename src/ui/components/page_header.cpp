@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include "ui/components/accessible_names.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -24,7 +25,8 @@ void PageHeader::addTrailing(QWidget* control) {
   auto* tool = qobject_cast<QToolButton*>(control);
   if (tool == nullptr || tool->toolButtonStyle() == Qt::ToolButtonIconOnly || tool->text().isEmpty()) return;
   if (tool->accessibleName().isEmpty()) tool->setAccessibleName(tool->text());
-  if (tool->toolTip().isEmpty()) tool->setToolTip(tool->text());
+  // Shown when the words give way to the symbol; read once, as the name.
+  if (tool->toolTip().isEmpty()) setNameTip(*tool, tool->text());
   worded_.push_back(tool);
 }
 

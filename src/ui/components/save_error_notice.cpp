@@ -11,6 +11,7 @@
 #include "domain/localization.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
+#include "ui/components/dialog_buttons.h"
 
 namespace quelto {
 namespace {
@@ -67,7 +68,7 @@ void SaveErrorNotice::handleFailure(const char* title, const char* message) {
   const auto& ids = visibleIds();
   if (ids.empty() || ids.back() != id_ || failed_) return;
   failed_ = true;
-  alert_ = new QMessageBox(QMessageBox::Warning, text(title), text(message), QMessageBox::NoButton, content_);
+  alert_ = alertBox(content_, QMessageBox::Warning, text(title), text(message));
   alert_->addButton(text("Понятно"), QMessageBox::RejectRole);
   alert_->setAttribute(Qt::WA_DeleteOnClose);
   connect(alert_, &QMessageBox::finished, this, [this] { failed_ = false; });

@@ -76,6 +76,7 @@ constexpr std::array kSymbolTable = std::to_array<SymbolGlyph>({
     {"ellipsis.circle", "more_horiz", 0xe5d3},
     {"envelope.fill", "mail", 0xe158},
     {"equal", "drag_handle", 0xe25d},
+    {"exclamationmark.circle.fill", "error", 0xe000},
     {"exclamationmark.triangle", "warning", 0xe002},
     {"externaldrive", "save", 0xe161},
     {"externaldrive.badge.checkmark", "save", 0xe161},

@@ -2,21 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include <QAction>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVariantAnimation>
 
 #include "domain/localization.h"
 #include "operations/undo_center.h"
 #include "platform/reduced_motion.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/symbol_label.h"
@@ -24,6 +32,38 @@
 namespace quelto {
 
 namespace {
+
+// When a mouse button last went down or up anywhere in the application.
+class PointerClock : public QObject {
+ public:
+  PointerClock() : QObject(QCoreApplication::instance()) {
+    QCoreApplication::instance()->installEventFilter(this);
+    // Long ago: a bar may come at once before the first click.
+    sinceStart_.start();
+    lastClick_ = -std::numeric_limits<qint64>::max() / 2;
+  }
+
+  qint64 sinceLastClick() const { return sinceStart_.elapsed() - lastClick_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+        type == QEvent::MouseButtonDblClick) {
+      lastClick_ = sinceStart_.elapsed();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QElapsedTimer sinceStart_;
+  qint64 lastClick_;
+};
+
+PointerClock& pointerClock() {
+  static auto* clock = new PointerClock;
+  return *clock;
+}
 
 // The capsule with the row on it; the bar moves it as a whole.
 class Capsule : public QWidget {
@@ -68,19 +108,24 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
   // At most two lines; a longer message is cut there.
   message_->setMaximumHeight(2 * message_->fontMetrics().lineSpacing());
   row->addWidget(message_, 1);
+  exposeAsNotice(*message_);
   row->addSpacing(8);
   button_->setFlat(true);
   button_->setMinimumHeight(44);
   button_->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
   row->addWidget(button_);
   connect(button_, &QPushButton::clicked, this, &UndoBar::performUndo);
+  button_->installEventFilter(this);
+  // Clicks are timed from the first bar on.
+  (void)pointerClock();
+  arrival_ = new QTimer(this);
+  arrival_->setSingleShot(true);
+  connect(arrival_, &QTimer::timeout, this, &UndoBar::refresh);
   opacity_ = new QGraphicsOpacityEffect(this);
   opacity_->setOpacity(1.0);
   setGraphicsEffect(opacity_);
-  // One height for every message, kept while hidden: see the header.
-  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  policy.setRetainSizeWhenHidden(true);
-  setSizePolicy(policy);
+  // One height for every message; no room at all while hidden.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   const QMargins insets = row->contentsMargins();
   setFixedHeight(insets.top() + insets.bottom() + std::max(button_->minimumHeight(), message_->maximumHeight()));
   changes_ = undo_.observe([this] { refresh(); });
@@ -96,6 +141,8 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
 QRectF UndoBar::capsule() const {
   return static_cast<const Capsule*>(content_)->shape().translated(content_->pos());
 }
+
+UndoBar::~UndoBar() { keep(false); }
 
 QString UndoBar::message() const { return isHidden() || !undo_.entry() ? QString() : message_->text(); }
 
@@ -126,12 +173,29 @@ bool UndoBar::coveredBySheet() {
 }
 
 bool UndoBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == button_) {
+    if (event->type() == QEvent::FocusIn) keep(true);
+    if (event->type() == QEvent::FocusOut) keep(false);
+  }
   if (watched == sheet_ && (event->type() == QEvent::Hide || event->type() == QEvent::DeferredDelete)) {
     sheet_->removeEventFilter(this);
     sheet_ = nullptr;
     QTimer::singleShot(0, this, [this] { refresh(); });
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void UndoBar::keep(bool kept) {
+  if (kept == kept_) return;
+  kept_ = kept;
+  undo_.setKept(kept);
+}
+
+bool UndoBar::undoKeyReaches() const {
+  const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z);
+  const auto commands = window()->findChildren<QAction*>();
+  return std::any_of(commands.begin(), commands.end(),
+                     [&](const QAction* command) { return command->shortcuts().contains(undoKey); });
 }
 
 void UndoBar::refresh() {
@@ -158,12 +222,34 @@ void UndoBar::refresh() {
   // of its own to set its reading direction, and a label would lay it out
   // left to right in a right-to-left window: the mark gives it the window's.
   if (layoutDirection() == Qt::RightToLeft && !text.isRightToLeft()) text.prepend(QChar(0x200F));
-  const bool arriving = isHidden() || leaving_;
+  const bool hidden = isHidden();
+  // A click may be the first of two: the second, meant for what stands where
+  // the bar would come, must still find it there.
+  if (hidden) {
+    const qint64 wait = QApplication::doubleClickInterval() - pointerClock().sinceLastClick();
+    if (wait > 0) {
+      arrival_->start(static_cast<int>(wait));
+      return;
+    }
+  }
+  const bool arriving = hidden || leaving_;
   const bool changed = message_->text() != text;
   message_->setText(text);
+  const QString spoken =
+      undoKeyReaches() ? QString::fromStdString(localizedFormat("%@. Ctrl+Z — отменить", {entry->message}))
+                       : QString::fromStdString(entry->message);
+  message_->setAccessibleName(spoken);
+  // Each new entry is spoken: as a hidden bar shows (Qt tells of it), or
+  // here when the bar was on screen (also on its way out), even when its
+  // words read as before (two ticks of one habit).
+  const bool fresh = announced_ != entry->id;
+  announced_ = entry->id;
+  if (fresh && !hidden) announceAgain(*message_);
   if (arriving) {
     transition(true);
-  } else if (changed) {
+    return;
+  }
+  if (changed) {
     // A new entry while the bar shows: its message fades in.
     opacity_->setOpacity(0.0);
     animate([this](double t) { opacity_->setOpacity(t); }, {});
@@ -189,6 +275,7 @@ void UndoBar::transition(bool shown) {
   leaving_ = !shown;
   const bool slides = !ReducedMotion::shared().reduced();
   if (shown && isHidden()) {
+    holdRoom(false);
     opacity_->setOpacity(0.0);
     setReveal(slides ? 0.0 : 1.0);
     show();
@@ -209,9 +296,49 @@ void UndoBar::transition(bool shown) {
   animate(step, [this] {
     leaving_ = false;
     message_->clear();
+    holdRoom(roomNeeded());
     hide();
     setReveal(1.0);
   });
+}
+
+bool UndoBar::roomNeeded() const {
+  QWidget* page = parentWidget();
+  if (page == nullptr) return false;
+  for (const QAbstractScrollArea* area : page->findChildren<QAbstractScrollArea*>()) {
+    if (!area->isVisible() || isAncestorOf(area)) continue;
+    // Only a page that ends where the bar begins would take the room back.
+    if (area->mapTo(page, QPoint(0, area->height())).y() != geometry().top()) continue;
+    // Taller by the bar's height, the page scrolls this far at most.
+    const QScrollBar* scroll = area->verticalScrollBar();
+    if (scroll->value() > std::max(0, scroll->maximum() - height())) return true;
+  }
+  return false;
+}
+
+void UndoBar::holdRoom(bool hold) {
+  if (hold == roomHeld_) return;
+  roomHeld_ = hold;
+  QSizePolicy policy = sizePolicy();
+  policy.setRetainSizeWhenHidden(hold);
+  setSizePolicy(policy);
+  // Qt lays out again for a hidden widget's policy only when it starts to
+  // keep its room.
+  if (QLayout* layout = parentWidget()->layout()) layout->invalidate();
+  for (QAbstractScrollArea* area : parentWidget()->findChildren<QAbstractScrollArea*>()) {
+    if (isAncestorOf(area)) continue;
+    QScrollBar* scroll = area->verticalScrollBar();
+    if (hold) {
+      connect(scroll, &QScrollBar::valueChanged, this, &UndoBar::releaseRoom, Qt::UniqueConnection);
+      connect(scroll, &QScrollBar::rangeChanged, this, &UndoBar::releaseRoom, Qt::UniqueConnection);
+    } else {
+      disconnect(scroll, nullptr, this, nullptr);
+    }
+  }
+}
+
+void UndoBar::releaseRoom() {
+  if (roomHeld_ && isHidden() && !roomNeeded()) holdRoom(false);
 }
 
 }  // namespace quelto

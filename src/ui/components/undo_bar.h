@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
 
+#include "domain/uuid.h"
 #include "platform/subscription.h"
 
 class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QVariantAnimation;
 
 namespace quelto {
@@ -21,16 +24,25 @@ class UndoCenter;
 
 // The bar that offers the window's pending undo: the entry's message (at
 // most two lines) and an "Отменить" button that undoes it, on a capsule kept
-// 16 points from the window's sides and 6 from its bottom. The bar keeps
-// its place in the layout at one fixed height, shown or hidden, so its
-// coming and going never covers a control nor moves one away from under
-// the pointer. Inside that place the capsule slides up from the bottom edge
-// as it fades in and slides back down as it fades out; when the desktop
-// asks for less motion it only fades. A new entry while it shows fades its
-// message in. Hidden while there is no entry (the centre itself clears the
-// entry 10 seconds after it was recorded). While a sheet lies over its
-// window the bar makes way for the sheet's own bar. A setback (a relapse)
-// shows a neutral mark instead of the green tick.
+// 16 points from the window's sides and 6 from its bottom. The bar takes its
+// place at the bottom of its page only while it offers an entry: the page
+// above keeps its top where it was, so nothing above the bar moves away from
+// under the pointer as it comes and goes (a page scrolled to its end keeps
+// the room of a bar that left, empty, until it is scrolled back from it). After a click the bar comes only
+// once a double click's time has passed since the last one, so the second of
+// two quick clicks lands on what stood where the bar comes, not on the bar
+// (after a key it comes at once). Inside its place the capsule slides up
+// from the bottom edge as it fades in and slides back down as it fades out;
+// when the desktop asks for less motion it only fades. A new entry while it
+// shows fades its message in. Hidden while there is no entry (the centre
+// itself clears the entry 10 seconds after it was recorded, or once the bar
+// lets it go: the bar keeps its entry while its button has the keyboard
+// focus). While a sheet lies over its window the bar makes way for the
+// sheet's own bar. A setback (a relapse) shows a neutral mark instead of the
+// green tick.
+// The message is a notice (see accessible_events.h): each new entry is
+// spoken as it shows, followed, where Ctrl+Z reaches the window's undo, by
+// the words that say so.
 // `undo` and `context` must outlive the bar. Main thread only.
 class UndoBar : public QWidget {
   Q_OBJECT
@@ -43,6 +55,7 @@ class UndoBar : public QWidget {
   static constexpr int kTransitionMs = 200;
 
   UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent = nullptr);
+  ~UndoBar() override;
 
   // Where the capsule is drawn, inside the bar's own rectangle (lower, and
   // partly out of sight, while it slides).
@@ -59,6 +72,20 @@ class UndoBar : public QWidget {
 
  private:
   void refresh();
+  // Whether Ctrl+Z reaches the window's undo: the bar's window has a command
+  // with that key (a sheet over the main window has none).
+  bool undoKeyReaches() const;
+  // Tells the centre whether the bar holds its entry (its button has the
+  // keyboard focus).
+  void keep(bool kept);
+  // Whether a page above the bar is scrolled so far into the bar's room
+  // that taking the room back would make it drop, moving what the pointer
+  // is on.
+  bool roomNeeded() const;
+  // Keeps the room of the hidden bar, empty, while `hold`; given back once
+  // no page reaches into it (see releaseRoom).
+  void holdRoom(bool hold);
+  void releaseRoom();
   // Whether a sheet (a modal window other than the bar's own) is open; the
   // bar then watches it to come back when it goes.
   bool coveredBySheet();
@@ -80,7 +107,13 @@ class UndoBar : public QWidget {
   QPushButton* button_;
   QGraphicsOpacityEffect* opacity_ = nullptr;
   QPointer<QVariantAnimation> running_;
+  // Runs while a bar about to come waits for a second click to land.
+  QTimer* arrival_;
   bool leaving_ = false;
+  bool kept_ = false;
+  bool roomHeld_ = false;
+  // The entry last told to assistive technology.
+  std::optional<Uuid> announced_;
   // How far the capsule has come up into the bar's place (0…1).
   double reveal_ = 1.0;
   Subscription changes_;

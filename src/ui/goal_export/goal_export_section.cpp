@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "store/goal.h"
 #include "ui/components/app_locale_date.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -94,8 +95,10 @@ GoalExportSheet::GoalExportSheet(const Goal& goal, LocalDate today, EventExport:
   useAppLocale(*time_);
   connect(time_, &QTimeEdit::timeChanged, this,
           [this](QTime value) { model_.moment.minutes = value.hour() * 60 + value.minute(); });
-  timeLabel_ = new QLabel(text("Время"), this);
-  form->addRow(timeLabel_, time_);
+  auto* timeLabel = new QLabel(text("Время"), this);
+  timeLabel_ = timeLabel;
+  form->addRow(timeLabel, time_);
+  nameByLabel(*time_, *timeLabel);
   repeats_ = new QComboBox(this);
   for (const EventExport::Repeat each : EventExport::kAllRepeats) repeats_->addItem(text(EventExport::title(each)));
   connect(repeats_, &QComboBox::currentIndexChanged, this, [this](int index) {

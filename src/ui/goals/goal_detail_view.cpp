@@ -31,6 +31,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/menu_button.h"
 #include "ui/components/picker_option.h"
 #include "ui/components/progress_ring.h"
 #include "ui/components/readable_content_width.h"
@@ -209,12 +210,8 @@ void GoalDetailView::buildPage() {
   navTitle->setFont(textFont(TextStyle::headline, QFont::DemiBold));
   toolbar->addWidget(navTitle);
   toolbar->addStretch(1);
-  actionsButton_ = new QToolButton;
-  actionsButton_->setIcon(symbolIcon("ellipsis.circle", Color::accent));
-  actionsButton_->setAutoRaise(true);
-  actionsButton_->setPopupMode(QToolButton::InstantPopup);
-  actionsButton_->setAccessibleName(qs(localized("Действия с целью")));
-  auto* menu = new QMenu(actionsButton_);
+  actionsButton_ = new MenuButton("ellipsis.circle", qs(localized("Действия с целью")));
+  QMenu* menu = actionsButton_->menu();
   // The menu's items follow the pin state: they are made when it opens.
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
     menu->clear();
@@ -229,7 +226,6 @@ void GoalDetailView::buildPage() {
       });
     }
   });
-  actionsButton_->setMenu(menu);
   toolbar->addWidget(actionsButton_);
   page->addLayout(toolbar);
 
@@ -559,11 +555,9 @@ void GoalDetailView::animateMovedBlocks(const std::vector<GoalBlock>& before, co
 void GoalDetailView::syncSheets() {
   const auto& sheets = model_->sheets();
   if (sheets.askAchieved && !achievedAlert_) {
-    auto* alert = new QMessageBox(this);
+    QMessageBox* alert = alertBox(this, QMessageBox::NoIcon, qs(localized("Все этапы пройдены")),
+                                  qs(model_->markAchievedMessage()));
     alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->setWindowTitle(qs(localized("Все этапы пройдены")));
-    alert->setText(qs(localized("Все этапы пройдены")));
-    alert->setInformativeText(qs(model_->markAchievedMessage()));
     QPushButton* mark = alert->addButton(qs(localized("Отметить достигнутой")), QMessageBox::AcceptRole);
     alert->addButton(qs(localized("Пока нет")), QMessageBox::RejectRole);
     connect(mark, &QPushButton::clicked, this, [this] { model_->markAchieved(); });
@@ -572,11 +566,9 @@ void GoalDetailView::syncSheets() {
     alert->open();
   }
   if (sheets.pendingLink && !sheet_) {
-    auto* question = new QMessageBox(this);
+    QMessageBox* question = alertBox(this, QMessageBox::NoIcon, qs(planModel_->transferDialogTitle()),
+                                     qs(PlanBlockModel::transferDialogMessage()));
     question->setAttribute(Qt::WA_DeleteOnClose);
-    question->setWindowTitle(qs(planModel_->transferDialogTitle()));
-    question->setText(qs(planModel_->transferDialogTitle()));
-    question->setInformativeText(qs(PlanBlockModel::transferDialogMessage()));
     QPushButton* move = question->addButton(qs(localized("Перенести связь сюда")), QMessageBox::AcceptRole);
     question->addButton(qs(localized("Отмена")), QMessageBox::RejectRole);
     connect(move, &QPushButton::clicked, this, [this] { planModel_->transferHabitLink(); });

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -27,9 +30,42 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+class LogRowElement : public QAccessibleWidget {
+ public:
+  explicit LogRowElement(LogRow* row) : QAccessibleWidget(row, QAccessible::Button) {}
+
+  QAccessible::Role role() const override { return opens() ? QAccessible::Button : QAccessible::StaticText; }
+  QString text(QAccessible::Text kind) const override { return spokenText(QAccessibleWidget::text(kind)); }
+  QStringList actionNames() const override {
+    if (!opens()) return QAccessibleWidget::actionNames();
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (opens() && name == pressAction()) {
+      row()->open();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  LogRow* row() const { return static_cast<LogRow*>(widget()); }
+  bool opens() const { return !row()->content().fromHealth && widget()->isEnabled(); }
+};
+
+QAccessibleInterface* logRowElement(const QString& /*className*/, QObject* object) {
+  auto* row = qobject_cast<LogRow*>(object);
+  return row != nullptr ? new LogRowElement(row) : nullptr;
+}
+
 }  // namespace
 
 LogRow::LogRow(HistoryBlockModel& model, const Uuid& id, QWidget* parent) : QWidget(parent), model_(model), id_(id) {
+  static const bool installed = [] {
+    QAccessible::installFactory(logRowElement);
+    return true;
+  }();
+  (void)installed;
   setFocusPolicy(Qt::StrongFocus);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 6, 0, 6);
@@ -75,8 +111,10 @@ void LogRow::setContent(const LogRowContent& content) {
   content_ = content;
 }
 
+void LogRow::open() { model_.openLog(id_); }
+
 void LogRow::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) model_.openLog(id_);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) open();
   QWidget::mouseReleaseEvent(event);
 }
 
@@ -92,8 +130,9 @@ void LogRow::keyPressEvent(QKeyEvent* event) {
     model_.deleteLog(id_);
     return;
   }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    model_.openLog(id_);
+  // Pressed as a button is: Space, and Return as everywhere outside dialogs.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+    open();
     return;
   }
   QWidget::keyPressEvent(event);

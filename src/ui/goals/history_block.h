@@ -40,7 +40,9 @@ class HistoryBlock : public QWidget {
   InkLabel* footer_;
 };
 
-// One record: its day, note or health mark, and value.
+// One record: its day, note or health mark, and value. It reads as a button
+// that opens the record (one from «Здоровье», which cannot be changed here,
+// as its text).
 class LogRow : public QWidget {
   Q_OBJECT
 
@@ -49,6 +51,8 @@ class LogRow : public QWidget {
 
   void setContent(const LogRowContent& content);
   const LogRowContent& content() const { return content_; }
+  // Opens the record for correction, as a click does.
+  void open();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

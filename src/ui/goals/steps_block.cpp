@@ -11,12 +11,14 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/menu_button.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/status_checkbox.h"
 #include "ui/components/symbol_icon.h"
@@ -77,12 +79,10 @@ StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWid
   texts->addLayout(badges);
   row->addLayout(texts, 1);
 
-  menuButton_ = new QToolButton;
-  menuButton_->setAutoRaise(true);
+  // Its symbol follows the step (see setContent).
+  menuButton_ = new MenuButton("calendar", qs(localized("Запланировать шаг на день")));
   menuButton_->setFixedSize(44, 44);
-  menuButton_->setPopupMode(QToolButton::InstantPopup);
-  menuButton_->setAccessibleName(qs(localized("Запланировать шаг на день")));
-  auto* menu = new QMenu(menuButton_);
+  QMenu* menu = menuButton_->menu();
   // The items follow the step: they are made when the menu opens.
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
     menu->clear();
@@ -92,7 +92,6 @@ StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWid
       connect(action, &QAction::triggered, this, [this, kind = item.action] { model_.runMenu(id_, kind); });
     }
   });
-  menuButton_->setMenu(menu);
   row->addWidget(menuButton_);
 }
 
@@ -200,8 +199,8 @@ void StepsBlock::refresh() {
   header_->setText(qs(model_.header()));
   footer_->setText(qs(model_.footer()));
   field_->setPlaceholderText(qs(model_.placeholder()));
-  // The placeholder is the field's only visible label.
-  field_->setAccessibleName(qs(model_.placeholder()));
+  // The block's title is the field's only label: a new step joins the block.
+  field_->setAccessibleName(spokenText(header_->text()));
   // The field is never recreated; its text follows the page's only when it differs.
   if (field_->text().toStdString() != model_.page().newStep) field_->setText(qs(model_.page().newStep));
   add_->setEnabled(StepsBlockModel::canAdd(model_.page().newStep));

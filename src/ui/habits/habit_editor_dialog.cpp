@@ -23,6 +23,7 @@
 #include "store/goal.h"
 #include "store/habit.h"
 #include "ui/components/accessible_names.h"
+#include "ui/components/disclosure_button.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
@@ -31,6 +32,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/labelled_row.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
@@ -49,26 +51,6 @@ QDate toQDate(LocalDate day) {
 }
 LocalDate fromQDate(const QDate& date) { return LocalDate(date.year(), date.month(), date.day()); }
 
-InkLabel* footnote() {
-  auto* label = new InkLabel({}, secondaryTextColor);
-  label->setFont(textFont(TextStyle::footnote));
-  label->setWordWrap(true);
-  return label;
-}
-
-QWidget* labelled(const QString& label, QWidget* field, QWidget* trailing = nullptr) {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* title = new InkLabel(label);
-  layout->addWidget(title);
-  layout->addStretch(1);
-  layout->addWidget(field);
-  nameByLabel(*field, *title);
-  if (trailing) layout->addWidget(trailing);
-  return row;
-}
-
 // `text` after its symbol, in the secondary colour.
 QWidget* withSymbol(std::string_view symbol, InkLabel* text) {
   auto* row = new QWidget;
@@ -78,22 +60,6 @@ QWidget* withSymbol(std::string_view symbol, InkLabel* text) {
   layout->addWidget(new SymbolLabel(symbol, secondaryTextColor, textPixelSize(TextStyle::footnote) + 1), 0, Qt::AlignTop);
   layout->addWidget(text, 1);
   return row;
-}
-
-QLineEdit* numberField(QWidget* parent = nullptr) {
-  auto* field = new QLineEdit(parent);
-  field->setAlignment(Qt::AlignRight);
-  field->setMaximumWidth(120);
-  return field;
-}
-
-// Days a habit's schedule can be stored with.
-QDateEdit* dateField() {
-  auto* field = new QDateEdit;
-  field->setCalendarPopup(true);
-  field->setDateRange(firstStorableDay(), lastStorableDay());
-  useAppLocale(*field);
-  return field;
 }
 
 void setTextKeepingCursor(QLineEdit* field, const std::string& value) {
@@ -186,7 +152,7 @@ QWidget* HabitEditorDialog::titleSection() {
   details_->setFrameShape(QFrame::NoFrame);
   connect(details_, &QPlainTextEdit::textChanged, this, [this] { model_.details = text(details_->toPlainText()); });
   section->addRow(details_);
-  titleFooter_ = footnote();
+  titleFooter_ = footnoteLabel();
   section->setFooter(titleFooter_);
   title_->setText(qt(model_.title));
   limitToTitleLength(title_);
@@ -206,7 +172,7 @@ QWidget* HabitEditorDialog::kindSection() {
     model_.setKind(static_cast<HabitKindChoice>(kind_->itemData(index).toInt()));
     sync();
   });
-  section->addRow(labelled(qt(localized("Как отмечать")), kind_));
+  section->addRow(new LabelledRow(qt(localized("Как отмечать")), kind_));
 
   target_ = numberField();
   target_->setObjectName(QStringLiteral("habitTarget"));
@@ -215,8 +181,9 @@ QWidget* HabitEditorDialog::kindSection() {
     sync();
   });
   minutes_ = new InkLabel(qt(localized("мин")), secondaryTextColor);
-  normRow_ = labelled({}, target_, minutes_);
-  normLabel_ = normRow_->findChild<InkLabel*>();
+  auto* normRow = new LabelledRow({}, target_, minutes_);
+  normRow_ = normRow;
+  normLabel_ = normRow->label();
   section->addRow(normRow_);
 
   unitRows_ = new QWidget;
@@ -242,9 +209,9 @@ QWidget* HabitEditorDialog::kindSection() {
     model_.stepText = text(value);
     sync();
   });
-  unitLayout->addWidget(labelled(qt(localized("Шаг кнопки «+»")), step_));
+  unitLayout->addWidget(new LabelledRow(qt(localized("Шаг кнопки «+»")), step_));
   section->addRow(unitRows_);
-  kindFooter_ = footnote();
+  kindFooter_ = footnoteLabel();
   section->setFooter(kindFooter_);
   return section;
 }
@@ -252,13 +219,13 @@ QWidget* HabitEditorDialog::kindSection() {
 QWidget* HabitEditorDialog::healthSection() {
   health_ = new CardSection;
   health_->setHeader(new BlockTitle(qt(localized("Заполнение"))));
-  healthNotice_ = footnote();
+  healthNotice_ = footnoteLabel();
   healthNotice_->setText(qt(joinedSentences({localized("На этом компьютере данных «Здоровья» нет."),
                                              localized("Заполнение количества из «Здоровья» здесь не настраивается.")})));
   healthNoticeRow_ = withSymbol("heart.slash", healthNotice_);
   health_->addRow(healthNoticeRow_);
   healthTitle_ = new InkLabel;
-  healthRow_ = labelled(qt(localized("Из «Здоровья»")), healthTitle_);
+  healthRow_ = new LabelledRow(qt(localized("Из «Здоровья»")), healthTitle_);
   healthSymbol_ = new SymbolLabel("heart.text.square", Color::negative, textPixelSize(TextStyle::body));
   static_cast<QHBoxLayout*>(healthRow_->layout())->insertWidget(0, healthSymbol_);
   healthRow_->setAccessibleDescription(qt(localized("Здесь не обновляется")));
@@ -273,7 +240,7 @@ QWidget* HabitEditorDialog::healthSection() {
     sync();
   });
   health_->addRow(manual_);
-  healthFooter_ = footnote();
+  healthFooter_ = footnoteLabel();
   healthFooter_->setText(qt(joinedSentences({localized("На этом компьютере данных «Здоровья» нет."),
                                              localized("Количество этой привычки здесь не обновляется.")})));
   health_->setFooter(healthFooter_);
@@ -289,7 +256,7 @@ QWidget* HabitEditorDialog::scheduleSection(std::int64_t firstWeekday) {
     model_.setCadence(static_cast<Cadence>(cadence_->itemData(index).toInt()));
     sync();
   });
-  section->addRow(labelled(qt(localized("Повторять")), cadence_));
+  section->addRow(new LabelledRow(qt(localized("Повторять")), cadence_));
   weekly_ = new QSpinBox;
   weekly_->setRange(1, 7);
   useAppLocale(*weekly_);
@@ -297,8 +264,9 @@ QWidget* HabitEditorDialog::scheduleSection(std::int64_t firstWeekday) {
     model_.weeklyTarget = value;
     sync();
   });
-  weeklyRow_ = labelled({}, weekly_);
-  weeklyLabel_ = weeklyRow_->findChild<InkLabel*>();
+  auto* weeklyRow = new LabelledRow({}, weekly_);
+  weeklyRow_ = weeklyRow;
+  weeklyLabel_ = weeklyRow->label();
   section->addRow(weeklyRow_);
   weekdays_ = new WeekdayPicker(firstWeekday, [this](std::int64_t day) {
     if (!model_.weekdays.erase(day)) model_.weekdays.insert(day);
@@ -311,7 +279,7 @@ QWidget* HabitEditorDialog::scheduleSection(std::int64_t firstWeekday) {
     model_.startDate = fromQDate(date);
     sync();
   });
-  section->addRow(labelled(qt(localized("Дата начала")), start_));
+  section->addRow(new LabelledRow(qt(localized("Дата начала")), start_));
   effective_ = dateField();
   effective_->setObjectName(QStringLiteral("habitEffective"));
   effective_->setAccessibleDescription(qt(localized("С этой даты действуют и новое расписание, и новая норма.")));
@@ -319,9 +287,9 @@ QWidget* HabitEditorDialog::scheduleSection(std::int64_t firstWeekday) {
     model_.effectiveDate = fromQDate(date);
     sync();
   });
-  effectiveRow_ = labelled(qt(localized("Новое расписание действует с")), effective_);
+  effectiveRow_ = new LabelledRow(qt(localized("Новое расписание действует с")), effective_);
   section->addRow(effectiveRow_);
-  scheduleFooter_ = footnote();
+  scheduleFooter_ = footnoteLabel();
   section->setFooter(scheduleFooter_);
   return section;
 }
@@ -344,8 +312,8 @@ QWidget* HabitEditorDialog::goalSection() {
     model_.goalID = Uuid::parse(text(goal_->itemData(index).toString()));
     sync();
   });
-  section->addRow(labelled(qt(localized("Связать с целью")), goal_));
-  goalFooter_ = footnote();
+  section->addRow(new LabelledRow(qt(localized("Связать с целью")), goal_));
+  goalFooter_ = footnoteLabel();
   section->setFooter(goalFooter_);
   section->setVisible(goal_->count() > 1);
   return section;
@@ -356,16 +324,9 @@ QWidget* HabitEditorDialog::appearanceSections() {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
-  disclosure_ = new QPushButton(qt(localized("Дополнительно: оформление и категория")));
+  disclosure_ = new DisclosureButton(qt(localized("Дополнительно: оформление и категория")));
   disclosure_->setObjectName(QStringLiteral("appearanceToggle"));
-  disclosure_->setCheckable(true);
-  disclosure_->setFlat(true);
-  exposeAsExpander(*disclosure_);
-  connect(disclosure_, &QPushButton::toggled, this, [this](bool open) {
-    appearance_->setVisible(open);
-    disclosure_->setIcon(symbolIcon(open ? "chevron.down" : "chevron.forward", secondaryTextColor));
-  });
-  disclosure_->setIcon(symbolIcon("chevron.forward", secondaryTextColor));
+  connect(disclosure_, &DisclosureButton::expandedChanged, this, [this](bool open) { appearance_->setVisible(open); });
   column->addWidget(disclosure_, 0, Qt::AlignLeft);
 
   appearance_ = new QWidget;
@@ -429,7 +390,7 @@ QWidget* HabitEditorDialog::archiveSection() {
   markDestructive(remove);
   connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
   section->addRow(remove);
-  auto* footer = footnote();
+  auto* footer = footnoteLabel();
   footer->setText(
       qt(localized("Архив прекращает будущие повторения и сохраняет статистику. Удаление стирает историю.")));
   section->setFooter(footer);

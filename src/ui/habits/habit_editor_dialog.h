@@ -21,6 +21,7 @@ class CardSection;
 class ChipRows;
 class ColorSwatches;
 class DataServices;
+class DisclosureButton;
 class HabitReminderSection;
 class HabitTimerCenter;
 class IconGrid;
@@ -101,7 +102,7 @@ class HabitEditorDialog : public QDialog {
   QWidget* goalBox_ = nullptr;
   QComboBox* goal_ = nullptr;
   InkLabel* goalFooter_ = nullptr;
-  QPushButton* disclosure_ = nullptr;
+  DisclosureButton* disclosure_ = nullptr;
   QWidget* appearance_ = nullptr;
   QLineEdit* category_ = nullptr;
   ChipRows* categories_ = nullptr;

@@ -14,6 +14,7 @@
 #include "store/goal.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -127,7 +128,7 @@ void HabitHistoryView::buildPage() {
     back->setIcon(symbolIcon("chevron.backward", Color::accent));
     back->setAutoRaise(true);
     back->setAccessibleName(qs(localized("Назад")));
-    back->setToolTip(back->accessibleName());
+    setNameTip(*back, back->accessibleName());
     connect(back, &QToolButton::clicked, this, [this] { callbacks_.onBack(); });
     bar->addWidget(back);
   }

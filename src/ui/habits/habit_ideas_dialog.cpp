@@ -59,6 +59,7 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("ideaSearch"));
   search_->setPlaceholderText(qt(localized("Поиск по названию")));
+  search_->setAccessibleName(qt(localized("Поиск")));
   search_->setClearButtonEnabled(true);
   search_->addAction(symbolIcon("magnifyingglass", Color::mutedInk), QLineEdit::LeadingPosition);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {

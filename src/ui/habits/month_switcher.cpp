@@ -5,6 +5,7 @@
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -24,7 +25,7 @@ MonthSwitcher::MonthSwitcher(std::function<void(LocalDate)> onChange, QWidget* p
     b->setIcon(symbolIcon(symbol, Color::accent, SymbolWeight::semibold));
     b->setIconSize(QSize(18, 18));
     b->setAccessibleName(QString::fromStdString(localized(name)));
-    b->setToolTip(b->accessibleName());
+    setNameTip(*b, b->accessibleName());
     connect(b, &QToolButton::clicked, this, [this, delta] { step(delta); });
     return b;
   };

@@ -19,6 +19,7 @@
 #include "mascot/tovi_settings.h"
 #include "platform/reduced_motion.h"
 #include "platform/settings.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/colors.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
@@ -44,6 +45,7 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
     : QWidget(parent), center_(center), settings_(settings), presents_(std::move(presents)) {
   setObjectName(QStringLiteral("reactionOverlay"));
   setCursor(Qt::PointingHandCursor);
+  exposeAsNotice(*this);
   const ReactionCardLayout layout = ReactionCardLayout::compact();
 
   row_ = new QHBoxLayout(this);
@@ -146,14 +148,19 @@ void ToviReactionOverlay::apply(const ReactionCardModel& card, bool entering) {
   QString spoken = qs(card.title);
   if (!card.detail.empty()) spoken += QStringLiteral(". ") + qs(card.detail);
   if (card.trophyLine) spoken += QStringLiteral(". ") + qs(*card.trophyLine);
+  const bool newWords = accessibleName() != spoken;
   setAccessibleName(spoken);
   setAccessibleDescription(qs(localized("Скрыть")));
   placeOnParent();
-  if (entering || !isVisible()) {
+  const bool onScreen = isVisible();
+  if (entering || !onScreen) {
     show();
     raise();
     animateIn(reactionMotionOn(settings_.get(kToviAnimationKey), ReducedMotion::shared().reduced()));
   }
+  // A hidden card is spoken as it shows; one on screen (also one on its way
+  // out) is spoken here when a new reaction takes its place.
+  if (onScreen && (entering || newWords)) announceAgain(*this);
 }
 
 void ToviReactionOverlay::placeBelow(QWidget* edge) {

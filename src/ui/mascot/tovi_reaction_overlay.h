@@ -32,7 +32,10 @@ class WindowActivation;
 // overshoot) and slides back up as it fades out; otherwise it only fades in
 // and out. Laid below an edge (placeBelow), it never covers what is above
 // that edge, not even while it slides. Takes no room and no clicks beside
-// the card. `center` and `settings` must outlive it.
+// the card. The card is a notice (see accessible_events.h): a screen reader
+// speaks its title, detail and trophy note as it appears, and again when a
+// new reaction takes its place on screen. `center` and `settings` must
+// outlive it.
 class ToviReactionOverlay : public QWidget {
   Q_OBJECT
 

@@ -21,6 +21,7 @@
 #include "store/store_provider.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/components/app_router.h"
+#include "ui/components/dialog_buttons.h"
 #include "ui/components/first_frame.h"
 #include "ui/components/interface_language_look.h"
 #include "ui/components/save_error_notice.h"
@@ -271,9 +272,8 @@ void RootView::syncSettingsSheet() {
 void RootView::syncMissingGoalAlert() {
   const bool shown = model_->router().missingGoalNotice();
   if (shown && !missingGoalAlert_) {
-    missingGoalAlert_ = new QMessageBox(QMessageBox::Information, text("Цель не найдена"),
-                                        text("Возможно, цель удалена. Выберите другую цель в настройках виджета."),
-                                        QMessageBox::NoButton, this);
+    missingGoalAlert_ = alertBox(this, QMessageBox::Information, text("Цель не найдена"),
+                                 text("Возможно, цель удалена. Выберите другую цель в настройках виджета."));
     QPushButton* understood = missingGoalAlert_->addButton(text("Понятно"), QMessageBox::RejectRole);
     // Return closes it as Escape does.
     missingGoalAlert_->setDefaultButton(understood);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "domain/interface_language.h"
@@ -14,6 +16,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/interface_language_look.h"
+#include "ui/components/reading_order.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -37,6 +40,7 @@ TabHost::TabHost(AppRouter& router, Settings& settings, std::function<QWidget*(A
     if (rebuilding_ || index < 0 || index >= static_cast<int>(order_.size())) return;
     // The screen first, so that it is on view when the router's followers hear of the tab.
     buildScreen(index);
+    settleFocus(false);
     router_.setTab(order_[static_cast<std::size_t>(index)]);
   });
   routerTab_ = router_.observe(AppRouter::Field::tab, [this] { showRouterTab(); });
@@ -59,6 +63,34 @@ bool TabHost::event(QEvent* event) {
   setAttribute(Qt::WA_UpdatesDisabled, false);
   if (tabBar()->geometry() != barBefore || (pages != nullptr && pages->geometry() != pagesBefore)) update();
   return handled;
+}
+
+void TabHost::showEvent(QShowEvent* event) {
+  QTabWidget::showEvent(event);
+  if (started_) return;
+  started_ = true;
+  // Once the window has placed its first focus.
+  QTimer::singleShot(0, this, [this] { settleFocus(true); });
+}
+
+void TabHost::settleFocus(bool starting) {
+  QWidget* page = currentWidget();
+  if (page == nullptr || !page->isVisible()) return;
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus->window() != window()) return;
+  const bool onControl = focus != nullptr && (focus->focusPolicy() & Qt::TabFocus) != 0 && focus != page &&
+                         !(starting && focus == tabBar());
+  if (onControl) return;
+  // The screen's widgets in the order they are read, so the first found is
+  // the first drawn.
+  followReadingOrder(*window());
+  for (QWidget* each = page->nextInFocusChain(); each != nullptr && each != page; each = each->nextInFocusChain()) {
+    if (page->isAncestorOf(each) && each->isVisible() && each->isEnabled() &&
+        (each->focusPolicy() & Qt::TabFocus) != 0) {
+      each->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 QWidget* TabHost::screen(AppTab tab) const {

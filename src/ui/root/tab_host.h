@@ -21,6 +21,10 @@ class Settings;
 // screen cannot be built shows the tab's title. When "appLanguage" or
 // "tabOrder" changes the tabs are made anew (the screens built so far and
 // their transient state are dropped) and the selected tab stays selected.
+// The keyboard starts on the shown screen's first control: as the window
+// first shows, and when a tab is shown while the focus was on the screen
+// left (a screen shown for the first time has nothing yet that Qt could
+// hand the focus to, and Qt leaves it on the page, which says nothing).
 // `router` and `settings` must outlive the host. Main thread only.
 class TabHost : public QTabWidget {
   Q_OBJECT
@@ -36,12 +40,17 @@ class TabHost : public QTabWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void rebuild();
   void showRouterTab();
   // Builds the screen of the tab at `index` into its page unless it was built.
   void buildScreen(int index);
+  // Gives the shown screen's first control the focus when the focus is on
+  // no control of this window (or, as the window first shows, on the tab
+  // row Qt gives it to); a sheet's focus stays where it is.
+  void settleFocus(bool starting);
 
   AppRouter& router_;
   Settings& settings_;
@@ -53,6 +62,7 @@ class TabHost : public QTabWidget {
   // no screen could be built).
   std::vector<QPointer<QWidget>> screens_;
   bool rebuilding_ = false;
+  bool started_ = false;
   Subscription routerTab_;
   Subscription languageWatch_;
   Subscription orderWatch_;

@@ -68,6 +68,8 @@ LanguagePickerView::LanguagePickerView(QWidget* parent) : QDialog(parent) {
   auto* searchBox = new LanguageSearchBox(this);
   searchField_ = searchBox->field();
   searchField_->setPlaceholderText(uiText("Поиск"));
+  // The search finds a language: named by the sheet's title.
+  searchField_->setAccessibleName(uiText("Язык интерфейса"));
   column->addWidget(searchBox);
   connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& query) {
     model_.setQuery(query.toStdString());

@@ -8,6 +8,7 @@
 #include "domain/localization.h"
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
+#include "ui/components/dialog_buttons.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/settings/language_picker_view.h"
 
@@ -57,10 +58,10 @@ std::string LanguageSettingsSection::currentLanguageName() {
 
 void LanguageSettingsSection::relaunch() {
   if (relauncher_.relaunchApplication()) return;
-  auto* alert = new QMessageBox(QMessageBox::Warning, text("Не удалось перезапустить"),
+  QMessageBox* alert = alertBox(this, QMessageBox::Warning, text("Не удалось перезапустить"),
                                 text("Приложение не удалось запустить заново. Оно остаётся открытым; "
-                                     "перезапустите его вручную."),
-                                QMessageBox::Ok, this);
+                                     "перезапустите его вручную."));
+  alert->setStandardButtons(QMessageBox::Ok);
   alert->setObjectName(QStringLiteral("relaunchFailedAlert"));
   alert->setAttribute(Qt::WA_DeleteOnClose);
   alert->open();

@@ -134,6 +134,8 @@ void LanguageWelcome::applyTexts() {
   title_->setText(qs(texts.title));
   subtitle_->setText(qs(texts.subtitle));
   searchField_->setPlaceholderText(qs(texts.searchPlaceholder));
+  // The search finds a language among those listed under the heading.
+  searchField_->setAccessibleName(qs(texts.title));
   confirm_->setText(qs(texts.confirm));
   setLayoutDirection(model_.rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }

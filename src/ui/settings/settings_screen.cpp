@@ -474,17 +474,14 @@ void SettingsScreen::presentPending() {
   // No destructive button is the default: Escape and Enter both cancel.
   const auto confirm = [this](const QString& title, const QString& message, const QString& action,
                               bool destructive) {
-    // The title also heads the box itself: a desktop without window
-    // decorations would otherwise never show it.
-    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
-    box.setInformativeText(message);
-    QPushButton* yes = box.addButton(action, destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
+    const std::unique_ptr<QMessageBox> box(alertBox(this, QMessageBox::Warning, title, message));
+    QPushButton* yes = box->addButton(action, destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
     if (destructive) markDestructive(yes);
-    QPushButton* no = box.addButton(text("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    QPushButton* no = box->addButton(text("Отмена"), QMessageBox::RejectRole);
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    box->exec();
+    return box->clickedButton() == yes;
   };
   if (data.confirmRestore) {
     data.confirmRestore = false;
@@ -495,20 +492,19 @@ void SettingsScreen::presentPending() {
   if (data.confirmDelete) {
     data.confirmDelete = false;
     // The message offers a backup: the box makes it, then asks again.
-    QMessageBox box(QMessageBox::Warning, text("Удалить все данные?"), text("Удалить все данные?"),
-                    QMessageBox::NoButton, this);
-    box.setInformativeText(text("Перед удалением можно создать резервную копию."));
-    QPushButton* backup = box.addButton(text("Создать резервную копию"), QMessageBox::ActionRole);
+    const std::unique_ptr<QMessageBox> box(alertBox(this, QMessageBox::Warning, text("Удалить все данные?"),
+                                                    text("Перед удалением можно создать резервную копию.")));
+    QPushButton* backup = box->addButton(text("Создать резервную копию"), QMessageBox::ActionRole);
     backup->setAutoDefault(false);
-    QPushButton* yes = box.addButton(text("Продолжить"), QMessageBox::DestructiveRole);
+    QPushButton* yes = box->addButton(text("Продолжить"), QMessageBox::DestructiveRole);
     markDestructive(yes);
-    QPushButton* no = box.addButton(text("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    if (box.clickedButton() == yes) {
+    QPushButton* no = box->addButton(text("Отмена"), QMessageBox::RejectRole);
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    box->exec();
+    if (box->clickedButton() == yes) {
       data.continueDelete();
-    } else if (box.clickedButton() == backup) {
+    } else if (box->clickedButton() == backup) {
       data.backupBeforeDelete();
       presentPending();
       return;

@@ -99,6 +99,7 @@ TimeZonePicker::TimeZonePicker(Settings& settings, QWidget* parent) : QDialog(pa
   QVBoxLayout* column = layOutSheet(this, buttons, text("Часовой пояс")).content;
   query_ = new QLineEdit(this);
   query_->setPlaceholderText(text("Город или регион"));
+  query_->setAccessibleName(text("Часовой пояс"));
   query_->setClearButtonEnabled(true);
   query_->addAction(symbolIcon("magnifyingglass", Color::mutedInk), QLineEdit::LeadingPosition);
   column->addWidget(query_);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
@@ -45,6 +46,7 @@ class DailyChartCard::Chart : public QChartView {
     // Drops belong to the block frame around the card.
     setAcceptDrops(false);
     setAccessibleName(text("График ежедневных результатов"));
+    readAs(*this, QAccessible::Chart);
     // The chart takes its colours as it is drawn: it is drawn again in the
     // new look.
     followLook(this, [this] {

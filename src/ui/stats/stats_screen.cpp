@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
 #include "ui/components/demo_notice.h"
@@ -305,9 +306,9 @@ void StatsScreen::refresh() {
   kinds_->setSelected(model_.kind() == PeriodKind::week ? 0 : 1);
   periodTitle_->setText(q(model_.periodTitle()));
   previous_->setAccessibleName(q(model_.previousButtonLabel()));
-  previous_->setToolTip(previous_->accessibleName());
+  setNameTip(*previous_, previous_->accessibleName());
   next_->setAccessibleName(q(model_.nextButtonLabel()));
-  next_->setToolTip(next_->accessibleName());
+  setNameTip(*next_, next_->accessibleName());
   next_->setEnabled(model_.nextEnabled());
   const auto back = model_.backToCurrentTitle();
   backToCurrent_->setVisible(back.has_value());

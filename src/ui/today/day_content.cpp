@@ -23,6 +23,7 @@
 #include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -229,8 +230,8 @@ QWidget* DayContent::buildQuickAddRow() {
   quickField_ = new QLineEdit(row);
   limitToTitleLength(quickField_);
   quickField_->setPlaceholderText(text("Новая привычка"));
-  // The placeholder is the field's only visible label.
-  quickField_->setAccessibleName(text("Новая привычка"));
+  // Read by what it does, with the placeholder after it.
+  quickField_->setAccessibleName(text("Добавить привычку"));
   quickField_->setFrame(false);
   quickField_->setFont(textFont(TextStyle::body));
   quickField_->installEventFilter(this);
@@ -249,7 +250,7 @@ QWidget* DayContent::buildQuickAddRow() {
   settings->setAutoRaise(true);
   settings->setIcon(symbolIcon("slider.horizontal.3", Color::accent));
   settings->setAccessibleName(text("Добавить с настройками"));
-  settings->setToolTip(text("Добавить с настройками"));
+  setNameTip(*settings, text("Добавить с настройками"));
   settings->setCursor(Qt::PointingHandCursor);
   connect(settings, &QToolButton::clicked, this, [this] {
     if (callbacks_.onAdd) callbacks_.onAdd();

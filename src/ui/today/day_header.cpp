@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -26,7 +27,7 @@ QToolButton* stepButton(const char* symbol, const QString& label, QWidget* paren
   button->setFixedSize(44, 44);
   button->setCursor(Qt::PointingHandCursor);
   button->setAccessibleName(label);
-  button->setToolTip(label);
+  setNameTip(*button, label);
   return button;
 }
 

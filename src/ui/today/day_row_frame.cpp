@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/memo_box_layout.h"
 #include "ui/components/symbol_icon.h"
@@ -79,8 +80,8 @@ DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
                             : symbolIcon(item.symbol, [] { return Color::accent(); }));
     button->setIconSize(QSize(18, 18));
     button->setFixedSize(30, 44);
-    button->setToolTip(QString::fromStdString(item.title));
     button->setAccessibleName(QString::fromStdString(item.title));
+    setNameTip(*button, button->accessibleName());
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QToolButton::clicked, this, [this, action = item.action] {
       if (onAction_) onAction_(action);

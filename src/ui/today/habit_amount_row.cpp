@@ -157,7 +157,7 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
   if (timer_ != nullptr) {
     if (first || model.timerSymbol != old.timerSymbol) timer_->setIcon(symbolIcon(model.timerSymbol, Color::accent));
     timer_->setAccessibleName(spokenText(model.trailingLabel));
-    timer_->setToolTip(QString::fromStdString(model.trailingLabel));
+    setNameTip(*timer_, QString::fromStdString(model.trailingLabel));
   }
   if (plus_ != nullptr) {
     if (first || model.plusLabel != old.plusLabel) {
@@ -165,7 +165,7 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
       plus_->updateGeometry();
     }
     plus_->setAccessibleName(spokenText(model.trailingLabel));
-    plus_->setToolTip(QString::fromStdString(model.trailingLabel));
+    setNameTip(*plus_, QString::fromStdString(model.trailingLabel));
   }
 
   // The live line stands in for the status line while a timer counts.

@@ -35,7 +35,9 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
     : QDialog(parent), model_(std::move(habit), date, today), context_(context), services_(services), undo_(undo) {
   setObjectName(QStringLiteral("habitAmountSheet"));
   setWindowTitle(qt(model_.title()));
-  setMinimumSize(420, 320);
+  // As wide as the sheet needs, and as high as what it shows: no empty
+  // band under the card.
+  setMinimumWidth(420);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
@@ -53,8 +55,13 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
   field_ = new QLineEdit(fieldRow);
   field_->setObjectName(QStringLiteral("amountField"));
   field_->setPlaceholderText(qt(localized("Сколько")));
-  field_->setFrame(false);
+  field_->setAccessibleName(qt(localized("Количество")));
+  // The field keeps the height of the large digits typed into it, so the
+  // sheet does not jump when the first one comes.
   field_->setFont(textFont(TextStyle::title2, QFont::DemiBold));
+  field_->setMinimumHeight(field_->sizeHint().height());
+  connect(field_, &QLineEdit::textChanged, this, [this] { fitFieldFont(); });
+  fitFieldFont();
   fieldLayout->addWidget(field_, 1);
   auto* unit = new InkLabel(qt(model_.unitText()), secondaryTextColor);
   unit->setFont(textFont(TextStyle::body));
@@ -100,7 +107,6 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
   refusal_->setWordWrap(true);
   refusal_->hide();
   layout->addWidget(refusal_);
-  layout->addStretch(1);
 
   auto* row = new DialogButtons(this);
   row->addCancel();
@@ -120,6 +126,20 @@ void HabitAmountSheet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (model_.load(context_)) sync();
   field_->setFocus();
+  fitContent(true);
+}
+
+void HabitAmountSheet::fitFieldFont() {
+  // The hint reads as a hint, in the body's type; what is typed stands large.
+  field_->setFont(field_->text().isEmpty() ? textFont(TextStyle::body) : textFont(TextStyle::title2, QFont::DemiBold));
+}
+
+void HabitAmountSheet::fitContent(bool shrink) {
+  QLayout* column = layout();
+  column->activate();
+  const int needed =
+      column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
+  if (needed > height() || (shrink && needed < height())) resize(width(), needed);
 }
 
 void HabitAmountSheet::sync() {
@@ -137,6 +157,7 @@ void HabitAmountSheet::save() {
     case HabitAmountSheetModel::SaveOutcome::refused:
       refusal_->setText(qt(model_.refusal()));
       refusal_->setVisible(!model_.refusal().empty());
+      fitContent(false);
       return;
     case HabitAmountSheetModel::SaveOutcome::failed: refusal_->hide(); return;
   }

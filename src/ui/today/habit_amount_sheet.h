@@ -42,6 +42,12 @@ class HabitAmountSheet : public QDialog {
 
  private:
   void sync();
+  // Shows the hint "Сколько" in the body's type and a typed amount in large
+  // type.
+  void fitFieldFont();
+  // Makes the sheet as high as its content at its width: never lower, and
+  // with `shrink` no higher either.
+  void fitContent(bool shrink);
 
   HabitAmountSheetModel model_;
   ModelContext& context_;

@@ -16,6 +16,7 @@
 #include "store/goal_tracker.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -24,6 +25,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
+#include "ui/components/menu_button.h"
 #include "ui/components/page_header.h"
 #include "ui/components/readable_content_width.h"
 #include "ui/components/refresh_when_shown.h"
@@ -102,19 +104,14 @@ TodayScreen::TodayScreen(ModelContext& context, DataServices& services, UndoCent
   // The toolbar.
   auto* toolbar = new PageHeader(router_, {}, this);
   title_ = toolbar->titleLabel();
-  auto* more = new QToolButton(toolbar);
-  more->setAutoRaise(true);
-  more->setIcon(symbolIcon("ellipsis.circle", Color::accent));
+  auto* more = new MenuButton("ellipsis.circle", text("Ещё"), toolbar);
   more->setIconSize(QSize(22, 22));
-  more->setAccessibleName(text("Ещё"));
-  more->setToolTip(text("Ещё"));
-  more->setPopupMode(QToolButton::InstantPopup);
-  auto* menu = new QMenu(more);
+  setNameTip(*more, text("Ещё"));
+  QMenu* menu = more->menu();
   menu->addAction(symbolIcon("lightbulb", primaryTextColor), text("Идеи привычек"), this,
                   [this] { model_.openIdeas(); });
   menu->addAction(symbolIcon("list.bullet", primaryTextColor), text("Все привычки и архив"), this,
                   [this] { model_.openAllHabits(); });
-  more->setMenu(menu);
   toolbar->addTrailing(more);
   auto* add = new QToolButton(toolbar);
   add->setAutoRaise(true);

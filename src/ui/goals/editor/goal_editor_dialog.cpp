@@ -9,7 +9,6 @@
 #include <QDateEdit>
 #include <QApplication>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QImageReader>
 #include <QPointer>
 #include <QThreadPool>
@@ -34,13 +33,16 @@
 #include "domain/text_context.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/app_locale_date.h"
+#include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
+#include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/colors.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
+#include "ui/components/labelled_row.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/title_field.h"
 #include "ui/goals/goal_list_order.h"
@@ -53,38 +55,37 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string ss(const QString& text) { return text.toStdString(); }
 
-QLabel* header(const std::string& text) {
-  auto* label = new InkLabel(qs(text));
-  label->setFont(textFont(TextStyle::headline, QFont::DemiBold));
-  return label;
-}
-
-QLabel* footer(const std::string& text = {}) {
-  auto* label = new InkLabel(qs(text), secondaryTextColor);
-  label->setWordWrap(true);
-  return label;
-}
-
-// The rows of one part of the form, each label above its field: every
-// field, labelled or not, starts at the form's edge, whatever the labels'
-// lengths in the interface language.
-QFormLayout* formRows(QWidget* parent = nullptr) {
-  auto* rows = new QFormLayout(parent);
-  rows->setRowWrapPolicy(QFormLayout::WrapAllRows);
-  if (parent != nullptr) rows->setContentsMargins(0, 0, 0, 0);
-  return rows;
-}
-
-QLineEdit* lineEdit(const std::string& text, const std::string& placeholder, std::function<void(std::string)> write) {
-  auto* edit = new QLineEdit(qs(text));
+// `edit` showing `text`, with `placeholder` while it is empty; what is typed
+// is handed to `write`.
+QLineEdit* lineEdit(const std::string& text, const std::string& placeholder, std::function<void(std::string)> write,
+                    QLineEdit* edit = new QLineEdit) {
+  edit->setText(qs(text));
   edit->setPlaceholderText(qs(placeholder));
   QObject::connect(edit, &QLineEdit::textEdited, edit, [write](const QString& t) { write(ss(t)); });
   return edit;
 }
 
-// A field whose placeholder is its only visible label is read by it.
-QLineEdit* namedByPlaceholder(QLineEdit* edit) {
-  edit->setAccessibleName(spokenText(edit->placeholderText()));
+// The same in a field for a number beside its label.
+QLineEdit* numberLine(const std::string& text, const std::string& placeholder, std::function<void(std::string)> write) {
+  QLineEdit* edit = lineEdit(text, placeholder, std::move(write), numberField());
+  // A hint longer than a number («необязательно») is shown whole.
+  const int hint = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 24;
+  if (hint > edit->maximumWidth()) edit->setMaximumWidth(hint);
+  return edit;
+}
+
+// The heading of a card. The form's headings are whole questions: one
+// wraps between words where a line cannot hold it.
+BlockTitle* heading(const std::string& text) {
+  auto* title = new BlockTitle(qs(text));
+  title->setWordWrap(true);
+  return title;
+}
+
+// A field whose placeholder is its only visible label: read by `name` (a
+// source text), with the placeholder's hint after it.
+QLineEdit* named(QLineEdit* edit, const char* name) {
+  edit->setAccessibleName(qs(localized(name)));
   return edit;
 }
 
@@ -192,23 +193,55 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* body = new QWidget;
+  // The habit editor's layout: each part of the form on a card of its own.
   auto* form = new QVBoxLayout(body);
+  form->setContentsMargins(20, 8, 20, 20);
+  form->setSpacing(16);
+  form->addWidget(titleSection());
+  form->addWidget(resultSection());
+  form->addWidget(actionsSection());
+  form->addWidget(optionalSection());
+  form->addWidget(captionSection());
+  form->addWidget(photoSection());
+  form->addWidget(stepsSection());
+  form->addWidget(notesSection());
+  // Deletion, only for a goal that exists.
+  if (m.isEditing()) form->addWidget(deleteSection());
+  form->addStretch(1);
   scroll->setWidget(body);
   outer->addWidget(scroll, 1);
-  auto changed = [this] { refresh(); };
 
-  // 1. Title.
-  title_ = lineEdit(m.title, m.titlePlaceholder(), [this, changed](std::string t) { model_->title = std::move(t); changed(); });
+  messageBar_ = new InkLabel({}, secondaryTextColor);
+  messageBar_->setWordWrap(true);
+  messageBar_->setContentsMargins(10, 10, 10, 10);
+  outer->addWidget(messageBar_);
+
+  fillSteps();
+  refresh();
+  // Typing goes into the title at once, for a new goal and an edited one.
+  title_->setFocus();
+}
+
+QWidget* GoalEditorDialog::titleSection() {
+  const GoalEditorModel& m = *model_;
+  auto* section = new CardSection;
+  title_ = lineEdit(m.title, m.titlePlaceholder(), [this](std::string t) {
+    model_->title = std::move(t);
+    refresh();
+  });
   limitToTitleLength(title_);
   // The placeholder shows an example title, not what the field is.
   title_->setAccessibleName(qs(localized("Название")));
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
-  form->addWidget(title_);
-  if (const auto note = m.templateNote()) form->addWidget(footer(*note));
+  section->addRow(title_);
+  if (const auto note = m.templateNote()) section->setFooter(footnoteLabel(qs(*note)));
+  return section;
+}
 
-  // 2. Result.
-  form->addWidget(header(localized("Как я пойму, что достиг цели?")));
-  auto* result = formRows();
+QWidget* GoalEditorDialog::resultSection() {
+  const GoalEditorModel& m = *model_;
+  auto* section = new CardSection;
+  section->setHeader(heading(localized("Как я пойму, что достиг цели?")));
   kind_ = new QComboBox;
   for (const GoalKind k : GoalKind::allCases()) {
     kind_->addItem(symbolIcon(goalKindSymbol(k.rawValue()), Color::highlight), qs(k.title()), static_cast<int>(k));
@@ -218,13 +251,10 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     model_->kind = static_cast<GoalKind::Value>(kind_->itemData(i).toInt());
     refresh();
   });
-  result->addRow(qs(localized("Результат")), kind_);
-  form->addLayout(result);
-  stepsHint_ = footer(localized("Отметьте этапы ниже как обязательные — по ним считается результат."));
-  form->addWidget(stepsHint_);
+  section->addRow(new LabelledRow(qs(localized("Результат")), kind_));
+  stepsHint_ = footnoteLabel(qs(localized("Отметьте этапы ниже как обязательные — по ним считается результат.")));
+  section->addRow(stepsHint_);
 
-  savingsRows_ = new QWidget;
-  auto* savings = formRows(savingsRows_);
   currency_ = new QComboBox;
   for (const auto& c : Money::currencies()) currency_->addItem(qs(c.code + " · " + c.symbol), qs(c.code));
   if (currency_->findData(qs(m.currencyCode)) < 0) currency_->addItem(qs(m.currencyCode), qs(m.currencyCode));
@@ -233,25 +263,20 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     model_->currencyCode = ss(currency_->itemData(i).toString());
     refresh();
   });
-  savings->addRow(qs(localized("Валюта")), currency_);
-  savings->addRow(qs(localized("Сумма цели")),
-                  lineEdit(m.targetText, "2 000", [this](std::string t) { model_->targetText = std::move(t); refresh(); }));
-  savings->addRow(qs(localized("Уже есть")), lineEdit(m.startText, localized("необязательно"), [this](std::string t) {
-                    model_->startText = std::move(t);
-                    refresh();
-                  }));
-  form->addWidget(savingsRows_);
+  savingsRows_ = {
+      new LabelledRow(qs(localized("Валюта")), currency_),
+      new LabelledRow(qs(localized("Сумма цели")), numberLine(m.targetText, "2 000", [this](std::string t) {
+                        model_->targetText = std::move(t);
+                        refresh();
+                      })),
+      new LabelledRow(qs(localized("Уже есть")),
+                      numberLine(m.startText, localized("необязательно"), [this](std::string t) {
+                        model_->startText = std::move(t);
+                        refresh();
+                      })),
+  };
+  for (QWidget* row : savingsRows_) section->addRow(row);
 
-  measuredRows_ = new QWidget;
-  auto* measured = formRows(measuredRows_);
-  measured->addRow(qs(localized("Что измеряю")),
-                   lineEdit(m.metricName, localized("Вес"), [this](std::string t) { model_->metricName = std::move(t); }));
-  measured->addRow(qs(localized("Единица")),
-                   lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); }));
-  measured->addRow(qs(localizedInContext("Сейчас", "current value")), lineEdit(m.startValueText, "80", [this](std::string t) {
-                     model_->startValueText = std::move(t);
-                     refresh();
-                   }));
   auto* direction = new QComboBox;
   for (const ChangeDirection d : {ChangeDirection::decrease, ChangeDirection::increase}) {
     direction->addItem(qs(d.title()), static_cast<int>(d));
@@ -260,43 +285,71 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   connect(direction, &QComboBox::activated, this, [this](int i) {
     model_->direction = i == 1 ? ChangeDirection::increase : ChangeDirection::decrease;
   });
-  directionRow_ = direction;
-  measured->addRow(qs(localized("Направление")), direction);
-  goalValue_ = lineEdit(m.goalValueText, "5", [this](std::string t) {
+  directionRow_ = new LabelledRow(qs(localized("Направление")), direction);
+  goalValue_ = numberLine(m.goalValueText, "5", [this](std::string t) {
     model_->goalValueText = std::move(t);
     refresh();
   });
-  goalValueLabel_ = new QLabel;
-  measured->addRow(goalValueLabel_, goalValue_);
-  form->addWidget(measuredRows_);
-  resultFooter_ = footer();
-  form->addWidget(resultFooter_);
+  auto* goalValueRow = new LabelledRow({}, goalValue_);
+  goalValueLabel_ = goalValueRow->label();
+  nameByLabel(*goalValue_, *goalValueLabel_);
+  measuredRows_ = {
+      new LabelledRow(qs(localized("Что измеряю")), lineEdit(m.metricName, localized("Вес"), [this](std::string t) {
+                        model_->metricName = std::move(t);
+                      })),
+      new LabelledRow(qs(localized("Единица")),
+                      lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); })),
+      new LabelledRow(qs(localizedInContext("Сейчас", "current value")),
+                      numberLine(m.startValueText, "80", [this](std::string t) {
+                        model_->startValueText = std::move(t);
+                        refresh();
+                      })),
+      directionRow_,
+      goalValueRow,
+  };
+  for (QWidget* row : measuredRows_) section->addRow(row);
+  resultFooter_ = footnoteLabel();
+  section->setFooter(resultFooter_);
+  return section;
+}
 
-  // 3. The quick action for Today.
-  quickSection_ = new QWidget;
-  auto* quick = formRows(quickSection_);
-  quick->addRow(header(localized("Какие действия помогут к ней прийти?")));
+QWidget* GoalEditorDialog::actionsSection() {
+  const GoalEditorModel& m = *model_;
+  auto* section = new CardSection;
+  section->setHeader(heading(localized("Какие действия помогут к ней прийти?")));
   for (const auto& row : m.suggestedActionRows()) {
     auto* toggle = new QCheckBox(qs(row.title + "\n" + row.detail));
     toggle->setChecked(m.chosenActions.contains(row.id));
     connect(toggle, &QCheckBox::toggled, this, [this, id = row.id](bool on) { model_->setActionChosen(id, on); });
-    quick->addRow(toggle);
+    section->addRow(toggle);
     actionToggles_.push_back(toggle);
   }
-  for (const auto& row : m.planActionRows()) quick->addRow(qs(row.title), new QLabel(qs(row.detail)));
+  for (const auto& row : m.planActionRows()) {
+    auto* detail = new InkLabel(qs(row.detail), secondaryTextColor);
+    section->addRow(new LabelledRow(qs(row.title), detail));
+  }
   quickAction_ = new QComboBox;
+  // Its choices name the person's own steps, habits and actions, of any
+  // length: the picker elides a longer one instead of widening the form.
+  quickAction_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  quickAction_->setMinimumContentsLength(12);
+  quickAction_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(quickAction_, &QComboBox::activated, this, [this](int i) {
     model_->quickActionRaw = ss(quickAction_->itemData(i).toString());
   });
-  quick->addRow(qs(localized("Быстрое действие на «Сегодня»")), quickAction_);
-  form->addWidget(quickSection_);
-  form->addWidget(footer(m.actionsFooter()));
+  quickRow_ = new LabelledRow(qs(localized("Быстрое действие на «Сегодня»")), quickAction_);
+  section->addRow(quickRow_);
+  section->setFooter(footnoteLabel(qs(m.actionsFooter())));
+  return section;
+}
 
-  // 4. Optional fields.
-  form->addWidget(header(localized("Необязательно")));
-  auto* optional = formRows();
-  optional->addRow(namedByPlaceholder(lineEdit(m.details, localized("Описание (необязательно)"),
-                                               [this](std::string t) { model_->details = std::move(t); })));
+QWidget* GoalEditorDialog::optionalSection() {
+  const GoalEditorModel& m = *model_;
+  auto* section = new CardSection;
+  section->setHeader(heading(localized("Необязательно")));
+  section->addRow(named(lineEdit(m.details, localized("Описание (необязательно)"),
+                                 [this](std::string t) { model_->details = std::move(t); }),
+                        "Описание"));
   auto* sphere = new QComboBox;
   for (const LifeSphere s : LifeSphere::allCases()) {
     sphere->addItem(symbolIcon(lifeSphereSymbol(s.rawValue()), Color::highlight), qs(s.title()), static_cast<int>(s));
@@ -306,29 +359,27 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     model_->sphere = static_cast<LifeSphere::Value>(sphere->itemData(i).toInt());
     refresh();
   });
-  optional->addRow(qs(localized("Сфера")), sphere);
+  section->addRow(new LabelledRow(qs(localized("Сфера")), sphere));
   customSphere_ = lineEdit(m.customSphere, localized("Название своей сферы"),
                            [this](std::string t) { model_->customSphere = std::move(t); });
   limitToTitleLength(customSphere_);
-  namedByPlaceholder(customSphere_);
-  optional->addRow(customSphere_);
+  named(customSphere_, "Своя сфера");
+  section->addRow(customSphere_);
   auto* hasDeadline = new QCheckBox(qs(localized("Есть срок")));
   hasDeadline->setChecked(m.hasDeadline);
   connect(hasDeadline, &QCheckBox::toggled, this, [this](bool on) {
     model_->hasDeadline = on;
     refresh();
   });
-  optional->addRow(hasDeadline);
-  deadline_ = new QDateEdit(QDate(static_cast<int>(m.deadline.year()), static_cast<int>(m.deadline.month()),
-                                  static_cast<int>(m.deadline.day())));
-  deadline_->setCalendarPopup(true);
-  deadline_->setDateRange(firstStorableDay(), lastStorableDay());
-  useAppLocale(*deadline_);
+  section->addRow(hasDeadline);
+  deadline_ = dateField();
+  deadline_->setDate(QDate(static_cast<int>(m.deadline.year()), static_cast<int>(m.deadline.month()),
+                           static_cast<int>(m.deadline.day())));
   connect(deadline_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
     if (d.isValid()) model_->deadline = LocalDate(d.year(), d.month(), d.day());
   });
-  optional->addRow(qs(localized("Срок")), deadline_);
-  deadlineRows_ = optional;
+  deadlineRow_ = new LabelledRow(qs(localized("Срок")), deadline_);
+  section->addRow(deadlineRow_);
   auto* priority = new QComboBox;
   for (const GoalPriority p : {GoalPriority::low, GoalPriority::medium, GoalPriority::high}) {
     priority->addItem(qs(p.title()), static_cast<int>(p));
@@ -337,43 +388,49 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   connect(priority, &QComboBox::activated, this, [this, priority](int i) {
     model_->priority = static_cast<GoalPriority::Value>(priority->itemData(i).toInt());
   });
-  optional->addRow(qs(localized("Приоритет")), priority);
-  optional->addRow(namedByPlaceholder(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
-                                               [this](std::string t) { model_->reward = std::move(t); })));
+  section->addRow(new LabelledRow(qs(localized("Приоритет")), priority));
+  section->addRow(named(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
+                                 [this](std::string t) { model_->reward = std::move(t); }),
+                        "Награда"));
   auto* status = new QComboBox;
   for (const GoalStatus s : GoalStatus::allCases()) status->addItem(qs(s.title()), static_cast<int>(s));
   status->setCurrentIndex(status->findData(static_cast<int>(m.status)));
   connect(status, &QComboBox::activated, this, [this, status](int i) {
     model_->status = static_cast<GoalStatus::Value>(status->itemData(i).toInt());
   });
-  optional->addRow(qs(localized("Статус")), status);
+  section->addRow(new LabelledRow(qs(localized("Статус")), status));
   auto* sport = new QCheckBox(qs(localized("Спортивная цель")));
   sport->setChecked(m.isSport);
   connect(sport, &QCheckBox::toggled, this, [this](bool on) { model_->isSport = on; });
-  optional->addRow(sport);
-  form->addLayout(optional);
-  form->addWidget(footer(localized("Тови в виджете этой цели будет в спортивном костюме. Категория «Здоровье» "
-                                   "спортивной не считается: отметка только ваша.")));
+  section->addRow(sport);
+  section->setFooter(footnoteLabel(qs(localized("Тови в виджете этой цели будет в спортивном костюме. "
+                                                "Категория «Здоровье» спортивной не считается: "
+                                                "отметка только ваша."))));
+  return section;
+}
 
-  // 5. Caption.
-  form->addWidget(header(localized("Моя подпись")));
+QWidget* GoalEditorDialog::captionSection() {
+  const GoalEditorModel& m = *model_;
+  auto* section = new CardSection;
+  section->setHeader(heading(localized("Моя подпись")));
   auto* captionOn = new QCheckBox(qs(localized("Показывать подпись")));
   captionOn->setChecked(m.captionEnabled);
-  form->addWidget(captionOn);
+  section->addRow(captionOn);
   auto* captionBox = new QWidget;
   auto* captionRows = new QVBoxLayout(captionBox);
   captionRows->setContentsMargins(0, 0, 0, 0);
   caption_ = lineEdit(m.caption, localized("Моя подпись"), [this](std::string t) { model_->caption = std::move(t); });
-  captionRows->addWidget(namedByPlaceholder(caption_));
+  captionRows->addWidget(named(caption_, "Подпись"));
   suggest_ = new QPushButton(qs(localized("Предложить подпись")));
   suggest_->setIcon(symbolIcon("sparkles", Color::accent));
   suggest_->setAutoDefault(false);
-  captionRows->addWidget(suggest_, 0, Qt::AlignLeft);
+  suggest_->setFlat(true);
+  captionRows->addWidget(suggest_, 0, Qt::AlignLeading);
   phrases_ = new KeyedRows;
   phrases_->boxLayout()->setContentsMargins(0, 0, 0, 0);
   phrases_->setVisible(false);
   captionRows->addWidget(phrases_);
-  form->addWidget(captionBox);
+  section->addRow(captionBox);
   captionBox->setVisible(m.captionEnabled);
   connect(captionOn, &QCheckBox::toggled, this, [this, captionBox](bool on) {
     model_->captionEnabled = on;
@@ -383,27 +440,33 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     model_->showSuggestions = !model_->showSuggestions;
     syncSuggestions();
   });
-  form->addWidget(footer(localized("Подпись видна в карточке и виджете. Предложения подставляются только по нажатию и "
-                                   "не заменяют ваш текст сами. Статус цели — отдельное поле.")));
+  section->setFooter(footnoteLabel(qs(localized("Подпись видна в карточке и виджете. Предложения подставляются "
+                                                "только по нажатию и не заменяют ваш текст сами. "
+                                                "Статус цели — отдельное поле."))));
+  return section;
+}
 
-  // 6. Cover photo.
-  form->addWidget(header(localized("Фото (необязательно)")));
+QWidget* GoalEditorDialog::photoSection() {
+  auto* section = new CardSection;
+  section->setHeader(heading(localized("Фото (необязательно)")));
   photo_ = new GoalPhotoView(140, 12, 0);
-  form->addWidget(photo_);
+  section->addRow(photo_);
   widgetPhoto_ = new QCheckBox(qs(localized("Показывать фото в виджете")));
-  widgetPhoto_->setChecked(m.widgetPhoto);
+  widgetPhoto_->setChecked(model_->widgetPhoto);
   connect(widgetPhoto_, &QCheckBox::toggled, this, [this](bool on) { model_->widgetPhoto = on; });
-  form->addWidget(widgetPhoto_);
+  section->addRow(widgetPhoto_);
   removePhoto_ = new QPushButton(qs(localized("Убрать изображение")));
   removePhoto_->setAutoDefault(false);
+  removePhoto_->setFlat(true);
   markDestructive(removePhoto_);
   connect(removePhoto_, &QPushButton::clicked, this, [this] {
     model_->removePhoto();
     refresh();
   });
-  form->addWidget(removePhoto_, 0, Qt::AlignLeft);
+  section->addRow(removePhoto_);
   pickPhoto_ = new QPushButton(symbolIcon("photo", Color::accent), {});
   pickPhoto_->setAutoDefault(false);
+  pickPhoto_->setFlat(true);
   connect(pickPhoto_, &QPushButton::clicked, this, [this] {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats()) {
@@ -418,15 +481,21 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     connect(files, &QFileDialog::fileSelected, this, [this](const QString& path) { pickPhotoFile(path); });
     files->open();
   });
-  form->addWidget(pickPhoto_, 0, Qt::AlignLeft);
-  form->addWidget(footer(localized("Фото — обложка карточки. В виджет оно попадает, только если включить переключатель.")));
+  section->addRow(pickPhoto_);
+  section->setFooter(footnoteLabel(
+      qs(localized("Фото — обложка карточки. В виджет оно попадает, только если включить переключатель."))));
+  return section;
+}
 
-  // 7. Steps: ticked done, renamed in place, dragged to reorder, deleted
-  // with Delete or the context menu; under the steps kind each row's flag
-  // (also in the menu) makes it a required stage.
-  stepsHeader_ = header({});
-  form->addWidget(stepsHeader_);
+QWidget* GoalEditorDialog::stepsSection() {
+  // Steps: ticked done, renamed in place, dragged to reorder, deleted with
+  // Delete or the context menu; under the steps kind each row's flag (also
+  // in the menu) makes it a required stage.
+  auto* section = new CardSection;
+  stepsHeader_ = heading({});
+  section->setHeader(stepsHeader_);
   stepList_ = new QListWidget;
+  stepList_->setFrameShape(QFrame::NoFrame);
   stepRows_ = new StepRowDelegate(stepList_, [this](int row) { flipRequired(row); });
   stepList_->setItemDelegate(stepRows_);
   stepList_->setDragDropMode(QAbstractItemView::InternalMove);
@@ -455,18 +524,22 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
     });
     menu.exec(stepList_->viewport()->mapToGlobal(at));
   });
-  form->addWidget(stepList_);
+  section->addRow(stepList_);
   templateSteps_ = new QWidget;
   new QVBoxLayout(templateSteps_);
   templateSteps_->layout()->setContentsMargins(0, 0, 0, 0);
-  form->addWidget(templateSteps_);
-  auto* newRow = new QHBoxLayout;
+  templateSteps_->hide();
+  section->addRow(templateSteps_);
+  auto* newRow = new QWidget;
+  auto* newLayout = new QHBoxLayout(newRow);
+  newLayout->setContentsMargins(0, 0, 0, 0);
   newStep_ = lineEdit({}, {}, [this](std::string t) {
     model_->newStep = std::move(t);
     addStep_->setEnabled(GoalEditorModel::canAddStep(model_->newStep));
   });
   addStep_ = new QPushButton(qs(localized("Добавить")));
   addStep_->setAutoDefault(false);
+  addStep_->setFlat(true);
   addStep_->setEnabled(false);
   auto addPending = [this] {
     model_->addStep();
@@ -478,40 +551,36 @@ GoalEditorDialog::GoalEditorDialog(std::unique_ptr<GoalEditorModel> model, QWidg
   keepsReturn(newStep_);
   connect(newStep_, &QLineEdit::returnPressed, this, addPending);
   connect(addStep_, &QPushButton::clicked, this, addPending);
-  newRow->addWidget(newStep_, 1);
-  newRow->addWidget(addStep_);
-  form->addLayout(newRow);
-  stepsFooter_ = footer();
-  form->addWidget(stepsFooter_);
+  newLayout->addWidget(newStep_, 1);
+  newLayout->addWidget(addStep_);
+  section->addRow(newRow);
+  stepsFooter_ = footnoteLabel();
+  section->setFooter(stepsFooter_);
+  return section;
+}
 
-  // 8. Notes.
-  form->addWidget(header(localized("Заметки")));
-  auto* notes = new QPlainTextEdit(qs(m.notes));
+QWidget* GoalEditorDialog::notesSection() {
+  auto* section = new CardSection;
+  BlockTitle* notesHeader = heading(localized("Заметки"));
+  section->setHeader(notesHeader);
+  auto* notes = new QPlainTextEdit(qs(model_->notes));
   notes->setPlaceholderText(qs(localized("Заметки")));
-  notes->setAccessibleName(qs(localized("Заметки")));
   notes->setMaximumHeight(160);
   connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] { model_->notes = ss(notes->toPlainText()); });
-  form->addWidget(notes);
+  section->addRow(notes);
+  nameByLabel(*notes, *notesHeader);
+  return section;
+}
 
-  // 9. Deletion, only for a goal that exists.
-  if (m.isEditing()) {
-    auto* remove = new QPushButton(symbolIcon("trash", Color::negative), qs(localized("Удалить цель")));
-    remove->setObjectName(QStringLiteral("deleteGoal"));
-    markDestructive(remove);
-    connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
-    form->addWidget(remove, 0, Qt::AlignLeft);
-  }
-  form->addStretch(1);
-
-  messageBar_ = new InkLabel({}, secondaryTextColor);
-  messageBar_->setWordWrap(true);
-  messageBar_->setContentsMargins(10, 10, 10, 10);
-  outer->addWidget(messageBar_);
-
-  fillSteps();
-  refresh();
-  // Typing goes into the title at once, for a new goal and an edited one.
-  title_->setFocus();
+QWidget* GoalEditorDialog::deleteSection() {
+  auto* section = new CardSection;
+  auto* remove = new QPushButton(symbolIcon("trash", Color::negative), qs(localized("Удалить цель")));
+  remove->setObjectName(QStringLiteral("deleteGoal"));
+  remove->setFlat(true);
+  markDestructive(remove);
+  connect(remove, &QPushButton::clicked, this, [this] { confirmDelete(); });
+  section->addRow(remove);
+  return section;
 }
 
 void GoalEditorDialog::pickPhotoFile(const QString& path) {
@@ -544,12 +613,9 @@ void GoalEditorDialog::refresh() {
   kind_->setEnabled(m.resultPickersEnabled());
   currency_->setEnabled(m.resultPickersEnabled());
   stepsHint_->setVisible(kind == GoalKind::steps);
-  savingsRows_->setVisible(kind == GoalKind::savings);
-  measuredRows_->setVisible(kind.isMeasured());
+  for (QWidget* row : savingsRows_) row->setVisible(kind == GoalKind::savings);
+  for (QWidget* row : measuredRows_) row->setVisible(kind.isMeasured());
   directionRow_->setVisible(kind == GoalKind::change);
-  if (auto* label = qobject_cast<QFormLayout*>(measuredRows_->layout())->labelForField(directionRow_)) {
-    label->setVisible(kind == GoalKind::change);
-  }
   goalValueLabel_->setText(qs(localized(kind == GoalKind::change ? "На сколько изменить" : "Нужно достичь")));
   goalValue_->setPlaceholderText(qs(kind == GoalKind::change ? "5" : "85"));
   resultFooter_->setText(qs(m.resultFooter()));
@@ -566,10 +632,7 @@ void GoalEditorDialog::refresh() {
   for (std::size_t i = 0; i < actionToggles_.size() && i < actionRows.size(); ++i) {
     actionToggles_[i]->setText(qs(actionRows[i].title + "\n" + actionRows[i].detail));
   }
-  quickAction_->setVisible(m.showsQuickActionPicker());
-  if (auto* label = qobject_cast<QFormLayout*>(quickSection_->layout())->labelForField(quickAction_)) {
-    label->setVisible(m.showsQuickActionPicker());
-  }
+  quickRow_->setVisible(m.showsQuickActionPicker());
   if (auto options = m.quickActionOptions(); options != shownQuickOptions_) {
     const QSignalBlocker block(quickAction_);
     quickAction_->clear();
@@ -581,14 +644,16 @@ void GoalEditorDialog::refresh() {
   customSphere_->setVisible(m.sphere == LifeSphere::custom);
   deadline_->setEnabled(m.hasDeadline);
   // The whole row goes, its label "Срок" with it.
-  deadlineRows_->setRowVisible(deadline_, m.hasDeadline);
+  deadlineRow_->setVisible(m.hasDeadline);
   stepsHeader_->setText(qs(m.stepsHeader()));
-  stepList_->setAccessibleName(spokenText(stepsHeader_->text()));
+  // The heading shows its words in capitals; the list is read by them as written.
+  stepList_->setAccessibleName(spokenText(m.stepsHeader()));
   // Switching the kind shows or hides the flags; the rows keep theirs.
   if ((kind == GoalKind::steps) != flagsShown_) placeFlags();
   stepsFooter_->setText(qs(m.stepsFooter()));
   newStep_->setPlaceholderText(qs(m.newStepPlaceholder()));
-  namedByPlaceholder(newStep_);
+  // A new step joins the list: the list's title names the field too.
+  newStep_->setAccessibleName(spokenText(stepsHeader_->text()));
   syncSuggestions();
   const auto message = m.messageBar();
   messageBar_->setVisible(message.has_value());
@@ -684,6 +749,8 @@ void GoalEditorDialog::fillTemplateOffers() {
   const std::vector<std::string> remaining = model_->remainingTemplateSteps();
   if (remaining == shownOffers_) return;
   shownOffers_ = remaining;
+  // An empty row would stand as a blank line on the card.
+  templateSteps_->setVisible(!remaining.empty());
   QLayout* offers = templateSteps_->layout();
   // Never run from an offer's own click: that one refills the list later.
   while (QLayoutItem* old = offers->takeAt(0)) {

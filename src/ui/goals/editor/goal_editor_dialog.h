@@ -10,7 +10,6 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -20,12 +19,14 @@ class QWidget;
 
 namespace quelto {
 
+class BlockTitle;
 class GoalPhotoView;
 class KeyedRows;
 class StepRowDelegate;
 
-// The goal form: title, result by kind, optional fields, caption, steps and
-// notes in a scrolling form, "Отмена" and "Сохранить" (the default button,
+// The goal form: title, result by kind, actions, optional fields, caption,
+// photo, steps and notes, each on a card as the habit editor shows its
+// parts, in a scrolling form, "Отмена" and "Сохранить" (the default button,
 // disabled while the input has a problem) with the problem in a bar under
 // the form, and "Удалить цель" for an edited goal. Widgets only write the
 // model's fields; the model decides and saves.
@@ -56,6 +57,16 @@ class GoalEditorDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The form's cards, in their order.
+  QWidget* titleSection();
+  QWidget* resultSection();
+  QWidget* actionsSection();
+  QWidget* optionalSection();
+  QWidget* captionSection();
+  QWidget* photoSection();
+  QWidget* stepsSection();
+  QWidget* notesSection();
+  QWidget* deleteSection();
   void refresh();
   // Shows or hides the caption phrases, made for the title and kind now.
   void syncSuggestions();
@@ -74,15 +85,15 @@ class GoalEditorDialog : public QDialog {
   QComboBox* kind_ = nullptr;
   QComboBox* currency_ = nullptr;
   QLabel* resultFooter_ = nullptr;
-  QWidget* savingsRows_ = nullptr;
-  QWidget* measuredRows_ = nullptr;
+  std::vector<QWidget*> savingsRows_;
+  std::vector<QWidget*> measuredRows_;  // the direction's among them
   QWidget* directionRow_ = nullptr;
   QLabel* stepsHint_ = nullptr;
   QLabel* goalValueLabel_ = nullptr;
   QLineEdit* goalValue_ = nullptr;
-  QWidget* quickSection_ = nullptr;
   std::vector<QCheckBox*> actionToggles_;  // in the order of suggestedActionRows()
   QComboBox* quickAction_ = nullptr;
+  QWidget* quickRow_ = nullptr;
   std::vector<QuickActionOption> shownQuickOptions_;
   QLineEdit* customSphere_ = nullptr;
   GoalPhotoView* photo_ = nullptr;
@@ -90,11 +101,11 @@ class GoalEditorDialog : public QDialog {
   QPushButton* removePhoto_ = nullptr;
   QPushButton* pickPhoto_ = nullptr;
   QDateEdit* deadline_ = nullptr;
-  QFormLayout* deadlineRows_ = nullptr;
+  QWidget* deadlineRow_ = nullptr;
   QLineEdit* caption_ = nullptr;
   QPushButton* suggest_ = nullptr;
   KeyedRows* phrases_ = nullptr;
-  QLabel* stepsHeader_ = nullptr;
+  BlockTitle* stepsHeader_ = nullptr;
   QLabel* stepsFooter_ = nullptr;
   QListWidget* stepList_ = nullptr;
   StepRowDelegate* stepRows_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
@@ -52,9 +53,8 @@ QWidget* logAmountRow(const QString& label, QLineEdit* field, const QString& uni
   auto* title = new InkLabel(label);
   title->setFont(textFont(TextStyle::body));
   layout->addWidget(title);
-  field->setPlaceholderText(label);
-  field->setAccessibleName(label);
   layout->addWidget(field, 1);
+  nameByLabel(*field, *title);
   auto* unitLabel = new InkLabel(unit, secondaryTextColor);
   unitLabel->setFont(textFont(TextStyle::body));
   layout->addWidget(unitLabel);
@@ -65,6 +65,7 @@ QLineEdit* logNoteField(const std::string& note, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(QStringLiteral("noteField"));
   field->setPlaceholderText(QString::fromStdString(localized("Заметка (необязательно)")));
+  field->setAccessibleName(QString::fromStdString(localized("Заметка")));
   field->setText(QString::fromStdString(note));
   return field;
 }

@@ -14,6 +14,7 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "operations/local_notification_center.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -56,6 +57,7 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   rule_ = new QPlainTextEdit;
   rule_->setObjectName(QStringLiteral("maintenanceRule"));
   rule_->setPlaceholderText(qs(localized("Правило, например «Держать вес 74–76 кг»")));
+  rule_->setAccessibleName(qs(localized("Правило")));
   rule_->setPlainText(qs(model_.rule));
   rule_->setTabChangesFocus(true);
   fitLines(rule_);
@@ -72,6 +74,8 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   const auto boundField = [this](const char* placeholder, std::string* text) {
     auto* field = new QLineEdit(qs(*text));
     field->setPlaceholderText(qs(localized(placeholder)));
+    // Both ends are named by the row's label; the placeholder tells which.
+    field->setAccessibleName(qs(localized("Диапазон")));
     field->setAlignment(Qt::AlignRight);
     field->setMaximumWidth(90);
     connect(field, &QLineEdit::textEdited, this, [text](const QString& typed) { *text = typed.toStdString(); });
@@ -109,6 +113,7 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
     sync();
   });
   everyLayout->addWidget(every_);
+  nameByLabel(*every_, *everyText_);
   checks->addRow(everyRow);
   reminder_ = new QCheckBox(qs(localized("Напоминать о проверке")));
   reminder_->setChecked(model_.reminder);
@@ -120,13 +125,15 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   timeRow_ = new QWidget;
   auto* timeLayout = new QHBoxLayout(timeRow_);
   timeLayout->setContentsMargins(0, 0, 0, 0);
-  timeLayout->addWidget(new InkLabel(qs(localized("Время"))));
+  auto* timeLabel = new InkLabel(qs(localized("Время")));
+  timeLayout->addWidget(timeLabel);
   timeLayout->addStretch(1);
   time_ = new QTimeEdit(QTime(static_cast<int>(model_.timeMinutes / 60), static_cast<int>(model_.timeMinutes % 60)));
   useAppLocale(*time_);
   connect(time_, &QTimeEdit::timeChanged, this,
           [this](const QTime& time) { model_.timeMinutes = time.hour() * 60 + time.minute(); });
   timeLayout->addWidget(time_);
+  nameByLabel(*time_, *timeLabel);
   checks->addRow(timeRow_);
   layout->addWidget(checks);
   layout->addStretch(1);

@@ -10,6 +10,7 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
@@ -54,6 +55,7 @@ QWidget* labelledRow(const QString& label, QWidget* control, InkLabel** labelOut
   layout->addWidget(text);
   layout->addStretch(1);
   layout->addWidget(control);
+  nameByLabel(*control, *text);
   if (labelOut != nullptr) *labelOut = text;
   return row;
 }
@@ -83,6 +85,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   name_ = new QLineEdit;
   name_->setObjectName(QStringLiteral("trackerName"));
   name_->setPlaceholderText(qs(localized("Название, например «Занятия»")));
+  name_->setAccessibleName(qs(localized("Название")));
   name_->setText(qs(model_.name));
   limitToTitleLength(name_);
   first->addRow(name_);
@@ -90,6 +93,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   first->addRow(labelledRow(qs(localized("Как записывать")), style_));
   auto* unit = new QLineEdit;
   unit->setPlaceholderText(qs(localized("Единица, например «мин», «км»")));
+  unit->setAccessibleName(qs(localized("Единица")));
   unit->setText(qs(model_.unit));
   unitRow_ = unit;
   first->addRow(unit);
@@ -126,6 +130,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
       sync();
     });
     rowLayout->addWidget(field);
+    nameByLabel(*field, **label);
     *unitLabel = new InkLabel({}, secondaryTextColor);
     rowLayout->addWidget(*unitLabel);
     return row;
@@ -144,6 +149,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   quick_ = new QLineEdit;
   quick_->setObjectName(QStringLiteral("quickValues"));
   quick_->setPlaceholderText(qs(localized("Например: 2 5")));
+  quick_->setAccessibleName(qs(localized("Быстрые значения")));
   quick_->setText(qs(model_.quickText));
   quickCard_->addRow(quick_);
   // The watch has no counterpart here: the buttons appear on the goal page and on Today.

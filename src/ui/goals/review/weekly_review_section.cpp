@@ -17,11 +17,13 @@
 #include "platform/settings.h"
 #include "store/goal.h"
 #include "store/goal_step.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/menu_button.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
 #include "ui/goals/goals_summary_model.h"
@@ -146,7 +148,6 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
   field_ = new QPlainTextEdit;
   field_->setObjectName(QStringLiteral("nextStepField"));
   field_->setPlaceholderText(qs(localized("Что сделаю дальше")));
-  field_->setAccessibleName(qs(localized("Что сделаю дальше")));
   field_->setTabChangesFocus(true);
   field_->installEventFilter(this);
   connect(field_, &QPlainTextEdit::textChanged, this, [this] {
@@ -154,9 +155,9 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
     fitField();
   });
   editorRow->addWidget(field_, 1);
-  steps_ = iconButton("list.bullet", "Выбрать из шагов цели", 36);
-  steps_->setPopupMode(QToolButton::InstantPopup);
-  auto* menu = new QMenu(steps_);
+  steps_ = new MenuButton("list.bullet", qs(localized("Выбрать из шагов цели")));
+  steps_->setFixedSize(36, 36);
+  QMenu* menu = steps_->menu();
   // The open steps change with the store: the menu is made when it opens.
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
     menu->clear();
@@ -168,9 +169,9 @@ WeeklyReviewSection::WeeklyReviewSection(std::shared_ptr<Goal> goal, WeeklyRevie
       });
     }
   });
-  steps_->setMenu(menu);
   editorRow->addWidget(steps_, 0, Qt::AlignVCenter);
   nextColumn->addLayout(editorRow);
+  nameByLabel(*field_, *nextTitle);
   section->addRow(nextStep);
 
   auto* footer = wrapped(TextStyle::footnote, secondaryTextColor);
