@@ -358,6 +358,7 @@ BENCHMARK(BM_ProgramStartWithALongName)
     ->Arg(8)
     ->Arg(5'000)
     ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);

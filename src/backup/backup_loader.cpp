@@ -60,13 +60,13 @@ bool mayStartBackup(std::string_view start) {
   return first == std::string_view::npos || start[first] == '{';
 }
 
-std::size_t cutLongNames(BackupFile& file) {
-  std::size_t cut = 0;
+std::vector<std::string> cutLongNames(BackupFile& file) {
+  std::vector<std::string> cut;
   const auto fit = [&](std::string& text) {
     std::string fitting = cutToLength(text, kMaxTitleLength);
     if (fitting.size() == text.size()) return;
     text = std::move(fitting);
-    ++cut;
+    cut.push_back(text);
   };
   for (auto& habit : file.habits) {
     fit(habit.title);

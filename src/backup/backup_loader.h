@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "backup/backup_file.h"
 #include "platform/write_result.h"
@@ -39,9 +40,9 @@ bool mayStartBackup(std::string_view start);
 
 // Cuts every title and name a person gives in `file` (of habits, goals,
 // steps, plan actions and health links; habit categories; a goal's own life
-// sphere) to kMaxTitleLength, as the editors hold them. Returns how many it
-// cut. Linear in the length of the texts.
-std::size_t cutLongNames(BackupFile& file);
+// sphere) to kMaxTitleLength, as the editors hold them. Returns the names it
+// cut, as cut, in the file's order. Linear in the length of the texts.
+std::vector<std::string> cutLongNames(BackupFile& file);
 
 // A file handed to a save dialog or read from an open dialog: bytes only;
 // the caller keeps the name and the content type beside it.

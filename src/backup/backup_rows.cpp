@@ -12,6 +12,7 @@
 #include "domain/health_role.h"
 #include "domain/tovi_event_kind.h"
 #include "domain/uuid_quick_hash.h"
+#include "domain/white_space.h"
 #include "store/completion.h"
 #include "store/day_note.h"
 #include "store/goal.h"
@@ -41,9 +42,9 @@ std::int64_t validDayKeyOr(std::int64_t key, std::int64_t fallback) {
 std::shared_ptr<Habit> habitRow(const BackupFile::HabitRecord& r) {
   HabitFields f;
   f.id = r.id;
-  f.title = r.title;
+  f.title = oneLineText(r.title);
   f.details = r.details;
-  f.category = r.category;
+  f.category = oneLineText(r.category);
   f.colorName = r.colorName;
   f.iconName = r.iconName;
   f.startKey = r.startDate.dayKey();
@@ -54,12 +55,12 @@ std::shared_ptr<Habit> habitRow(const BackupFile::HabitRecord& r) {
   f.goalID = r.goalID;
   f.createdAt = r.createdAt;
   f.measureRaw = r.measure.value_or("check");
-  f.unit = r.unit.value_or("");
+  f.unit = oneLineText(r.unit.value_or(""));
   f.stepMilli = r.step.value_or(0);
   f.timed = r.timed.value_or(false);
   f.healthMetricRaw = r.healthMetric.value_or("");
   f.placeOn = r.placeOn.value_or(false);
-  f.placeName = r.placeName.value_or("");
+  f.placeName = oneLineText(r.placeName.value_or(""));
   f.placeLatitude = r.placeLatitude.value_or(0);
   f.placeLongitude = r.placeLongitude.value_or(0);
   f.placeRadius = r.placeRadius.value_or(150);
@@ -75,14 +76,14 @@ std::shared_ptr<Habit> habitRow(const BackupFile::HabitRecord& r) {
 std::shared_ptr<Goal> goalRow(const BackupFile::GoalRecord& r) {
   GoalFields f;
   f.id = r.id;
-  f.title = r.title;
-  f.details = r.details;
+  f.title = oneLineText(r.title);
+  f.details = oneLineText(r.details);
   f.sphereRaw = r.sphere;
-  f.customSphere = r.customSphere;
+  f.customSphere = oneLineText(r.customSphere);
   f.imageData = r.image;
   f.deadlineKey = keyOf(r.deadline);
   f.priorityRaw = r.priority;
-  f.reward = r.reward;
+  f.reward = oneLineText(r.reward);
   f.statusRaw = r.status;
   f.notes = r.notes;
   f.sortOrder = r.sortOrder;
@@ -92,12 +93,12 @@ std::shared_ptr<Goal> goalRow(const BackupFile::GoalRecord& r) {
   f.currencyCode = r.currencyCode.value_or("USD");
   f.targetMinor = r.targetMinor.value_or(0);
   f.startMinor = r.startMinor.value_or(0);
-  f.metricName = r.metricName.value_or("");
-  f.unit = r.unit.value_or("");
+  f.metricName = oneLineText(r.metricName.value_or(""));
+  f.unit = oneLineText(r.unit.value_or(""));
   f.startMilli = r.startMilli.value_or(0);
   f.goalMilli = r.goalMilli.value_or(0);
   f.directionRaw = r.direction.value_or("decrease");
-  f.caption = r.caption.value_or("");
+  f.caption = oneLineText(r.caption.value_or(""));
   f.captionEnabled = r.captionEnabled.value_or(true);
   f.pinnedOrder = r.pinnedOrder;
   f.widgetPhoto = r.widgetPhoto.value_or(false);
@@ -241,8 +242,8 @@ void insertBackupRows(const BackupFile& file, ModelContext& context) {
     auto goal = goalRow(r);
     context.insert(goal);
     for (const auto& s : r.steps) {
-      auto step = std::make_shared<GoalStep>(GoalStepFields{s.id, s.title, s.isDone, s.sortOrder, std::nullopt,
-                                                            keyOf(s.plannedDay), keyOf(s.doneDay),
+      auto step = std::make_shared<GoalStep>(GoalStepFields{s.id, oneLineText(s.title), s.isDone, s.sortOrder,
+                                                            std::nullopt, keyOf(s.plannedDay), keyOf(s.doneDay),
                                                             s.isRequired.value_or(true)});
       context.insert(step);
       goal->addStep(step);
@@ -251,27 +252,27 @@ void insertBackupRows(const BackupFile& file, ModelContext& context) {
 
   for (const auto& r : file.goalLogs) {
     context.insert(std::make_shared<GoalLog>(
-        GoalLogFields{r.id, r.goalID, r.date.dayKey(), r.value, r.note, r.createdAt, "", std::nullopt}));
+        GoalLogFields{r.id, r.goalID, r.date.dayKey(), r.value, oneLineText(r.note), r.createdAt, "", std::nullopt}));
   }
 
   for (const auto& r : file.trackers) {
     context.insert(std::make_shared<GoalTracker>(GoalTrackerFields{
-        r.id, r.goalID, r.title, r.unit, r.sortOrder, r.createdAt, r.style.value_or("number"),
+        r.id, r.goalID, oneLineText(r.title), oneLineText(r.unit), r.sortOrder, r.createdAt, r.style.value_or("number"),
         r.aggregation.value_or("sum"), r.period.value_or("week"), r.threshold.value_or("none"), r.low.value_or(0),
         r.high.value_or(0), integersJson(r.quickValues.value_or(std::vector<std::int64_t>()))}));
   }
 
   for (const auto& r : file.trackerLogs) {
-    context.insert(
-        std::make_shared<TrackerLog>(TrackerLogFields{r.id, r.trackerID, r.date.dayKey(), r.valueMilli, r.note, r.createdAt}));
+    context.insert(std::make_shared<TrackerLog>(
+        TrackerLogFields{r.id, r.trackerID, r.date.dayKey(), r.valueMilli, oneLineText(r.note), r.createdAt}));
   }
 
   for (const auto& r : file.healthLinks) {
     if (!HealthMetric::fromRawValue(r.metric)) continue;
     const std::string role = HealthRole::fromRawValue(r.role) ? r.role : "reference";
-    context.insert(std::make_shared<HealthLink>(HealthLinkFields{r.id, r.goalID, r.metric, r.title, role, r.aggregation,
-                                                                 r.period, r.threshold, r.low, r.high, r.sortOrder,
-                                                                 r.createdAt}));
+    context.insert(std::make_shared<HealthLink>(HealthLinkFields{r.id, r.goalID, r.metric, oneLineText(r.title), role,
+                                                                 r.aggregation, r.period, r.threshold, r.low, r.high,
+                                                                 r.sortOrder, r.createdAt}));
   }
 
   const std::int64_t epochKey = LocalDate().dayKey();

@@ -22,8 +22,10 @@ std::vector<ScheduleRule> clampRuleDayTargets(std::vector<ScheduleRule> rules);
 // logs, trackers, tracker logs, health links, trophies; absent optional
 // fields get the defaults older files rely on. Skipped: a completion whose
 // habit and day an earlier completion of the file already gave, and a health
-// link whose metric is no metric word. Texts are stored exactly as read;
-// they never become paths, SQL or format strings. Never fails.
+// link whose metric is no metric word. Texts are stored as read, but the
+// ones shown on one line (titles, names, units, notes of logs) keep no line
+// break or tab (oneLineText), as the records' setters keep them; texts
+// never become paths, SQL or format strings. Never fails.
 void insertBackupRows(const BackupFile& file, ModelContext& context);
 
 // The habit and day of every completion record, in order, repeats included;

@@ -71,4 +71,11 @@ std::string elidedText(std::string_view text, std::size_t maxLength) {
   return cutToLength(text, maxLength > 0 ? maxLength - 1 : 0) + "…";
 }
 
+void elideLongName(std::string& text, std::size_t maxLength) {
+  // No more bytes than units: it fits.
+  if (text.size() <= maxLength) return;
+  if (offsetAfterUnits(text, maxLength) == text.size()) return;
+  text = cutToLength(text, maxLength > 0 ? maxLength - 1 : 0) + "…";
+}
+
 }  // namespace quelto

@@ -30,4 +30,8 @@ std::string cutToLength(std::string_view text, std::size_t maxLength);
 // "…", for a name shown where a whole page or reply must stay readable.
 std::string elidedText(std::string_view text, std::size_t maxLength = kMaxTitleLength);
 
+// Makes `text` its elidedText when it does not fit `maxLength`; a text that
+// fits stays as it is. Linear in `maxLength`.
+void elideLongName(std::string& text, std::size_t maxLength = kMaxTitleLength);
+
 }  // namespace quelto

@@ -52,4 +52,29 @@ std::string trimmedWhiteSpace(std::string_view text) {
 
 bool isBlankText(std::string_view text) { return trimmedWhiteSpace(text).empty(); }
 
+std::string oneLineText(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char byte = text[i];
+    if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      line += ' ';
+      i += 2;
+    } else if (byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r') {
+      line += ' ';
+      ++i;
+    } else if (text.substr(i, 2) == "\xC2\x85") {  // U+0085
+      line += ' ';
+      i += 2;
+    } else if (text.substr(i, 3) == "\xE2\x80\xA8" || text.substr(i, 3) == "\xE2\x80\xA9") {  // U+2028, U+2029
+      line += ' ';
+      i += 3;
+    } else {
+      line += byte;
+      ++i;
+    }
+  }
+  return line;
+}
+
 }  // namespace quelto

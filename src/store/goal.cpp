@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "domain/change_direction.h"
 #include "domain/decimal.h"
 #include "domain/local_date.h"
 #include "domain/localization.h"
-#include "domain/change_direction.h"
+#include "domain/text_length.h"
 #include "domain/white_space.h"
 #include "store/goal_log.h"
 #include "store/goal_step.h"
@@ -71,14 +72,14 @@ const std::optional<std::int64_t>& Goal::maintStartKey() const { return fields()
 const std::optional<std::int64_t>& Goal::maintLastCheckKey() const { return fields().maintLastCheckKey; }
 
 void Goal::setId(const Uuid& value) { setField(&Fields::id, value); }
-void Goal::setTitle(std::string value) { setField(&Fields::title, std::move(value)); }
-void Goal::setDetails(std::string value) { setField(&Fields::details, std::move(value)); }
+void Goal::setTitle(std::string value) { setField(&Fields::title, oneLineText(value)); }
+void Goal::setDetails(std::string value) { setField(&Fields::details, oneLineText(value)); }
 void Goal::setSphereRaw(std::string value) { setField(&Fields::sphereRaw, std::move(value)); }
-void Goal::setCustomSphere(std::string value) { setField(&Fields::customSphere, std::move(value)); }
+void Goal::setCustomSphere(std::string value) { setField(&Fields::customSphere, oneLineText(value)); }
 void Goal::setImageData(std::optional<Bytes> value) { setField(&Fields::imageData, std::move(value)); }
 void Goal::setDeadlineKey(std::optional<std::int64_t> value) { setField(&Fields::deadlineKey, value); }
 void Goal::setPriorityRaw(std::int64_t value) { setField(&Fields::priorityRaw, value); }
-void Goal::setReward(std::string value) { setField(&Fields::reward, std::move(value)); }
+void Goal::setReward(std::string value) { setField(&Fields::reward, oneLineText(value)); }
 void Goal::setStatusRaw(std::string value) { setField(&Fields::statusRaw, std::move(value)); }
 void Goal::setNotes(std::string value) { setField(&Fields::notes, std::move(value)); }
 void Goal::setSortOrder(std::int64_t value) { setField(&Fields::sortOrder, value); }
@@ -88,12 +89,12 @@ void Goal::setKindRaw(std::string value) { setField(&Fields::kindRaw, std::move(
 void Goal::setCurrencyCode(std::string value) { setField(&Fields::currencyCode, std::move(value)); }
 void Goal::setTargetMinor(std::int64_t value) { setField(&Fields::targetMinor, value); }
 void Goal::setStartMinor(std::int64_t value) { setField(&Fields::startMinor, value); }
-void Goal::setMetricName(std::string value) { setField(&Fields::metricName, std::move(value)); }
-void Goal::setUnit(std::string value) { setField(&Fields::unit, std::move(value)); }
+void Goal::setMetricName(std::string value) { setField(&Fields::metricName, oneLineText(value)); }
+void Goal::setUnit(std::string value) { setField(&Fields::unit, oneLineText(value)); }
 void Goal::setStartMilli(std::int64_t value) { setField(&Fields::startMilli, value); }
 void Goal::setGoalMilli(std::int64_t value) { setField(&Fields::goalMilli, value); }
 void Goal::setDirectionRaw(std::string value) { setField(&Fields::directionRaw, std::move(value)); }
-void Goal::setCaption(std::string value) { setField(&Fields::caption, std::move(value)); }
+void Goal::setCaption(std::string value) { setField(&Fields::caption, oneLineText(value)); }
 void Goal::setCaptionEnabled(bool value) { setField(&Fields::captionEnabled, value); }
 void Goal::setPinnedOrder(std::optional<std::int64_t> value) { setField(&Fields::pinnedOrder, value); }
 void Goal::setWidgetPhoto(bool value) { setField(&Fields::widgetPhoto, value); }
@@ -265,6 +266,11 @@ void Goal::setReviewNote(const std::string& text, LocalDate day) {
     notes[key] = std::move(note);
   }
   setReviewNotes(notes);
+}
+
+void Goal::fitStored(GoalFields& fields) {
+  elideLongName(fields.title);
+  elideLongName(fields.customSphere);
 }
 
 }  // namespace quelto

@@ -129,6 +129,11 @@ class Goal final : public RecordOf<GoalFields> {
   }};
 
   using RecordOf::RecordOf;
+  // Elides its title and own life sphere to kMaxTitleLength when a store holds a
+  // longer one (another program wrote it): a name no editor lets anyone type
+  // costs every screen and reply that shows it. Called on each row a store
+  // reads.
+  static void fitStored(GoalFields& fields);
   // A goal with every field at its default, created at `createdAt`.
   Goal(const Uuid& id, std::string title, Instant createdAt);
 
@@ -173,6 +178,8 @@ class Goal final : public RecordOf<GoalFields> {
   const std::optional<std::int64_t>& maintStartKey() const;
   const std::optional<std::int64_t>& maintLastCheckKey() const;
 
+  // The title, details, own sphere, reward, metric name, unit and caption
+  // are kept on one line (oneLineText); the notes may hold line breaks.
   void setId(const Uuid& value);
   void setTitle(std::string value);
   void setDetails(std::string value);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "domain/local_date.h"
+#include "domain/white_space.h"
 
 namespace quelto {
 
@@ -29,7 +30,7 @@ void GoalLog::setId(const Uuid& value) { setField(&Fields::id, value); }
 void GoalLog::setGoalID(const Uuid& value) { setField(&Fields::goalID, value); }
 void GoalLog::setDateKey(std::int64_t value) { setField(&Fields::dateKey, value); }
 void GoalLog::setValue(std::int64_t value) { setField(&Fields::value, value); }
-void GoalLog::setNote(std::string value) { setField(&Fields::note, std::move(value)); }
+void GoalLog::setNote(std::string value) { setField(&Fields::note, oneLineText(value)); }
 void GoalLog::setCreatedAt(Instant value) { setField(&Fields::createdAt, value); }
 void GoalLog::setSourceRaw(std::string value) { setField(&Fields::sourceRaw, std::move(value)); }
 void GoalLog::setHealthLinkID(std::optional<Uuid> value) { setField(&Fields::healthLinkID, value); }

@@ -72,6 +72,7 @@ class GoalLog final : public RecordOf<GoalLogFields> {
   void setGoalID(const Uuid& value);
   void setDateKey(std::int64_t value);
   void setValue(std::int64_t value);
+  // Kept on one line (oneLineText).
   void setNote(std::string value);
   void setCreatedAt(Instant value);
   void setSourceRaw(std::string value);

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "domain/local_date.h"
+#include "domain/text_length.h"
+#include "domain/white_space.h"
 #include "store/goal.h"
 #include "store/model_context.h"
 
@@ -26,7 +28,7 @@ const std::optional<std::int64_t>& GoalStep::doneDayKey() const { return fields(
 bool GoalStep::isRequired() const { return fields().isRequired; }
 
 void GoalStep::setId(const Uuid& value) { setField(&Fields::id, value); }
-void GoalStep::setTitle(std::string value) { setField(&Fields::title, std::move(value)); }
+void GoalStep::setTitle(std::string value) { setField(&Fields::title, oneLineText(value)); }
 void GoalStep::setIsDone(bool value) { setField(&Fields::isDone, value); }
 void GoalStep::setSortOrder(std::int64_t value) { setField(&Fields::sortOrder, value); }
 void GoalStep::setGoalRowId(std::optional<std::int64_t> value) { setField(&Fields::goal, value); }
@@ -72,6 +74,10 @@ void GoalStep::linkAfterLoad(ModelContext& context) {
 
 void GoalStep::setPlannedDay(const std::optional<LocalDate>& day) {
   setPlannedDayKey(day ? std::optional<std::int64_t>(day->dayKey()) : std::nullopt);
+}
+
+void GoalStep::fitStored(GoalStepFields& fields) {
+  elideLongName(fields.title);
 }
 
 }  // namespace quelto

@@ -52,6 +52,11 @@ class GoalStep final : public RecordOf<GoalStepFields> {
   }};
 
   using RecordOf::RecordOf;
+  // Elides its title to kMaxTitleLength when a store holds a
+  // longer one (another program wrote it): a name no editor lets anyone type
+  // costs every screen and reply that shows it. Called on each row a store
+  // reads.
+  static void fitStored(GoalStepFields& fields);
   // A step with the given values; not planned, not linked, required.
   GoalStep(const Uuid& id, std::string title, bool isDone, std::int64_t sortOrder);
 
@@ -65,6 +70,7 @@ class GoalStep final : public RecordOf<GoalStepFields> {
   bool isRequired() const;
 
   void setId(const Uuid& value);
+  // Kept on one line (oneLineText).
   void setTitle(std::string value);
   void setIsDone(bool value);
   void setSortOrder(std::int64_t value);

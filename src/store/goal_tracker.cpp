@@ -4,8 +4,10 @@
 
 #include "domain/localization.h"
 #include "domain/period_kind.h"
+#include "domain/text_length.h"
 #include "domain/tracker_kinds.h"
 #include "domain/unit_words.h"
+#include "domain/white_space.h"
 #include "store/json_fields.h"
 
 namespace quelto {
@@ -36,8 +38,8 @@ const Bytes& GoalTracker::quickValuesData() const { return fields().quickValuesD
 
 void GoalTracker::setId(const Uuid& value) { setField(&Fields::id, value); }
 void GoalTracker::setGoalID(const Uuid& value) { setField(&Fields::goalID, value); }
-void GoalTracker::setTitle(std::string value) { setField(&Fields::title, std::move(value)); }
-void GoalTracker::setUnit(std::string value) { setField(&Fields::unit, std::move(value)); }
+void GoalTracker::setTitle(std::string value) { setField(&Fields::title, oneLineText(value)); }
+void GoalTracker::setUnit(std::string value) { setField(&Fields::unit, oneLineText(value)); }
 void GoalTracker::setSortOrder(std::int64_t value) { setField(&Fields::sortOrder, value); }
 void GoalTracker::setCreatedAt(Instant value) { setField(&Fields::createdAt, value); }
 void GoalTracker::setStyleRaw(std::string value) { setField(&Fields::styleRaw, std::move(value)); }
@@ -98,6 +100,10 @@ std::string GoalTracker::quickActionTitle() const {
   }
   if (minuteUnitWords().contains(normalizedUnitWord(unit())) || isTimeUnit(unit())) return localized("Добавить время");
   return localizedFormat("Записать: %@", {title()});
+}
+
+void GoalTracker::fitStored(GoalTrackerFields& fields) {
+  elideLongName(fields.title);
 }
 
 }  // namespace quelto

@@ -57,6 +57,11 @@ class GoalTracker final : public RecordOf<GoalTrackerFields> {
   }};
 
   using RecordOf::RecordOf;
+  // Elides its title to kMaxTitleLength when a store holds a
+  // longer one (another program wrote it): a name no editor lets anyone type
+  // costs every screen and reply that shows it. Called on each row a store
+  // reads.
+  static void fitStored(GoalTrackerFields& fields);
   // An action of goal `goalID` with the default settings: number style,
   // summed per week, no threshold, the unit's default quick values.
   GoalTracker(const Uuid& id, const Uuid& goalID, std::string title, std::string unit, std::int64_t sortOrder,
@@ -78,6 +83,7 @@ class GoalTracker final : public RecordOf<GoalTrackerFields> {
 
   void setId(const Uuid& value);
   void setGoalID(const Uuid& value);
+  // The title and unit are kept on one line (oneLineText).
   void setTitle(std::string value);
   void setUnit(std::string value);
   void setSortOrder(std::int64_t value);

@@ -11,6 +11,8 @@
 #include "domain/local_date.h"
 #include "domain/localization.h"
 #include "domain/schedule_rule.h"
+#include "domain/text_length.h"
+#include "domain/white_space.h"
 #include "platform/domain_json.h"
 #include "platform/json_text.h"
 #include "store/habit_plan_cache.h"
@@ -87,9 +89,9 @@ double Habit::placeRadius() const { return fields().placeRadius; }
 bool Habit::placeOnArrive() const { return fields().placeOnArrive; }
 
 void Habit::setId(const Uuid& value) { setField(&Fields::id, value); }
-void Habit::setTitle(std::string value) { setField(&Fields::title, std::move(value)); }
+void Habit::setTitle(std::string value) { setField(&Fields::title, oneLineText(value)); }
 void Habit::setDetails(std::string value) { setField(&Fields::details, std::move(value)); }
-void Habit::setCategory(std::string value) { setField(&Fields::category, std::move(value)); }
+void Habit::setCategory(std::string value) { setField(&Fields::category, oneLineText(value)); }
 void Habit::setColorName(std::string value) { setField(&Fields::colorName, std::move(value)); }
 void Habit::setIconName(std::string value) { setField(&Fields::iconName, std::move(value)); }
 bool Habit::setStartKey(std::int64_t value) {
@@ -107,13 +109,13 @@ void Habit::setReminderMinutes(std::int64_t value) { setField(&Fields::reminderM
 void Habit::setGoalID(std::optional<Uuid> value) { setField(&Fields::goalID, value); }
 void Habit::setCreatedAt(Instant value) { setField(&Fields::createdAt, value); }
 void Habit::setMeasureRaw(std::string value) { setField(&Fields::measureRaw, std::move(value)); }
-void Habit::setUnit(std::string value) { setField(&Fields::unit, std::move(value)); }
+void Habit::setUnit(std::string value) { setField(&Fields::unit, oneLineText(value)); }
 void Habit::setStepMilli(std::int64_t value) { setField(&Fields::stepMilli, value); }
 void Habit::setTimed(bool value) { setField(&Fields::timed, value); }
 void Habit::setHealthMetricRaw(std::string value) { setField(&Fields::healthMetricRaw, std::move(value)); }
 void Habit::setExtraRemindersData(Bytes value) { setField(&Fields::extraRemindersData, std::move(value)); }
 void Habit::setPlaceOn(bool value) { setField(&Fields::placeOn, value); }
-void Habit::setPlaceName(std::string value) { setField(&Fields::placeName, std::move(value)); }
+void Habit::setPlaceName(std::string value) { setField(&Fields::placeName, oneLineText(value)); }
 void Habit::setPlaceLatitude(double value) { setField(&Fields::placeLatitude, value); }
 void Habit::setPlaceLongitude(double value) { setField(&Fields::placeLongitude, value); }
 void Habit::setPlaceRadius(double value) { setField(&Fields::placeRadius, value); }
@@ -206,6 +208,11 @@ void Habit::setReminderTimes(const std::vector<std::int64_t>& times) {
   clamped.erase(std::unique(clamped.begin(), clamped.end()), clamped.end());
   if (!clamped.empty()) setReminderMinutes(clamped.front());
   setExtraRemindersData(encodeList(std::vector<std::int64_t>(clamped.begin() + (clamped.empty() ? 0 : 1), clamped.end())));
+}
+
+void Habit::fitStored(HabitFields& fields) {
+  elideLongName(fields.title);
+  elideLongName(fields.category);
 }
 
 }  // namespace quelto

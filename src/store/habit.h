@@ -94,6 +94,11 @@ class Habit final : public RecordOf<HabitFields> {
   }};
 
   using RecordOf::RecordOf;
+  // Elides its title and category to kMaxTitleLength when a store holds a
+  // longer one (another program wrote it): a name no editor lets anyone type
+  // costs every screen and reply that shows it. Called on each row a store
+  // reads.
+  static void fitStored(HabitFields& fields);
   // A habit starting on `start` with the single rule `rule`, created at
   // `createdAt`; every other field at its default.
   // Throws std::invalid_argument when `start` or the rule's first day lies
@@ -132,6 +137,8 @@ class Habit final : public RecordOf<HabitFields> {
   double placeRadius() const;
   bool placeOnArrive() const;
 
+  // The title, category, unit and place name are kept on one line
+  // (oneLineText); the details may hold line breaks.
   void setId(const Uuid& value);
   void setTitle(std::string value);
   void setDetails(std::string value);

@@ -5,8 +5,10 @@
 #include "domain/health_metric.h"
 #include "domain/health_role.h"
 #include "domain/period_kind.h"
+#include "domain/text_length.h"
 #include "domain/tracker_kinds.h"
 #include "domain/tracker_spec.h"
+#include "domain/white_space.h"
 
 namespace quelto {
 
@@ -26,7 +28,7 @@ Instant HealthLink::createdAt() const { return fields().createdAt; }
 void HealthLink::setId(const Uuid& value) { setField(&Fields::id, value); }
 void HealthLink::setGoalID(const Uuid& value) { setField(&Fields::goalID, value); }
 void HealthLink::setMetricRaw(std::string value) { setField(&Fields::metricRaw, std::move(value)); }
-void HealthLink::setTitle(std::string value) { setField(&Fields::title, std::move(value)); }
+void HealthLink::setTitle(std::string value) { setField(&Fields::title, oneLineText(value)); }
 void HealthLink::setRoleRaw(std::string value) { setField(&Fields::roleRaw, std::move(value)); }
 void HealthLink::setAggregationRaw(std::string value) { setField(&Fields::aggregationRaw, std::move(value)); }
 void HealthLink::setPeriodRaw(std::string value) { setField(&Fields::periodRaw, std::move(value)); }
@@ -74,6 +76,10 @@ void HealthLink::setSpec(const TrackerSpec& spec) {
   setThresholdRaw(std::string(rawValue(spec.threshold)));
   setLowMilli(spec.low);
   setHighMilli(spec.high);
+}
+
+void HealthLink::fitStored(HealthLinkFields& fields) {
+  elideLongName(fields.title);
 }
 
 }  // namespace quelto

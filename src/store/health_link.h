@@ -56,6 +56,11 @@ class HealthLink final : public RecordOf<HealthLinkFields> {
   }};
 
   using RecordOf::RecordOf;
+  // Elides its title to kMaxTitleLength when a store holds a
+  // longer one (another program wrote it): a name no editor lets anyone type
+  // costs every screen and reply that shows it. Called on each row a store
+  // reads.
+  static void fitStored(HealthLinkFields& fields);
   // A link of goal `goalID` to `metric` in `role`, titled with the metric's
   // title in the interface language, combined by average for sleep and by
   // sum otherwise, per day, without threshold.
@@ -77,6 +82,7 @@ class HealthLink final : public RecordOf<HealthLinkFields> {
   void setId(const Uuid& value);
   void setGoalID(const Uuid& value);
   void setMetricRaw(std::string value);
+  // Kept on one line (oneLineText).
   void setTitle(std::string value);
   void setRoleRaw(std::string value);
   void setAggregationRaw(std::string value);

@@ -143,7 +143,9 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
 //   `T::kColumns` (a range of Column<T::Fields>), `fields()` and a
 //   constructor from stored `Fields`.
 // A record type with an index provides `T::IndexKey` (with std::hash and
-// ==) and `static IndexKey indexKey(const Fields&)`.
+// ==) and `static IndexKey indexKey(const Fields&)`; one whose stored
+// values are held to a limit provides `static void fitStored(Fields&)`,
+// applied to every row read.
 template <class T>
 concept IndexedRecord = requires(const typename T::Fields& fields) {
   { T::indexKey(fields) } -> std::same_as<typename T::IndexKey>;
@@ -236,6 +238,7 @@ class Table final : public TableBase {
       Fields fields;
       const std::int64_t rowId = select.columnInteger(0);
       readColumns(select, rowId, fields, std::make_index_sequence<T::kColumns.size()>());
+      if constexpr (requires { T::fitStored(fields); }) T::fitStored(fields);
       auto record = std::allocate_shared<T>(record_slabs::Allocator<T>(), std::move(fields));
       adopt(*record, Record::State::saved, rowId);
       take(std::move(record));

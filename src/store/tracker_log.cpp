@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "domain/local_date.h"
+#include "domain/white_space.h"
 
 namespace quelto {
 
@@ -27,7 +28,7 @@ void TrackerLog::setId(const Uuid& value) { setField(&Fields::id, value); }
 void TrackerLog::setTrackerID(const Uuid& value) { setField(&Fields::trackerID, value); }
 void TrackerLog::setDateKey(std::int64_t value) { setField(&Fields::dateKey, value); }
 void TrackerLog::setValueMilli(std::int64_t value) { setField(&Fields::valueMilli, value); }
-void TrackerLog::setNote(std::string value) { setField(&Fields::note, std::move(value)); }
+void TrackerLog::setNote(std::string value) { setField(&Fields::note, oneLineText(value)); }
 void TrackerLog::setCreatedAt(Instant value) { setField(&Fields::createdAt, value); }
 
 }  // namespace quelto

@@ -55,6 +55,7 @@ class TrackerLog final : public RecordOf<TrackerLogFields> {
   void setTrackerID(const Uuid& value);
   void setDateKey(std::int64_t value);
   void setValueMilli(std::int64_t value);
+  // Kept on one line (oneLineText).
   void setNote(std::string value);
   void setCreatedAt(Instant value);
 };

@@ -207,29 +207,43 @@ TEST_F(CommandFrontEndTest, AStoreThatDoesNotOpenIsNamed) {
             "Команда отклонена: Данные не открылись. Файл данных повреждён или не является файлом данных.\n");
 }
 
-// A reply written to a terminal shows the control characters of a name as
-// pictures, so no escape sequence in a name reaches the terminal, and a name
-// far longer than any that can be typed now is elided.
-TEST_F(CommandFrontEndTest, RepliesToATerminalShowControlsAndElideLongNames) {
+// A reply shows the control characters of a name as pictures, written to a
+// terminal or into a pipe alike (a pipe's reader may pass it on to one), so
+// no escape sequence or line break in a name reaches the terminal, and a
+// name far longer than any that can be typed now is elided.
+TEST_F(CommandFrontEndTest, RepliesShowControlsAndElideLongNamesOnATerminalOrAPipe) {
   {
     StoreProvider stores(home.path());
     ModelContext& context = stores.container(false).mainContext();
     std::string longName;
     for (int i = 0; i < 100'000; ++i) longName += "Ш";
-    for (const std::string& title : {std::string("\x1b[2J\x1b[31mВода\x07\xC2\x9B"), longName}) {
+    for (const std::string& title : {std::string("\x1b[2J\x1b[31mВода\x07\xC2\x9B\nЧай"), longName}) {
       ScheduleRule rule;
       rule.cadence = Cadence::daily;
       rule.effectiveFrom = LocalDate(2020, 1, 1);
-      context.insert(std::make_shared<Habit>(Uuid::generate(), title, LocalDate(2020, 1, 1), rule, 0, Instant(0)));
+      // Stored as another program may have written it, line break and all.
+      auto habit = std::make_shared<Habit>(HabitFields{.id = Uuid::generate(), .title = title, .startKey = 20200101});
+      ASSERT_TRUE(habit->setRules({rule}));
+      context.insert(habit);
     }
     context.save();
   }
-  const Outcome result = run("day", true);
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("␛[2J␛[31mВода␇�"), std::string::npos) << result.out;
-  EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
-  EXPECT_NE(result.out.find("ШШШ…"), std::string::npos);
-  EXPECT_LT(result.out.size(), 2000u);
+  const struct {
+    const char* name;
+    bool onTerminal;
+    const char* lineEnd;
+  } kCases[] = {{"terminal", true, "\r\n"}, {"pipe", false, "\n"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Outcome result = run("day", c.onTerminal);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("␛[2J␛[31mВода␇�␊Чай"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+    EXPECT_NE(result.out.find("ШШШ…"), std::string::npos);
+    EXPECT_LT(result.out.size(), 2000u);
+    // The reply is one line.
+    EXPECT_EQ(result.out.find(c.lineEnd), result.out.size() - std::string(c.lineEnd).size()) << result.out;
+  }
 }
 
 // Right to left, a reply to a terminal keeps a direction isolate only around

@@ -70,11 +70,6 @@ std::vector<QWidget*> tabStops() {
   if (focus() == nullptr) press(Qt::Key_Tab);
   for (int presses = 0; presses < 400 && focus() != nullptr; ++presses) {
     if (!stops.empty() && focus() == stops.front()) break;
-    // A date or time field takes Tab from one of its parts to the next.
-    if (!stops.empty() && focus() == stops.back()) {
-      press(Qt::Key_Tab);
-      continue;
-    }
     if (std::find(stops.begin(), stops.end(), focus()) != stops.end()) {
       ADD_FAILURE() << "Tab goes round without " << describe(stops.front());
       break;

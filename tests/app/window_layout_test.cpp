@@ -279,6 +279,8 @@ TEST_F(WindowLayoutTest, BothEditorsShowTheirPartsOnCards) {
       if (field == nullptr || !label->isVisible() || !field->isVisible()) continue;
       const QRect named = inWindow(field);
       const int middle = inWindow(label).center().y();
+      // A card's heading names the text area of many lines beneath it.
+      if (qobject_cast<QPlainTextEdit*>(field) != nullptr && inWindow(label).bottom() < named.top()) continue;
       EXPECT_TRUE(middle >= named.top() && middle <= named.bottom())
           << "«" << label->text().toStdString() << "» stands off the line of its field";
     }

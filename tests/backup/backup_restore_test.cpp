@@ -14,12 +14,14 @@
 #include "store/completion.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
+#include "store/goal_step.h"
 #include "store/goal_tracker.h"
 #include "store/habit.h"
 #include "store/health_day.h"
 #include "store/health_link.h"
 #include "store/mark_clock.h"
 #include "store/model_container.h"
+#include "store/tracker_log.h"
 #include "store/trophy_record.h"
 #include "support/files.h"
 
@@ -345,6 +347,69 @@ TEST_F(BackupRestoreTest, RecordsBecomeRowsWithClampsAndFallbacks) {
   EXPECT_EQ(trophies[0]->runStartKey(), 0);
 
   EXPECT_FALSE(settings.contains("healthUpdated.steps"));
+}
+
+// A copy written by another program may hold line breaks and tabs in its
+// names, units and notes of logs: they are restored on one line, as every
+// editor stores them, while the texts that may hold lines keep them.
+TEST_F(BackupRestoreTest, OneLineTextsAreRestoredOnOneLine) {
+  auto source = ModelContext::inMemory(StoreProvider::allModels());
+  fillFullStore(*source);
+  BackupFile file = load(makeBackupData(*source, clock.now()));
+  const std::string pasted = "Первая строка\nВторая строка\r\n\tТретья";
+  const std::string oneLine = "Первая строка Вторая строка  Третья";
+  ASSERT_FALSE(file.habits.empty());
+  ASSERT_FALSE(file.goals.empty());
+  ASSERT_FALSE(file.goals[0].steps.empty());
+  ASSERT_FALSE(file.goalLogs.empty());
+  ASSERT_FALSE(file.trackers.empty());
+  ASSERT_FALSE(file.trackerLogs.empty());
+  ASSERT_FALSE(file.healthLinks.empty());
+  file.habits[0].title = file.habits[0].category = file.habits[0].details = pasted;
+  file.habits[0].unit = file.habits[0].placeName = pasted;
+  file.goals[0].title = file.goals[0].details = file.goals[0].customSphere = file.goals[0].reward = pasted;
+  file.goals[0].metricName = file.goals[0].unit = file.goals[0].caption = pasted;
+  file.goals[0].notes = pasted;
+  file.goals[0].steps[0].title = pasted;
+  file.goalLogs[0].note = pasted;
+  file.trackers[0].title = file.trackers[0].unit = pasted;
+  file.trackerLogs[0].note = pasted;
+  file.healthLinks[0].title = pasted;
+  ASSERT_TRUE(restore(file, main));
+
+  const auto reopened = reopenMain();
+  const auto habit = reopened->fetchAll<Habit>().at(0);
+  const auto goal = reopened->fetchAll<Goal>().at(0);
+  const auto tracker = reopened->fetchAll<GoalTracker>().at(0);
+  const struct {
+    const char* name;
+    std::string stored;
+    const std::string& expected;
+  } kCases[] = {
+      {"habit title", habit->title(), oneLine},
+      {"habit category", habit->category(), oneLine},
+      {"habit unit", habit->unit(), oneLine},
+      {"habit place", habit->placeName(), oneLine},
+      {"habit details", habit->details(), pasted},
+      {"goal name", goal->title(), oneLine},
+      {"goal details", goal->details(), oneLine},
+      {"goal sphere", goal->customSphere(), oneLine},
+      {"goal reward", goal->reward(), oneLine},
+      {"goal metric", goal->metricName(), oneLine},
+      {"goal unit", goal->unit(), oneLine},
+      {"goal caption", goal->caption(), oneLine},
+      {"goal notes", goal->notes(), pasted},
+      {"step title", goal->steps().at(0)->title(), oneLine},
+      {"contribution note", reopened->fetchAll<GoalLog>().at(0)->note(), oneLine},
+      {"plan action title", tracker->title(), oneLine},
+      {"plan action unit", tracker->unit(), oneLine},
+      {"plan action note", reopened->fetchAll<TrackerLog>().at(0)->note(), oneLine},
+      {"health link title", reopened->fetchAll<HealthLink>().at(0)->title(), oneLine},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.stored, c.expected);
+  }
 }
 
 // A mark whose habit and day an earlier mark of the file gave is skipped,

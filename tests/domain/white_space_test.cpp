@@ -29,5 +29,27 @@ TEST(WhiteSpaceTest, TrimsUnicodeWhiteSpaceAtBothEndsOnly) {
   }
 }
 
+TEST(WhiteSpaceTest, OneLineTextTurnsEachLineBreakAndTabIntoOneSpace) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* line;
+  } kCases[] = {
+      {"pasted lines", "Первая строка\nВторая строка\n\tТретья", "Первая строка Вторая строка  Третья"},
+      {"CR LF is one break", "Чай\r\nкофе", "Чай кофе"},
+      {"lone CR and LF CR", "a\rb\n\rc", "a b  c"},
+      {"vertical tab and form feed", "a\vb\fc", "a b c"},
+      {"Unicode line breaks", "a\u0085b\u2028c\u2029d", "a b c d"},
+      {"other spaces stay", "a\u00A0b\u3000c  d", "a\u00A0b\u3000c  d"},
+      {"breaks at the ends become spaces", "\nБег\t", " Бег "},
+      {"broken UTF-8 stays", "\xC2\nx\xE2\x80", "\xC2 x\xE2\x80"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(oneLineText(c.text), c.line);
+  }
+}
+
 }  // namespace
 }  // namespace quelto

@@ -85,7 +85,8 @@ TEST_F(HabitDayActionsTest, QuickAddTrimsTheTitleAndClearsTheFieldOnlyAfterASave
     std::optional<std::string> created;
   } kCases[] = {
       {"spaces and a trailing line break", "  Спорт 30 минут\n", "Спорт 30 минут"},
-      {"tabs inside stay", "\tЧай\tс мёдом ", "Чай\tс мёдом"},
+      {"a tab inside becomes a space, as the field shows it", "\tЧай\tс мёдом ", "Чай с мёдом"},
+      {"a pasted line break inside too", "Чай\r\nс мёдом", "Чай с мёдом"},
       {"only line breaks", "\n\r\n", std::nullopt},
       {"only no-break and ideographic spaces", "\u00A0\u3000\u202F", std::nullopt},
       {"no-break spaces around", "\u00A0Бег\u2003", "Бег"},

@@ -89,12 +89,12 @@ CommandRequest requestOf(const std::string& word, const std::vector<std::string>
 std::optional<std::string> ask(const CommandResponse& prompt) {
   if (::isatty(STDIN_FILENO) == 0) return std::nullopt;
   for (;;) {
-    std::cerr << quelto::textFor(STDERR_FILENO, shown(prompt.text)) << "\n";
+    std::cerr << quelto::terminalText(shown(prompt.text)) << "\n";
     for (std::size_t i = 0; i < prompt.choices.size(); ++i) {
       const auto& choice = prompt.choices[i];
       const std::string line =
           quelto::elidedText(choice.title) + (choice.norm.empty() ? "" : " (" + choice.norm + ")");
-      std::cerr << "  " << i + 1 << ". " << quelto::textFor(STDERR_FILENO, shown(line)) << "\n";
+      std::cerr << "  " << i + 1 << ". " << quelto::terminalText(shown(line)) << "\n";
     }
     std::cerr << "> " << std::flush;
     std::string line;
@@ -200,7 +200,7 @@ int openToday(const std::optional<quelto::FileLocations>& locations) {
   }
   const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quelto");
   if (QProcess::startDetached(program, {link})) return 0;
-  std::cerr << text("Cannot start %@", program.toStdString()) << "\n";
+  std::cerr << quelto::terminalText(text("Cannot start %@", program.toStdString())) << "\n";
   return kRefused;
 }
 
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
   const std::string word = words.front();
   if (word == "open-today") return openToday(locations);
   if (!quelto::isStoreCommandWord(word)) {
-    std::cerr << text("Unknown command: %@ (see quelto cmd help)", word) << "\n";
+    std::cerr << quelto::terminalText(text("Unknown command: %@ (see quelto cmd help)", word)) << "\n";
     return kUsage;
   }
   CommandRequest request = requestOf(word, std::vector<std::string>(words.begin() + 1, words.end()));
@@ -241,18 +241,18 @@ int main(int argc, char** argv) {
     const CommandResponse* response = &std::get<CommandResponse>(ran);
     switch (response->kind) {
       case CommandResponse::Kind::reply:
-        std::cout << quelto::textFor(STDOUT_FILENO, shown(response->text)) << "\n";
+        std::cout << quelto::terminalText(shown(response->text)) << "\n";
         return 0;
       case CommandResponse::Kind::refusal:
-        std::cerr << quelto::textFor(STDERR_FILENO, shown(response->text)) << "\n";
+        std::cerr << quelto::terminalText(shown(response->text)) << "\n";
         return kRefused;
       case CommandResponse::Kind::error:
-        std::cerr << quelto::textFor(STDERR_FILENO, text("Command refused: %@", response->text)) << "\n";
+        std::cerr << quelto::terminalText(text("Command refused: %@", response->text)) << "\n";
         return kRefused;
       case CommandResponse::Kind::prompt: {
         const std::optional<std::string> answer = ask(*response);
         if (!answer) {
-          std::cerr << quelto::textFor(STDERR_FILENO, text("Cancelled: %@", response->text)) << "\n";
+          std::cerr << quelto::terminalText(text("Cancelled: %@", response->text)) << "\n";
           return kCancelled;
         }
         (response->field == "amount" ? request.amount : request.habit) = *answer;

@@ -1,7 +1,5 @@
 #include "app/cmd/terminal_text.h"
 
-#include <unistd.h>
-
 #include "domain/utf8.h"
 
 namespace quelto {
@@ -36,10 +34,6 @@ std::string terminalText(std::string_view text) {
     }
   }
   return shown;
-}
-
-std::string textFor(int fd, std::string_view text) {
-  return ::isatty(fd) != 0 ? terminalText(text) : std::string(text);
 }
 
 }  // namespace quelto

@@ -10,6 +10,7 @@
 #include "domain/locale_patterns.h"
 #include "domain/localization.h"
 #include "ui/components/interface_language_look.h"
+#include "ui/components/whole_value_typing.h"
 
 namespace quelto {
 
@@ -54,6 +55,8 @@ QString dayEditFormat(const QLocale& locale) {
   if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
   return format;
 }
+
+QString dayFieldFormat() { return withoutDirectionMarks(dayEditFormat(appQtLocale())); }
 
 QString timeEditFormat() {
   const QString pattern = QString::fromStdString(timeOfDayPattern());
@@ -102,15 +105,18 @@ void useAppLocale(QAbstractSpinBox& field) {
   edit->setLayoutDirection(Qt::LeftToRight);
   if (qobject_cast<QTimeEdit*>(edit) != nullptr) {
     edit->setDisplayFormat(timeEditFormat());
+    typeWholeValues(*edit);
     return;
   }
-  edit->setDisplayFormat(withoutDirectionMarks(dayEditFormat(appQtLocale())));
+  edit->setDisplayFormat(dayFieldFormat());
+  typeWholeValues(*edit);
   // The popup is a window of its own as well.
   if (edit->calendarPopup()) {
     edit->calendarWidget()->setLocale(locale);
     edit->calendarWidget()->setFirstDayOfWeek(appQtLocale().firstDayOfWeek());
     // The month grid still runs the way the window does.
     edit->calendarWidget()->setLayoutDirection(interfaceLayoutDirection());
+    typeWholeValues(*edit->calendarWidget());
   }
 }
 

@@ -16,6 +16,11 @@ QLocale appQtLocale();
 // in four digits, so a typed "25" never reads as 1925.
 QString dayEditFormat(const QLocale& locale);
 
+// The edit format of a day field: dayEditFormat of `appQtLocale`, read left
+// to right (without the direction marks a right-to-left line orders its
+// parts with).
+QString dayFieldFormat();
+
 // The Qt locale a field shows its numbers in: `appQtLocale`, or, where that
 // writes other digits than `appLocale` does (Arabic written with Latin
 // digits, "@numbers=latn"), the same language's locale that writes them and
@@ -34,7 +39,8 @@ QString timeEditFormat();
 // in a right-to-left window, its parts in the locale's order, so the arrow
 // keys change the part under the cursor. A dialog is a window of its own and
 // does not take the main window's locale, so every such field is set here
-// (a day field after its popup is turned on).
+// (a day field after its popup is turned on). A day or time field, and its
+// popup calendar, read a typed text whole (typeWholeValues).
 void useAppLocale(QAbstractSpinBox& field);
 
 // The first and last days a record can keep (1900-01-01 and 9999-12-31):

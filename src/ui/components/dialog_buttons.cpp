@@ -17,6 +17,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/whole_value_typing.h"
 #include "ui/components/word_breaking_label.h"
 
 namespace quelto {
@@ -132,7 +133,14 @@ QPushButton* DialogButtons::addCancel(std::function<void()> action) {
 }
 
 QPushButton* DialogButtons::addPrimary(const QString& title, std::function<void()> action) {
-  auto* button = new ConfirmButton(title, std::move(action), this);
+  // A day or time typed into the dialog is taken first; one that does not
+  // read keeps the dialog open with the field saying why.
+  auto* button = new ConfirmButton(
+      title,
+      [this, action = std::move(action)] {
+        if (typedValuesRead(*dialog_) && action) action();
+      },
+      this);
   button->setIcon(symbolIcon("checkmark", Color::onAccent, SymbolWeight::semibold));
   setAccentFill(button, QStringLiteral("border-radius: 6px; padding: 5px 14px; font-weight: 600;"));
   addButton(button, QDialogButtonBox::AcceptRole);

@@ -77,7 +77,8 @@ class DialogButtons : public QDialogButtonBox {
   // which by default rejects the dialog.
   QPushButton* addCancel(std::function<void()> action = {});
   // Adds the primary action: a ConfirmButton titled `title` running `action`,
-  // filled with the accent.
+  // filled with the accent. It runs only once every day and time typed into
+  // the dialog reads (typedValuesRead).
   QPushButton* addPrimary(const QString& title, std::function<void()> action);
   // Makes `button`, which the dialog places itself, the primary action
   // (its clicks are the dialog's own business).

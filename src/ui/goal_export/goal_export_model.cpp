@@ -43,7 +43,9 @@ EventExport::Item GoalExportSheetModel::item(std::string_view timeZoneId) const 
   // A day without the chosen minute (a clock change) falls back to its start.
   const Instant date = instantAtMinute(moment.day, moment.minutes, timeZoneId)
                            .value_or(moment.day.date(timeZoneId));
-  return {trimmed(title), trimmed(notes_), date, hasTime, repeats, EventExport::WallTime{moment.day, moment.minutes}};
+  // The event's name is one line, as its field shows it.
+  return {trimmed(oneLineText(title)), trimmed(notes_), date, hasTime, repeats,
+          EventExport::WallTime{moment.day, moment.minutes}};
 }
 
 std::optional<GoalExportSheetModel::Alert> GoalExportSheetModel::add(EventExport& exporter,

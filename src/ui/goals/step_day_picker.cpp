@@ -14,6 +14,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/whole_value_typing.h"
 
 namespace quelto {
 
@@ -61,6 +62,7 @@ StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, st
   calendar_->setGridVisible(false);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar_->setSelectedDate(toQDate(stepPickerStartDay(*step_, today)));
+  typeWholeValues(*calendar_);
   section->addRow(calendar_);
   // Return on the highlighted day, or a double-click on one, picks it.
   connect(calendar_, &QCalendarWidget::activated, this, [this] { save(); });

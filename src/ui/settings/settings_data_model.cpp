@@ -154,12 +154,27 @@ std::string SettingsDataModel::restoreCountsText(const BackupFile& file) {
 std::string SettingsDataModel::restoreMessage() const {
   std::string message = localizedFormat("Текущие данные будут заменены. В копии: %@.",
                                         {pendingRestore ? restoreCountsText(*pendingRestore) : std::string()});
-  if (namesCut > 0) {
-    message += ' ';
-    message += localizedFormat("Названия длиннее %lld знаков будут сокращены до этой длины.",
-                               {static_cast<std::int64_t>(kMaxTitleLength)});
+  if (namesCut.empty()) return message;
+  // Enough of each name to tell it, and enough names to find the rest.
+  constexpr std::size_t kNamesShown = 3;
+  constexpr std::size_t kNameShown = 40;
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < namesCut.size() && i < kNamesShown; ++i) {
+    shown.push_back(localizedFormat("«%@»", {elidedText(namesCut[i], kNameShown)}));
   }
-  return message;
+  std::string which;
+  if (namesCut.size() <= kNamesShown) {
+    which = localizedFormat("Сократятся: %@.", {formatList(shown)});
+  } else {
+    std::string names;
+    for (const std::string& name : shown) names += (names.empty() ? "" : localized(", ")) + name;
+    which = localizedFormat("Сократятся: %@ и ещё %lld.",
+                            {names, static_cast<std::int64_t>(namesCut.size() - kNamesShown)});
+  }
+  return joinedSentences({message,
+                          localizedFormat("Названия длиннее %lld знаков будут сокращены до этой длины.",
+                                          {static_cast<std::int64_t>(kMaxTitleLength)}),
+                          which});
 }
 
 void SettingsDataModel::restorePending() {

@@ -98,7 +98,8 @@ class SettingsDataModel {
   // "2 привычки, 5 отметок и 1 цель" in the interface language.
   static std::string restoreCountsText(const BackupFile& file);
   // The restore confirmation's message; it also says when names of the
-  // copy longer than the editors allow will be shortened.
+  // copy longer than the editors allow will be shortened, and which: the
+  // first three, their beginnings, and how many more.
   std::string restoreMessage() const;
 
   // "Восстановить": restores the pending backup into the main store.
@@ -124,9 +125,9 @@ class SettingsDataModel {
   std::string exportName;
   bool showExporter = false;
   std::optional<BackupFile> pendingRestore;
-  // How many names of the pending backup were cut to the longest allowed
+  // The names of the pending backup cut to the longest allowed, as cut
   // (see cutLongNames).
-  std::size_t namesCut = 0;
+  std::vector<std::string> namesCut;
   bool confirmRestore = false;
   bool confirmDelete = false;
   bool confirmDeleteFinal = false;

@@ -101,24 +101,55 @@ TEST_F(SettingsDataModelTest, ARestoreInDemoModeEndsDemoModeAndOkClosesTheSheet)
 }
 
 // A copy may hold names longer than the editors allow (written before there
-// was a limit, or by hand): the confirmation says they will be shortened, and
-// the restore stores them cut.
-TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreCutOnRestore) {
-  auto other = ModelContext::inMemory(StoreProvider::allModels());
-  std::string longTitle;
-  for (int i = 0; i < 5'000; ++i) longTitle += "Ш";
-  addHabit(*other, longTitle);
-  writeText(folder.path() / "copy.json", makeBackupData(*other, clock.now()));
+// was a limit, or by hand): the confirmation says they will be shortened and
+// which, the first three by their beginnings and how many more, and the
+// restore stores them cut.
+TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRestore) {
+  const auto name = [](const char* letter, int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i) text += letter;
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> titles;
+    std::string message;
+  } kCases[] = {
+      {"one",
+       {name("Ш", 5'000), "Чай"},
+       "Текущие данные будут заменены. В копии: 2 привычки, 0 отметок и 0 целей. Названия длиннее 200 знаков "
+       "будут сокращены до этой длины. Сократятся: «" + name("Ш", 39) + "…»."},
+      {"two of three",
+       {name("А", 201), "Чай", name("Б", 250)},
+       "Текущие данные будут заменены. В копии: 3 привычки, 0 отметок и 0 целей. Названия длиннее 200 знаков "
+       "будут сокращены до этой длины. Сократятся: «" + name("А", 39) + "…» и «" + name("Б", 39) + "…»."},
+      {"five",
+       {name("А", 300), name("Б", 300), name("В", 300), name("Г", 300), name("Д", 300)},
+       "Текущие данные будут заменены. В копии: 5 привычек, 0 отметок и 0 целей. Названия длиннее 200 знаков "
+       "будут сокращены до этой длины. Сократятся: «" + name("А", 39) + "…», «" + name("Б", 39) + "…», «" +
+           name("В", 39) + "…» и ещё 2."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto other = ModelContext::inMemory(StoreProvider::allModels());
+    for (std::size_t i = 0; i < c.titles.size(); ++i) {
+      other->insert(std::make_shared<Habit>(
+          HabitFields{.id = Uuid::generate(), .title = c.titles[i], .sortOrder = static_cast<std::int64_t>(i)}));
+    }
+    other->save();
+    writeText(folder.path() / "copy.json", makeBackupData(*other, clock.now()));
 
-  auto data = model(main());
-  data.importBackup(folder.path() / "copy.json");
-  ASSERT_TRUE(data.confirmRestore);
-  EXPECT_EQ(data.restoreMessage(),
-            "Текущие данные будут заменены. В копии: 1 привычка, 0 отметок и 0 целей. Названия длиннее 200 знаков "
-            "будут сокращены до этой длины.");
-  data.restorePending();
-  ASSERT_EQ(main().count<Habit>(), 1u);
-  EXPECT_EQ(main().fetchAll<Habit>().at(0)->title(), longTitle.substr(0, 2 * kMaxTitleLength));
+    auto data = model(main());
+    data.importBackup(folder.path() / "copy.json");
+    ASSERT_TRUE(data.confirmRestore);
+    EXPECT_EQ(data.restoreMessage(), c.message);
+    data.restorePending();
+    const auto habits = main().fetchAll<Habit>();
+    ASSERT_EQ(habits.size(), c.titles.size());
+    for (std::size_t i = 0; i < habits.size(); ++i) {
+      EXPECT_EQ(habits[i]->title(), cutToLength(c.titles[i], kMaxTitleLength));
+    }
+  }
 }
 
 TEST_F(SettingsDataModelTest, DeleteAllRemovesTheSafetyCopiesOnlyOutsideDemoMode) {
