@@ -44,6 +44,8 @@
 namespace quelto {
 namespace {
 
+using test::settle;
+
 // The lambdas of the tables reach the fixture's helpers: they are public.
 class TodayPagesTest : public ::testing::Test, public test::WindowFixture {
  public:
@@ -59,11 +61,6 @@ class TodayPagesTest : public ::testing::Test, public test::WindowFixture {
     ASSERT_NE(today, nullptr);
   }
 
-  static void settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
 
   // The habit row's title area, which opens the history.
   QWidget* habitRow() const { return today->dayContent()->findChild<QWidget*>(QStringLiteral("open")); }
@@ -326,6 +323,8 @@ TEST_F(TodayPagesTest, TheTabsBarOffersTheUndoOfAPage) {
     SCOPED_TRACE(c.name);
     c.change(*this);
     settle();
+    // After a click the bar waits a double click's time before it comes.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return shownUndoBars().size() == 1; }, 2000));
     const auto bars = shownUndoBars();
     ASSERT_EQ(bars.size(), 1U);
     EXPECT_EQ(bars.front()->message(), QString::fromUtf8(c.message));
