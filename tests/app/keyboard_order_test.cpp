@@ -40,20 +40,12 @@
 namespace quelto {
 namespace {
 
+using test::activate;
+using test::press;
+
 using test::WindowFixture;
 
 QWidget* focus() { return QApplication::focusWidget(); }
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* target = focus() != nullptr ? focus() : QApplication::activeWindow();
-  ASSERT_NE(target, nullptr);
-  QTest::keyClick(target, key, modifiers);
-}
-
-bool activate(QWidget* window) {
-  window->activateWindow();
-  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
 
 std::string describe(QWidget* w) {
   std::string out = w->metaObject()->className();

@@ -55,6 +55,9 @@
 namespace quelto {
 namespace {
 
+using test::activate;
+using test::settle;
+
 // Where a click lands in a field's text: on its first part (a day, an
 // hour) or on its last (a year, the minutes).
 enum class Part { first, last };
@@ -126,15 +129,6 @@ class TypedFieldsTest : public ::testing::Test, public test::WindowFixture {
     open();
   }
 
-  static void settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
-  static bool activate(QWidget* window) {
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-  }
   // The page of `goal`, shown.
   GoalDetailView* goalPage(const Goal& goal) {
     // The screens learn of the goal the test saved, as of any save.

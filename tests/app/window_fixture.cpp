@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -112,5 +113,22 @@ RootHooks WindowFixture::hooks() {
 }
 
 AppRouter& WindowFixture::router() { return *window->rootView()->router(); }
+
+void settle() {
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+bool activate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+  ASSERT_NE(target, nullptr) << "no window has the keyboard";
+  QTest::keyClick(target, key, modifiers);
+}
 
 }  // namespace quelto::test

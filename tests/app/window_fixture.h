@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QtCore/qnamespace.h>
+
 #include "app/app_mascot.h"
 #include "app/app_test_support.h"
 #include "app/main_window.h"
@@ -62,6 +64,14 @@ struct WindowFixture : ServicesFixture {
   StoreProvider stores{folder.path()};
   std::unique_ptr<MainWindow> window;
 };
+
+// Runs the events waiting, the deletion of closed sheets included.
+void settle();
+// Makes `window` the active window; whether it became so in time.
+bool activate(QWidget* window);
+// A key as the keyboard gives it: to the focused widget, else to the active
+// window.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // What a screen reader is told to speak of the notices as they come: the
 // words of each notification element as it shows or is announced again,

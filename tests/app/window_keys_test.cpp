@@ -58,6 +58,9 @@
 namespace quelto {
 namespace {
 
+using test::activate;
+using test::settle;
+
 using test::typeInto;
 
 // What a picker shows: a combo box's choice, a field's text, a calendar's
@@ -144,11 +147,6 @@ void wheelOverEveryPicker(QWidget* window) {
   }
 }
 
-bool activate(QWidget* window) {
-  window->activateWindow();
-  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
 class WheelFocusKeysTest : public ::testing::Test, public test::WindowFixture {
  protected:
   WheelFocusKeysTest() { (void)settings.set(RootModel::kFirstWeekday, std::int64_t{7}); }
@@ -156,11 +154,6 @@ class WheelFocusKeysTest : public ::testing::Test, public test::WindowFixture {
   void SetUp() override { open(); }
 
   // Lets closed sheets go, as the event loop would.
-  static void settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
   GoalDetailView* goalPage(const Goal& goal) {
     router().openGoal(goal.id(), std::nullopt);
     QApplication::processEvents();

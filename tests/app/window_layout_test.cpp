@@ -59,6 +59,9 @@
 namespace quelto {
 namespace {
 
+using test::activate;
+using test::settle;
+
 // Where `widget` stands in its window.
 QRect inWindow(const QWidget* widget) {
   return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
@@ -83,15 +86,6 @@ std::vector<QWidget*> fieldsOf(const QWidget& sheet) {
 
 class WindowLayoutTest : public ::testing::Test, public test::WindowFixture {
  protected:
-  static void settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
-  static bool activate(QWidget* window) {
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-  }
   // Chooses `item` in the menu of `habit`'s row on Today, opened as the
   // menu key opens it; whether the row was there.
   bool chooseInRowMenu(const Habit& habit, const QString& item) {
