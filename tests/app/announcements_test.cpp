@@ -319,10 +319,18 @@ TEST(UndoStripTest, TheBarTakesRoomOnlyWhileItOffersAnUndo) {
     // Where the row is now; a change it shows may lay the page out anew (a
     // history's figures grow a line, once the window has redrawn after the
     // save), the bar's coming and going may not.
+    // On a loaded machine the redraw comes late: the place is read until it
+    // holds still.
     const auto rowAt = [&] {
       f.scheduler.advance(RootModel::kAfterSaveDelaySeconds);
-      QTest::qWait(20);
-      return row->mapTo(f.window.get(), row->rect().center());
+      QPoint at = row->mapTo(f.window.get(), row->rect().center());
+      for (int still = 0, reads = 0; still < 3 && reads < 50; ++reads) {
+        QTest::qWait(20);
+        const QPoint again = row->mapTo(f.window.get(), row->rect().center());
+        still = again == at ? still + 1 : 0;
+        at = again;
+      }
+      return at;
     };
     for (int click = 0; click < 3; ++click) {
       SCOPED_TRACE(click == 0 ? "as the bar comes" : click == 1 ? "while it shows" : "after it left");
