@@ -1,5 +1,5 @@
+#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <string>
@@ -153,12 +153,17 @@ TEST(DebouncerTest, CancelOrDestructionDropsThePendingRun) {
   EXPECT_EQ(runs, 0);
 }
 
+// The bounds are read from the clock the system clock reads: std::time()
+// takes a coarser clock that may still show the second before.
 TEST(SystemClockTest, CountsFromTheReferenceDate) {
-  const double before = static_cast<double>(std::time(nullptr)) - Instant::kReferenceToUnix;
+  const auto unixSeconds = [] {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  };
+  const double before = unixSeconds() - Instant::kReferenceToUnix;
   const double now = SystemClock().now() - Instant(0);
-  const double after = static_cast<double>(std::time(nullptr)) - Instant::kReferenceToUnix;
+  const double after = unixSeconds() - Instant::kReferenceToUnix;
   EXPECT_GE(now, before);
-  EXPECT_LE(now, after + 1);
+  EXPECT_LE(now, after);
 }
 
 }  // namespace
