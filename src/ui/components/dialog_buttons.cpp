@@ -55,7 +55,7 @@ class SheetFit : public QObject {
   std::optional<QSize> wanted_;
 };
 
-// Watches a sheet a notice stood over: when the sheet closes, the window
+// Watches a sheet a message box stood over: when the sheet closes, the window
 // under it takes the keyboard back. Qt leaves that to the desktop, which
 // after a notice and its sheet closing one after the other may give it to
 // no window at all: the keys and the menus' shortcuts would do nothing
@@ -64,7 +64,7 @@ class FocusReturn : public QObject {
  public:
   explicit FocusReturn(QWidget& sheet) : QObject(&sheet), sheet_(sheet) { sheet.installEventFilter(this); }
 
-  // The watcher of `sheet`, made at its first notice.
+  // The watcher of `sheet`, made at the first message box over it.
   static void watch(QWidget& sheet) {
     if (sheet.parentWidget() == nullptr) return;
     for (QObject* child : sheet.children()) {
@@ -245,10 +245,13 @@ SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& t
 namespace {
 
 // A message box over `parent` whose symbol follows the look: the style
-// draws it when the box is made, in the colours of that moment.
+// draws it when the box is made, in the colours of that moment. A box often
+// ends the work of the sheet under it, which closes right after it: that
+// sheet's window then takes the keyboard back.
 QMessageBox* box(QWidget* parent, QMessageBox::Icon icon, const QString& windowTitle, const QString& text) {
   auto* made = new QMessageBox(icon, windowTitle, text, QMessageBox::NoButton, parent);
   followLook(made, [made] { made->setIcon(made->icon()); });
+  if (parent != nullptr) FocusReturn::watch(*parent->window());
   return made;
 }
 
@@ -299,8 +302,6 @@ QMessageBox* notice(QWidget* parent, const QString& message, NoticeKind kind) {
   QPushButton* ok = shown->addButton(QMessageBox::Ok);
   shown->setDefaultButton(ok);
   shown->setEscapeButton(ok);
-  // A notice often ends the sheet's work, which closes right after it.
-  if (parent != nullptr) FocusReturn::watch(*parent->window());
   return shown;
 }
 
