@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -27,20 +30,24 @@
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
+#include "catalogs/goal_templates.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
 #include "store/goal_tracker.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "support/language_test_environment.h"
 #include "ui/calendar/calendar_screen.h"
 #include "ui/components/accessible_events.h"
 #include "ui/components/app_router.h"
 #include "ui/goal_export/goal_export_section.h"
 #include "ui/goals/goal_detail_model.h"
+#include "ui/goals/editor/goal_template_picker.h"
 #include "ui/goals/goal_detail_view.h"
 #include "ui/goals/history_block.h"
 #include "ui/goals/steps_block.h"
 #include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habits_list_view.h"
 #include "ui/root/root_model.h"
 #include "ui/settings/language_settings_section.h"
 #include "ui/settings/language_welcome.h"
@@ -108,8 +115,14 @@ bool acts(QAccessible::Role role) {
   }
 }
 
+// Whether `text` holds an invisible direction mark: an isolate, an
+// embedding or override, or a single mark.
 bool hasIsolates(const QString& text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    const char16_t code = c.unicode();
+    return (code >= 0x2066 && code <= 0x2069) || (code >= 0x202A && code <= 0x202E) || code == 0x200E ||
+           code == 0x200F || code == 0x061C;
+  });
 }
 
 TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
@@ -612,6 +625,152 @@ TEST(AccessibleNamesTest, AStepRowClickedSaysItsStep) {
       EXPECT_EQ(element->text(QAccessible::Name).toStdString(), c.title);
       EXPECT_EQ(element->text(QAccessible::Description).toStdString(), c.state);
     }
+  }
+}
+
+// A picker tells the accessibility bus its name with each change of its
+// choice: the last name it told is the one it reads, in every sheet that
+// holds pickers, never the empty one it had before its label came.
+TEST(AccessibleNamesTest, EveryPickerLastToldTheNameItReads) {
+  WindowFixture f;
+  f.addAmountHabit("Вода", "стаканов", 8000);
+  const auto goal = f.addGoal("Отпуск", "savings");
+  const test::BusEvents bus;
+  f.open();
+  const auto sheetOf = [] { return QApplication::activeModalWidget(); };
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    int pickers;  // at least this many pickers show
+  } kSheets[] = {
+      {"Settings", [&] { f.router().setShowSettings(true); }, 3},
+      {"habit editor",
+       [&] {
+         f.router().setTab(AppTab::today);
+         QApplication::processEvents();
+         f.window->findChild<TodayScreen*>()->model().openNewHabit();
+       },
+       2},
+      {"goal editor",
+       [&] {
+         f.router().openGoal(goal->id(), std::nullopt);
+         QApplication::processEvents();
+         f.window->findChild<GoalDetailView*>()->model().updateSheets([](auto& s) { s.editing = true; });
+       },
+       4},
+  };
+  for (const auto& sheet : kSheets) {
+    SCOPED_TRACE(sheet.name);
+    sheet.open();
+    QTest::qWait(20);
+    QWidget* shown = sheetOf();
+    ASSERT_NE(shown, nullptr);
+    int pickers = 0;
+    for (QComboBox* picker : shown->findChildren<QComboBox*>()) {
+      if (!picker->isVisible()) continue;
+      ++pickers;
+      const QString reads = QAccessible::queryAccessibleInterface(picker)->text(QAccessible::Name);
+      SCOPED_TRACE(reads.toStdString());
+      EXPECT_FALSE(reads.isEmpty());
+      std::optional<QString> told;
+      for (const auto& event : bus.events) {
+        const bool named = event.type == QAccessible::NameChanged ||
+                           (event.type == QAccessible::ValueChanged && event.role == QAccessible::ComboBox);
+        if (named && event.object == picker) told = event.name;
+      }
+      if (told) EXPECT_EQ(told->toStdString(), reads.toStdString());
+    }
+    EXPECT_GE(pickers, sheet.pickers);
+    closeDialogs();
+    f.router().setShowSettings(false);
+    QApplication::processEvents();
+  }
+}
+
+// Lists are named by what they hold, and a row that explains itself under
+// its title reads the explanation as its description.
+TEST(AccessibleNamesTest, ListsAreNamedAndRowsReadTheirExplanation) {
+  WindowFixture f;
+  f.addHabit("Зарядка");
+  const auto old = f.addHabit("Старая привычка");
+  old->setArchivedFrom(LocalDate(2025, 2, 1));
+  f.context().save();
+  f.open();
+
+  f.router().setTab(AppTab::today);
+  QApplication::processEvents();
+  f.window->findChild<TodayScreen*>()->model().openAllHabits();
+  QTest::qWait(20);
+  auto* all = f.window->findChild<HabitsListView*>();
+  ASSERT_NE(all, nullptr);
+  const auto nameOf = [](QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+  };
+  EXPECT_EQ(nameOf(all->activeList()), "Активные");
+  EXPECT_EQ(nameOf(all->archivedList()), "Архив");
+
+  f.router().setTab(AppTab::stats);
+  QApplication::processEvents();
+  f.window->findChild<StatsScreen*>()->editOrder();
+  QTest::qWait(20);
+  ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+  auto* order = QApplication::activeModalWidget()->findChild<QAbstractItemView*>();
+  ASSERT_NE(order, nullptr);
+  EXPECT_EQ(nameOf(order), "Порядок блоков");
+  closeDialogs();
+
+  f.router().setTab(AppTab::goals);
+  QApplication::processEvents();
+  test::press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::qWait(20);
+  auto* picker = qobject_cast<GoalTemplatePicker*>(QApplication::activeModalWidget());
+  ASSERT_NE(picker, nullptr);
+  int rows = 0;
+  for (const GoalTemplate& option : goalTemplates()) {
+    SCOPED_TRACE(option.title);
+    for (QPushButton* button : picker->findChildren<QPushButton*>()) {
+      if (button->accessibleName().toStdString() != option.title) continue;
+      ++rows;
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description).toStdString(),
+                option.summary);
+    }
+  }
+  EXPECT_EQ(rows, static_cast<int>(goalTemplates().size()));
+  closeDialogs();
+}
+
+// In a right-to-left language the names and descriptions of Today, where
+// inserted titles and amounts sit in marks that keep their own direction on
+// screen, read without those marks.
+TEST(AccessibleNamesTest, RightToLeftTextsReadWithoutDirectionMarks) {
+  const struct {
+    const char* locale;
+    const char* language;
+  } kCases[] = {{"he_IL", "he"}, {"ar_SA@numbers=latn", "ar"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    WindowFixture f;
+    const test::ScopedLanguageEnvironment scope(c.locale, {c.language});
+    test::storeLanguageIn(f.settings, c.locale, {c.language});
+    f.addHabit("Read");
+    f.addAmountHabit("Water", "стаканов", 8000);
+    const auto goal = f.addGoal("Trip", "steps");
+    goal->setPinnedOrder(0);
+    f.context().save();
+    f.addStep(*goal, "Tickets");
+    f.open();
+    f.router().setTab(AppTab::today);
+    QTest::qWait(20);
+    int read = 0;
+    for (const Element& element : shownElements()) {
+      if (element.name.isEmpty()) continue;
+      ++read;
+      EXPECT_FALSE(hasIsolates(element.name)) << element.className << " «" << element.name.toStdString() << "»";
+      EXPECT_FALSE(hasIsolates(element.description))
+          << element.className << " «" << element.description.toStdString() << "»";
+    }
+    EXPECT_GT(read, 20);
+    f.window.reset();
   }
 }
 

@@ -5,12 +5,15 @@
 // only while it offers something, without moving what is being clicked.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
+#include "domain/date_texts.h"
 #include "operations/habit_day_marking.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
@@ -34,6 +38,8 @@
 #include "ui/mascot/tovi_reaction_overlay.h"
 #include "ui/root/root_model.h"
 #include "ui/today/day_note_field.h"
+#include "ui/today/habit_amount_sheet.h"
+#include "ui/today/today_screen.h"
 
 namespace quelto {
 namespace {
@@ -363,6 +369,98 @@ TEST(UndoStripTest, TheBarTakesRoomOnlyWhileItOffersAnUndo) {
       EXPECT_EQ(contentBottom(*bar), host->height());
     }
   }
+}
+
+// A change offered for undo is told after the change of the focused mark's
+// name it comes with: a screen reader speaking the changed name would cut
+// off words told before it.
+TEST(AnnouncementsTest, TheUndoOfferIsToldAfterTheNameItChanged) {
+  WindowFixture f;
+  f.addHabit("Зарядка");
+  f.open();
+  f.router().setTab(AppTab::today);
+  QApplication::processEvents();
+  QAbstractButton* mark = f.markOf("Зарядка");
+  ASSERT_NE(mark, nullptr);
+  mark->setFocus(Qt::TabFocusReason);
+  const test::BusEvents bus;
+  QTest::keyClick(mark, Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownBar(f) != nullptr; }, 2000));
+  QTest::qWait(50);
+  std::optional<std::size_t> renamed;
+  std::optional<std::size_t> told;
+  for (std::size_t i = 0; i < bus.events.size(); ++i) {
+    const auto& event = bus.events[i];
+    if (event.type == QAccessible::NameChanged && event.object == mark) renamed = i;
+    if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification && !told) told = i;
+  }
+  ASSERT_TRUE(renamed.has_value());
+  ASSERT_TRUE(told.has_value());
+  EXPECT_GT(*told, *renamed) << "the offer was told before the mark's new name";
+  EXPECT_EQ(mark->accessibleName().toStdString(), "Зарядка: Выполнено");
+}
+
+// Ctrl+[ and Ctrl+] leave the focus where it was: the day now shown is said.
+TEST(AnnouncementsTest, TheDayKeysSayTheDayShown) {
+  WindowFixture f;
+  f.addHabit("Зарядка");
+  const HeardNotices heard;
+  f.open();
+  f.router().setTab(AppTab::today);
+  QApplication::processEvents();
+  const LocalDate today = f.today();
+  const struct {
+    const char* name;
+    Qt::Key key;
+    LocalDate shown;
+  } kPresses[] = {
+      {"back a day", Qt::Key_BracketLeft, LocalDate::fromDayNumber(today.dayNumber() - 1)},
+      {"back again", Qt::Key_BracketLeft, LocalDate::fromDayNumber(today.dayNumber() - 2)},
+      {"forward", Qt::Key_BracketRight, LocalDate::fromDayNumber(today.dayNumber() - 1)},
+  };
+  for (const auto& step : kPresses) {
+    SCOPED_TRACE(step.name);
+    const std::size_t before = heard.words.size();
+    test::press(step.key, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.words.size() > before; }, 2000));
+    EXPECT_EQ(heard.words.back(), weekdayDayMonthText(step.shown));
+  }
+}
+
+// A typed amount that does not read is refused aloud as well as on screen:
+// the field tells why, the words are spoken as the text turns unreadable,
+// and Return, which then presses nothing, has them spoken again.
+TEST(AnnouncementsTest, AnAmountThatDoesNotReadIsRefusedAloud) {
+  WindowFixture f;
+  const auto water = f.addAmountHabit("Вода", "стаканов", 8000);
+  const HeardNotices heard;
+  f.open();
+  f.router().setTab(AppTab::today);
+  QApplication::processEvents();
+  f.window->findChild<TodayScreen*>()->model().openAmountEntry(water, f.today());
+  QTest::qWait(20);
+  auto* sheet = qobject_cast<HabitAmountSheet*>(QApplication::activeModalWidget());
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(test::activate(sheet));
+  const std::string why = "Количество — число, например 3 или 2,5.";
+  QLineEdit* field = sheet->field();
+  QTest::keyClicks(field, QStringLiteral("три"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.words.empty(); }, 2000));
+  EXPECT_EQ(heard.words.back(), why);
+  EXPECT_EQ(heard.words.size(), 1u) << "said once as it turned unreadable";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).toStdString(), why);
+  bool shown = false;
+  for (QLabel* label : sheet->findChildren<QLabel*>()) shown |= label->isVisible() && label->text().toStdString() == why;
+  EXPECT_TRUE(shown) << "and stands on screen";
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return heard.words.size() == 2; }, 2000));
+  EXPECT_EQ(heard.words.back(), why);
+  EXPECT_TRUE(sheet->isVisible());
+  // Mended, the field no longer tells a reason.
+  field->selectAll();
+  QTest::keyClicks(field, QStringLiteral("3"));
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).isEmpty());
+  sheet->reject();
 }
 
 }  // namespace

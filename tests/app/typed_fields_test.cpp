@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -405,18 +406,31 @@ TEST_F(TypedFieldsTest, ATextThatDoesNotReadIsShownAsWrongAndStoresNothing) {
     ASSERT_NE(sheet, nullptr);
     QTimeEdit* evening = settingsTime(*sheet, 20 * 60);
     ASSERT_NE(evening, nullptr);
+    const test::HeardNotices heard;
     typeAfterClick(evening, Part::first, QStringLiteral("25:00"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), evening) << "Tab still leaves";
     EXPECT_EQ(settings.get(kEveningMinutes), 20 * 60);
     WholeValueTyping* typing = WholeValueTyping::of(*evening);
     EXPECT_EQ(typing->shownText(), QStringLiteral("25:00"));
-    EXPECT_EQ(typing->problem(), QStringLiteral("Не удалось прочитать время. Введите его так: 20:00."));
+    const QString why = QStringLiteral("Не удалось прочитать время. Введите его так: 20:00.");
+    EXPECT_EQ(typing->problem(), why);
+    // Said aloud, and written on screen beside the field, not only in a tip
+    // that waits for the pointer.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.words.empty() && heard.words.back() == why.toStdString(); }));
+    const auto noteShown = [&] {
+      for (QLabel* label : sheet->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == why) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(noteShown());
     evening->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(evening, Qt::Key_Escape);
     EXPECT_FALSE(typing->isTyping());
     EXPECT_EQ(evening->text(), QStringLiteral("20:00"));
     EXPECT_TRUE(typing->problem().isEmpty());
+    EXPECT_FALSE(noteShown()) << "the note goes with the refusal";
     EXPECT_TRUE(sheet->isVisible()) << "the first Escape puts the value back, it does not close the sheet";
     EXPECT_EQ(settings.get(kEveningMinutes), 20 * 60);
     router().setShowSettings(false);

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,10 +44,13 @@
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/editor/goal_template_picker.h"
 #include "ui/goals/goal_detail_view.h"
+#include "ui/goals/goal_list_model.h"
 #include "ui/goals/steps_block.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/habits/habit_editor_pickers.h"
 #include "ui/habits/habit_ideas_dialog.h"
+#include "ui/habits/habits_list_model.h"
+#include "ui/habits/habits_list_view.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/stats/period_picker.h"
 #include "ui/stats/stats_screen.h"
@@ -67,6 +72,7 @@ namespace {
 
 using test::activate;
 using test::press;
+using test::settle;
 
 using test::WindowFixture;
 
@@ -672,6 +678,99 @@ TEST_F(WhereFocusGoesTest, CtrlZUndoesWhereTheUndoIsOffered) {
     EXPECT_FALSE(c.done()) << "Ctrl+Z in " << describe(focus()) << " undid nothing";
     closeSheets();
   }
+}
+
+// A habit or goal just created has the keyboard on its row, where the
+// sheet that made it was opened from, and is said to be added: not on a
+// button of the window's header.
+TEST_F(WhereFocusGoesTest, ANewHabitOrGoalHasTheFocusAndIsSaid) {
+  addHabit("Зарядка");
+  const test::HeardNotices heard;
+  open();
+  const auto created = [this](const std::string& title) -> std::shared_ptr<Habit> {
+    for (const auto& habit : context().fetchAll<Habit>()) {
+      if (habit->title() == title) return habit;
+    }
+    return nullptr;
+  };
+  const auto saveEditor = [](const QString& title) {
+    auto* editor = qobject_cast<HabitEditorDialog*>(openedSheet("quelto::HabitEditorDialog"));
+    if (editor == nullptr) return false;
+    QTest::keyClicks(focus(), title);
+    press(Qt::Key_Return);
+    settle();
+    return true;
+  };
+  const struct {
+    const char* name;
+    std::function<void(WhereFocusGoesTest&)> open;
+    const char* title;
+    // Whether the focus is on the new habit's row.
+    std::function<bool(const Habit&)> onRow;
+  } kCases[] = {
+      {"Today, Ctrl+N",
+       [](WhereFocusGoesTest& t) {
+         t.showTab(AppTab::today);
+         press(Qt::Key_N, Qt::ControlModifier);
+       },
+       "Бег",
+       [this](const Habit& habit) {
+         QWidget* row = window->findChild<QWidget*>(QString::fromStdString(habit.id().toString()));
+         return row != nullptr && (row == focus() || row->isAncestorOf(focus()));
+       }},
+      {"all habits, «Добавить»",
+       [](WhereFocusGoesTest& t) {
+         t.showTab(AppTab::today);
+         t.window->findChild<TodayScreen*>()->model().openAllHabits();
+         QApplication::processEvents();
+         auto* page = t.window->findChild<HabitsListView*>();
+         for (auto* button : page->findChildren<QAbstractButton*>()) {
+           if (button->isVisible() && button->text() == QStringLiteral("Добавить")) button->click();
+         }
+       },
+       "Чтение",
+       [this](const Habit& habit) {
+         auto* page = window->findChild<HabitsListView*>();
+         return page != nullptr && focus() == page->activeList() &&
+                page->activeModel().habitAt(page->activeList()->currentIndex().row()).get() == &habit;
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    c.open(*this);
+    ASSERT_TRUE(saveEditor(QString::fromUtf8(c.title)));
+    const std::string said = std::string("Привычка «") + c.title + "» добавлена.";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.words.empty() && heard.words.back() == said; }, 2000));
+    const auto habit = created(c.title);
+    ASSERT_NE(habit, nullptr);
+    EXPECT_TRUE(c.onRow(*habit)) << describe(focus());
+  }
+
+  SCOPED_TRACE("a goal");
+  showTab(AppTab::goals);
+  press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  auto* picker = qobject_cast<GoalTemplatePicker*>(openedSheet("quelto::GoalTemplatePicker"));
+  ASSERT_NE(picker, nullptr);
+  picker->findChildren<QPushButton*>().front()->click();
+  QApplication::processEvents();
+  scheduler.advance(0.45);
+  ASSERT_NE(openedSheet("quelto::GoalEditorDialog"), nullptr);
+  auto* title = qobject_cast<QLineEdit*>(focus());
+  ASSERT_NE(title, nullptr);
+  title->selectAll();
+  QTest::keyClicks(title, QStringLiteral("Отпуск на море"));
+  press(Qt::Key_Return);
+  settle();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !heard.words.empty() && heard.words.back() == "Цель «Отпуск на море» добавлена."; }, 2000));
+  std::shared_ptr<Goal> goal;
+  for (const auto& each : context().fetchAll<Goal>()) {
+    if (each->title() == "Отпуск на море") goal = each;
+  }
+  ASSERT_NE(goal, nullptr);
+  auto* list = qobject_cast<QAbstractItemView*>(focus());
+  ASSERT_NE(list, nullptr) << describe(focus());
+  EXPECT_EQ(list->currentIndex().data(GoalListModel::GoalIdRole).toString().toStdString(), goal->id().toString());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/components/accessible_names.h"
@@ -15,6 +17,7 @@ namespace quelto {
 namespace {
 
 constexpr char kNotice[] = "queltoNotice";
+constexpr char kVoice[] = "queltoVoice";
 
 struct Watcher {
   std::function<void(QAccessibleEvent&)> call;
@@ -100,6 +103,30 @@ void exposeAsNotice(QWidget& notice) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
   }
   new ShowWatch(notice);
+}
+
+void announce(QWidget& from, const QString& words) {
+  const QString spoken = spokenText(words);
+  if (spoken.isEmpty()) return;
+  QTimer::singleShot(0, from.window(), [window = QPointer<QWidget>(from.window()), spoken] {
+    if (!window || !window->isVisible()) return;
+    auto* voice = window->findChild<QWidget*>(QLatin1StringView(kVoice), Qt::FindDirectChildrenOnly);
+    if (voice == nullptr) {
+      // No size and no place in a layout: only assistive technology meets it.
+      voice = new QWidget(window);
+      voice->setObjectName(QLatin1StringView(kVoice));
+      voice->setAttribute(Qt::WA_TransparentForMouseEvents);
+      voice->setFocusPolicy(Qt::NoFocus);
+      voice->setGeometry(0, 0, 0, 0);
+      exposeAsNotice(*voice);
+    }
+    voice->setAccessibleName(spoken);
+    if (voice->isVisible()) {
+      announceAgain(*voice);
+    } else {
+      voice->show();
+    }
+  });
 }
 
 void announceAgain(QWidget& notice) {

@@ -5,6 +5,7 @@
 #include "platform/subscription.h"
 
 class QAccessibleEvent;
+class QString;
 class QWidget;
 
 namespace quelto {
@@ -34,5 +35,15 @@ void exposeAsNotice(QWidget& notice);
 // Has the shown `notice` spoken again, with its current name: its words
 // changed while it stayed on screen. Does nothing while it is hidden.
 void announceAgain(QWidget& notice);
+
+// Has a screen reader speak `words` (direction marks left out) that nothing
+// on screen says by itself as a notice would: why a typed text is refused,
+// which day is shown now. They go out through a notice of `from`'s window
+// that the eye does not see, once the events waiting have run: a screen
+// reader speaks the focus or a name that changes in the same turn first,
+// and would cut off words told before it. Nothing is said while the window
+// is hidden, or when `words` is empty. Main thread only.
+//   announce(*field, why);
+void announce(QWidget& from, const QString& words);
 
 }  // namespace quelto

@@ -14,7 +14,14 @@
 namespace quelto {
 namespace {
 
-bool isIsolate(QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; }
+// The invisible marks that set the direction of what they surround:
+// isolates (U+2066 to U+2069), embeddings and overrides (U+202A to U+202E)
+// and the single marks (left-to-right, right-to-left, Arabic letter).
+bool isDirectionMark(QChar c) {
+  const char16_t code = c.unicode();
+  return (code >= 0x2066 && code <= 0x2069) || (code >= 0x202A && code <= 0x202E) || code == 0x200E ||
+         code == 0x200F || code == 0x061C;
+}
 
 // A combo box read as its label names it; its current choice is its value
 // and the list it opens is its one child, as in Qt's own element.
@@ -112,11 +119,11 @@ void installFactory() {
 }  // namespace
 
 QString spokenText(const QString& text) {
-  if (std::none_of(text.begin(), text.end(), isIsolate)) return text;
+  if (std::none_of(text.begin(), text.end(), isDirectionMark)) return text;
   QString out;
   out.reserve(text.size());
   for (const QChar c : text) {
-    if (!isIsolate(c)) out += c;
+    if (!isDirectionMark(c)) out += c;
   }
   return out;
 }
@@ -128,8 +135,16 @@ QString spokenText(std::string_view text) {
 void nameByLabel(QWidget& field, QLabel& label) {
   installFactory();
   label.setBuddy(&field);
-  // Qt reads a buddy's text only from a label beside the field.
-  if (label.parentWidget() != field.parentWidget()) field.setAccessibleName(spokenText(label.text()).remove(u'&'));
+  // Qt reads a buddy's text only from a label beside the field, and a list
+  // never reads one.
+  if (label.parentWidget() != field.parentWidget() || qobject_cast<QAbstractItemView*>(&field) != nullptr) {
+    field.setAccessibleName(spokenText(label.text()).remove(u'&'));
+  }
+  // A field given its value before its label (a picker's choice) has told
+  // assistive technology its name then, still empty, and a screen reader
+  // keeps that; the name it has now is told.
+  QAccessibleEvent named(&field, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
 }
 
 void installPickerNames() { installFactory(); }

@@ -11,16 +11,19 @@ class QWidget;
 namespace quelto {
 
 // A text as assistive technology should read it: without the invisible
-// direction isolates (U+2066 to U+2069) that keep inserted values in their
-// own direction on screen, which a screen reader would otherwise spell out
-// or stumble over. Every accessible name built from looked-up or composed
+// direction marks (the isolates U+2066 to U+2069 that keep inserted values
+// in their own direction on screen, embeddings, overrides and the single
+// marks U+200E, U+200F and U+061C), which a screen reader would otherwise
+// spell out or stumble over. Every accessible name built from looked-up or composed
 // texts passes through here.
 QString spokenText(std::string_view text);
 QString spokenText(const QString& text);
 
 // Names `field` by the visible `label` beside it: the label becomes its
 // buddy (so its mnemonic and Linux's "labelled by" relation point at the
-// field) and the label's text, without mnemonic marks, its accessible name.
+// field) and the label's text, without mnemonic marks, its accessible name,
+// told to assistive technology at once (a field may have told it an empty
+// name as it was given its value). A list is named the same way.
 void nameByLabel(QWidget& field, QLabel& label);
 
 // Shows `tip` when the pointer rests on `widget`, as its tool tip does, but

@@ -120,7 +120,11 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
   (void)pointerClock();
   arrival_ = new QTimer(this);
   arrival_->setSingleShot(true);
-  connect(arrival_, &QTimer::timeout, this, &UndoBar::refresh);
+  connect(arrival_, &QTimer::timeout, this, [this] {
+    arrivalDue_ = true;
+    refresh();
+    arrivalDue_ = false;
+  });
   opacity_ = new QGraphicsOpacityEffect(this);
   opacity_->setOpacity(1.0);
   setGraphicsEffect(opacity_);
@@ -224,13 +228,13 @@ void UndoBar::refresh() {
   if (layoutDirection() == Qt::RightToLeft && !text.isRightToLeft()) text.prepend(QChar(0x200F));
   const bool hidden = isHidden();
   // A click may be the first of two: the second, meant for what stands where
-  // the bar would come, must still find it there.
-  if (hidden) {
+  // the bar would come, must still find it there. After a key the bar comes
+  // once the change has run: a screen reader speaks the changed name of the
+  // focused control first, and would cut off a message told before it.
+  if (hidden && !arrivalDue_) {
     const qint64 wait = QApplication::doubleClickInterval() - pointerClock().sinceLastClick();
-    if (wait > 0) {
-      arrival_->start(static_cast<int>(wait));
-      return;
-    }
+    arrival_->start(static_cast<int>(std::max<qint64>(wait, 0)));
+    return;
   }
   const bool arriving = hidden || leaving_;
   const bool changed = message_->text() != text;
@@ -244,7 +248,10 @@ void UndoBar::refresh() {
   // words read as before (two ticks of one habit).
   const bool fresh = announced_ != entry->id;
   announced_ = entry->id;
-  if (fresh && !hidden) announceAgain(*message_);
+  if (fresh && !hidden) {
+    // Told once the change has run, as the arriving bar is.
+    QTimer::singleShot(0, message_, [message = message_] { announceAgain(*message); });
+  }
   if (arriving) {
     transition(true);
     return;

@@ -31,7 +31,7 @@ class UndoCenter;
 // the room of a bar that left, empty, until it is scrolled back from it). After a click the bar comes only
 // once a double click's time has passed since the last one, so the second of
 // two quick clicks lands on what stood where the bar comes, not on the bar
-// (after a key it comes at once). Inside its place the capsule slides up
+// (after a key it comes as soon as the change has run). Inside its place the capsule slides up
 // from the bottom edge as it fades in and slides back down as it fades out;
 // when the desktop asks for less motion it only fades. A new entry while it
 // shows fades its message in. Hidden while there is no entry (the centre
@@ -109,6 +109,8 @@ class UndoBar : public QWidget {
   QPointer<QVariantAnimation> running_;
   // Runs while a bar about to come waits for a second click to land.
   QTimer* arrival_;
+  // Set while the bar that waited for its time comes.
+  bool arrivalDue_ = false;
   bool leaving_ = false;
   bool kept_ = false;
   bool roomHeld_ = false;

@@ -1,5 +1,6 @@
 #include "ui/components/whole_value_typing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAbstractItemView>
@@ -16,11 +17,15 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QToolTip>
+#include <QWindow>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/colors.h"
+#include "ui/components/fonts.h"
+#include "ui/components/ink_label.h"
 #include "ui/components/readable_ink.h"
 #include "ui/components/typed_date_time.h"
 
@@ -191,6 +196,8 @@ WholeValueTyping::WholeValueTyping(QWidget& host, QWidget& keys, QDateTimeEdit* 
   spokenText_ = shownText();
 }
 
+WholeValueTyping::~WholeValueTyping() { delete note_; }
+
 WholeValueTyping* WholeValueTyping::of(const QWidget& host) {
   for (QObject* child : host.children()) {
     if (auto* typing = qobject_cast<WholeValueTyping*>(child)) return typing;
@@ -267,9 +274,13 @@ bool WholeValueTyping::eventFilter(QObject* watched, QEvent* event) {
       if (watched != &host_ || !isTyping() || finish()) return false;
       return field_ == nullptr || !field_->calendarPopup();
     case QEvent::Resize:
+    case QEvent::Move:
     case QEvent::Show:
     case QEvent::LayoutRequest:
       place();
+      return false;
+    case QEvent::Hide:
+      if (watched == &host_ && note_) note_->hide();
       return false;
     default:
       return false;
@@ -447,14 +458,56 @@ void WholeValueTyping::setProblem(const QString& problem) {
   paint();
   host_.setToolTip(problem_.isEmpty() ? toolTip_ : problem_);
   host_.setAccessibleDescription(problem_.isEmpty() ? description_ : problem_);
-  if (!problem_.isEmpty() && host_.isVisible()) {
-    QToolTip::showText(host_.mapToGlobal(QPoint(0, host_.height())), problem_, &host_);
-  } else if (problem_.isEmpty() && QToolTip::isVisible() && QToolTip::text() == previous) {
-    QToolTip::hideText();
+  if (problem_.isEmpty() && QToolTip::isVisible() && QToolTip::text() == previous) QToolTip::hideText();
+  showNote();
+  // Said once as it comes, after the focus that a refusing primary action
+  // gives the field.
+  if (!problem_.isEmpty() && host_.isVisible()) announce(host_, problem_);
+}
+
+void WholeValueTyping::showNote() {
+  if (problem_.isEmpty() || !host_.isVisible()) {
+    if (note_) note_->hide();
+    return;
   }
+  if (!note_ || note_->parentWidget() != host_.window()) {
+    delete note_;
+    // Over the window, under the field, for as long as the text is refused:
+    // the reason stays in sight, not only while the pointer rests there.
+    auto* note = new InkLabel({}, [this] { return readableInk(Color::negative(), host_.palette().color(QPalette::Window)); },
+                              host_.window());
+    note->setObjectName(QStringLiteral("typedValueRefusal"));
+    note->setFont(textFont(TextStyle::footnote, QFont::DemiBold));
+    note->setWordWrap(true);
+    note->setMargin(6);
+    note->setAutoFillBackground(true);
+    note->setFrameShape(QFrame::Box);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The field itself reads the reason; the note is only for the eye.
+    note->setAccessibleName(QString());
+    note_ = note;
+  }
+  note_->setText(problem_);
+  placeNote();
+  note_->show();
+  note_->raise();
+}
+
+void WholeValueTyping::placeNote() {
+  if (!note_ || note_->isHidden()) return;
+  QWidget* window = host_.window();
+  const int width = std::min(std::max(host_.width(), 260), std::max(window->width() - 16, 1));
+  const int height = note_->heightForWidth(width) > 0 ? note_->heightForWidth(width) : note_->sizeHint().height();
+  const QPoint below = host_.mapTo(window, QPoint(0, host_.height() + 2));
+  const QPoint above = host_.mapTo(window, QPoint(0, -height - 2));
+  const int x = std::clamp(host_.isRightToLeft() ? below.x() + host_.width() - width : below.x(), 8,
+                           std::max(window->width() - width - 8, 8));
+  const int y = below.y() + height <= window->height() ? below.y() : std::max(above.y(), 0);
+  note_->setGeometry(x, y, width, height);
 }
 
 void WholeValueTyping::place() {
+  placeNote();
   if (own_ != nullptr) {
     typed_->setGeometry(own_->geometry());
     typed_->setTextMargins(own_->textMargins());

@@ -10,6 +10,7 @@
 
 class QCalendarWidget;
 class QDateTimeEdit;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -24,7 +25,8 @@ namespace quelto {
 // when the typing ends (Return, leaving the field, the arrow keys, a step
 // button, the dialog's primary action) it is shown in the error colour, the
 // field says why (a tooltip and its accessible description) and the value
-// stays the one it had. Escape while typing puts the value from before the
+// stays the one it had; the reason stands under the field, and a screen
+// reader is told it. Escape while typing puts the value from before the
 // typing back. The arrow keys still change the part under the cursor, and
 // the calendar still picks a day.
 //
@@ -39,6 +41,7 @@ class WholeValueTyping : public QObject {
   // The typing of `host` (a field or calendar given to typeWholeValues);
   // null for any other widget.
   static WholeValueTyping* of(const QWidget& host);
+  ~WholeValueTyping() override;
 
   // Whether a typed text is shown in place of the value.
   bool isTyping() const;
@@ -79,6 +82,9 @@ class WholeValueTyping : public QObject {
   QString valueText() const;
   QString format() const;
   void setProblem(const QString& problem);
+  // Shows the reason of a refused text under the field while it stands.
+  void showNote();
+  void placeNote();
   void place();
   void paint();
   void spoken();
@@ -92,6 +98,7 @@ class WholeValueTyping : public QObject {
   std::optional<Value> before_;
   QString problem_;
   QString spokenText_;
+  QPointer<QLabel> note_;
   QString toolTip_;
   QString description_;
   bool applying_ = false;

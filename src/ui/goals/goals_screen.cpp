@@ -18,6 +18,7 @@
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "store/goal.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
@@ -423,9 +424,28 @@ void GoalsScreen::syncSheets() {
         std::make_unique<GoalEditorModel>(nullptr, *model_.creating(), context_, services_, today_), this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &QObject::destroyed, this, [this] { model_.editorClosed(); });
+    connect(editor, &QDialog::accepted, this, [this, editor] {
+      if (const auto& goal = editor->model().created()) showCreated(goal->id(), goal->title());
+    });
     dialog_ = editor;
     editor->open();
   }
+}
+
+void GoalsScreen::showCreated(const Uuid& id, const std::string& title) {
+  // After the list has followed the save and the closed sheet has given the
+  // window back its keyboard.
+  QTimer::singleShot(0, this, [this, id, title] {
+    if (split_) {
+      if (const int row = listModel_->rowOf(id); row >= 0 && listView_->isVisible()) {
+        listView_->setCurrentIndex(listModel_->index(row));
+        listView_->setFocus(Qt::OtherFocusReason);
+      }
+    } else if (const auto found = cards_.find(id); found != cards_.end() && found->second->isVisible()) {
+      found->second->setFocus(Qt::OtherFocusReason);
+    }
+    announce(*this, QString::fromStdString(localizedFormat("Цель «%@» добавлена.", {title})));
+  });
 }
 
 }  // namespace quelto

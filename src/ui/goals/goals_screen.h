@@ -87,6 +87,9 @@ class GoalsScreen : public QWidget {
   void updateDetailPane();
   void pushPage(const std::shared_ptr<Goal>& goal, bool opened);
   void syncSheets();
+  // Gives the keyboard to the row (or card) of the goal just created and
+  // says it was added.
+  void showCreated(const Uuid& id, const std::string& title);
   GoalDetailView* makePage(const std::shared_ptr<Goal>& goal);
 
   ModelContext& context_;

@@ -411,7 +411,14 @@ void HabitEditorDialog::confirmDelete() {
 void HabitEditorDialog::save() {
   if (!model_.canSave()) return;
   switch (model_.save(services_)) {
-    case HabitSaveResult::saved: accept(); return;
+    case HabitSaveResult::saved: {
+      const bool created = !model_.habit();
+      const std::shared_ptr<Habit> saved = model_.saved();
+      const auto onCreated = onCreated_;
+      accept();
+      if (created && saved && onCreated) onCreated(saved);
+      return;
+    }
     case HabitSaveResult::failed: refusal_->hide(); return;  // the notice tells; what was typed stays
     case HabitSaveResult::refusedDay:
       refusal_->setText(qt(localized("Дата должна быть между 1900 и 9999 годами.")));

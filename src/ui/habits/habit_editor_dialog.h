@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -49,6 +50,11 @@ class HabitEditorDialog : public QDialog {
                                     QWidget* parent);
 
   HabitEditorModel& model() { return model_; }
+  // Called with the new habit once the sheet that created it has closed
+  // (not after an edit).
+  void setOnCreated(std::function<void(const std::shared_ptr<Habit>&)> onCreated) {
+    onCreated_ = std::move(onCreated);
+  }
   // Runs the save button's action.
   void save();
 
@@ -64,6 +70,7 @@ class HabitEditorDialog : public QDialog {
   void sync();
 
   HabitEditorModel model_;
+  std::function<void(const std::shared_ptr<Habit>&)> onCreated_;
   DataServices& services_;
   std::unique_ptr<HabitTimerCenter> ownTimers_;
   HabitTimerCenter& timers_;

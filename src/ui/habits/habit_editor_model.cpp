@@ -333,7 +333,9 @@ HabitEdit HabitEditorModel::edit() const {
 
 HabitSaveResult HabitEditorModel::save(DataServices& services) {
   if (!canSave()) return HabitSaveResult::failed;
-  return saveHabitEdit(edit(), inputs_.habit, context_, services).result;
+  HabitSaveOutcome outcome = saveHabitEdit(edit(), inputs_.habit, context_, services);
+  if (outcome.result == HabitSaveResult::saved) saved_ = std::move(outcome.habit);
+  return outcome.result;
 }
 
 void HabitEditorModel::archive(DataServices& services, HabitTimerCenter& timers) {

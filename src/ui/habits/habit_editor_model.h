@@ -124,12 +124,16 @@ class HabitEditorModel {
   HabitEdit edit() const;
   // Saves; the editor closes only on `saved`.
   HabitSaveResult save(DataServices& services);
+  // The habit the last good save wrote (the new one when it created one);
+  // none before.
+  const std::shared_ptr<Habit>& saved() const { return saved_; }
   void archive(DataServices& services, HabitTimerCenter& timers);
   void restore(DataServices& services);
   void remove(DataServices& services, HabitTimerCenter& timers);
 
  private:
   HabitEditorInputs inputs_;
+  std::shared_ptr<Habit> saved_;
   ModelContext& context_;
   LocalDate today_;
   HabitKindChoice kind_ = HabitKindChoice::check;

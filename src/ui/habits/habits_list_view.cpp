@@ -17,6 +17,7 @@
 #include "platform/notification_center.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -86,10 +87,12 @@ HabitsListView::HabitsListView(ModelContext& context, DataServices& services, To
   auto* columnLayout = new QVBoxLayout(column);
   columnLayout->setContentsMargins(16, 8, 16, 24);
   columnLayout->setSpacing(6);
-  columnLayout->addWidget(sectionText("Активные", TextStyle::footnote));
+  QLabel* activeTitle = sectionText("Активные", TextStyle::footnote);
+  columnLayout->addWidget(activeTitle);
   noActive_ = sectionText("Активных привычек нет.", TextStyle::body);
   columnLayout->addWidget(noActive_);
   activeList_ = makeList(active_);
+  nameByLabel(*activeList_, *activeTitle);
   activeList_->setDragDropMode(QAbstractItemView::InternalMove);
   activeList_->setDefaultDropAction(Qt::MoveAction);
   activeList_->setDragEnabled(true);
@@ -104,8 +107,10 @@ HabitsListView::HabitsListView(ModelContext& context, DataServices& services, To
   auto* archiveLayout = new QVBoxLayout(archiveSection_);
   archiveLayout->setContentsMargins(0, 0, 0, 0);
   archiveLayout->setSpacing(6);
-  archiveLayout->addWidget(sectionText("Архив", TextStyle::footnote));
+  QLabel* archiveTitle = sectionText("Архив", TextStyle::footnote);
+  archiveLayout->addWidget(archiveTitle);
   archivedList_ = makeList(archived_);
+  nameByLabel(*archivedList_, *archiveTitle);
   archiveLayout->addWidget(archivedList_);
   archiveLayout->addWidget(sectionText(
       "Статистика архивных привычек сохраняется. Дни в архиве не считаются пропусками.", TextStyle::footnote));
@@ -124,6 +129,18 @@ HabitsListView::HabitsListView(ModelContext& context, DataServices& services, To
 }
 
 HabitsListView::~HabitsListView() = default;
+
+QWidget* HabitsListView::focusHabit(const Uuid& id) {
+  refresh();
+  const auto& rows = active_->rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].id != id) continue;
+    activeList_->setCurrentIndex(active_->index(static_cast<int>(i)));
+    activeList_->setFocus(Qt::OtherFocusReason);
+    return activeList_;
+  }
+  return nullptr;
+}
 
 QListView* HabitsListView::makeList(HabitsListModel* model) {
   auto* list = new QListView;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "domain/local_date.h"
+#include "domain/uuid.h"
 #include "platform/subscription.h"
 #include "ui/today/today_hooks.h"
 
@@ -42,6 +43,11 @@ class HabitsListView : public QWidget {
 
   void setToday(LocalDate today);
   void refresh();
+
+  // Makes the row of the active habit `id` the current one of its list and
+  // gives the list the keyboard; returns the list, or null when no active
+  // row shows the habit.
+  QWidget* focusHabit(const Uuid& id);
 
   // The page's actions on a habit, as its menu carries them out.
   void archive(const std::shared_ptr<Habit>& habit);

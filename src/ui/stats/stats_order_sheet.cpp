@@ -38,6 +38,8 @@ StatsOrderSheet::StatsOrderSheet(StatsScreenModel& model, QWidget* parent)
   list_->setDefaultDropAction(Qt::MoveAction);
   list_->setFrameShape(QFrame::NoFrame);
   list_->setMinimumHeight(6 * 36);
+  // The sheet's heading names the one list it holds.
+  list_->setAccessibleName(text("Порядок блоков"));
   blocks->addRow(list_);
   auto* footer = new InkLabel(text("Перетащите блоки, чтобы поменять порядок. Блок «Сейчас» виден только для "
                                    "текущей недели или месяца."),

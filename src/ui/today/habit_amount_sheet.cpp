@@ -7,6 +7,8 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "ui/components/accessible_events.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -119,6 +121,10 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
     model_.setText(text.toStdString());
     sync();
   });
+  // Return on a text that does not read presses nothing: it says why.
+  connect(field_, &QLineEdit::returnPressed, this, [this] {
+    if (!model_.isValid()) announce(*field_, qt(model_.footer()));
+  });
   sync();
 }
 
@@ -147,6 +153,12 @@ void HabitAmountSheet::sync() {
   if (field_->text() != text) field_->setText(text);
   footer_->setText(qt(model_.footer()));
   saveButton_->setEnabled(model_.isValid());
+  // A text that does not read is refused aloud as it turns so, and the
+  // field tells why for as long as it stays.
+  const QString why = model_.isValid() ? QString() : spokenText(model_.footer());
+  if (why == field_->accessibleDescription()) return;
+  field_->setAccessibleDescription(why);
+  if (!why.isEmpty()) announce(*field_, why);
 }
 
 void HabitAmountSheet::save() {
@@ -158,6 +170,7 @@ void HabitAmountSheet::save() {
       refusal_->setText(qt(model_.refusal()));
       refusal_->setVisible(!model_.refusal().empty());
       fitContent(false);
+      if (!model_.refusal().empty()) announce(*field_, qt(model_.refusal()));
       return;
     case HabitAmountSheetModel::SaveOutcome::failed: refusal_->hide(); return;
   }

@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "domain/date_texts.h"
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "store/goal.h"
 #include "store/goal_tracker.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/card_section.h"
@@ -185,8 +187,12 @@ void TodayScreen::applyScreenRequest() {
 
 void TodayScreen::applyPendingRequests() {
   // A day shift moves the day beneath the pages: they go, so it is seen.
-  if (router_.pendingDayShift()) navigation_->popToRoot();
+  const bool shifting = router_.pendingDayShift().has_value();
+  if (shifting) navigation_->popToRoot();
   model_.applyPendingRequests();
+  // The keys that move the day leave the focus where it was: the day now
+  // shown is said.
+  if (shifting) announce(*this, QString::fromStdString(weekdayDayMonthText(model_.shownDay())));
 }
 
 void TodayScreen::refresh() {
@@ -403,8 +409,33 @@ void TodayScreen::pushGoal(const std::shared_ptr<Goal>& goal) {
 }
 
 void TodayScreen::openHabitEditor(HabitEditorInputs inputs) {
-  HabitEditorDialog::present(std::move(inputs), context_, services_, hooks_.timers, model_.today(),
-                             model_.engine().calendar().firstWeekday(), this);
+  HabitEditorDialog* editor = HabitEditorDialog::present(std::move(inputs), context_, services_, hooks_.timers,
+                                                         model_.today(), model_.engine().calendar().firstWeekday(),
+                                                         this);
+  editor->setOnCreated([this](const std::shared_ptr<Habit>& habit) { showCreated(habit); });
+}
+
+void TodayScreen::showCreated(const std::shared_ptr<Habit>& habit) {
+  // After the rows have followed the save and the closed sheet has given
+  // the window back its keyboard.
+  QTimer::singleShot(0, this, [this, id = habit->id(), title = habit->title()] {
+    QWidget* row = nullptr;
+    if (allHabits_ && navigation_->top() == allHabits_) {
+      row = allHabits_->focusHabit(id);
+    } else if (navigation_->top() == nullptr || navigation_->top()->isAncestorOf(dayContent_)) {
+      row = dayContent_->findChild<QWidget*>(QString::fromStdString(id.toString()));
+    }
+    if (row != nullptr && row->isVisible()) {
+      // The row's first stop: itself or the first of its controls.
+      QWidget* stop = (row->focusPolicy() & Qt::TabFocus) != 0 ? row : nullptr;
+      for (QWidget* each = row->nextInFocusChain(); stop == nullptr && each != row && row->isAncestorOf(each);
+           each = each->nextInFocusChain()) {
+        if (each->isVisible() && each->isEnabled() && (each->focusPolicy() & Qt::TabFocus) != 0) stop = each;
+      }
+      if (stop != nullptr) stop->setFocus(Qt::OtherFocusReason);
+    }
+    announce(*this, QString::fromStdString(localizedFormat("Привычка «%@» добавлена.", {title})));
+  });
 }
 
 }  // namespace quelto

@@ -93,6 +93,9 @@ class TodayScreen : public QWidget {
   void pushAllHabits();
   void pushGoal(const std::shared_ptr<Goal>& goal);
   void openHabitEditor(HabitEditorInputs inputs);
+  // Gives the keyboard to the row of the habit just created, on the page
+  // shown (the day or the list of all habits), and says it was added.
+  void showCreated(const std::shared_ptr<Habit>& habit);
 
   ModelContext& context_;
   DataServices& services_;

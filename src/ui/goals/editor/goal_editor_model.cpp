@@ -482,7 +482,10 @@ bool GoalEditorModel::write() {
   }
 
   if (!services_.savePath().saveOrRollback(context_)) return false;
-  if (creating) services_.notifications().post(std::string(kGoalCreated));
+  if (creating) {
+    created_ = goal;
+    services_.notifications().post(std::string(kGoalCreated));
+  }
   return true;
 }
 

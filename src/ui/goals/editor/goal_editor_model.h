@@ -85,6 +85,8 @@ class GoalEditorModel {
 
   bool isEditing() const { return goal_ != nullptr; }
   const std::shared_ptr<Goal>& goal() const { return goal_; }
+  // The goal the last good save created; none before, and when editing.
+  const std::shared_ptr<Goal>& created() const { return created_; }
   const std::optional<GoalTemplate>& goalTemplate() const { return template_; }
 
   // The editor state; the form binds its controls to these.
@@ -207,6 +209,7 @@ class GoalEditorModel {
   std::shared_ptr<Goal> createGoal();
 
   std::shared_ptr<Goal> goal_;
+  std::shared_ptr<Goal> created_;
   std::optional<GoalTemplate> template_;
   ModelContext& context_;
   DataServices& services_;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -24,7 +25,9 @@ QPushButton* templateRow(const GoalTemplate& option, std::function<void()> actio
   auto* button = new QPushButton;
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
-  button->setAccessibleName(qs(option.title));
+  button->setAccessibleName(spokenText(option.title));
+  // What the row explains under its title, read after the name.
+  button->setAccessibleDescription(spokenText(option.summary));
   button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
   auto* row = new QHBoxLayout(button);
   row->setContentsMargins(0, 4, 0, 4);
