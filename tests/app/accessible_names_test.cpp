@@ -21,8 +21,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -628,14 +630,28 @@ TEST(AccessibleNamesTest, AStepRowClickedSaysItsStep) {
   }
 }
 
-// A picker tells the accessibility bus its name with each change of its
-// choice: the last name it told is the one it reads, in every sheet that
-// holds pickers, never the empty one it had before its label came.
+// The last name each element told assistive technology it changed to, as
+// Qt's bridge reads it with the event.
+struct ToldNames {
+  ToldNames()
+      : watch(watchAccessibleEvents([this](QAccessibleEvent& event) {
+          QAccessibleInterface* element = event.accessibleInterface();
+          if (event.type() == QAccessible::NameChanged && element != nullptr) {
+            told[event.object()] = element->text(QAccessible::Name);
+          }
+        })) {}
+  std::map<const QObject*, QString> told;
+  Subscription watch;
+};
+
+// A picker given its choice before its label came told the bus its name,
+// empty, as its choice changed: once the label comes, the name it reads is
+// told, in every sheet that holds pickers.
 TEST(AccessibleNamesTest, EveryPickerLastToldTheNameItReads) {
   WindowFixture f;
   f.addAmountHabit("Вода", "стаканов", 8000);
   const auto goal = f.addGoal("Отпуск", "savings");
-  const test::BusEvents bus;
+  const ToldNames names;
   f.open();
   const auto sheetOf = [] { return QApplication::activeModalWidget(); };
   const struct {
@@ -672,13 +688,9 @@ TEST(AccessibleNamesTest, EveryPickerLastToldTheNameItReads) {
       const QString reads = QAccessible::queryAccessibleInterface(picker)->text(QAccessible::Name);
       SCOPED_TRACE(reads.toStdString());
       EXPECT_FALSE(reads.isEmpty());
-      std::optional<QString> told;
-      for (const auto& event : bus.events) {
-        const bool named = event.type == QAccessible::NameChanged ||
-                           (event.type == QAccessible::ValueChanged && event.role == QAccessible::ComboBox);
-        if (named && event.object == picker) told = event.name;
-      }
-      if (told) EXPECT_EQ(told->toStdString(), reads.toStdString());
+      const auto told = names.told.find(picker);
+      ASSERT_NE(told, names.told.end()) << "its name was never told";
+      EXPECT_EQ(told->second.toStdString(), reads.toStdString());
     }
     EXPECT_GE(pickers, sheet.pickers);
     closeDialogs();
@@ -721,6 +733,7 @@ TEST(AccessibleNamesTest, ListsAreNamedAndRowsReadTheirExplanation) {
 
   f.router().setTab(AppTab::goals);
   QApplication::processEvents();
+  ASSERT_TRUE(test::activate(f.window.get()));
   test::press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
   QTest::qWait(20);
   auto* picker = qobject_cast<GoalTemplatePicker*>(QApplication::activeModalWidget());
@@ -771,6 +784,27 @@ TEST(AccessibleNamesTest, RightToLeftTextsReadWithoutDirectionMarks) {
     }
     EXPECT_GT(read, 20);
     f.window.reset();
+  }
+}
+
+// The tab row reads as the tab it shows: each change of tab tells the new
+// name, so a screen reader does not call it by the tab left.
+TEST(AccessibleNamesTest, TheTabRowTellsTheTabItShows) {
+  WindowFixture f;
+  f.open();
+  auto* tabs = f.window->findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  QWidget* row = tabs->tabBar();
+  const ToldNames names;
+  for (const Qt::Key key : {Qt::Key_2, Qt::Key_3, Qt::Key_1}) {
+    test::press(key, Qt::ControlModifier);
+    QTest::qWait(20);
+    const QString reads = QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+    SCOPED_TRACE(reads.toStdString());
+    ASSERT_EQ(reads, tabs->tabText(tabs->currentIndex()));
+    const auto told = names.told.find(row);
+    ASSERT_NE(told, names.told.end()) << "its name was never told";
+    EXPECT_EQ(told->second.toStdString(), reads.toStdString());
   }
 }
 

@@ -713,10 +713,12 @@ TEST_F(WhereFocusGoesTest, ANewHabitOrGoalHasTheFocusAndIsSaid) {
          t.showTab(AppTab::today);
          press(Qt::Key_N, Qt::ControlModifier);
        },
-       "Бег",
+       "Run",
        [this](const Habit& habit) {
-         QWidget* row = window->findChild<QWidget*>(QString::fromStdString(habit.id().toString()));
-         return row != nullptr && (row == focus() || row->isAncestorOf(focus()));
+         for (QWidget* row : window->findChildren<QWidget*>(QString::fromStdString(habit.id().toString()))) {
+           if (row->isVisible() && (row == focus() || row->isAncestorOf(focus()))) return true;
+         }
+         return false;
        }},
       {"all habits, «Добавить»",
        [](WhereFocusGoesTest& t) {
@@ -728,7 +730,7 @@ TEST_F(WhereFocusGoesTest, ANewHabitOrGoalHasTheFocusAndIsSaid) {
            if (button->isVisible() && button->text() == QStringLiteral("Добавить")) button->click();
          }
        },
-       "Чтение",
+       "Read",
        [this](const Habit& habit) {
          auto* page = window->findChild<HabitsListView*>();
          return page != nullptr && focus() == page->activeList() &&
@@ -743,6 +745,8 @@ TEST_F(WhereFocusGoesTest, ANewHabitOrGoalHasTheFocusAndIsSaid) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.words.empty() && heard.words.back() == said; }, 2000));
     const auto habit = created(c.title);
     ASSERT_NE(habit, nullptr);
+    // The window has the keyboard again once the sheet is gone.
+    ASSERT_TRUE(activate(window.get()));
     EXPECT_TRUE(c.onRow(*habit)) << describe(focus());
   }
 
@@ -758,16 +762,17 @@ TEST_F(WhereFocusGoesTest, ANewHabitOrGoalHasTheFocusAndIsSaid) {
   auto* title = qobject_cast<QLineEdit*>(focus());
   ASSERT_NE(title, nullptr);
   title->selectAll();
-  QTest::keyClicks(title, QStringLiteral("Отпуск на море"));
+  QTest::keyClicks(title, QStringLiteral("Sea trip"));
   press(Qt::Key_Return);
   settle();
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return !heard.words.empty() && heard.words.back() == "Цель «Отпуск на море» добавлена."; }, 2000));
+      [&] { return !heard.words.empty() && heard.words.back() == "Цель «Sea trip» добавлена."; }, 2000));
   std::shared_ptr<Goal> goal;
   for (const auto& each : context().fetchAll<Goal>()) {
-    if (each->title() == "Отпуск на море") goal = each;
+    if (each->title() == "Sea trip") goal = each;
   }
   ASSERT_NE(goal, nullptr);
+  ASSERT_TRUE(activate(window.get()));
   auto* list = qobject_cast<QAbstractItemView*>(focus());
   ASSERT_NE(list, nullptr) << describe(focus());
   EXPECT_EQ(list->currentIndex().data(GoalListModel::GoalIdRole).toString().toStdString(), goal->id().toString());

@@ -106,36 +106,6 @@ HeardNotices::HeardNotices() {
   });
 }
 
-namespace {
-
-BusEvents* recording = nullptr;
-
-void record(QAccessibleEvent* event) {
-  if (recording == nullptr) return;
-  const QAccessible::Event type = event->type();
-  BusEvents::Event heard{type, event->object(), QAccessible::NoRole, {}};
-  // An element going away is not read: its widget may be half destroyed.
-  if (type != QAccessible::ObjectDestroyed && type != QAccessible::ObjectHide) {
-    if (QAccessibleInterface* element = event->accessibleInterface(); element != nullptr && element->isValid()) {
-      heard.role = element->role();
-      heard.name = element->text(QAccessible::Name);
-    }
-  }
-  recording->events.push_back(std::move(heard));
-}
-
-}  // namespace
-
-BusEvents::BusEvents() {
-  recording = this;
-  previous = QAccessible::installUpdateHandler(record);
-}
-
-BusEvents::~BusEvents() {
-  QAccessible::installUpdateHandler(previous);
-  recording = nullptr;
-}
-
 RootHooks WindowFixture::hooks() {
   RootHooks all;
   all.mascot = &mascot;

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <QAccessible>
-#include <QPointer>
-#include <QString>
 #include <QtCore/qnamespace.h>
 
 #include "app/app_mascot.h"
@@ -83,28 +80,6 @@ struct HeardNotices {
   HeardNotices();
   std::vector<std::string> words;
   Subscription watch;
-};
-
-// What Qt hands to the accessibility bus, in order, from the making on:
-// each event's kind, its element's widget and role, and the element's name
-// as the bridge reads it with the event (it sends a picker's name with each
-// change of its value). One at a time; it takes the events from Qt's bridge
-// while it lives.
-struct BusEvents {
-  struct Event {
-    QAccessible::Event type;
-    QPointer<QObject> object;
-    QAccessible::Role role;
-    QString name;
-  };
-
-  BusEvents();
-  ~BusEvents();
-  BusEvents(const BusEvents&) = delete;
-  BusEvents& operator=(const BusEvents&) = delete;
-
-  std::vector<Event> events;
-  QAccessible::UpdateHandler previous;
 };
 
 }  // namespace test

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QToolTip>
 
+#include "ui/components/accessible_events.h"
+
 namespace quelto {
 namespace {
 
@@ -79,11 +81,43 @@ class RoleElement : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override { return spokenText(QAccessibleWidget::text(kind)); }
 };
 
+// A label read as its text says it, as Qt's own element reads it, with the
+// label naming its buddy.
+class SpokenLabel : public QAccessibleWidget {
+ public:
+  explicit SpokenLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      const auto* label = static_cast<const QLabel*>(widget());
+      QString shown = label->text();
+      // A label that names a field shows its mnemonic mark; it is not read.
+      if (label->buddy() != nullptr) shown.remove(u'&');
+      return spokenText(shown);
+    }
+    return spokenText(QAccessibleWidget::text(kind));
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto all = QAccessibleWidget::relations(match);
+    QWidget* buddy = static_cast<const QLabel*>(widget())->buddy();
+    if ((match & QAccessible::Labelled) != 0 && buddy != nullptr) {
+      all.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+    }
+    return all;
+  }
+};
+
 QAccessibleInterface* namedElement(const QString& /*className*/, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   if (auto* picker = qobject_cast<QComboBox*>(object)) return new NamedPicker(picker);
   if (const QVariant role = object->property(kRole); role.isValid()) {
     return new RoleElement(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+  }
+  // A label that is a notice (see accessible_events.h) reads as one.
+  if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && !object->property("queltoNotice").toBool()) {
+    return new SpokenLabel(label);
   }
   return nullptr;
 }
@@ -144,7 +178,7 @@ void nameByLabel(QWidget& field, QLabel& label) {
   // assistive technology its name then, still empty, and a screen reader
   // keeps that; the name it has now is told.
   QAccessibleEvent named(&field, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&named);
+  sendAccessibleEvent(named);
 }
 
 void installPickerNames() { installFactory(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "domain/interface_language.h"
 #include "platform/settings.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/app_router.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -38,6 +40,10 @@ TabHost::TabHost(AppRouter& router, Settings& settings, std::function<QWidget*(A
   setDocumentMode(true);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
     if (rebuilding_ || index < 0 || index >= static_cast<int>(order_.size())) return;
+    // Qt reads the tab row by the name of its current tab but tells no
+    // change of it: a screen reader would go on calling it by the tab left.
+    QAccessibleEvent named(tabBar(), QAccessible::NameChanged);
+    sendAccessibleEvent(named);
     // The screen first, so that it is on view when the router's followers hear of the tab.
     buildScreen(index);
     settleFocus(false);

@@ -161,7 +161,7 @@ QWidget* goalStepRow(const GoalStepRowModel& model, std::function<void()> onTogg
   auto* mark = new MarkButton(model.state, 30, std::nullopt, row);
   mark->setObjectName(QStringLiteral("mark"));
   mark->setEnabled(model.enabled);
-  mark->setAccessibleName(QString::fromStdString(model.markLabel));
+  mark->setAccessibleName(spokenText(model.markLabel));
   onClick(mark, std::move(onToggle));
   layout->addWidget(mark);
   auto* texts = new QVBoxLayout;

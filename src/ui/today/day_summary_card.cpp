@@ -7,6 +7,7 @@
 
 #include "mascot/tovi_center.h"
 #include "platform/reduced_motion.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -77,7 +78,7 @@ DaySummaryCard::DaySummaryCard(const DaySummaryCardModel& model, std::function<v
     if (focusStatus) stack->addWidget(new ToviFocusLineView(*tovi, std::move(focusStatus), this));
   }
 
-  QString spoken = QString::fromStdString(model.caption + ". " + model.headline);
+  QString spoken = spokenText(model.caption + ". " + model.headline);
   setAccessibleName(spoken);
 }
 
@@ -101,7 +102,7 @@ bool DaySummaryCard::setModel(const DaySummaryCardModel& model) {
   if (monthLine_ != nullptr) setText(monthLine_, *model.monthLine, *old.monthLine);
   if (badge_ != nullptr && model.dayComplete != old.dayComplete) badge_->setDone(model.dayComplete);
   if (model.caption != old.caption || model.headline != old.headline) {
-    setAccessibleName(QString::fromStdString(model.caption + ". " + model.headline));
+    setAccessibleName(spokenText(model.caption + ". " + model.headline));
   }
   return true;
 }

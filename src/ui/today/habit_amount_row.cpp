@@ -139,8 +139,8 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
   callbacks_ = std::move(callbacks);
   mark_->setState(model.state, model.fraction);
   mark_->setEnabled(model.markEnabled);
-  mark_->setAccessibleName(QString::fromStdString(model.markLabel));
-  mark_->setAccessibleDescription(QString::fromStdString(model.markHint));
+  mark_->setAccessibleName(spokenText(model.markLabel));
+  mark_->setAccessibleDescription(spokenText(model.markHint));
   mark_->setToolTip(QString::fromStdString(model.markHint));
   // Texts are set only when they change: a new text lays the list out again.
   if (first || model.title != old.title) {

@@ -64,8 +64,8 @@ void HabitCheckRow::setModel(const HabitRowModel& model, std::function<void()> o
   action_ = std::move(action);
   mark_->setState(model.state, std::nullopt);
   mark_->setEnabled(model.markEnabled);
-  mark_->setAccessibleName(QString::fromStdString(model.markLabel));
-  mark_->setAccessibleDescription(QString::fromStdString(model.markHint));
+  mark_->setAccessibleName(spokenText(model.markLabel));
+  mark_->setAccessibleDescription(spokenText(model.markHint));
   mark_->setToolTip(QString::fromStdString(model.markHint));
   // Texts are set only when they change: a new text lays the list out again.
   if (model.title != model_.title || title_->text().isEmpty()) {

@@ -14,6 +14,7 @@
 #include "domain/localization.h"
 #include "store/goal.h"
 #include "ui/components/accessible_actions.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/colors.h"
 #include "ui/components/readable_ink.h"
@@ -270,7 +271,7 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   layout->setSpacing(8);
 
   auto* header = new OpenArea(frame);
-  header->setAccessibleName(qt(card.accessibilityLabel));
+  header->setAccessibleName(spokenText(card.accessibilityLabel));
   header->setAccessibleDescription(qt(localized("Открыть цель")));
   header->addActions(frame->actions());
   exposeNamedActions(*header);
@@ -323,7 +324,7 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   if (card.quickAction) {
     auto* quick = new QuickButton(qt(card.quickActionTitle));
     quick->setObjectName(QStringLiteral("quickAction"));
-    quick->setAccessibleDescription(qt(card.quickActionHint));
+    quick->setAccessibleDescription(spokenText(card.quickActionHint));
     quick->setToolTip(qt(card.quickActionTitle));
     const GoalQuickAction action = *card.quickAction;
     connect(quick, &QPushButton::clicked, this, [this, action, goal] { actions().quickMark(action, goal); });

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "ui/components/accessible_names.h"
 #include "ui/components/status_checkbox.h"
 
 namespace quelto {
@@ -33,7 +34,7 @@ LiveLine::LiveLine(QWidget* parent) : QWidget(parent) {
 void LiveLine::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
-  setAccessibleName(text);
+  setAccessibleName(spokenText(text));
   update();
 }
 

@@ -423,14 +423,21 @@ void TodayScreen::showCreated(const std::shared_ptr<Habit>& habit) {
     if (allHabits_ && navigation_->top() == allHabits_) {
       row = allHabits_->focusHabit(id);
     } else if (navigation_->top() == nullptr || navigation_->top()->isAncestorOf(dayContent_)) {
-      row = dayContent_->findChild<QWidget*>(QString::fromStdString(id.toString()));
+      for (QWidget* each : dayContent_->findChildren<QWidget*>(QString::fromStdString(id.toString()))) {
+        if (each->isVisible()) row = each;
+      }
     }
     if (row != nullptr && row->isVisible()) {
-      // The row's first stop: itself or the first of its controls.
+      // The row's first stop: itself or the first of its controls in the
+      // window's Tab order.
       QWidget* stop = (row->focusPolicy() & Qt::TabFocus) != 0 ? row : nullptr;
-      for (QWidget* each = row->nextInFocusChain(); stop == nullptr && each != row && row->isAncestorOf(each);
+      QWidget* start = row->window();
+      for (QWidget* each = start->nextInFocusChain(); stop == nullptr && each != start;
            each = each->nextInFocusChain()) {
-        if (each->isVisible() && each->isEnabled() && (each->focusPolicy() & Qt::TabFocus) != 0) stop = each;
+        if (row->isAncestorOf(each) && each->isVisible() && each->isEnabled() &&
+            (each->focusPolicy() & Qt::TabFocus) != 0) {
+          stop = each;
+        }
       }
       if (stop != nullptr) stop->setFocus(Qt::OtherFocusReason);
     }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/reduced_motion.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -69,10 +70,10 @@ class DayCell : public QAbstractButton {
     // The place stays reserved when the day has nothing scheduled.
     if (first || cell.hasRing != old.hasRing) ring_->setVisible(cell.hasRing);
     if (first || cell.accessibilityLabel != old.accessibilityLabel) {
-      setAccessibleName(QString::fromStdString(cell.accessibilityLabel));
+      setAccessibleName(spokenText(cell.accessibilityLabel));
     }
     if (first || cell.accessibilityValue != old.accessibilityValue) {
-      setAccessibleDescription(QString::fromStdString(cell.accessibilityValue));
+      setAccessibleDescription(spokenText(cell.accessibilityValue));
     }
     setChecked(cell.selected);
     if (cell.selected != old.selected || cell.isToday != old.isToday) {
