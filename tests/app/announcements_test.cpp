@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,12 +35,13 @@
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/undo_bar.h"
+#include "ui/goals/goal_detail_model.h"
+#include "ui/goals/goal_detail_view.h"
 #include "ui/habits/habit_history_view.h"
 #include "ui/habits/habit_month_grid.h"
 #include "ui/mascot/tovi_reaction_overlay.h"
 #include "ui/root/root_model.h"
 #include "ui/today/day_note_field.h"
-#include "ui/today/habit_amount_sheet.h"
 #include "ui/today/today_screen.h"
 
 namespace quelto {
@@ -426,41 +428,69 @@ TEST(AnnouncementsTest, TheDayKeysSayTheDayShown) {
   }
 }
 
-// A typed amount that does not read is refused aloud as well as on screen:
-// the field tells why, the words are spoken as the text turns unreadable,
-// and Return, which then presses nothing, has them spoken again.
+// A typed amount that does not read is refused aloud as well as on screen,
+// in each sheet that takes one: the field tells why, the words are spoken
+// as the text turns unreadable, and Return, which then presses nothing, has
+// them spoken again.
 TEST(AnnouncementsTest, AnAmountThatDoesNotReadIsRefusedAloud) {
   WindowFixture f;
   const auto water = f.addAmountHabit("Вода", "стаканов", 8000);
+  const auto weight = f.addGoal("Вес", "change");
   const HeardNotices heard;
   f.open();
-  f.router().setTab(AppTab::today);
-  QApplication::processEvents();
-  f.window->findChild<TodayScreen*>()->model().openAmountEntry(water, f.today());
-  QTest::qWait(20);
-  auto* sheet = qobject_cast<HabitAmountSheet*>(QApplication::activeModalWidget());
-  ASSERT_NE(sheet, nullptr);
-  ASSERT_TRUE(test::activate(sheet));
-  const std::string why = "Количество — число, например 3 или 2,5.";
-  QLineEdit* field = sheet->field();
-  QTest::keyClicks(field, QStringLiteral("x"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.words.empty(); }, 2000));
-  EXPECT_EQ(heard.words.back(), why);
-  EXPECT_EQ(heard.words.size(), 1u) << "said once as it turned unreadable";
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).toStdString(), why);
-  bool shown = false;
-  for (QLabel* label : sheet->findChildren<QLabel*>()) shown |= label->isVisible() && label->text().toStdString() == why;
-  EXPECT_TRUE(shown) << "and stands on screen";
-  QTest::keyClick(field, Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return heard.words.size() == 2; }, 2000));
-  EXPECT_EQ(heard.words.back(), why);
-  EXPECT_TRUE(sheet->isVisible());
-  // Mended, the field no longer tells the reason.
-  field->selectAll();
-  QTest::keyClicks(field, QStringLiteral("3"));
-  EXPECT_EQ(field->text().toStdString(), "3");
-  EXPECT_NE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).toStdString(), why);
-  sheet->reject();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    const char* why;
+  } kSheets[] = {
+      {"a habit's amount",
+       [&] {
+         f.router().setTab(AppTab::today);
+         QApplication::processEvents();
+         f.window->findChild<TodayScreen*>()->model().openAmountEntry(water, f.today());
+       },
+       "Количество — число, например 3 или 2,5."},
+      {"a goal's entry",
+       [&] {
+         f.router().openGoal(weight->id(), std::nullopt);
+         QApplication::processEvents();
+         f.window->findChild<GoalDetailView*>()->model().updateSheets([](auto& s) { s.addingLog = true; });
+       },
+       "Значение — число, например 79,5."},
+  };
+  for (const auto& c : kSheets) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    QTest::qWait(20);
+    QWidget* sheet = QApplication::activeModalWidget();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(test::activate(sheet));
+    const std::string why = c.why;
+    auto* field = sheet->findChild<QLineEdit*>(QStringLiteral("amountField"));
+    ASSERT_NE(field, nullptr);
+    const std::size_t before = heard.words.size();
+    QTest::keyClicks(field, QStringLiteral("x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.words.size() > before; }, 2000));
+    EXPECT_EQ(heard.words.back(), why);
+    QTest::keyClicks(field, QStringLiteral("y"));
+    QTest::qWait(20);
+    EXPECT_EQ(heard.words.size(), before + 1) << "said once as it turned unreadable";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).toStdString(), why);
+    bool shown = false;
+    for (QLabel* label : sheet->findChildren<QLabel*>()) shown |= label->isVisible() && label->text().toStdString() == why;
+    EXPECT_TRUE(shown) << "and stands on screen";
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.words.size() == before + 2; }, 2000));
+    EXPECT_EQ(heard.words.back(), why);
+    EXPECT_TRUE(sheet->isVisible());
+    // Mended, the field no longer tells the reason.
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("3"));
+    EXPECT_EQ(field->text().toStdString(), "3");
+    EXPECT_NE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).toStdString(), why);
+    static_cast<QDialog*>(sheet)->reject();
+    test::settle();
+  }
 }
 
 }  // namespace

@@ -129,6 +129,13 @@ void announce(QWidget& from, const QString& words) {
   });
 }
 
+void tellRefusal(QWidget& field, const QString& why) {
+  const QString spoken = spokenText(why);
+  if (spoken == field.accessibleDescription()) return;
+  field.setAccessibleDescription(spoken);
+  announce(field, spoken);
+}
+
 void announceAgain(QWidget& notice) {
   if (!notice.isVisible()) return;
   // Screen readers speak a notification when it turns to showing; Qt's

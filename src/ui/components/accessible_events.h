@@ -46,4 +46,11 @@ void announceAgain(QWidget& notice);
 //   announce(*field, why);
 void announce(QWidget& from, const QString& words);
 
+// Makes `field` tell why what was typed into it is refused: `why` becomes
+// its accessible description and is announced as it comes or changes; an
+// empty `why` takes the description back. The sheet shows `why` on screen
+// itself. Main thread only.
+//   tellRefusal(*amount, model.isValid() ? QString() : footer);
+void tellRefusal(QWidget& field, const QString& why);
+
 }  // namespace quelto

@@ -8,7 +8,6 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "ui/components/accessible_events.h"
-#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -155,10 +154,7 @@ void HabitAmountSheet::sync() {
   saveButton_->setEnabled(model_.isValid());
   // A text that does not read is refused aloud as it turns so, and the
   // field tells why for as long as it stays.
-  const QString why = model_.isValid() ? QString() : spokenText(model_.footer());
-  if (why == field_->accessibleDescription()) return;
-  field_->setAccessibleDescription(why);
-  if (!why.isEmpty()) announce(*field_, why);
+  tellRefusal(*field_, model_.isValid() ? QString() : qt(model_.footer()));
 }
 
 void HabitAmountSheet::save() {

@@ -9,6 +9,7 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -79,6 +80,10 @@ GoalLogSheet::GoalLogSheet(std::shared_ptr<Goal> goal, std::shared_ptr<GoalLog> 
     form_.amountText = text.toStdString();
     sync();
   });
+  // Return on an amount that does not read presses nothing: it says why.
+  connect(amount_, &QLineEdit::returnPressed, this, [this] {
+    if (!form_.amountText.empty() && !form_.parsedAmount()) announce(*amount_, qs(form_.footer()));
+  });
   connect(note_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.note = text.toStdString(); });
   connect(date_, &QDateEdit::dateChanged, this, [this] { form_.date = logDateOf(*date_); });
   sync();
@@ -93,6 +98,9 @@ void GoalLogSheet::sync() {
   footer_->setText(qs(form_.footer()));
   footer_->setVisible(!form_.footer().empty());
   save_->setEnabled(form_.canSave());
+  // The footer says why a typed amount does not read; the field says it too.
+  const bool refused = !form_.amountText.empty() && !form_.parsedAmount();
+  tellRefusal(*amount_, refused ? qs(form_.footer()) : QString());
 }
 
 void GoalLogSheet::save() {
