@@ -12,6 +12,7 @@
 #include "domain/white_space.h"
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
+#include "operations/held_record.h"
 #include "operations/undo_center.h"
 #include "store/habit.h"
 #include "ui/today/habit_day_actions.h"
@@ -116,6 +117,11 @@ HabitAmountSheetModel::SaveOutcome HabitAmountSheetModel::save(ModelContext& con
   refusal_.clear();
   const auto parsed = value();
   if (!parsed || *parsed < 0) return SaveOutcome::refused;
+  // The sheet may stay open across a reload of the store: it writes into
+  // the habit the store holds now, and fails aloud when it holds none.
+  auto stored = recordToChange<Habit>(habit_->id(), context, services);
+  if (!stored) return SaveOutcome::failed;
+  habit_ = std::move(stored);
   if (*parsed == shownAmount(fetchDayAmount(*habit_, date_, context), quantity_)) return SaveOutcome::unchanged;
   if (std::string why = refusalFor(*parsed); !why.empty()) {
     refusal_ = std::move(why);

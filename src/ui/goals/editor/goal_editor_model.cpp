@@ -14,6 +14,7 @@
 #include "domain/white_space.h"
 #include "operations/data_services.h"
 #include "operations/goal_deletion.h"
+#include "operations/held_record.h"
 #include "operations/save_path.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
@@ -399,6 +400,13 @@ bool GoalEditorModel::save() {
 bool GoalEditorModel::write() {
   addStep();
   const bool creating = goal_ == nullptr;
+  if (!creating) {
+    // The sheet may stay open across a reload of the store: it writes into
+    // the goal the store holds now, and fails aloud when it holds none.
+    auto stored = recordToChange<Goal>(goal_->id(), context_, services_);
+    if (!stored) return false;
+    goal_ = std::move(stored);
+  }
   const std::shared_ptr<Goal> goal = creating ? createGoal() : goal_;
   Goal& g = *goal;
 
@@ -486,7 +494,11 @@ bool GoalEditorModel::write() {
   return true;
 }
 
-bool GoalEditorModel::deleteGoal() { return goal_ && quelto::deleteGoal(goal_, context_, services_); }
+bool GoalEditorModel::deleteGoal() {
+  if (!goal_) return false;
+  const auto stored = recordToChange<Goal>(goal_->id(), context_, services_);
+  return stored && quelto::deleteGoal(stored, context_, services_);
+}
 
 std::string GoalEditorModel::deleteMessage() {
   return localized("Шаги, записи и действия цели будут удалены. Связанные привычки и их история сохранятся.");
