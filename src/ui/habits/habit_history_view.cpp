@@ -150,7 +150,7 @@ void HabitHistoryView::buildPage() {
   edit->setAutoRaise(true);
   edit->setText(qs(localized("Изменить")));
   connect(edit, &QToolButton::clicked, this, [this] {
-    if (callbacks_.onEdit && followStoreToChange()) callbacks_.onEdit(habit_);
+    if (callbacks_.onEdit && followStore()) callbacks_.onEdit(habit_);
   });
   bar->addWidget(edit);
   layout->addWidget(toolbar);
@@ -397,7 +397,7 @@ void HabitHistoryView::clickObligation(std::size_t index) {
 
 HabitAmountSheet* HabitHistoryView::enterAmount(LocalDate day) {
   if (amountSheet_) amountSheet_->close();
-  if (!followStoreToChange()) return nullptr;
+  if (!followStore()) return nullptr;
   auto* sheet = new HabitAmountSheet(habit_, day, today_, context_, services_, undo_, this);
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   sheet->open();

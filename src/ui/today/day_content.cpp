@@ -288,10 +288,17 @@ bool DayContent::eventFilter(QObject* watched, QEvent* event) {
 
 void DayContent::runMenuAction(const Uuid& habitID, HabitMenuItem::Action action) {
   // A row outlives a reload of the store while its text stays: it acts on
-  // the habit the store holds now, and a change of one it no longer holds
-  // fails aloud.
-  const auto habit = recordToChange<Habit>(habitID, context_, services_);
-  if (!habit) return;
+  // the habit the store holds now. For a habit it no longer holds nothing
+  // opens, and a change fails aloud.
+  const auto habit = currentRecord<Habit>(habitID, context_);
+  if (!habit) {
+    using Action = HabitMenuItem::Action;
+    if (action == Action::decrease || action == Action::resetDay || action == Action::archive ||
+        action == Action::markNotDone) {
+      failChangeOfGoneRecord(context_, services_);
+    }
+    return;
+  }
   switch (action) {
     case HabitMenuItem::Action::enterAmount:
       if (callbacks_.onEnterAmount) callbacks_.onEnterAmount(habit, date_);
@@ -326,7 +333,7 @@ KeyedRows::Row DayContent::habitRow(const std::shared_ptr<Habit>& habit, const H
         history,
         withHabit(id, [this, range, state](Habit& current) { actions().toggleMark(current, state, range); }),
         withHabit(id, [this](Habit& current) { actions().stepAmount(current, +1); }), [this, id] {
-          if (const auto current = recordToChange<Habit>(id, context_, services_); current && callbacks_.onTimer) {
+          if (const auto current = currentRecord<Habit>(id, context_); current && callbacks_.onTimer) {
             callbacks_.onTimer(current);
           }
         }};
