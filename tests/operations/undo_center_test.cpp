@@ -69,14 +69,14 @@ TEST_F(UndoCenterTest, UndoingAPeriodToggleRestoresEveryDayOfThePeriod) {
   undo.showHabitMarks(*habit, month, "Отметка снята: Зарядка", *context);
   togglePeriodMark(*habit, month, day(20250310), today, *context, services);
   ASSERT_TRUE(fetchCompletions(habit->id(), month, *context).empty());
-  togglePeriodMark(*habit, month, day(20250312), today, *context, services);  // a mark made after the entry
+  clock.advance(1);
 
   undo.perform(*context);
 
   EXPECT_EQ(rowsOf(*habit, day(20250303)), (Rows{{true, 0}}));
   EXPECT_EQ(rowsOf(*habit, day(20250305)), (Rows{{false, 0}}));
-  EXPECT_TRUE(rowsOf(*habit, day(20250312)).empty());
-  EXPECT_EQ(stampOf(*habit, day(20250312)), clock.now());
+  EXPECT_EQ(stampOf(*habit, day(20250303)), clock.now());
+  EXPECT_EQ(stampOf(*habit, day(20250305)), clock.now());
   EXPECT_EQ(reopen()->count<Completion>(), 2u);
 }
 
@@ -84,9 +84,10 @@ TEST_F(UndoCenterTest, AnEntryLastsTenSecondsFromTheLatestChange) {
   const auto habit = addHabit(HabitMeasure::check);
   int changes = 0;
   const auto watch = undo.observe([&] { ++changes; });
-  undo.showHabitMarks(*habit, DayRange(today), "первое", *context);
+  const UndoCenter::HabitMarks marks{habit->id(), DayRange(today), {}};
+  undo.show(marks, "первое");
   scheduler.advance(6);
-  undo.showHabitMarks(*habit, DayRange(today), "второе", *context);
+  undo.show(marks, "второе");
   scheduler.advance(6);
   ASSERT_TRUE(undo.entry());
   EXPECT_EQ(undo.entry()->message, "второе");
@@ -115,7 +116,7 @@ TEST_F(UndoCenterTest, AKeptEntryOutlastsItsTenSecondsUntilLetGo) {
     const auto habit = addHabit(HabitMeasure::check);
     const double start = scheduler.elapsed();
     const auto at = [&](double seconds) { scheduler.advance(start + seconds - scheduler.elapsed()); };
-    centre.showHabitMarks(*habit, DayRange(today), "Выполнено: Зарядка", *context);
+    centre.show(UndoCenter::HabitMarks{habit->id(), DayRange(today), {}}, "Выполнено: Зарядка");
     std::vector<double> emptyAt;
     const auto watch = centre.observe([&] {
       if (!centre.entry()) emptyAt.push_back(scheduler.elapsed() - start);
@@ -133,15 +134,38 @@ TEST_F(UndoCenterTest, AKeptEntryOutlastsItsTenSecondsUntilLetGo) {
 
 TEST_F(UndoCenterTest, ANewEntryWhileKeptLastsItsOwnTenSeconds) {
   const auto habit = addHabit(HabitMeasure::check);
-  undo.showHabitMarks(*habit, DayRange(today), "первое", *context);
+  const UndoCenter::HabitMarks marks{habit->id(), DayRange(today), {}};
+  undo.show(marks, "первое");
   undo.setKept(true);
   scheduler.advance(12);
-  undo.showHabitMarks(*habit, DayRange(today), "второе", *context);
+  undo.show(marks, "второе");
   undo.setKept(false);
   scheduler.advance(9);
   ASSERT_TRUE(undo.entry());
   EXPECT_EQ(undo.entry()->message, "второе");
   scheduler.advance(1);
+  EXPECT_FALSE(undo.entry());
+}
+
+// Marks recorded before their change are offered once a save made it:
+// nothing is said before, and a change refused without a save offers
+// nothing, also when a later save by another hand changes the same days.
+TEST_F(UndoCenterTest, MarksAreOfferedOnlyOnceTheirChangeIsSaved) {
+  const auto habit = addHabit(HabitMeasure::check, std::nullopt, Cadence::monthly);
+  int changes = 0;
+  const auto watch = undo.observe([&] { ++changes; });
+  undo.showHabitMarks(*habit, DayRange(today), "Выполнено: Зарядка", *context);
+  EXPECT_FALSE(undo.entry());
+  EXPECT_EQ(changes, 0);
+  toggleHabitDay(*habit, today, today, *context, services);
+  EXPECT_TRUE(undo.entry());
+  EXPECT_EQ(changes, 1);
+
+  undo.clear();
+  undo.showHabitMarks(*habit, DayRange(today), "Не выполнено: Зарядка", *context, true);
+  markHabitDayFailed(*habit, today, today, *context, services);  // refused: a monthly habit
+  scheduler.advance(0);
+  toggleHabitDay(*habit, today, today, *context, services);  // another writer
   EXPECT_FALSE(undo.entry());
 }
 
