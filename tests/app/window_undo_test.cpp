@@ -20,6 +20,7 @@
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/undo_bar.h"
+#include "ui/qt_app.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
 
@@ -94,6 +95,7 @@ TEST(WindowUndoTest, AnUndoNeverWritesOverAnotherWritersLaterChange) {
     QApplication::processEvents();
     EXPECT_EQ(undoOf(f).entry().has_value(), c.undone) << "the offer after the other writer";
 
+    ASSERT_TRUE(test::activate(f.window.get()));
     press(Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
 
@@ -122,6 +124,7 @@ TEST(WindowUndoTest, AChangeThatFailedToSaveIsNotOfferedAsDone) {
     f.open();
     f.router().setTab(AppTab::today);
     QApplication::processEvents();
+    ASSERT_TRUE(test::activate(f.window.get()));
     const HeardNotices heard;
     QAbstractButton* control = c.control(f);
     ASSERT_NE(control, nullptr);
@@ -155,8 +158,9 @@ TEST(WindowUndoTest, UndoInTheQuickAddFieldBringsNoAddedNameBack) {
   QApplication::processEvents();
   auto* field = f.window->findChild<QWidget*>(QStringLiteral("quickAdd"))->findChild<QLineEdit*>();
   ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(test::activate(f.window.get()));
   field->setFocus(Qt::TabFocusReason);
-  QTest::keyClicks(field, QStringLiteral("Чтение"));
+  test::typeInto(field, QStringLiteral("Чтение"));
   press(Qt::Key_Return);
   QApplication::processEvents();
   ASSERT_EQ(f.context().count<Habit>(), 2u);
