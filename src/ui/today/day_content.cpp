@@ -274,7 +274,9 @@ void DayContent::updateQuickAddButton() {
 
 void DayContent::submitQuickAdd() {
   std::string title = quickField_->text().toStdString();
-  if (actions().quickAdd(title)) quickField_->clear();
+  // Emptied as a new field, not as an edit: the field's own undo would
+  // bring the name back for a second habit of it.
+  if (actions().quickAdd(title)) quickField_->setText(QString());
 }
 
 bool DayContent::eventFilter(QObject* watched, QEvent* event) {

@@ -28,13 +28,25 @@ std::int64_t shownAmount(std::int64_t recorded, const HabitQuantity& quantity) {
 HabitAmountSheetModel::HabitAmountSheetModel(std::shared_ptr<Habit> habit, LocalDate date, LocalDate today)
     : habit_(std::move(habit)), date_(date), today_(today), quantity_(habit_->quantity(date)) {}
 
-void HabitAmountSheetModel::setText(std::string text) { text_ = std::move(text); }
+void HabitAmountSheetModel::setText(std::string text) {
+  text_ = std::move(text);
+  edited_ = true;
+}
 
 bool HabitAmountSheetModel::load(const ModelContext& context) {
   if (loaded_) return false;
   loaded_ = true;
+  recorded_ = shownAmount(fetchDayAmount(*habit_, date_, context), quantity_);
+  text_ = recorded_ > 0 ? milliNumberText(recorded_, 3) : std::string();
+  return true;
+}
+
+bool HabitAmountSheetModel::follow(const ModelContext& context) {
+  if (!loaded_ || edited_) return false;
   const std::int64_t current = shownAmount(fetchDayAmount(*habit_, date_, context), quantity_);
-  text_ = current > 0 ? milliNumberText(current, 3) : std::string();
+  if (current == recorded_) return false;
+  recorded_ = current;
+  text_ = recorded_ > 0 ? milliNumberText(recorded_, 3) : std::string();
   return true;
 }
 
@@ -76,17 +88,17 @@ bool HabitAmountSheetModel::showsNorm() const { return quantity_.measure == Habi
 
 void HabitAmountSheetModel::stepDown() {
   const std::int64_t base = value().value_or(0);
-  text_ = milliNumberText(std::max<std::int64_t>(base - step(), 0), 3);
+  setText(milliNumberText(std::max<std::int64_t>(base - step(), 0), 3));
 }
 
 void HabitAmountSheetModel::stepUp() {
   const std::int64_t base = value().value_or(0);
   // A typed number near the 64-bit limit stays put rather than wrapping.
   const std::int64_t next = base > INT64_MAX - step() ? base : base + step();
-  text_ = milliNumberText(std::max<std::int64_t>(next, 0), 3);
+  setText(milliNumberText(std::max<std::int64_t>(next, 0), 3));
 }
 
-void HabitAmountSheetModel::setNorm() { text_ = milliNumberText(quantity_.target, 3); }
+void HabitAmountSheetModel::setNorm() { setText(milliNumberText(quantity_.target, 3)); }
 
 std::string HabitAmountSheetModel::footer() const {
   if (reading().fault == AmountReading::Fault::tooLarge) return amountTooLargeText();
@@ -122,7 +134,16 @@ HabitAmountSheetModel::SaveOutcome HabitAmountSheetModel::save(ModelContext& con
   auto stored = recordToChange<Habit>(habit_->id(), context, services);
   if (!stored) return SaveOutcome::failed;
   habit_ = std::move(stored);
-  if (*parsed == shownAmount(fetchDayAmount(*habit_, date_, context), quantity_)) return SaveOutcome::unchanged;
+  const std::int64_t current = shownAmount(fetchDayAmount(*habit_, date_, context), quantity_);
+  if (*parsed == current) return SaveOutcome::unchanged;
+  if (loaded_ && current != recorded_) {
+    // Written over silently, the other change would be lost.
+    recorded_ = current;
+    refusal_ = localizedFormat("Пока форма была открыта, запись изменилась: теперь %@. Сохраните ещё раз, чтобы "
+                               "записать введённое.",
+                               {milliValueText(current, quantity_.unit)});
+    return SaveOutcome::refused;
+  }
   if (std::string why = refusalFor(*parsed); !why.empty()) {
     refusal_ = std::move(why);
     return SaveOutcome::refused;

@@ -289,12 +289,14 @@ void GoalEditorModel::load() {
   priority = g.priority();
   reward = g.reward();
   status = g.status();
+  loadedStatus_ = status;
   caption = g.caption();
   captionEnabled = g.captionEnabled();
   notes = g.notes();
   steps.clear();
   for (const auto& step : g.orderedSteps()) {
     steps.push_back({step->id(), step->title(), step->isDone(), step->isRequired()});
+    loadedDone_[step->id()] = step->isDone();
   }
 }
 
@@ -439,7 +441,7 @@ bool GoalEditorModel::write() {
   g.setDeadline(hasDeadline ? std::optional<LocalDate>(deadline) : std::nullopt);
   g.setPriorityRaw(priority == GoalPriority::low ? 0 : priority == GoalPriority::high ? 2 : 1);
   g.setReward(Goal::trimmed(reward));
-  g.setStatus(status, services_.clock().now());
+  if (status != loadedStatus_) g.setStatus(status, services_.clock().now());
   g.setCaption(Goal::trimmed(caption));
   g.setCaptionEnabled(captionEnabled);
   g.setNotes(notes);
@@ -461,10 +463,12 @@ bool GoalEditorModel::write() {
     if (found != storedSteps.end()) {
       GoalStep& step = **found;
       step.setTitle(trimSpaces(entry.title));
-      if (step.isDone() != entry.isDone) {
+      const auto loaded = loadedDone_.find(entry.id);
+      const bool changedHere = loaded == loadedDone_.end() || loaded->second != entry.isDone;
+      if (changedHere && step.isDone() != entry.isDone) {
         step.setDoneDayKey(entry.isDone ? std::optional<std::int64_t>(today_.dayKey()) : std::nullopt);
+        step.setIsDone(entry.isDone);
       }
-      step.setIsDone(entry.isDone);
       step.setIsRequired(entry.isRequired);
       step.setSortOrder(order);
     } else {
