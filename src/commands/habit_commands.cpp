@@ -38,7 +38,7 @@ CommandOutcome refused(std::string reply) { return {std::move(reply), false, tru
 constexpr std::size_t kMaxAmountBytes = 64;
 // The marks that may stand between the digits of an amount: the decimal
 // points and every grouping mark a typed amount may hold.
-constexpr std::string_view kNumberMarks[] = {",", ".", "'", "\u2019", " ", "\u00A0", "\u202F", "\u2009"};
+constexpr std::string_view kNumberMarks[] = {",", ".", "\u066B", "'", "\u2019", "\u066C", " ", "\u00A0", "\u202F", "\u2009"};
 
 std::shared_ptr<Habit> findIntentHabit(const Uuid& id, const ModelContext& context) {
   for (auto& habit : fetchIntentHabits(context)) {
