@@ -513,6 +513,89 @@ TEST_F(TypedFieldsTest, PastedLinesAreStoredOnOneLineAsTheFieldShowsThem) {
   }
 }
 
+// A name that shows nothing (zero-width spaces, direction marks, a Hangul
+// filler) is an empty name, refused on every path that takes one as an
+// empty name is: nothing is stored and no nameless row appears.
+TEST_F(TypedFieldsTest, ANameThatShowsNothingIsRefusedAsAnEmptyOne) {
+  const QString invisible = QStringLiteral("\u200B\u200F \u2060\u3164");
+  const auto paste = [&](QWidget* field) {
+    QApplication::clipboard()->setText(invisible);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  };
+  const struct {
+    const char* name;
+    // Pastes the name, tries to finish, and gives what was stored.
+    std::function<std::string()> pasteAndStore;
+    std::string stored;
+  } kCases[] = {
+      {"quick add on Today",
+       [&]() -> std::string {
+         router().setTab(AppTab::today);
+         settle();
+         QWidget* row = window->findChild<QWidget*>(QStringLiteral("quickAdd"));
+         auto* field = row != nullptr ? row->findChild<QLineEdit*>() : nullptr;
+         if (field == nullptr) return "no field";
+         paste(field);
+         QTest::keyClick(field, Qt::Key_Return);
+         settle();
+         return "habits: " + std::to_string(context().count<Habit>());
+       },
+       "habits: 0"},
+      {"habit editor",
+       [&]() -> std::string {
+         QDialog* editor = newHabitEditor();
+         if (editor == nullptr) return "no editor";
+         paste(shownField<QLineEdit>(*editor, QStringLiteral("habitTitle")));
+         pressPrimary(*editor);
+         settle();
+         return "habits: " + std::to_string(context().count<Habit>());
+       },
+       "habits: 0"},
+      {"goal editor",
+       [&]() -> std::string {
+         const auto goal = addGoal("Переезд", "steps");
+         QDialog* editor = goalSheet(*goal, [](auto& s) { s.editing = true; });
+         if (editor == nullptr) return "no editor";
+         paste(QApplication::focusWidget());
+         pressPrimary(*editor);
+         settle();
+         return goal->title();
+       },
+       "Переезд"},
+      {"new step",
+       [&]() -> std::string {
+         const auto goal = addGoal("Ремонт", "steps");
+         GoalDetailView* page = goalPage(*goal);
+         auto* steps = page != nullptr ? page->findChild<StepsBlock*>() : nullptr;
+         if (steps == nullptr) return "no steps";
+         paste(steps->newStepField());
+         QTest::keyClick(steps->newStepField(), Qt::Key_Return);
+         settle();
+         return "steps: " + std::to_string(goal->steps().size());
+       },
+       "steps: 0"},
+      {"plan action",
+       [&]() -> std::string {
+         const auto goal = addGoal("Марафон", "manual");
+         QDialog* sheet = goalSheet(*goal, [](auto& s) { s.addingTracker = true; });
+         if (sheet == nullptr) return "no sheet";
+         paste(shownField<QLineEdit>(*sheet, QStringLiteral("trackerName")));
+         pressPrimary(*sheet);
+         settle();
+         return "actions: " + std::to_string(context().count<GoalTracker>());
+       },
+       "actions: 0"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.pasteAndStore(), c.stored);
+    if (QPointer<QDialog> left = shownDialog()) left->reject();
+    settle();
+  }
+}
+
 // Tab leaves a day or time field at once and Shift+Tab comes back to it,
 // with a focus event each way; its value reads as the text it shows.
 TEST_F(TypedFieldsTest, EachFieldIsOneTabStopReadAsItsText) {
