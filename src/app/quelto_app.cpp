@@ -65,7 +65,8 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
     // A `qt` that is a link leads out of the data folder: what lies there is
     // not the program's, and nothing there is made or changed.
     std::error_code notThere;
-    if (ensureFolder(qtFolder).ok() && !std::filesystem::is_symlink(std::filesystem::symlink_status(qtFolder, notThere))) {
+    const bool linked = std::filesystem::is_symlink(std::filesystem::symlink_status(qtFolder, notThere));
+    if (!linked && ensureFolder(qtFolder).ok()) {
       keepFolderPrivate(qtFolder);
       const std::filesystem::path qtFile = qtFolder / "QtProject.conf";
       std::error_code missing;

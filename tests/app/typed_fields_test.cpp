@@ -659,7 +659,9 @@ TEST_F(TypedFieldsTest, ANameThatShowsNothingIsRefusedAsAnEmptyOne) {
          const auto goal = addGoal("Переезд", "steps");
          QDialog* editor = goalSheet(*goal, [](auto& s) { s.editing = true; });
          if (editor == nullptr) return "no editor";
-         paste(QApplication::focusWidget());
+         auto* title = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+         if (title == nullptr) return "the title field has no focus";
+         paste(title);
          pressPrimary(*editor);
          settle();
          return goal->title();

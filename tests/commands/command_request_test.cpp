@@ -308,9 +308,9 @@ TEST_F(PerformCommandTest, AFullDiskIsNamedAndNothingChanges) {
     ModelContext& stored = intentModelContext(own);
     ScheduleRule rule;
     rule.effectiveFrom = *LocalDate::fromDayKey(20250101);
-    auto running = std::make_shared<Habit>(Uuid::generate(), "Пробежка", *rule.effectiveFrom, rule, 0, clock.now());
+    auto running = std::make_shared<Habit>(Uuid::generate(), "Пробежка", rule.effectiveFrom, rule, 0, clock.now());
     rule.dayTarget = 8000;
-    auto water = std::make_shared<Habit>(Uuid::generate(), "Вода", *rule.effectiveFrom, rule, 1, clock.now());
+    auto water = std::make_shared<Habit>(Uuid::generate(), "Вода", rule.effectiveFrom, rule, 1, clock.now());
     water->setMeasureRaw("atLeast");
     stored.insert(running);
     stored.insert(water);

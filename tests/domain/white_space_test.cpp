@@ -58,7 +58,7 @@ TEST(WhiteSpaceTest, OneLineTextTurnsEachLineBreakAndTabIntoOneSpace) {
       {"broken UTF-8 stays", "\xC2\nx\xE2\x80", "\xC2 x\xE2\x80"},
       {"empty", "", ""},
       // No field shows another control character: each goes.
-      {"C0 controls and DEL go", "a\x01b\x1Bc\x7F", "abc"},
+      {"C0 controls and DEL go", "a\x01" "b\x1B" "c\x7F", "abc"},
       {"C1 controls go", "a\u0080b\u009Fc", "abc"},
       {"invisible format characters stay", "a\u200Bb\u200Fc", "a\u200Bb\u200Fc"},
   };

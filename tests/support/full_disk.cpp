@@ -21,16 +21,19 @@ struct ShimFile {
 
 sqlite3_file* realOf(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->file; }
 
-// A write on the full disk fails as the disk says, and the system's error
-// number is what it would be.
+// The system's error number of the last failed write, which the file
+// system reports as its last error.
+int lastError = 0;
+
+// A write on the full disk fails as the disk says.
 int failedWrite() {
   switch (*failing) {
     case FullDisk::Failure::full:
-      errno = ENOSPC;
+      lastError = ENOSPC;
       return SQLITE_FULL;
-    case FullDisk::Failure::ioErrorNoSpace: errno = ENOSPC; break;
-    case FullDisk::Failure::ioErrorQuota: errno = EDQUOT; break;
-    case FullDisk::Failure::ioErrorOther: errno = EIO; break;
+    case FullDisk::Failure::ioErrorNoSpace: lastError = ENOSPC; break;
+    case FullDisk::Failure::ioErrorQuota: lastError = EDQUOT; break;
+    case FullDisk::Failure::ioErrorOther: lastError = EIO; break;
   }
   return SQLITE_IOERR_WRITE;
 }
@@ -106,11 +109,7 @@ int shimOpen(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int fla
   return rc;
 }
 
-int shimLastError(sqlite3_vfs* /*vfs*/, int size, char* text) {
-  (void)size;
-  (void)text;
-  return errno;
-}
+int shimLastError(sqlite3_vfs* /*vfs*/, int /*size*/, char* /*text*/) { return failing ? lastError : errno; }
 
 }  // namespace
 
