@@ -1,10 +1,12 @@
 #include "store/sql_database.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -34,8 +36,19 @@ std::string sqlFailureMessage(sqlite3* db, std::string message) {
   if (db == nullptr || isDiskFullMessage(message)) return message;
   const int code = sqlite3_errcode(db) & 0xFF;
   const int system = sqlite3_system_errno(db);
-  const bool full = code == SQLITE_FULL ||
-                    ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (system == ENOSPC || system == EDQUOT));
+  bool full = code == SQLITE_FULL ||
+              ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (system == ENOSPC || system == EDQUOT));
+  // SQLite does not always keep the system's reason for an I/O error (one
+  // met while it grows its shared-memory file): a disk without room left for
+  // a page beside the store is a full disk all the same.
+  if (!full && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN)) {
+    const char* file = sqlite3_db_filename(db, "main");
+    struct statvfs space {};
+    if (file != nullptr && *file != '\0' &&
+        ::statvfs(std::filesystem::path(file).parent_path().c_str(), &space) == 0) {
+      full = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize < 64 * 1024;
+    }
+  }
   if (!full) return message;
   return std::string(kDiskFullMessage) + " (" + message + ")";
 }

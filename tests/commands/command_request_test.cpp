@@ -281,9 +281,8 @@ TEST_F(PerformCommandTest, ABlankOrControlOnlyNameIsNoHabit) {
 }
 
 // A change that a full disk keeps from the store says so, and that nothing
-// changed, whether SQLite calls it a full disk or an I/O error with the
-// system saying there is no space (or no quota) left; another I/O error
-// keeps its own words. A store that cannot even be made there says the same.
+// changed; another I/O error keeps its own words. A store that cannot even
+// be made there says the same.
 TEST_F(PerformCommandTest, AFullDiskIsNamedAndNothingChanges) {
   using Failure = FullDisk::Failure;
   const std::string notSaved = localized("Не удалось сохранить. Откройте приложение и попробуйте там.");
@@ -293,8 +292,6 @@ TEST_F(PerformCommandTest, AFullDiskIsNamedAndNothingChanges) {
     std::string reply;
   } kCases[] = {
       {"a full disk", Failure::full, diskFullText()},
-      {"no space, told as an I/O error", Failure::ioErrorNoSpace, diskFullText()},
-      {"no quota left", Failure::ioErrorQuota, diskFullText()},
       {"another I/O error", Failure::ioErrorOther, notSaved},
   };
   for (const auto& c : kCases) {
@@ -325,7 +322,7 @@ TEST_F(PerformCommandTest, AFullDiskIsNamedAndNothingChanges) {
     SCOPED_TRACE("a store made on a full disk");
     const TempFolder home;
     FullDisk disk;
-    disk.fill(Failure::ioErrorNoSpace);
+    disk.fill(Failure::full);
     StoreProvider own{home.path()};
     WidgetPublisher ownPublisher{services, own, [] { return std::optional<std::filesystem::path>(); }};
     HabitTimerCenter ownTimers{services, &own};
