@@ -121,6 +121,13 @@ SettingsDataModel::BackupReading SettingsDataModel::readBackup(const std::filesy
   const FileContents start = readFileStart(file, kStartBytes);
   if (!start.ok()) return std::nullopt;
   if (!mayStartBackup(start.text)) return BackupError::unreadable;
+  // Nor is a file read whole that can be no backup further on (all blanks,
+  // a string that never closes): one pass in small pieces tells.
+  BackupShape shape;
+  const FileContents scanned =
+      scanFile(file, ExportFile::kMaxReadBytes, [&shape](std::string_view piece) { return shape.feed(piece); });
+  if (!scanned.ok()) return std::nullopt;
+  if (!shape.whole()) return BackupError::unreadable;
   FileContents contents = readFile(file, ExportFile::kMaxReadBytes);
   if (!contents.ok()) return std::nullopt;
   auto result = loadBackup(contents.text);

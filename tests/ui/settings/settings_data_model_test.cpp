@@ -12,6 +12,7 @@
 #include "store/store_provider.h"
 #include "support/files.h"
 #include "support/language_test_environment.h"
+#include "support/peak_memory.h"
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 
@@ -200,6 +201,48 @@ TEST_F(SettingsDataModelTest, FileErrorsMapToTheirNotices) {
     data.importBackup(c.file);
     EXPECT_EQ(data.message, c.notice);
     EXPECT_FALSE(data.confirmRestore);
+  }
+}
+
+// A file that begins as a backup may break off only at its end (all blanks,
+// a string that never closes, an object never closed) or hold junk after
+// it: it is refused from one pass in small pieces, never read whole, while
+// a good backup, with or without a byte order mark, still reads.
+TEST_F(SettingsDataModelTest, AFileThatCanBeNoBackupIsRefusedWithoutReadingItWhole) {
+  constexpr std::size_t kBytes = std::size_t{48} << 20;
+  addHabit(main(), "Бег");
+  const std::string backup = makeBackupData(main(), Instant(790'000'000));
+  const auto filled = [](std::string start, char fill) {
+    start.resize(kBytes, fill);
+    return start;
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool reads;
+  } kCases[] = {
+      {"white space only", filled("", ' '), false},
+      {"a string that never closes", filled(R"({"a":")", 'a'), false},
+      {"an object that never closes", filled("{", '\n'), false},
+      {"junk after the backup", backup + " x", false},
+      {"a second object after it", backup + "{}", false},
+      {"a good backup", backup, true},
+      {"a good backup after a byte order mark and blanks", "\xEF\xBB\xBF \n" + backup, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = folder.path() / "copy.json";
+    writeText(file, c.bytes);
+    const bool measured = resetPeakMemory();
+    const std::optional<long long> before = peakMemoryKb();
+    const SettingsDataModel::BackupReading reading = SettingsDataModel::readBackup(file);
+    const std::optional<long long> peak = peakMemoryKb();
+    EXPECT_EQ(std::holds_alternative<BackupFile>(reading), c.reads);
+    if (!c.reads) {
+      ASSERT_TRUE(std::holds_alternative<std::optional<BackupError>>(reading));
+      EXPECT_EQ(std::get<std::optional<BackupError>>(reading), BackupError::unreadable);
+      if (measured && before && peak) EXPECT_LT(*peak - *before, 8 * 1024) << "kB read beyond a few pieces";
+    }
   }
 }
 

@@ -318,7 +318,7 @@ void GoalEditorModel::applyTemplate(const GoalTemplate& t) {
   }
 }
 
-bool GoalEditorModel::canAddStep(const std::string& text) { return !trimSpaces(text).empty(); }
+bool GoalEditorModel::canAddStep(const std::string& text) { return !isBlankText(text); }
 
 void GoalEditorModel::addStep() {
   std::string text = Goal::trimmed(newStep);
@@ -448,7 +448,7 @@ bool GoalEditorModel::write() {
 
   std::vector<EditableStep> kept;
   for (const auto& entry : steps) {
-    if (!trimSpaces(entry.title).empty()) kept.push_back(entry);
+    if (!isBlankText(entry.title)) kept.push_back(entry);
   }
   for (const auto& stored : g.steps()) {
     const bool stays = std::any_of(kept.begin(), kept.end(), [&](const auto& e) { return e.id == stored->id(); });

@@ -190,7 +190,10 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
     model_.unit = text.toStdString();
     sync();
   });
-  connect(quick_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.quickText = text.toStdString(); });
+  connect(quick_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    model_.quickText = text.toStdString();
+    sync();
+  });
   connect(style_, &QComboBox::activated, this, [this](int index) {
     model_.style = kAllTrackerStyles.at(static_cast<std::size_t>(index));
     sync();
