@@ -293,12 +293,13 @@ QWidget* GoalEditorDialog::resultSection() {
   auto* goalValueRow = new LabelledRow({}, goalValue_);
   goalValueLabel_ = goalValueRow->label();
   nameByLabel(*goalValue_, *goalValueLabel_);
+  auto* unitField = lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); });
+  limitToUnitLength(unitField);
   measuredRows_ = {
       new LabelledRow(qs(localized("Что измеряю")), lineEdit(m.metricName, localized("Вес"), [this](std::string t) {
                         model_->metricName = std::move(t);
                       })),
-      new LabelledRow(qs(localized("Единица")),
-                      lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); })),
+      new LabelledRow(qs(localized("Единица")), unitField),
       new LabelledRow(qs(localizedInContext("Сейчас", "current value")),
                       numberLine(m.startValueText, "80", [this](std::string t) {
                         model_->startValueText = std::move(t);
