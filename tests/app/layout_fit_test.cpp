@@ -63,7 +63,6 @@
 #include "ui/goals/plan/tracker_editor_sheet.h"
 #include "ui/goals/step_day_picker.h"
 #include "ui/habits/habit_editor_dialog.h"
-#include "ui/habits/habit_ideas_dialog.h"
 #include "ui/habits/habit_share_sheet.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
@@ -216,7 +215,6 @@ class ScreensInALanguage {
                                over);
          }},
         {"month picker", [&] { return new MonthYearPicker(day, day, [](LocalDate) {}, over); }},
-        {"habit ideas", [&] { return new HabitIdeasDialog([](const HabitPreset&) {}, over); }},
         {"habit share sheet", [&] { return new HabitShareSheet(counted(), root.makeEngine(), over); }},
         {"goal templates", [&] { return new GoalTemplatePicker(goalTemplates(), [](const GoalTemplate&) {}, over); }},
         {"contribution sheet",

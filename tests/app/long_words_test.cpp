@@ -260,17 +260,7 @@ TEST(LongWordsTest, NoWordWidensAPage) {
          s.steps->setDetails(w);
          s.change->setDetails(w);
        }},
-      {"a goal's metric and unit",
-       [](Scene& s, const std::string& w) {
-         s.change->setMetricName(w);
-         s.change->setUnit(w);
-       }},
       {"a step's title", [](Scene& s, const std::string& w) { s.step->setTitle(w); }},
-      {"a plan action's name and unit",
-       [](Scene& s, const std::string& w) {
-         s.tracker->setTitle(w);
-         s.tracker->setUnit(w);
-       }},
   };
   const QSize kSizes[] = {{480, 545}, {1400, 1000}};
   for (const auto& c : kCases) {

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -127,6 +128,11 @@ class StepRowDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (flagsShown_) size.setHeight(std::max(size.height(), kFlagSide));
+    // A step's title of any length is cut short in its row (whole in its
+    // tooltip) rather than making the list scroll sideways.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+      size.setWidth(std::min(size.width(), view->viewport()->width()));
+    }
     return size;
   }
 
@@ -497,6 +503,7 @@ QWidget* GoalEditorDialog::stepsSection() {
   section->setHeader(stepsHeader_);
   stepList_ = new QListWidget;
   stepList_->setFrameShape(QFrame::NoFrame);
+  stepList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   stepRows_ = new StepRowDelegate(stepList_, [this](int row) { flipRequired(row); });
   stepList_->setItemDelegate(stepRows_);
   stepList_->setDragDropMode(QAbstractItemView::InternalMove);
@@ -709,6 +716,7 @@ void GoalEditorDialog::fillSteps() {
   stepList_->clear();
   for (const auto& step : model_->steps) {
     auto* item = new QListWidgetItem(qs(step.title));
+    item->setToolTip(qs(step.title));
     item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
     item->setCheckState(step.isDone ? Qt::Checked : Qt::Unchecked);
     item->setData(Qt::UserRole, qs(step.id.toString()));
