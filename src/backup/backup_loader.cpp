@@ -111,14 +111,33 @@ bool BackupShape::feed(std::string_view bytes) {
   return !failed_;
 }
 
+namespace {
+
+// Cuts `text` to `maxLength`; notes it in `cut`, as cut, when it was longer.
+void cutToFit(std::string& text, std::size_t maxLength, std::vector<std::string>& cut) {
+  std::string fitting = cutToLength(text, maxLength);
+  if (fitting.size() == text.size()) return;
+  text = std::move(fitting);
+  cut.push_back(text);
+}
+
+}  // namespace
+
+std::vector<std::string> cutLongUnits(BackupFile& file) {
+  std::vector<std::string> cut;
+  for (auto& habit : file.habits) {
+    if (habit.unit) cutToFit(*habit.unit, kMaxUnitLength, cut);
+  }
+  for (auto& goal : file.goals) {
+    if (goal.unit) cutToFit(*goal.unit, kMaxUnitLength, cut);
+  }
+  for (auto& tracker : file.trackers) cutToFit(tracker.unit, kMaxUnitLength, cut);
+  return cut;
+}
+
 std::vector<std::string> cutLongNames(BackupFile& file) {
   std::vector<std::string> cut;
-  const auto fit = [&](std::string& text) {
-    std::string fitting = cutToLength(text, kMaxTitleLength);
-    if (fitting.size() == text.size()) return;
-    text = std::move(fitting);
-    cut.push_back(text);
-  };
+  const auto fit = [&](std::string& text) { cutToFit(text, kMaxTitleLength, cut); };
   for (auto& habit : file.habits) {
     fit(habit.title);
     fit(habit.category);

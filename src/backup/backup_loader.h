@@ -74,6 +74,11 @@ class BackupShape {
 // cut, as cut, in the file's order. Linear in the length of the texts.
 std::vector<std::string> cutLongNames(BackupFile& file);
 
+// Cuts every unit in `file` (of habits, goals and plan actions) to
+// kMaxUnitLength, as the editors hold them. Returns the units it cut, as
+// cut, in the file's order. Linear in the length of the texts.
+std::vector<std::string> cutLongUnits(BackupFile& file);
+
 // A file handed to a save dialog or read from an open dialog: bytes only;
 // the caller keeps the name and the content type beside it.
 struct ExportFile {

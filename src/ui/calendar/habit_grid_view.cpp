@@ -373,6 +373,13 @@ class HabitGridView::PeriodSectionView : public QWidget {
       }
       ++r;
     }
+    // A widget added to a shown table shows only once the events run, and
+    // until then its layout counts no rows: shown now, the table takes the
+    // height of its rows here, at every arrangement of the sections, not
+    // only where a later resize happens to fit it again.
+    for (int i = 0; i < table_->count(); ++i) {
+      if (QWidget* widget = table_->itemAt(i)->widget()) widget->show();
+    }
     scroller_->fitHeight();
   }
 

@@ -173,6 +173,8 @@ MonthSummaryCardView::MonthSummaryCardView(QWidget* parent) : QWidget(parent) {
   daily_ = new StatLine(QString(), QString());
   notStarted_ = new InkLabel(QString(), secondaryTextColor);
   notStarted_->setFont(textFont(TextStyle::subheadline));
+  // In many languages the sentence is wider than the smallest window.
+  notStarted_->setWordWrap(true);
   weekly_ = new StatLine(QString(), QString());
   monthly_ = new StatLine(QString(), QString());
   plan_ = new StatLine(QString(), QString());
@@ -205,6 +207,11 @@ class MonthHabitListView::Row : public QAbstractButton {
  public:
   Row() {
     setCursor(Qt::PointingHandCursor);
+    // A button is never narrower than its hint, which holds the title on
+    // one line: the row takes the page's width and its title breaks.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(12);

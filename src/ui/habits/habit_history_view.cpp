@@ -62,9 +62,8 @@ class ObligationButton : public QAbstractButton {
     title_->setFont(textFont(TextStyle::body));
     title_->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(title_);
-    detail_ = new InkLabel(QString(), secondaryTextColor);
+    detail_ = new WordBreakingLabel(QString(), secondaryTextColor);
     detail_->setFont(textFont(TextStyle::footnote));
-    detail_->setWordWrap(true);
     detail_->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(detail_);
     layout->addLayout(texts, 1);
@@ -95,10 +94,11 @@ class ObligationButton : public QAbstractButton {
   InkLabel* detail_ = nullptr;
 };
 
+// Such a line may hold the person's own texts (a category, a unit): a word
+// of any length breaks rather than widening the page.
 InkLabel* secondaryText(TextStyle style) {
-  auto* label = new InkLabel(QString(), secondaryTextColor);
+  auto* label = new WordBreakingLabel(QString(), secondaryTextColor);
   label->setFont(textFont(style));
-  label->setWordWrap(true);
   return label;
 }
 
@@ -180,10 +180,9 @@ void HabitHistoryView::buildPage() {
   titles->addWidget(subtitle_);
   titleRow->addLayout(titles, 1);
   headerColumn->addLayout(titleRow);
-  details_ = new InkLabel;
+  // The habit's notes, as typed: a word of any length breaks.
+  details_ = new WordBreakingLabel;
   details_->setFont(textFont(TextStyle::subheadline));
-  details_->setWordWrap(true);
-  details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   headerColumn->addWidget(details_);
   headerLines_ = new KeyedRows;
   headerLines_->boxLayout()->setSpacing(10);

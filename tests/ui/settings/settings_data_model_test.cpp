@@ -101,10 +101,10 @@ TEST_F(SettingsDataModelTest, ARestoreInDemoModeEndsDemoModeAndOkClosesTheSheet)
   EXPECT_EQ(main().fetchAll<Habit>().at(0)->title(), "до");
 }
 
-// A copy may hold names longer than the editors allow (written before there
-// was a limit, or by hand): the confirmation says they will be shortened and
-// which, the first three by their beginnings and how many more, and the
-// restore stores them cut.
+// A copy may hold names or units longer than the editors allow (written
+// before there was a limit, or by hand): the confirmation says they will be
+// shortened and which, the first three by their beginnings and how many
+// more, and the restore stores them cut.
 TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRestore) {
   const auto name = [](const char* letter, int length) {
     std::string text;
@@ -115,6 +115,7 @@ TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRest
     const char* name;
     std::vector<std::string> titles;
     std::string message;
+    std::string unit;  // of the first habit, a counted one
   } kCases[] = {
       {"one",
        {name("Ш", 5'000), "Чай"},
@@ -129,6 +130,17 @@ TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRest
        "Текущие данные будут заменены. В копии: 5 привычек, 0 отметок и 0 целей. Названия длиннее 200 знаков "
        "будут сокращены до этой длины. Сократятся: «" + name("А", 39) + "…», «" + name("Б", 39) + "…», «" +
            name("В", 39) + "…» и ещё 2."},
+      {"a unit",
+       {"Вода"},
+       "Текущие данные будут заменены. В копии: 1 привычка, 0 отметок и 0 целей. Единицы измерения длиннее 40 "
+       "знаков будут сокращены до этой длины. Сократятся: «" + name("Ш", 39) + "…».",
+       name("Ш", 5'000)},
+      {"a name and a unit",
+       {name("А", 201)},
+       "Текущие данные будут заменены. В копии: 1 привычка, 0 отметок и 0 целей. Названия длиннее 200 знаков "
+       "будут сокращены до этой длины. Единицы измерения длиннее 40 знаков будут сокращены до этой длины. "
+       "Сократятся: «" + name("А", 39) + "…» и «" + name("Ш", 39) + "…».",
+       name("Ш", 41)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -136,6 +148,11 @@ TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRest
     for (std::size_t i = 0; i < c.titles.size(); ++i) {
       other->insert(std::make_shared<Habit>(
           HabitFields{.id = Uuid::generate(), .title = c.titles[i], .sortOrder = static_cast<std::int64_t>(i)}));
+    }
+    if (!c.unit.empty()) {
+      const auto first = other->fetchAll<Habit>().front();
+      first->setMeasureRaw("atLeast");
+      first->setUnit(c.unit);
     }
     other->save();
     writeText(folder.path() / "copy.json", makeBackupData(*other, clock.now()));
@@ -150,6 +167,7 @@ TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRest
     for (std::size_t i = 0; i < habits.size(); ++i) {
       EXPECT_EQ(habits[i]->title(), cutToLength(c.titles[i], kMaxTitleLength));
     }
+    EXPECT_EQ(habits.front()->unit(), cutToLength(c.unit, kMaxUnitLength));
   }
 }
 

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -127,6 +128,11 @@ class StepRowDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (flagsShown_) size.setHeight(std::max(size.height(), kFlagSide));
+    // A step's title of any length is cut short in its row (whole in its
+    // tooltip) rather than making the list scroll sideways.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+      size.setWidth(std::min(size.width(), view->viewport()->width()));
+    }
     return size;
   }
 
@@ -293,12 +299,13 @@ QWidget* GoalEditorDialog::resultSection() {
   auto* goalValueRow = new LabelledRow({}, goalValue_);
   goalValueLabel_ = goalValueRow->label();
   nameByLabel(*goalValue_, *goalValueLabel_);
+  auto* unitField = lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); });
+  limitToUnitLength(unitField);
   measuredRows_ = {
       new LabelledRow(qs(localized("Что измеряю")), lineEdit(m.metricName, localized("Вес"), [this](std::string t) {
                         model_->metricName = std::move(t);
                       })),
-      new LabelledRow(qs(localized("Единица")),
-                      lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); })),
+      new LabelledRow(qs(localized("Единица")), unitField),
       new LabelledRow(qs(localizedInContext("Сейчас", "current value")),
                       numberLine(m.startValueText, "80", [this](std::string t) {
                         model_->startValueText = std::move(t);
@@ -496,6 +503,7 @@ QWidget* GoalEditorDialog::stepsSection() {
   section->setHeader(stepsHeader_);
   stepList_ = new QListWidget;
   stepList_->setFrameShape(QFrame::NoFrame);
+  stepList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   stepRows_ = new StepRowDelegate(stepList_, [this](int row) { flipRequired(row); });
   stepList_->setItemDelegate(stepRows_);
   stepList_->setDragDropMode(QAbstractItemView::InternalMove);
@@ -708,6 +716,7 @@ void GoalEditorDialog::fillSteps() {
   stepList_->clear();
   for (const auto& step : model_->steps) {
     auto* item = new QListWidgetItem(qs(step.title));
+    item->setToolTip(qs(step.title));
     item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
     item->setCheckState(step.isDone ? Qt::Checked : Qt::Unchecked);
     item->setData(Qt::UserRole, qs(step.id.toString()));

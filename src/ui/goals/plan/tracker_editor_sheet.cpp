@@ -95,6 +95,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   unit->setPlaceholderText(qs(localized("Единица, например «мин», «км»")));
   unit->setAccessibleName(qs(localized("Единица")));
   unit->setText(qs(model_.unit));
+  limitToUnitLength(unit);
   unitRow_ = unit;
   first->addRow(unit);
   aggregation_ = pickerOf<TrackerAggregation>(kAllTrackerAggregations, model_.aggregation,
