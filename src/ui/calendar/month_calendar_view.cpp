@@ -79,10 +79,9 @@ void MonthDayButton::paintEvent(QPaintEvent*) {
       painter.drawText(mark, Qt::AlignCenter, looked("—"));
       break;
     case MonthCalendarModel::Indicator::futurePlans: {
-      // The muted ink made faint only as far as a mark still shows on the
-      // day's fill over the card: the circle alone says the day has plans.
-      const QColor under = composited(fill, Color::cardFill());
-      QPen dashed(faintestMark(readableInk(Color::mutedInk(), under, 3.0), under), 1);
+      // The muted ink itself, not faded: the thin dashed circle alone says
+      // the day has plans, so it stands out from the day's fill as a mark.
+      QPen dashed(readableInk(Color::mutedInk(), composited(fill, Color::cardFill()), 3.0), 1);
       dashed.setDashPattern({2, 2});
       painter.setPen(dashed);
       painter.setBrush(Qt::NoBrush);
