@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <type_traits>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,8 +95,8 @@ QLineEdit* named(QLineEdit* edit, const char* name) {
 // A segmented switch over `options`, named `name`, showing `chosen`; a
 // choice is handed to `write`.
 template <class T>
-SegmentedPicker* segmentedPicker(const std::vector<PickerOption<T>>& options, T chosen, const std::string& name,
-                                 std::function<void(T)> write) {
+SegmentedPicker* segmentedPicker(const std::vector<PickerOption<T>>& options, std::type_identity_t<T> chosen,
+                                 const std::string& name, std::type_identity_t<std::function<void(T)>> write) {
   QStringList titles;
   int selected = -1;
   for (const auto& option : options) {
