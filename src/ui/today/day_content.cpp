@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMimeData>
@@ -57,6 +58,19 @@ Records sortedByOrder(Records records) {
   std::stable_sort(records.begin(), records.end(),
                    [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
   return records;
+}
+
+// Whether the person moved the focus in `event` (a click, Tab, a shortcut),
+// rather than a window handing it back as it comes forward or a sheet over
+// it closes.
+bool movedByPerson(const QFocusEvent& event) {
+  switch (event.reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: return true;
+    default: return false;
+  }
 }
 
 InkLabel* footnote(const std::string& text) {
@@ -280,7 +294,9 @@ void DayContent::submitQuickAdd() {
 }
 
 bool DayContent::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == quickField_ && event->type() == QEvent::FocusIn) {
+  // Only a focus the person moved there brings the field into view: one
+  // handed back as a window or a sheet closes leaves the page where it is.
+  if (watched == quickField_ && event->type() == QEvent::FocusIn && movedByPerson(*static_cast<QFocusEvent*>(event))) {
     QTimer::singleShot(350, this, [this] {
       if (scroller_ != nullptr) scroller_->scrollTo(QStringLiteral("quickAdd"), true);
     });

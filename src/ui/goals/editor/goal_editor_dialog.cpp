@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <type_traits>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,8 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/labelled_row.h"
+#include "ui/components/picker_option.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/title_field.h"
 #include "ui/goals/goal_list_order.h"
@@ -90,7 +93,28 @@ QLineEdit* named(QLineEdit* edit, const char* name) {
   return edit;
 }
 
+// A segmented switch over `options`, named `name`, showing `chosen`; a
+// choice is handed to `write`.
+template <class T>
+SegmentedPicker* segmentedPicker(const std::vector<PickerOption<T>>& options, std::type_identity_t<T> chosen,
+                                 const std::string& name, std::type_identity_t<std::function<void(T)>> write) {
+  QStringList titles;
+  int selected = -1;
+  for (const auto& option : options) {
+    if (option.value == chosen) selected = static_cast<int>(titles.size());
+    titles << qs(option.title);
+  }
+  auto* picker = new SegmentedPicker(titles, qs(name));
+  picker->setSelected(selected);
+  QObject::connect(picker, &SegmentedPicker::picked, picker, [options, write = std::move(write)](int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < options.size()) write(options[static_cast<std::size_t>(index)].value);
+  });
+  return picker;
+}
+
 constexpr int kFlagSide = 36;
+// The height of the steps list beyond which it scrolls its rows itself.
+constexpr int kStepListMostHeight = 240;
 
 }  // namespace
 
@@ -283,15 +307,13 @@ QWidget* GoalEditorDialog::resultSection() {
   };
   for (QWidget* row : savingsRows_) section->addRow(row);
 
-  auto* direction = new QComboBox;
+  std::vector<PickerOption<ChangeDirection>> directions;
   for (const ChangeDirection d : {ChangeDirection::decrease, ChangeDirection::increase}) {
-    direction->addItem(qs(d.title()), static_cast<int>(d));
+    directions.push_back(pickerOptionRow(d, d.title()));
   }
-  direction->setCurrentIndex(m.direction == ChangeDirection::increase ? 1 : 0);
-  connect(direction, &QComboBox::activated, this, [this](int i) {
-    model_->direction = i == 1 ? ChangeDirection::increase : ChangeDirection::decrease;
-  });
-  directionRow_ = new LabelledRow(qs(localized("Направление")), direction);
+  directionRow_ = new LabelledRow(qs(localized("Направление")),
+                                  segmentedPicker(directions, m.direction, localized("Направление"),
+                                                  [this](ChangeDirection d) { model_->direction = d; }));
   goalValue_ = numberLine(m.goalValueText, "5", [this](std::string t) {
     model_->goalValueText = std::move(t);
     refresh();
@@ -387,15 +409,13 @@ QWidget* GoalEditorDialog::optionalSection() {
   });
   deadlineRow_ = new LabelledRow(qs(localized("Срок")), deadline_);
   section->addRow(deadlineRow_);
-  auto* priority = new QComboBox;
+  std::vector<PickerOption<GoalPriority>> priorities;
   for (const GoalPriority p : {GoalPriority::low, GoalPriority::medium, GoalPriority::high}) {
-    priority->addItem(qs(p.title()), static_cast<int>(p));
+    priorities.push_back(pickerOptionRow(p, p.title()));
   }
-  priority->setCurrentIndex(priority->findData(static_cast<int>(m.priority)));
-  connect(priority, &QComboBox::activated, this, [this, priority](int i) {
-    model_->priority = static_cast<GoalPriority::Value>(priority->itemData(i).toInt());
-  });
-  section->addRow(new LabelledRow(qs(localized("Приоритет")), priority));
+  section->addRow(new LabelledRow(qs(localized("Приоритет")),
+                                  segmentedPicker(priorities, m.priority, localized("Приоритет"),
+                                                  [this](GoalPriority p) { model_->priority = p; })));
   section->addRow(named(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
                                  [this](std::string t) { model_->reward = std::move(t); }),
                         "Награда"));
@@ -510,7 +530,6 @@ QWidget* GoalEditorDialog::stepsSection() {
   stepList_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   stepList_->setContextMenuPolicy(Qt::CustomContextMenu);
   stepList_->installEventFilter(this);
-  stepList_->setMinimumHeight(120);
   connect(stepList_->model(), &QAbstractItemModel::rowsMoved, this, [this] {
     readSteps();
   });
@@ -744,6 +763,12 @@ void GoalEditorDialog::placeFlags() {
   }
   stepList_->doItemsLayout();
   stepList_->viewport()->update();
+  // The list is as tall as its rows, scrolling only past a handful, and
+  // gone while it holds none: no blank box stands on the card.
+  int rows = 0;
+  for (int row = 0; row < stepList_->count(); ++row) rows += stepList_->sizeHintForRow(row);
+  stepList_->setFixedHeight(std::min(rows, kStepListMostHeight) + 2 * stepList_->frameWidth());
+  stepList_->setVisible(stepList_->count() > 0);
 }
 
 void GoalEditorDialog::flipRequired(int row) {
