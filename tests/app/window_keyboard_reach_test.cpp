@@ -331,6 +331,8 @@ TEST_F(KeyboardReachTest, ListsDraggedIntoOrderMoveWithTheKeysAndTheirMenu) {
     const QRect second = sheet->list()->visualItemRect(sheet->list()->item(1));
     ASSERT_TRUE(pickFromMenu(sheet->list()->viewport(), second.center(), QStringLiteral("Поднять выше")));
     EXPECT_EQ(sheet->shownOrder(), was);
+    ASSERT_TRUE(activate(sheet));
+    sheet->list()->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down, Qt::AltModifier);
     left = sheet->shownOrder();
     sheet->accept();
@@ -384,15 +386,16 @@ TEST_F(KeyboardReachTest, AClickedCellOfTheDailyTableKeepsTheKeys) {
     SCOPED_TRACE(day.dayKey());
     QAbstractButton* cell = grid->dayCell(id, day);
     ASSERT_NE(cell, nullptr);
-    const QString before = cell->accessibleName();
+    const auto state = [&] { return grid->dayCell(id, day)->accessibleDescription().toStdString(); };
+    const std::string before = state();
     QTest::mouseClick(cell, Qt::LeftButton);
     settle();
     cell = grid->dayCell(id, day);
-    ASSERT_NE(cell->accessibleName(), before) << "the click marked nothing";
+    ASSERT_NE(state(), before) << "the click marked nothing";
     EXPECT_EQ(focus(), cell) << describe(focus());
     press(Qt::Key_Space);
     settle();
-    EXPECT_EQ(grid->dayCell(id, day)->accessibleName(), before);
+    EXPECT_EQ(state(), before);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Space opened a sheet";
   }
 }
