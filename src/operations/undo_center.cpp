@@ -120,7 +120,9 @@ void UndoCenter::perform(ModelContext& context) {
   performing_ = false;
   if (!undone) return;
   // The hide task keeps running and later clears the already empty entry.
+  undoing_ = true;
   setEntry(std::nullopt);
+  undoing_ = false;
 }
 
 Subscription UndoCenter::observe(std::function<void()> onChange) {

@@ -117,6 +117,9 @@ class UndoCenter {
   ~UndoCenter();
 
   const std::optional<Entry>& entry() const { return entry_; }
+  // Whether the entry is being cleared because it was undone: true only
+  // while the observers hear of that change.
+  bool undoing() const { return undoing_; }
 
   // Records the habit's current marks over `range` (rows whose day key is no
   // valid day are left out) as a HabitMarks entry, offered once the next
@@ -177,6 +180,7 @@ class UndoCenter {
   ScheduledTask hideTask_;
   KeyedSignal<> changed_;
   bool performing_ = false;
+  bool undoing_ = false;
   bool kept_ = false;
   // The entry's 10 seconds ran out while it was kept.
   bool expired_ = false;

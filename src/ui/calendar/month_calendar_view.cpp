@@ -156,17 +156,28 @@ void MonthCalendarView::showModel(const MonthCalendarModel& model) {
 bool MonthCalendarView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* press = static_cast<QKeyEvent*>(event);
-  if ((press->key() != Qt::Key_Up && press->key() != Qt::Key_Down) ||
-      (press->modifiers() & ~Qt::KeypadModifier) != 0) {
-    return false;
-  }
+  if ((press->modifiers() & ~Qt::KeypadModifier) != 0) return false;
   const auto at = std::find(days_.begin(), days_.begin() + static_cast<std::ptrdiff_t>(shown_), watched);
   if (at == days_.begin() + static_cast<std::ptrdiff_t>(shown_)) return false;
   const auto index = static_cast<std::ptrdiff_t>(at - days_.begin());
-  const std::ptrdiff_t target = index + (press->key() == Qt::Key_Up ? -7 : 7);
-  if (target >= 0 && target < static_cast<std::ptrdiff_t>(shown_)) {
-    days_[static_cast<std::size_t>(target)]->setFocus(press->key() == Qt::Key_Up ? Qt::BacktabFocusReason
-                                                                                  : Qt::TabFocusReason);
+  const auto last = static_cast<std::ptrdiff_t>(shown_) - 1;
+  // Left and right follow the reading order of the language: in a right to
+  // left one the next day stands to the left.
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
+  std::ptrdiff_t target = index;
+  switch (press->key()) {
+    case Qt::Key_Up: target = index - 7; break;
+    case Qt::Key_Down: target = index + 7; break;
+    case Qt::Key_Left: target = mirrored ? index + 1 : index - 1; break;
+    case Qt::Key_Right: target = mirrored ? index - 1 : index + 1; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = last; break;
+    default: return false;
+  }
+  // At the month's ends the key stays in the grid, as a button's arrow
+  // keys would otherwise leave it.
+  if (target >= 0 && target <= last && target != index) {
+    days_[static_cast<std::size_t>(target)]->setFocus(target < index ? Qt::BacktabFocusReason : Qt::TabFocusReason);
   }
   event->accept();
   return true;

@@ -205,6 +205,7 @@ void GoalDetailView::buildPage() {
   backButton_->setAutoRaise(true);
   backButton_->setAccessibleName(qs(localized("Назад")));
   backButton_->hide();
+  markBackButton(*backButton_);
   toolbar->addWidget(backButton_);
   auto* navTitle = new InkLabel(qs(localized("Цель")));
   navTitle->setFont(textFont(TextStyle::headline, QFont::DemiBold));

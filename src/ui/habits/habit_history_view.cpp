@@ -24,6 +24,7 @@
 #include "ui/components/habit_badge.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/components/readable_content_width.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/status_checkbox.h"
@@ -131,6 +132,7 @@ void HabitHistoryView::buildPage() {
     back->setAccessibleName(qs(localized("Назад")));
     setNameTip(*back, back->accessibleName());
     connect(back, &QToolButton::clicked, this, [this] { callbacks_.onBack(); });
+    markBackButton(*back);
     bar->addWidget(back);
   }
   auto* navTitle = new InkLabel(qs(localized("История")));

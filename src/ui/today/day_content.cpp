@@ -25,6 +25,7 @@
 #include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
@@ -32,6 +33,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
+#include "ui/components/row_moves.h"
 #include "ui/components/row_scroller.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
@@ -341,6 +343,17 @@ std::function<void()> DayContent::withHabit(const Uuid& habitID, std::function<v
   };
 }
 
+void DayContent::moveRow(int index, int step) {
+  const int count = static_cast<int>(movable_.size());
+  const int to = index + step;
+  if (index < 0 || index >= count || to < 0 || to >= count) return;
+  const HabitList shown = movable_;
+  const std::string title = shown[static_cast<std::size_t>(index)]->title();
+  // The drag's own move: the destination counts places before the move.
+  actions().moveHabits(shown, {index}, step > 0 ? to + 1 : to);
+  announce(*this, movedWords(title, to, count));
+}
+
 KeyedRows::Row DayContent::habitRow(const std::shared_ptr<Habit>& habit, const HabitRowModel& row,
                                      std::vector<HabitMenuItem> menu, int dragIndex, const std::string& keySuffix,
                                      std::function<void()> onCheck, const std::optional<DayRange>& range) {
@@ -375,7 +388,10 @@ KeyedRows::Row DayContent::habitRow(const std::shared_ptr<Habit>& habit, const H
           rowWidget = checkRow;
         }
         rowWidget->setObjectName(name);
-        return new DayRowFrame(rowWidget, entry.menu, onAction, entry.dragIndex, trailing);
+        auto* frame = new DayRowFrame(rowWidget, entry.menu, onAction, entry.dragIndex, trailing);
+        frame->setMoves([this] { return static_cast<int>(movable_.size()); },
+                        [this](int index, int step) { moveRow(index, step); });
+        return frame;
       },
       [history, amountCallbacks, onCheck, onAction](QWidget* widget, const HabitRowEntry& entry) {
         auto* frame = static_cast<DayRowFrame*>(widget);
@@ -518,6 +534,7 @@ void DayContent::rebuild() {
     habits->reconcileRows(std::move(rows));
     if (auto* box = static_cast<HabitRowsBox*>(habits->keyedRow("rows"))) {
       const HabitList shown = model.dayHabits;
+      movable_ = shown;
       box->setOnMove([this, shown](int from, int to) { actions().moveHabits(shown, {from}, to); });
       std::vector<KeyedRows::Row> habitRows;
       habitRows.reserve(shown.size());

@@ -25,6 +25,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/goals/logs/tracker_log_sheet.h"
 #include "ui/goals/plan/tracker_editor_sheet.h"
@@ -122,6 +123,7 @@ TrackerHistoryView::TrackerHistoryView(std::shared_ptr<GoalTracker> tracker, Mod
   back->setIcon(symbolIcon("chevron.backward", Color::accent));
   back->setAutoRaise(true);
   back->setAccessibleName(qs(localized("Назад")));
+  markBackButton(*back);
   connect(back, &QToolButton::clicked, this, [this] {
     if (onDismiss_ && !dismissed_) {
       dismissed_ = true;
