@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "domain/list_text.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 
@@ -32,7 +33,7 @@ void StatLine::setTitle(const QString& title) {
 }
 
 void StatLine::updateAccessibleName() {
-  setAccessibleName(title_->text() + QStringLiteral(", ") + value_->text());
+  setAccessibleName(title_->text() + QString::fromStdString(listSeparator()) + value_->text());
 }
 
 }  // namespace quelto
