@@ -194,8 +194,8 @@ std::string dayStatusReply(const ModelContext& context, LocalDate today, std::in
   const StatsEngine engine(plans, marks, PeriodCalendar(firstWeekday), today);
   std::int64_t done = 0;
   std::int64_t planned = 0;
-  std::vector<std::string> openTitles;
-  std::vector<std::string> periodTitles;
+  std::vector<HabitReplyItem> openTitles;
+  std::vector<HabitReplyItem> periodTitles;
   for (std::size_t i = 0; i < habits.size(); ++i) {
     const DayCellState state = engine.baseDayState(plans[i], today);
     if (state == DayCellState::done) ++done;

@@ -244,11 +244,12 @@ TEST_F(HabitCommandsTest, Timers) {
                                      true}));
   EXPECT_FALSE(timers.state(meditation->id()));
 
-  // Stopped after five seconds: 83 thousandths of a minute are kept and said.
+  // Stopped after five seconds: 83 thousandths of a minute are kept and said
+  // as the five seconds they are.
   timers.start(*meditation, today, fetchDayAmount(*meditation, today, *context), morning, context.get());
   const CommandOutcome brief = stopTimerFromIntent(meditation->id(), *context, today, Instant(morning.seconds + 5), timers);
   EXPECT_EQ(fetchDayAmount(*meditation, today, *context), 1440083);
-  EXPECT_NE(brief.reply.find("записано +" + milliValueText(83, "") + "."), std::string::npos) << brief.reply;
+  EXPECT_NE(brief.reply.find("записано +0:05. 1440:05 из 20"), std::string::npos) << brief.reply;
 
   // An archived habit keeps its timer.
   timers.start(*meditation, today, 0, morning, context.get());

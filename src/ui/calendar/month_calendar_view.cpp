@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "store/habit.h"
 #include "ui/components/accessible_names.h"
@@ -261,7 +262,7 @@ class MonthHabitListView::Row : public QAbstractButton {
     // Read as the habit it opens, with what the row says of it.
     setAccessibleName(spokenText(title_->text()));
     QString said = count_->text();
-    if (row.archived) said = archived_->text() + QStringLiteral(", ") + said;
+    if (row.archived) said = archived_->text() + QString::fromStdString(listSeparator()) + said;
     setAccessibleDescription(spokenText(said));
   }
   const std::shared_ptr<Habit>& habit() const { return habit_; }

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QStyle>
 
+#include "domain/list_text.h"
 #include "ui/components/fonts.h"
 #include "ui/components/word_breaking_label.h"
 
@@ -111,7 +112,7 @@ void StatLine::placeTexts() {
 }
 
 void StatLine::updateAccessibleName() {
-  setAccessibleName(title_->text() + QStringLiteral(", ") + value_->text());
+  setAccessibleName(title_->text() + QString::fromStdString(listSeparator()) + value_->text());
 }
 
 }  // namespace quelto

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/card_background.h"
@@ -124,7 +125,7 @@ void GoalCard::setContent(const GoalCardContent& content, const QImage& photo) {
   reward_->setText(qs(content.reward.value_or("")));
   bottom_->setVisible(hasDeadline || hasReward);
 
-  setAccessibleName(spokenText(content.title + ", " + content.progressLine));
+  setAccessibleName(spokenText(content.title + listSeparator() + content.progressLine));
   content_ = content;
 }
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
@@ -106,7 +107,7 @@ void LogRow::setContent(const LogRowContent& content) {
     value_->setInk(primaryTextColor);
   }
   setCursor(content.fromHealth ? Qt::ArrowCursor : Qt::PointingHandCursor);
-  setAccessibleName(qs(content.dayText + ", " + content.valueText));
+  setAccessibleName(qs(content.dayText + listSeparator() + content.valueText));
   setAccessibleDescription(qs(localized(content.fromHealth ? "Значение из «Здоровья», здесь не изменяется"
                                                            : "Исправить запись")));
   content_ = content;

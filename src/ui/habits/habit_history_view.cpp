@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "domain/period_kind.h"
 #include "operations/held_record.h"
@@ -75,7 +76,7 @@ class ObligationButton : public QAbstractButton {
     title_->setText(qs(row.title));
     detail_->setText(qs(row.detail));
     setEnabled(row.enabled);
-    setAccessibleName(qs(row.title + ", " + row.detail));
+    setAccessibleName(qs(row.title + listSeparator() + row.detail));
   }
 
  protected:

@@ -177,7 +177,7 @@ std::string SettingsDataModel::restoreMessage() const {
     which = localizedFormat("Сократятся: %@.", {formatList(shown)});
   } else {
     std::string names;
-    for (const std::string& name : shown) names += (names.empty() ? "" : localized(", ")) + name;
+    for (const std::string& name : shown) names += (names.empty() ? "" : listSeparator()) + name;
     which = localizedFormat("Сократятся: %@ и ещё %lld.",
                             {names, static_cast<std::int64_t>(cut.size() - kNamesShown)});
   }

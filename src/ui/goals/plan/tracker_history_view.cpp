@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "operations/save_path.h"
@@ -99,8 +100,8 @@ class EntryRowDelegate : public QStyledItemDelegate {
 
 // The row as one spoken line: the day, the value, then the note.
 QString spokenText(const TrackerLogRow& row) {
-  QString text = qs(row.dayText) + QStringLiteral(", ") + qs(row.valueText);
-  if (!row.note.empty()) text += QStringLiteral(", ") + qs(row.note);
+  QString text = qs(row.dayText) + QString::fromStdString(listSeparator()) + qs(row.valueText);
+  if (!row.note.empty()) text += QString::fromStdString(listSeparator()) + qs(row.note);
   return text;
 }
 
