@@ -7,8 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include "ui/components/accessible_names.h"
@@ -17,7 +15,6 @@ namespace quelto {
 namespace {
 
 constexpr char kNotice[] = "queltoNotice";
-constexpr char kVoice[] = "queltoVoice";
 
 struct Watcher {
   std::function<void(QAccessibleEvent&)> call;
@@ -105,28 +102,28 @@ void exposeAsNotice(QWidget& notice) {
   new ShowWatch(notice);
 }
 
-void announce(QWidget& from, const QString& words) {
-  const QString spoken = spokenText(words);
-  if (spoken.isEmpty()) return;
-  QTimer::singleShot(0, from.window(), [window = QPointer<QWidget>(from.window()), spoken] {
-    if (!window || !window->isVisible()) return;
-    auto* voice = window->findChild<QWidget*>(QLatin1StringView(kVoice), Qt::FindDirectChildrenOnly);
-    if (voice == nullptr) {
-      // No size and no place in a layout: only assistive technology meets it.
-      voice = new QWidget(window);
-      voice->setObjectName(QLatin1StringView(kVoice));
-      voice->setAttribute(Qt::WA_TransparentForMouseEvents);
-      voice->setFocusPolicy(Qt::NoFocus);
-      voice->setGeometry(0, 0, 0, 0);
-      exposeAsNotice(*voice);
-    }
-    voice->setAccessibleName(spoken);
-    if (voice->isVisible()) {
-      announceAgain(*voice);
-    } else {
-      voice->show();
-    }
-  });
+void announce(QWidget& near, const QString& text) {
+  const QString words = spokenText(text);
+  if (words.isEmpty()) return;
+  QWidget* window = near.window();
+  // One silent notice per window says whatever is announced there: nothing
+  // to see, to click or to reach with the keyboard.
+  auto* speaker = window->findChild<QWidget*>(QStringLiteral("queltoAnnouncer"), Qt::FindDirectChildrenOnly);
+  if (speaker == nullptr) {
+    speaker = new QWidget(window);
+    speaker->setObjectName(QStringLiteral("queltoAnnouncer"));
+    speaker->setFocusPolicy(Qt::NoFocus);
+    speaker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    speaker->setGeometry(0, 0, 0, 0);
+    speaker->hide();
+    exposeAsNotice(*speaker);
+  }
+  speaker->setAccessibleName(words);
+  if (speaker->isVisible()) {
+    announceAgain(*speaker);
+  } else {
+    speaker->show();
+  }
 }
 
 void tellRefusal(QWidget& field, const QString& why) {

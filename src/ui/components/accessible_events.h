@@ -36,15 +36,13 @@ void exposeAsNotice(QWidget& notice);
 // changed while it stayed on screen. Does nothing while it is hidden.
 void announceAgain(QWidget& notice);
 
-// Has a screen reader speak `words` (direction marks left out) that nothing
-// on screen says by itself as a notice would: why a typed text is refused,
-// which day is shown now. They go out through a notice of `from`'s window
-// that the eye does not see, once the events waiting have run: a screen
-// reader speaks the focus or a name that changes in the same turn first,
-// and would cut off words told before it. Nothing is said while the window
-// is hidden, or when `words` is empty. Main thread only.
-//   announce(*field, why);
-void announce(QWidget& from, const QString& words);
+// Has a screen reader speak `words` now, as a notice of `near`'s window: for
+// a change the eye sees that has no notice of its own (a row moved to a new
+// place, the state a change was undone to, which day is shown now, why a
+// typed text is refused). Call it after moving the focus, so the focus's own
+// reading does not cut the words off. Direction marks are left out. Does
+// nothing for empty words. Main thread only.
+void announce(QWidget& near, const QString& words);
 
 // Makes `field` tell why what was typed into it is refused: `why` becomes
 // its accessible description and is announced as it comes or changes; an

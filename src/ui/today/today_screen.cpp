@@ -192,7 +192,12 @@ void TodayScreen::applyPendingRequests() {
   model_.applyPendingRequests();
   // The keys that move the day leave the focus where it was: the day now
   // shown is said.
-  if (shifting) announce(*this, QString::fromStdString(weekdayDayMonthText(model_.shownDay())));
+  if (shifting) {
+    // Once the tab the keys may have shown has placed its focus.
+    QTimer::singleShot(0, this, [this] {
+      announce(*this, QString::fromStdString(weekdayDayMonthText(model_.shownDay())));
+    });
+  }
 }
 
 void TodayScreen::refresh() {
