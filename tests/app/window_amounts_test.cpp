@@ -263,7 +263,9 @@ QDialog* goalSheet(test::WindowFixture& f, const Goal& goal,
 void expectBar(const InkLabel* bar, const std::optional<std::string>& message) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->isVisible(), message.has_value());
-  if (message) EXPECT_EQ(bar->text().toStdString(), *message);
+  if (message) {
+    EXPECT_EQ(bar->text().toStdString(), *message);
+  }
 }
 
 // A bound of a kept result: empty is no bound, a number is stored, and text
