@@ -96,8 +96,12 @@ CommandOutcome logAmountFromIntent(const Uuid& id, ModelContext& context, LocalD
   if (amount > kMaxLoggedAmount) return refused(localized("Слишком большое число. Назовите количество поменьше."));
   const auto milli = static_cast<std::int64_t>(std::round(amount * 1000));
   if (milli < 1) return refused(localized("Количество должно быть больше нуля."));
+  const std::int64_t before = fetchAmountToAddTo(habit, day, context);
   if (!addHabitAmount(habit, milli, day, day, context, services)) return refused(saveFailedReply(services));
-  return {habitReplyAmountLogged(title, quantity, milli, fetchDayAmount(habit, day, context)), true};
+  // The day's total stops at its cap: the reply tells what was stored.
+  const std::int64_t total = fetchDayAmount(habit, day, context);
+  if (total <= before) return refused(habitReplyAmountCapped(title, quantity));
+  return {habitReplyAmountLogged(title, quantity, total - before, total), true};
 }
 
 bool isNumberWord(std::string_view word) {

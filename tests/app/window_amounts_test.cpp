@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
+#include "commands/habit_commands.h"
 #include "domain/amount_reading.h"
 #include "domain/localization.h"
 #include "operations/habit_day_marking.h"
@@ -149,6 +150,62 @@ TEST(WindowAmountsTest, TheAmountSheetStoresTheNumberMeantOrSaysWhy) {
       }
       EXPECT_EQ(fetchDayAmount(*water, f.today(), f.context()), stored);
     }
+  }
+}
+
+// An amount sheet open while a command logs to its day: a field the person
+// has not changed shows the new amount, and its step adds to that; a field
+// the person changed keeps what they typed, and its first save says the
+// day changed and writes nothing over it.
+TEST(WindowAmountsTest, AnOpenAmountSheetFollowsAnotherWriterOrRefusesToOverwrite) {
+  const struct {
+    const char* name;
+    const char* typed;  // null: not typed into
+    bool plusBefore;    // "+1" pressed before the command
+    const char* shownAfter;
+    bool plusAfter;  // "+1" pressed after the command
+    std::int64_t firstSave;  // none: refused, the day keeps the command's total
+    std::int64_t secondSave;
+  } kCases[] = {
+      {"untouched", nullptr, false, "13,5", true, 14500, 0},
+      {"typed into", "20", false, "20", false, 0, 20000},
+      {"its step pressed", nullptr, true, "12,5", false, 0, 12500},
+  };
+  const test::ScopedLanguageEnvironment russian("ru_RU", {"ru"});
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    test::WindowFixture f;
+    const auto water = f.addAmountHabit("оа", "стаканов", 8000);
+    ASSERT_TRUE(setHabitAmount(*water, 11500, f.today(), f.today(), "", f.context(), f.services));
+    f.open();
+    const QPointer<HabitAmountSheet> sheet =
+        qobject_cast<HabitAmountSheet*>(openFromRowMenu(f, *water, "Ввести количество…"));
+    ASSERT_NE(sheet, nullptr);
+    auto* field = sheet->findChild<QLineEdit*>(QStringLiteral("amountField"));
+    ASSERT_EQ(field->text(), QStringLiteral("11,5"));
+    QPushButton* plus = nullptr;
+    for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("+1")) plus = button;
+    }
+    ASSERT_NE(plus, nullptr);
+    if (c.typed != nullptr) retype(field, c.typed);
+    if (c.plusBefore) QTest::mouseClick(plus, Qt::LeftButton);
+
+    logAmountFromIntent(water->id(), f.context(), f.today(), 2, f.services);
+    QApplication::processEvents();
+    EXPECT_EQ(field->text().toStdString(), c.shownAfter);
+    if (c.plusAfter) QTest::mouseClick(plus, Qt::LeftButton);
+
+    const auto open = [&sheet] { return !sheet.isNull() && sheet->isVisible(); };
+    for (const std::int64_t stored : {c.firstSave, c.secondSave}) {
+      if (!open()) break;
+      field->setFocus();
+      QTest::keyClick(field, Qt::Key_Return);
+      QApplication::processEvents();
+      EXPECT_EQ(fetchDayAmount(*water, f.today(), f.context()), stored == 0 ? 13500 : stored);
+      EXPECT_EQ(open(), stored == 0) << "a save that writes closes the sheet, a refused one says why";
+    }
+    EXPECT_FALSE(open());
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "domain/localization.h"
 #include "domain/period_kind.h"
+#include "operations/held_record.h"
 #include "store/goal.h"
 #include "store/habit.h"
 #include "store/model_context.h"
@@ -149,7 +150,7 @@ void HabitHistoryView::buildPage() {
   edit->setAutoRaise(true);
   edit->setText(qs(localized("Изменить")));
   connect(edit, &QToolButton::clicked, this, [this] {
-    if (callbacks_.onEdit) callbacks_.onEdit(habit_);
+    if (callbacks_.onEdit && followStore()) callbacks_.onEdit(habit_);
   });
   bar->addWidget(edit);
   layout->addWidget(toolbar);
@@ -269,6 +270,21 @@ void HabitHistoryView::setMonth(LocalDate day) {
   refresh();
 }
 
+bool HabitHistoryView::followStore() {
+  if (habit_->isDeleted() || habit_->isDetached()) {
+    // A restore replaces every record with a new one of the same identifier:
+    // the page goes on with the habit's new record while there is one.
+    if (auto stored = currentRecord<Habit>(habit_->id(), context_)) habit_ = std::move(stored);
+  }
+  return !habit_->isDeleted() && !habit_->isDetached();
+}
+
+bool HabitHistoryView::followStoreToChange() {
+  if (followStore()) return true;
+  failChangeOfGoneRecord(context_, services_);
+  return false;
+}
+
 LocalDate HabitHistoryView::shownMonth() const {
   const LocalDate day = month_.value_or(today_);
   return LocalDate::firstOfMonth(day.year(), day.month());
@@ -276,14 +292,7 @@ LocalDate HabitHistoryView::shownMonth() const {
 
 void HabitHistoryView::refresh() {
   if (!engine_) return;
-  if (habit_->isDeleted() || habit_->isDetached()) {
-    // A restore replaces every record with a new one of the same identifier:
-    // the page goes on with the habit's new record while there is one.
-    const Uuid id = habit_->id();
-    const auto same = context_.fetch<Habit>([&id](const Habit& habit) { return habit.id() == id; });
-    if (!same.empty()) habit_ = same.front();
-  }
-  if (habit_->isDeleted() || habit_->isDetached()) {
+  if (!followStore()) {
     // The habit is gone: leave the page once the current event is done.
     if (callbacks_.onBack) QTimer::singleShot(0, this, [this] { callbacks_.onBack(); });
     return;
@@ -382,11 +391,13 @@ void HabitHistoryView::clickObligation(std::size_t index) {
   if (index >= obligations_.size() || !obligations_[index].enabled) return;
   // Copied: the save redraws the page, which replaces the rows.
   const ObligationRow row = obligations_[index];
+  if (!followStoreToChange()) return;
   toggleObligation(*habit_, row, today_, context_, services_, undo_);
 }
 
 HabitAmountSheet* HabitHistoryView::enterAmount(LocalDate day) {
   if (amountSheet_) amountSheet_->close();
+  if (!followStore()) return nullptr;
   auto* sheet = new HabitAmountSheet(habit_, day, today_, context_, services_, undo_, this);
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   sheet->open();

@@ -9,6 +9,7 @@
 #include "domain/schedule_texts.h"
 #include "domain/white_space.h"
 #include "operations/goal_maintenance.h"
+#include "operations/held_record.h"
 #include "store/goal.h"
 
 namespace quelto {
@@ -54,7 +55,11 @@ bool MaintenanceEditorModel::load(std::int64_t nowMinutes) {
 
 bool MaintenanceEditorModel::save(LocalDate today, ModelContext& context, DataServices& services) const {
   if (validationMessage()) return false;
-  Goal& goal = *goal_;
+  // The sheet may stay open across a reload of the store: it writes into
+  // the goal the store holds now, and fails aloud when it holds none.
+  const auto stored = recordToChange<Goal>(goal_->id(), context, services);
+  if (!stored) return false;
+  Goal& goal = *stored;
   goal.setMaintRule(Goal::trimmed(rule));
   // Bounds are read even when the range line is hidden: they then hold
   // what was loaded.
