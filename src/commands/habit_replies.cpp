@@ -5,6 +5,7 @@
 #include "domain/language_direction.h"
 #include "domain/list_text.h"
 #include "domain/localization.h"
+#include "domain/mark_rules.h"
 #include "domain/money.h"
 #include "domain/text_length.h"
 
@@ -69,6 +70,11 @@ std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity
   return localizedFormat(reached ? "«%@»: записано +%@. %@. Норма набрана." : "«%@»: записано +%@. %@.",
                          {shown(title), milliValueText(added, ""),
                           quantity.limitStatusText(total, HabitQuantity::Minutes::exact)});
+}
+
+std::string habitReplyAmountCapped(const std::string& title, const HabitQuantity& quantity) {
+  return localizedFormat("«%@»: больше не записать — за день можно не больше %@.",
+                         {shown(title), milliValueText(kHabitAmountCap, quantity.unit)});
 }
 
 std::string habitReplyNoAmount(const std::string& title) {

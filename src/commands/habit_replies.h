@@ -25,6 +25,8 @@ std::string habitReplyLimitDay(const std::string& title, const HabitQuantity& qu
 // day is "+0,5. 0,5 из 20 мин", never "+0" or "0 из 20 мин".
 std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity& quantity, std::int64_t added,
                                    std::int64_t total);
+// The day already holds the most a day can hold: nothing was added.
+std::string habitReplyAmountCapped(const std::string& title, const HabitQuantity& quantity);
 std::string habitReplyNoAmount(const std::string& title);
 // Up to four titles joined; from five on, the first four "и ещё N".
 std::string habitReplyTitleList(const std::vector<std::string>& titles);

@@ -7,6 +7,7 @@
 #include "commands/command_store.h"
 #include "commands/habit_replies.h"
 #include "domain/localization.h"
+#include "domain/mark_rules.h"
 #include "domain/money.h"
 #include "operations/habit_day_marking.h"
 #include "operations/habit_timer_center.h"
@@ -137,6 +138,33 @@ TEST_F(HabitCommandsTest, LogAmountBounds) {
   }
   EXPECT_EQ(logAmountFromIntent(tick->id(), *context, today, 2, services),
             (CommandOutcome{habitReplyNoAmount(tick->title()), false, true}));
+}
+
+// Near the day's cap a log adds only what fits, and the reply says that
+// amount; at the cap nothing is added and the reply refuses, naming it.
+TEST_F(HabitCommandsTest, LogAmountRepliesWhatTheCapLetThrough) {
+  const struct {
+    const char* name;
+    std::int64_t before;
+    double amount;
+    std::int64_t added;  // 0: refused at the cap
+  } kCases[] = {
+      {"below the cap", kHabitAmountCap - 10000, 5, 5000},
+      {"up to the cap", kHabitAmountCap - 2000, 5, 2000},
+      {"at the cap", kHabitAmountCap, 5, 0},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.name);
+    const auto habit = addHabit(HabitMeasure::atLeast, 5000);
+    addRow(*habit, today, true, k.before);
+    const CommandOutcome outcome = logAmountFromIntent(habit->id(), *context, today, k.amount, services);
+    const std::int64_t total = k.before + k.added;
+    const std::string reply = k.added > 0
+                                  ? habitReplyAmountLogged(habit->title(), habit->quantity(today), k.added, total)
+                                  : habitReplyAmountCapped(habit->title(), habit->quantity(today));
+    EXPECT_EQ(outcome, (CommandOutcome{reply, k.added > 0, k.added == 0}));
+    EXPECT_EQ(fetchDayAmount(*habit, today, *context), total);
+  }
 }
 
 TEST(CommandAmountTest, ReadingsOfTheLogWords) {

@@ -19,6 +19,7 @@
 #include "ui/components/habit_badge.h"
 #include "ui/components/habit_color.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_label.h"
 #include "ui/components/word_breaking_label.h"
@@ -47,6 +48,13 @@ void MonthDayButton::showCell(const MonthCalendarModel::DayCell& cell) {
   update();
 }
 
+QRectF MonthDayButton::markRect() const {
+  const QFontMetrics metrics(textFont(TextStyle::callout, cell_.isToday ? QFont::Bold : QFont::Normal));
+  const double indicator = 16;
+  const double top = (height() - metrics.height() - 3 - indicator) / 2;
+  return {(width() - indicator) / 2, top + metrics.height() + 3, indicator, indicator};
+}
+
 void MonthDayButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -62,10 +70,8 @@ void MonthDayButton::paintEvent(QPaintEvent*) {
   painter.setFont(number);
   painter.setPen(cell_.isFuture ? secondaryTextColor() : primaryTextColor());
   const QFontMetrics metrics(number);
-  const double indicator = 16;
-  const double top = (height() - metrics.height() - 3 - indicator) / 2;
-  painter.drawText(QRectF(0, top, width(), metrics.height()), Qt::AlignCenter, text());
-  const QRectF mark((width() - indicator) / 2, top + metrics.height() + 3, indicator, indicator);
+  const QRectF mark = markRect();
+  painter.drawText(QRectF(0, mark.top() - 3 - metrics.height(), width(), metrics.height()), Qt::AlignCenter, text());
   switch (cell_.indicator) {
     case MonthCalendarModel::Indicator::none:
       painter.setFont(textFont(TextStyle::caption2));
@@ -73,7 +79,9 @@ void MonthDayButton::paintEvent(QPaintEvent*) {
       painter.drawText(mark, Qt::AlignCenter, looked("—"));
       break;
     case MonthCalendarModel::Indicator::futurePlans: {
-      QPen dashed(withOpacity(Color::mutedInk(), 0.4), 1);
+      // The muted ink itself, not faded: the thin dashed circle alone says
+      // the day has plans, so it stands out from the day's fill as a mark.
+      QPen dashed(readableInk(Color::mutedInk(), composited(fill, Color::cardFill()), 3.0), 1);
       dashed.setDashPattern({2, 2});
       painter.setPen(dashed);
       painter.setBrush(Qt::NoBrush);
@@ -184,6 +192,8 @@ MonthSummaryCardView::MonthSummaryCardView(QWidget* parent) : QWidget(parent) {
   daily_ = new StatLine(QString(), QString());
   notStarted_ = new InkLabel(QString(), secondaryTextColor);
   notStarted_->setFont(textFont(TextStyle::subheadline));
+  // In many languages the sentence is wider than the smallest window.
+  notStarted_->setWordWrap(true);
   weekly_ = new StatLine(QString(), QString());
   monthly_ = new StatLine(QString(), QString());
   plan_ = new StatLine(QString(), QString());
@@ -216,6 +226,11 @@ class MonthHabitListView::Row : public QAbstractButton {
  public:
   Row() {
     setCursor(Qt::PointingHandCursor);
+    // A button is never narrower than its hint, which holds the title on
+    // one line: the row takes the page's width and its title breaks.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(12);

@@ -29,6 +29,8 @@ class MonthDayButton : public QAbstractButton {
   explicit MonthDayButton(QWidget* parent = nullptr);
   void showCell(const MonthCalendarModel::DayCell& cell);
   const MonthCalendarModel::DayCell& cell() const { return cell_; }
+  // Where the day's mark (its ring, dashed circle or dash) is drawn.
+  QRectF markRect() const;
   QSize sizeHint() const override { return {44, 52}; }
   QSize minimumSizeHint() const override { return {10, 52}; }
 

@@ -52,11 +52,11 @@ GoalCard::GoalCard(std::function<void()> onOpen, QWidget* parent) : QWidget(pare
   chips_->addStretch(1);
   column->addWidget(chipRow);
 
-  caption_ = new InkLabel({}, Color::highlight);
+  // The person's own caption: a word of any length breaks.
+  caption_ = new WordBreakingLabel({}, Color::highlight);
   QFont italic = textFont(TextStyle::footnote);
   italic.setItalic(true);
   caption_->setFont(italic);
-  caption_->setWordWrap(true);
   column->addWidget(caption_);
 
   bar_ = new LinearBar(Color::positive);

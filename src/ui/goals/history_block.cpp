@@ -18,6 +18,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_icon.h"
@@ -74,8 +75,8 @@ LogRow::LogRow(HistoryBlockModel& model, const Uuid& id, QWidget* parent) : QWid
   day_ = new InkLabel;
   day_->setFont(textFont(TextStyle::body));
   texts->addWidget(day_);
-  detail_ = new InkLabel;
-  detail_->setWordWrap(true);
+  // A note as the person typed it: a word of any length breaks.
+  detail_ = new WordBreakingLabel;
   texts->addWidget(detail_);
   row->addLayout(texts, 1);
   value_ = new InkLabel;

@@ -13,6 +13,7 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "operations/habit_lifecycle.h"
+#include "operations/held_record.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "store/habit.h"
@@ -238,13 +239,18 @@ bool HabitsListView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void HabitsListView::archive(const std::shared_ptr<Habit>& habit) {
-  if (hooks_.archiveHabit) hooks_.archiveHabit(*habit, today_, context_);
+void HabitsListView::archive(const std::shared_ptr<Habit>& shown) {
+  // The row may show a habit a reload of the store replaced: the change
+  // goes to the one the store holds now.
+  const auto habit = recordToChange<Habit>(shown->id(), context_, services_);
+  if (habit && hooks_.archiveHabit) hooks_.archiveHabit(*habit, today_, context_);
   refresh();
 }
 
-void HabitsListView::restore(const std::shared_ptr<Habit>& habit) {
-  unarchiveHabit(*habit, today_, context_, services_);
+void HabitsListView::restore(const std::shared_ptr<Habit>& shown) {
+  if (const auto habit = recordToChange<Habit>(shown->id(), context_, services_)) {
+    unarchiveHabit(*habit, today_, context_, services_);
+  }
   refresh();
 }
 
