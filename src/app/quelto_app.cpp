@@ -62,7 +62,11 @@ QueltoApp::QueltoApp(const FileLocations& locations, RootHooks hooks)
     // its folder and file with the umask's permissions, and its file lists
     // the folders the person browsed. Qt rewrites its file with the
     // permissions the file has, so one made owner-only stays so.
-    if (ensureFolder(qtFolder).ok()) {
+    // A `qt` that is a link leads out of the data folder: what lies there is
+    // not the program's, and nothing there is made or changed.
+    std::error_code notThere;
+    const bool linked = std::filesystem::is_symlink(std::filesystem::symlink_status(qtFolder, notThere));
+    if (!linked && ensureFolder(qtFolder).ok()) {
       keepFolderPrivate(qtFolder);
       const std::filesystem::path qtFile = qtFolder / "QtProject.conf";
       std::error_code missing;

@@ -60,14 +60,84 @@ bool mayStartBackup(std::string_view start) {
   return first == std::string_view::npos || start[first] == '{';
 }
 
+bool BackupShape::feed(std::string_view bytes) {
+  static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  while (p != end && !failed_) {
+    if (state_ == State::inString) {
+      // Most of a backup lies inside strings: only a quote or a backslash
+      // means anything there.
+      while (p != end && *p != '"' && *p != '\\') ++p;
+      if (p == end) break;
+      state_ = *p == '"' ? State::outside : State::escaped;
+      ++p;
+      continue;
+    }
+    if (state_ == State::escaped) {
+      state_ = State::inString;
+      ++p;
+      continue;
+    }
+    const char c = *p++;
+    if (!begun_ && markBytes_ < kMark.size() && c == kMark[markBytes_]) {
+      ++markBytes_;
+      continue;
+    }
+    if (!begun_ && markBytes_ != 0 && markBytes_ != kMark.size()) {
+      failed_ = true;
+      break;
+    }
+    begun_ = true;
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    if (closed_ || (!opened_ && c != '{') || c == '\0') {
+      failed_ = true;
+      break;
+    }
+    switch (c) {
+      case '{':
+      case '[':
+        opened_ = true;
+        ++depth_;
+        break;
+      case '}':
+      case ']':
+        if (--depth_ == 0) closed_ = true;
+        break;
+      case '"': state_ = State::inString; break;
+      default: break;
+    }
+  }
+  return !failed_;
+}
+
+namespace {
+
+// Cuts `text` to `maxLength`; notes it in `cut`, as cut, when it was longer.
+void cutToFit(std::string& text, std::size_t maxLength, std::vector<std::string>& cut) {
+  std::string fitting = cutToLength(text, maxLength);
+  if (fitting.size() == text.size()) return;
+  text = std::move(fitting);
+  cut.push_back(text);
+}
+
+}  // namespace
+
+std::vector<std::string> cutLongUnits(BackupFile& file) {
+  std::vector<std::string> cut;
+  for (auto& habit : file.habits) {
+    if (habit.unit) cutToFit(*habit.unit, kMaxUnitLength, cut);
+  }
+  for (auto& goal : file.goals) {
+    if (goal.unit) cutToFit(*goal.unit, kMaxUnitLength, cut);
+  }
+  for (auto& tracker : file.trackers) cutToFit(tracker.unit, kMaxUnitLength, cut);
+  return cut;
+}
+
 std::vector<std::string> cutLongNames(BackupFile& file) {
   std::vector<std::string> cut;
-  const auto fit = [&](std::string& text) {
-    std::string fitting = cutToLength(text, kMaxTitleLength);
-    if (fitting.size() == text.size()) return;
-    text = std::move(fitting);
-    cut.push_back(text);
-  };
+  const auto fit = [&](std::string& text) { cutToFit(text, kMaxTitleLength, cut); };
   for (auto& habit : file.habits) {
     fit(habit.title);
     fit(habit.category);

@@ -38,11 +38,46 @@ std::variant<BackupFile, BackupError> loadBackup(std::string_view bytes);
 // first byte, without reading on.
 bool mayStartBackup(std::string_view start);
 
+// Whether the bytes of a file, fed in order piece by piece, may be one
+// backup: after an optional UTF-8 byte order mark and white space, one
+// object whose strings and brackets all close, then white space only. No
+// check of JSON (loadBackup makes that): a pass over a file in small pieces,
+// so that a file that can be no backup (all blanks, a string that never
+// closes, junk after the object) is refused without holding it whole.
+//
+//   BackupShape shape;
+//   scanFile(path, ExportFile::kMaxReadBytes, [&](std::string_view piece) { return shape.feed(piece); });
+//   if (!shape.whole()) …  // no backup
+class BackupShape {
+ public:
+  // Takes the next bytes of the file; false once the bytes so far can be no
+  // backup, after which nothing more need be fed.
+  bool feed(std::string_view bytes);
+  // Whether the bytes fed, taken as the whole file, may be one backup.
+  bool whole() const { return !failed_ && closed_ && state_ == State::outside; }
+
+ private:
+  enum class State { outside, inString, escaped };
+
+  State state_ = State::outside;
+  std::size_t markBytes_ = 0;  // of the byte order mark, while it may still come
+  bool begun_ = false;         // a byte other than the mark was fed
+  bool opened_ = false;        // the object began
+  bool closed_ = false;        // and ended
+  std::uint64_t depth_ = 0;
+  bool failed_ = false;
+};
+
 // Cuts every title and name a person gives in `file` (of habits, goals,
 // steps, plan actions and health links; habit categories; a goal's own life
 // sphere) to kMaxTitleLength, as the editors hold them. Returns the names it
 // cut, as cut, in the file's order. Linear in the length of the texts.
 std::vector<std::string> cutLongNames(BackupFile& file);
+
+// Cuts every unit in `file` (of habits, goals and plan actions) to
+// kMaxUnitLength, as the editors hold them. Returns the units it cut, as
+// cut, in the file's order. Linear in the length of the texts.
+std::vector<std::string> cutLongUnits(BackupFile& file);
 
 // A file handed to a save dialog or read from an open dialog: bytes only;
 // the caller keeps the name and the content type beside it.

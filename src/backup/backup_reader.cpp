@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -188,7 +189,16 @@ class BytesWithNumbersInDoubleRange {
   std::size_t zerosFrom_ = std::numeric_limits<std::size_t>::max();
 };
 
-std::string syntaxErrorText(std::string_view bytes) {
+// The JSON library keeps what it reads of a token for its message, and the
+// white space before it: a text that stops being JSON only far into it (a
+// string that never closes, a page of blanks) would be copied several times
+// over to word one error. Beyond this many bytes the error is not worded.
+constexpr std::size_t kMaxWordedErrorAt = std::size_t{1} << 20;
+
+// The text of the first syntax error of `bytes`, which the strict reader
+// found to stop being JSON about `reached` bytes in.
+std::string syntaxErrorText(std::string_view bytes, std::size_t reached) {
+  if (reached > kMaxWordedErrorAt) return "syntax error: the backup is not JSON";
   ErrorOnlySax sax;
   if (!nlohmann::json::sax_parse(BytesWithNumbersInDoubleRange(bytes, 0),
                                  BytesWithNumbersInDoubleRange(bytes, bytes.size()), &sax) &&
@@ -958,22 +968,24 @@ constexpr std::array kBackupFields = {
 }  // namespace
 
 BackupFile decodeBackupFile(std::string_view bytes) {
+  std::optional<Reader> in;
   try {
-    Reader in(bytes);
+    in.emplace(bytes);
     BackupFile file;
     try {
-      readObject(in, file, "the backup", kBackupFields);
+      readObject(*in, file, "the backup", kBackupFields);
     } catch (const DecodingError&) {
       // A fault of form counts only in a text that is JSON throughout.
-      in.restart();
-      in.skipValue();
-      in.expectEnd();
+      in->restart();
+      in->skipValue();
+      in->expectEnd();
       throw;
     }
-    in.expectEnd();
+    in->expectEnd();
     return file;
   } catch (const NotJson&) {
-    throw DecodingError(syntaxErrorText(bytes));
+    const std::size_t reached = in ? static_cast<std::size_t>(in->position() - bytes.data()) : 0;
+    throw DecodingError(syntaxErrorText(bytes, reached));
   }
 }
 

@@ -21,15 +21,23 @@
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
 #include "operations/habit_timer_center.h"
+#include "operations/save_path.h"
 #include "store/completion.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "store/sql_error.h"
+#include "store/store_failure_text.h"
 
 namespace quelto {
 
 namespace {
 
-std::string saveFailedReply() { return localized("Не удалось сохранить. Откройте приложение и попробуйте там."); }
+// A full disk is named as what it is: the window being open or not changes
+// nothing about it.
+std::string saveFailedReply(DataServices& services) {
+  if (isDiskFullMessage(services.savePath().lastFailure())) return diskFullText();
+  return localized("Не удалось сохранить. Откройте приложение и попробуйте там.");
+}
 
 CommandOutcome refused(std::string reply) { return {std::move(reply), false, true}; }
 
@@ -38,7 +46,7 @@ CommandOutcome refused(std::string reply) { return {std::move(reply), false, tru
 constexpr std::size_t kMaxAmountBytes = 64;
 // The marks that may stand between the digits of an amount: the decimal
 // points and every grouping mark a typed amount may hold.
-constexpr std::string_view kNumberMarks[] = {",", ".", "'", "\u2019", " ", "\u00A0", "\u202F", "\u2009"};
+constexpr std::string_view kNumberMarks[] = {",", ".", "\u066B", "'", "\u2019", "\u066C", " ", "\u00A0", "\u202F", "\u2009"};
 
 std::shared_ptr<Habit> findIntentHabit(const Uuid& id, const ModelContext& context) {
   for (auto& habit : fetchIntentHabits(context)) {
@@ -65,12 +73,14 @@ CommandOutcome markHabitFromIntent(const Uuid& id, ModelContext& context, LocalD
   }
   if (isPeriodSatisfied(habit, day, firstWeekday, context)) return refused(habitReplyAlreadyPeriod(title));
   if (quantity.measure == HabitMeasure::atLeast) {
-    if (!setHabitAmount(habit, quantity.target, day, day, "", context, services)) return refused(saveFailedReply());
+    if (!setHabitAmount(habit, quantity.target, day, day, "", context, services)) {
+      return refused(saveFailedReply(services));
+    }
     return {habitReplyNormClosed(title, quantity, quantity.target), true};
   }
   toggleHabitDay(habit, day, day, context, services);
   if (isMarkedOnDay(habit, day, context)) return {habitReplyMarked(title), true};
-  return refused(saveFailedReply());
+  return refused(saveFailedReply(services));
 }
 
 CommandOutcome logAmountFromIntent(const Uuid& id, ModelContext& context, LocalDate day, double amount,
@@ -86,8 +96,12 @@ CommandOutcome logAmountFromIntent(const Uuid& id, ModelContext& context, LocalD
   if (amount > kMaxLoggedAmount) return refused(localized("Слишком большое число. Назовите количество поменьше."));
   const auto milli = static_cast<std::int64_t>(std::round(amount * 1000));
   if (milli < 1) return refused(localized("Количество должно быть больше нуля."));
-  if (!addHabitAmount(habit, milli, day, day, context, services)) return refused(saveFailedReply());
-  return {habitReplyAmountLogged(title, quantity, milli, fetchDayAmount(habit, day, context)), true};
+  const std::int64_t before = fetchAmountToAddTo(habit, day, context);
+  if (!addHabitAmount(habit, milli, day, day, context, services)) return refused(saveFailedReply(services));
+  // The day's total stops at its cap: the reply tells what was stored.
+  const std::int64_t total = fetchDayAmount(habit, day, context);
+  if (total <= before) return refused(habitReplyAmountCapped(title, quantity));
+  return {habitReplyAmountLogged(title, quantity, total - before, total), true};
 }
 
 bool isNumberWord(std::string_view word) {
@@ -180,8 +194,8 @@ std::string dayStatusReply(const ModelContext& context, LocalDate today, std::in
   const StatsEngine engine(plans, marks, PeriodCalendar(firstWeekday), today);
   std::int64_t done = 0;
   std::int64_t planned = 0;
-  std::vector<std::string> openTitles;
-  std::vector<std::string> periodTitles;
+  std::vector<HabitReplyItem> openTitles;
+  std::vector<HabitReplyItem> periodTitles;
   for (std::size_t i = 0; i < habits.size(); ++i) {
     const DayCellState state = engine.baseDayState(plans[i], today);
     if (state == DayCellState::done) ++done;

@@ -5,6 +5,7 @@
 #include "domain/language_direction.h"
 #include "domain/list_text.h"
 #include "domain/localization.h"
+#include "domain/mark_rules.h"
 #include "domain/money.h"
 #include "domain/text_length.h"
 
@@ -67,28 +68,36 @@ std::string habitReplyAmountLogged(const std::string& title, const HabitQuantity
   const bool reached =
       quantity.measure == HabitMeasure::atLeast && total >= std::max<std::int64_t>(quantity.target, 1);
   return localizedFormat(reached ? "«%@»: записано +%@. %@. Норма набрана." : "«%@»: записано +%@. %@.",
-                         {shown(title), milliValueText(added, ""),
-                          quantity.limitStatusText(total, HabitQuantity::Minutes::exact)});
+                         {shown(title), quantity.amountText(added), quantity.limitStatusText(total)});
+}
+
+std::string habitReplyAmountCapped(const std::string& title, const HabitQuantity& quantity) {
+  return localizedFormat("«%@»: больше не записать — за день можно не больше %@.",
+                         {shown(title), milliValueText(kHabitAmountCap, quantity.unit)});
 }
 
 std::string habitReplyNoAmount(const std::string& title) {
   return withTitle("У привычки «%@» нет количества: её можно просто отметить.", title);
 }
 
-std::string habitReplyTitleList(const std::vector<std::string>& titles) {
-  const std::string separator = localized(", ");
+std::string habitReplyTitleList(const std::vector<HabitReplyItem>& items) {
+  const std::string separator = listSeparator();
   std::string joined;
-  const std::size_t shown = std::min<std::size_t>(titles.size(), 4);
-  // Each name reads in its own direction; right to left, the list runs
-  // right to left as well, also when every name in it is Latin.
-  for (std::size_t i = 0; i < shown; ++i) joined += (i == 0 ? "" : separator) + displayedName(titles[i]);
+  const std::size_t shown = std::min<std::size_t>(items.size(), 4);
+  // Each name reads in its own direction, and only the name: its progress
+  // reads in the sentence's. Right to left, the list runs right to left as
+  // well, also when every name in it is Latin.
+  for (std::size_t i = 0; i < shown; ++i) {
+    joined += (i == 0 ? "" : separator) + displayedName(items[i].title);
+    if (!items[i].progress.empty()) joined += " (" + items[i].progress + ")";
+  }
   if (isRightToLeftLanguage(appLocale())) joined = "\u2067" + joined + "\u2069";
-  if (titles.size() <= 4) return joined;
-  return localizedFormat("%@ и ещё %lld", {joined, static_cast<std::int64_t>(titles.size() - 4)});
+  if (items.size() <= 4) return joined;
+  return localizedFormat("%@ и ещё %lld", {joined, static_cast<std::int64_t>(items.size() - 4)});
 }
 
-std::string habitReplyDayStatus(std::int64_t done, std::int64_t planned, const std::vector<std::string>& openTitles,
-                                const std::vector<std::string>& periodTitles) {
+std::string habitReplyDayStatus(std::int64_t done, std::int64_t planned, const std::vector<HabitReplyItem>& openTitles,
+                                const std::vector<HabitReplyItem>& periodTitles) {
   std::vector<std::string> sentences;
   if (planned < 1) {
     sentences.push_back(localized("На сегодня ничего не запланировано."));
@@ -106,13 +115,16 @@ std::string habitReplyDayStatus(std::int64_t done, std::int64_t planned, const s
   return joinedSentences(sentences);
 }
 
-std::string habitReplyAmountSuffix(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
-  if (quantity.measure == HabitMeasure::atLeast && amount > 0) return shown(title) + " (" + quantity.progressText(amount) + ")";
-  return shown(title);
+HabitReplyItem habitReplyAmountSuffix(const std::string& title, const HabitQuantity& quantity, std::int64_t amount) {
+  if (quantity.measure == HabitMeasure::atLeast && amount > 0) return {shown(title), quantity.progressText(amount)};
+  return {shown(title)};
 }
 
 std::string habitReplyTimerStarted(const std::string& title, const HabitQuantity& quantity) {
-  return localizedFormat("Таймер «%@» запущен. Норма: %@.", {shown(title), quantity.targetText()});
+  // The norm's own label says it is the day's: the amount goes in alone
+  // ("Норма: 10 мин"), so no language says "daily" twice.
+  return localizedFormat("Таймер «%@» запущен. Норма: %@.",
+                         {shown(title), quantity.trackerSpec().valueText(quantity.target)});
 }
 
 std::string habitReplyTimerRunning(const std::string& title) { return withTitle("Таймер «%@» уже идёт.", title); }

@@ -23,8 +23,9 @@ namespace {
 
 constexpr std::int64_t kMaxDigits = 18;
 
-// The marks that may stand between the digits of a typed number.
-enum class Mark { none, comma, stop, blank, apostrophe };
+// The marks that may stand between the digits of a typed number. The Arabic
+// ones mean the same in every language: "٫" is a decimal mark, "٬" groups.
+enum class Mark { none, comma, stop, blank, apostrophe, arabicDecimal, arabicGrouping };
 
 struct MarkAt {
   Mark kind = Mark::none;
@@ -41,6 +42,7 @@ MarkAt markAt(std::string_view text) {
   } kMarks[] = {
       {",", Mark::comma},      {".", Mark::stop},       {" ", Mark::blank},      {"\u00A0", Mark::blank},
       {"\u202F", Mark::blank}, {"\u2009", Mark::blank}, {"'", Mark::apostrophe}, {"\u2019", Mark::apostrophe},
+      {"\u066B", Mark::arabicDecimal}, {"\u066C", Mark::arabicGrouping},
   };
   for (const auto& mark : kMarks) {
     if (text.starts_with(mark.text)) return {mark.kind, mark.text.size()};
@@ -48,11 +50,17 @@ MarkAt markAt(std::string_view text) {
   return {};
 }
 
-// The kind of a locale's own mark, read in the plain form typed text takes.
+// What "," or "." means in a language is told by the kind of its own mark,
+// read in the plain form typed text takes. A language that writes the
+// Arabic marks (Arabic in its own digits) reads "," and "." as Arabic
+// written in Latin digits does: "." the decimal mark, "," grouping.
 Mark kindOf(const std::string& symbol) {
   const std::string plain = plainNumberText(symbol);
   const MarkAt mark = markAt(plain);
-  return mark.size == plain.size() ? mark.kind : Mark::none;
+  if (mark.size != plain.size()) return Mark::none;
+  if (mark.kind == Mark::arabicDecimal) return Mark::stop;
+  if (mark.kind == Mark::arabicGrouping) return Mark::comma;
+  return mark.kind;
 }
 
 // What the interface language writes between the digits of a number.
@@ -125,11 +133,15 @@ AmountReading readTypedAmount(std::string_view input, std::int64_t digits) {
   }
 
   const NumberMarks language = numberMarks();
-  // Blanks and apostrophes group thousands wherever they stand between
+  // Blanks, apostrophes and "٬" group thousands wherever they stand between
   // digits; "," and "." only where the language groups with them, as
   // elsewhere they are its decimal mark or another language's.
   const auto groups = [&](Mark mark) {
-    return mark == Mark::blank || mark == Mark::apostrophe || (mark == language.grouping && mark != language.decimal);
+    return mark == Mark::blank || mark == Mark::apostrophe || mark == Mark::arabicGrouping ||
+           (mark == language.grouping && mark != language.decimal);
+  };
+  const auto mayBePoint = [](Mark mark) {
+    return mark == Mark::comma || mark == Mark::stop || mark == Mark::arabicDecimal;
   };
   // The first group of a grouped number: "0" or "012" never is one, so
   // "0,500" is a half wherever "," groups thousands.
@@ -137,7 +149,7 @@ AmountReading readTypedAmount(std::string_view input, std::int64_t digits) {
 
   std::size_t wholeRuns = runs.size();
   bool point = false;
-  if (!marks.empty() && (marks.back() == Mark::comma || marks.back() == Mark::stop) &&
+  if (!marks.empty() && mayBePoint(marks.back()) &&
       !(groups(marks.back()) && runs.back().size() == 3 && opensGroups(runs.front()))) {
     point = true;
     --wholeRuns;

@@ -31,14 +31,15 @@ struct AmountReading {
 // that a text means one number everywhere or is refused everywhere.
 //
 // The text is taken through `plainNumberText` (the digits of every script,
-// the minus sign, the Arabic marks, no direction marks) and trimmed of white
-// space and line breaks at both ends. Then it must be, whole: an optional
-// "-" or "+", the digits of the whole part, and optionally a decimal mark
-// ("," or ".") with at most `digits` decimals ("2,5", "2.5", ",5", "12.").
-// The whole part may be grouped by thousands with one kind of mark: a blank
-// (a space, no-break, narrow or thin space) or an apostrophe in any
-// language, and "," or "." where that is the language's grouping mark and
-// not its decimal one. Groups are well formed: a first group of one to three
+// the minus sign, no direction marks) and trimmed of white space and line
+// breaks at both ends. Then it must be, whole: an optional "-" or "+", the
+// digits of the whole part, and optionally a decimal mark ("," or ".", or
+// the Arabic "٫" in every language) with at most `digits` decimals ("2,5",
+// "2.5", ",5", "12.", "٢٫٥"). The whole part may be grouped by thousands
+// with one kind of mark: a blank (a space, no-break, narrow or thin space),
+// an apostrophe or the Arabic "٬" in any language, and "," or "." where that
+// is the language's grouping mark and not its decimal one (in Arabic written
+// with its own marks, "," groups and "." is the decimal mark). Groups are well formed: a first group of one to three
 // digits that is not "0…", then groups of three ("1 000 000", "1,000.5"; in
 // Hindi also the lakh groups "1,00,000"). A lone "," or "." followed by
 // three digits is grouping only where it is the language's grouping mark and

@@ -57,12 +57,12 @@ std::string plainNumberText(std::string_view text) {
       case 0xFF0B: case 0xFE62:
         out += '+';
         continue;
-      // The Arabic marks read as the Latin ones of Arabic written in Latin
-      // digits, so that either numbering reads in either.
-      case 0xFF0C: case 0xFE50: case 0x066C:
+      // The Arabic decimal and thousands marks stay as typed: each means one
+      // thing in every language, where "," and "." mean what the language says.
+      case 0xFF0C: case 0xFE50:
         out += ',';
         continue;
-      case 0xFF0E: case 0xFE52: case 0x066B:
+      case 0xFF0E: case 0xFE52:
         out += '.';
         continue;
       case 0x200E: case 0x200F: case 0x061C: case 0x202A: case 0x202B: case 0x202C: case 0x202D: case 0x202E:

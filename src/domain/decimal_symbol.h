@@ -15,14 +15,15 @@ std::string localeGroupingSeparator(std::string_view localeIdentifier);
 // A typed number in the marks every reader of numbers here understands:
 // each decimal digit of any script ("١٢", "۱۲", "１２", "१२") becomes its
 // ASCII digit; the minus sign and the full-width signs become "-" and "+";
-// the full-width comma and full stop become "," and ".", and so do the
-// Arabic thousands and decimal marks ("٬" and "٫"), as Arabic writes them
-// with Latin digits; direction marks and isolates are dropped. Everything
-// else stays as typed, and text that is not valid UTF-8 keeps its bytes.
+// the full-width comma and full stop become "," and "."; direction marks and
+// isolates are dropped. Everything else stays as typed, the Arabic decimal
+// and thousands marks ("٫" and "٬") too: unlike "," and ".", whose meaning
+// the language decides, each of them means one thing in every language.
+// Text that is not valid UTF-8 keeps its bytes.
 // Every place that reads a typed number takes it through here, and the
 // locale's marks with it, so that whatever digits the program shows can be
 // typed back.
-//   plainNumberText("\u2066+٢٫٥\u2069") == "+2.5"
+//   plainNumberText("\u2066+٢٫٥\u2069") == "+2٫5"
 std::string plainNumberText(std::string_view text);
 
 }  // namespace quelto

@@ -1,7 +1,9 @@
 #include "domain/habit_quantity.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "domain/decimal.h"
 #include "domain/localization.h"
 #include "domain/money.h"
 
@@ -56,30 +58,44 @@ std::string HabitQuantity::targetText() const {
   return {};
 }
 
-std::string HabitQuantity::progressText(std::int64_t amount, Minutes minutes) const {
-  std::int64_t shown = amount;
-  if (timed && minutes == Minutes::whole && amount % kUnit != 0) {
-    // Whole minutes only, but a target reached within a started minute is
-    // shown exactly rather than a minute short.
-    const std::int64_t whole = amount - amount % kUnit;
-    shown = whole <= target && target <= amount ? target : whole;
+std::string HabitQuantity::amountText(std::int64_t amount) const {
+  if (timed && amount % kUnit != 0) {
+    // Thousandths of a minute to the nearest second, halves away from zero,
+    // as a timer records them: a timer's 24 min 59 s reads "24:59", never
+    // "24,983" here and "24" there.
+    const Int128 wide = static_cast<Int128>(amount) * 60;
+    const Int128 seconds = (wide >= 0 ? wide + 500 : wide - 500) / 1000;
+    if (seconds % 60 != 0) {
+      // Minutes stay minutes past the hour ("75:30 из 90 мин"), as the
+      // unit beside them says; digits as the live timer line writes them.
+      const Int128 whole = seconds < 0 ? -seconds : seconds;
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "%s%lld:%02lld", seconds < 0 ? "-" : "",
+                    static_cast<long long>(whole / 60), static_cast<long long>(whole % 60));
+      return buffer;
+    }
+    return milliValueText(static_cast<std::int64_t>(seconds / 60 * kUnit), "");
   }
-  if (!unit.empty()) {
-    return localizedFormat("%@ из %@", {milliValueText(shown, ""), milliValueText(target, unit, AmountPlace::total)});
-  }
-  return trackerSpec().progressText(shown, target);
+  return milliValueText(amount, "");
 }
 
-std::string HabitQuantity::limitStatusText(std::int64_t amount, Minutes minutes) const {
+std::string HabitQuantity::progressText(std::int64_t amount) const {
+  if (!unit.empty()) {
+    return localizedFormat("%@ из %@", {amountText(amount), milliValueText(target, unit, AmountPlace::total)});
+  }
+  return trackerSpec().progressText(amount, target);
+}
+
+std::string HabitQuantity::limitStatusText(std::int64_t amount) const {
   switch (measure) {
     case HabitMeasure::check:
       return {};
     case HabitMeasure::atLeast:
-      return progressText(amount, minutes);
+      return progressText(amount);
     case HabitMeasure::atMost:
       if (target >= 1) {
-        if (amount > target) return localizedFormat("%@ — предел превышен", {progressText(amount, minutes)});
-        return progressText(amount, minutes);
+        if (amount > target) return localizedFormat("%@ — предел превышен", {progressText(amount)});
+        return progressText(amount);
       }
       if (amount < 1) return localized("Чистый день");
       return localizedFormat("Срывов: %@", {milliValueText(amount, "")});

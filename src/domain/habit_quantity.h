@@ -36,20 +36,20 @@ struct HabitQuantity {
   // "Без срывов" for a limit below one; empty for a check.
   std::string targetText() const;
 
-  // How a timed amount that is no whole number of minutes is shown.
-  enum class Minutes {
-    whole,  // cut to whole minutes, or the target once a started minute reaches it
-    exact,  // as it is ("0,5 из 20 мин"), beside an added amount shown as it is
-  };
+  // An amount as a person reads it: for a timed habit whole minutes ("29"),
+  // or minutes and seconds, to the nearest second, when the amount holds a
+  // part of a minute ("29:31", "0:05"), the same on every screen and reply;
+  // otherwise the number to the thousandth ("2,5").
+  std::string amountText(std::int64_t amount) const;
 
-  // `amount` out of the target ("1,5 из 5 км"); a timed amount as `minutes`
-  // says.
-  std::string progressText(std::int64_t amount, Minutes minutes = Minutes::whole) const;
+  // `amount` (as `amountText` writes it) out of the target ("1,5 из 5 км",
+  // "29:31 из 30 мин").
+  std::string progressText(std::int64_t amount) const;
 
   // The day's status: the progress (with " — предел превышен" above a
   // limit); for a habit to quit entirely "Чистый день" or "Срывов: 2";
   // empty for a check.
-  std::string limitStatusText(std::int64_t amount, Minutes minutes = Minutes::whole) const;
+  std::string limitStatusText(std::int64_t amount) const;
 
   friend bool operator==(const HabitQuantity&, const HabitQuantity&) = default;
 };

@@ -83,15 +83,16 @@ std::string terminalDirectionText(std::string_view text, bool rightToLeft) {
   std::vector<bool> kept;
   if (rightToLeft) {
     std::vector<std::pair<std::size_t, PieceContent>> open;
-    // A piece that needs its isolate makes the one around it needed too;
+    // A piece that keeps its isolate stands in the one around it as one
+    // neutral piece, already placed, so a name isolated inside a list or a
+    // sentence asks no second isolate around it ("⁨Read⁩ (2 מתוך 21)");
     // one that does not stands in it as its characters do.
     const auto closeInnermost = [&open, &kept] {
       const auto [closed, content] = open.back();
       open.pop_back();
       kept[closed] = content.needsIsolate();
-      if (open.empty()) return;
+      if (open.empty() || kept[closed]) return;
       open.back().second.add(content);
-      if (kept[closed]) open.back().second.leftToRightLetter = true;
     };
     for (int32_t i = 0; i < length;) {
       UChar32 c = 0;

@@ -21,8 +21,9 @@ std::string likelyScript(std::string_view code);
 // it: one with a left-to-right letter (a Latin name), or a number with a
 // sign, a space or a dash and no right-to-left word ("+5", "1 / 2"); it
 // drops those around bare numbers ("1", "3.5", "1/2", "50%") and around
-// right-to-left words; its other marks (the locale's own in its numbers)
-// stay. Linear in the text's length.
+// right-to-left words, and those whose only such piece is already isolated
+// inside them; its other marks (the locale's own in its numbers) stay.
+// Linear in the text's length.
 std::string terminalDirectionText(std::string_view text, bool rightToLeft);
 
 }  // namespace quelto

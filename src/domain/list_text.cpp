@@ -32,6 +32,8 @@ std::string formatList(const std::vector<std::string>& items) {
   return joined;
 }
 
+std::string listSeparator() { return localized(", "); }
+
 std::string joinedSentences(const std::vector<std::string>& sentences) {
   static constexpr std::array<std::string_view, 3> kFullWidthStops = {"。", "！", "？"};
   std::string joined;

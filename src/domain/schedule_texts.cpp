@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "domain/date_texts.h"
+#include "domain/list_text.h"
 #include "domain/localization.h"
 
 namespace quelto {
@@ -34,7 +35,7 @@ std::string summary(const ScheduleRule& rule) {
       // The labels keep the order the user stored; the joined text is not a
       // source text of its own, but the separator is the language's ("、"
       // in Japanese, "، " in Arabic).
-      const std::string separator = localized(", ");
+      const std::string separator = listSeparator();
       std::string text;
       for (std::size_t i = 0; i < rule.weekdays.size(); ++i) {
         if (i > 0) text += separator;

@@ -14,6 +14,13 @@ namespace quelto {
 // command's habit words longer than any name can be name no habit.
 inline constexpr std::size_t kMaxTitleLength = 200;
 
+// The longest unit a person gives a counted habit, a goal or a plan action
+// ("стаканов", "км"), counted as kMaxTitleLength is. A unit stands beside
+// every amount it measures, so it is a short text: room for any real unit
+// of a few words. The editors stop typing at it; a backup's longer ones are
+// cut to it.
+inline constexpr std::size_t kMaxUnitLength = 40;
+
 // The length of UTF-8 `text` in UTF-16 code units (a character beyond
 // U+FFFF counts two); a byte that is no UTF-8 counts one. Linear.
 std::size_t utf16Length(std::string_view text);

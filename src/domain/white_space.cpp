@@ -1,5 +1,7 @@
 #include "domain/white_space.h"
 
+#include <unicode/uchar.h>
+
 namespace quelto {
 namespace {
 
@@ -31,6 +33,18 @@ bool isBlank(char32_t c) {
          (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
+// A character that shows nothing by itself: a control character, or one
+// that is default-ignorable (zero-width spaces and joiners, direction marks,
+// the Hangul fillers, variation selectors).
+bool isInvisible(char32_t c) {
+  if (c == static_cast<char32_t>(-1)) return false;
+  const auto code = static_cast<UChar32>(c);
+  return u_charType(code) == U_CONTROL_CHAR || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// A C0 or C1 control character that is no line break and no tab.
+bool isOtherControl(char32_t c) { return c < 0x09 || (c > 0x0D && c < 0x20) || (c >= 0x7F && c < 0xA0 && c != 0x85); }
+
 }  // namespace
 
 std::string trimmedWhiteSpace(std::string_view text) {
@@ -41,12 +55,18 @@ std::string trimmedWhiteSpace(std::string_view text) {
     begin += length;
   }
   std::size_t end = begin;  // one past the last character that is not blank
+  bool visible = false;
   for (std::size_t i = begin; i < text.size();) {
     std::size_t length = 0;
-    const bool blank = isBlank(codePointAt(text, i, length));
+    const char32_t c = codePointAt(text, i, length);
+    const bool blank = isBlank(c);
     i += length;
-    if (!blank) end = i;
+    if (blank) continue;
+    end = i;
+    visible = visible || !isInvisible(c);
   }
+  // A text that shows nothing is empty, however many characters it holds.
+  if (!visible) return {};
   return std::string(text.substr(begin, end - begin));
 }
 
@@ -69,6 +89,8 @@ std::string oneLineText(std::string_view text) {
     } else if (text.substr(i, 3) == "\xE2\x80\xA8" || text.substr(i, 3) == "\xE2\x80\xA9") {  // U+2028, U+2029
       line += ' ';
       i += 3;
+    } else if (std::size_t length = 0; isOtherControl(codePointAt(text, i, length))) {
+      i += length;
     } else {
       line += byte;
       ++i;

@@ -149,19 +149,21 @@ bool setHabitAmount(const Habit& habit, std::int64_t amount, LocalDate day, Loca
   return true;
 }
 
-bool addHabitAmount(const Habit& habit, std::int64_t step, LocalDate day, LocalDate today, ModelContext& context,
-                    DataServices& services) {
+std::int64_t fetchAmountToAddTo(const Habit& habit, LocalDate day, const ModelContext& context) {
   const Rows rows = dayRows(habit, day, context);
   const std::int64_t current = largestAmount(rows);
-  std::int64_t base = 0;
-  if (!rows.empty() && current != 0) {
-    base = current;
-  } else if (habit.measure() == HabitMeasure::atLeast &&
-             std::any_of(rows.begin(), rows.end(),
-                         [](const auto& row) { return row->isDone() && row->amountMilli() == 0; })) {
+  if (!rows.empty() && current != 0) return current;
+  if (habit.measure() == HabitMeasure::atLeast &&
+      std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row->isDone() && row->amountMilli() == 0; })) {
     // A done mark without an amount stands for the day's norm.
-    base = habit.plan().dayTarget(day);
+    return habit.plan().dayTarget(day);
   }
+  return 0;
+}
+
+bool addHabitAmount(const Habit& habit, std::int64_t step, LocalDate day, LocalDate today, ModelContext& context,
+                    DataServices& services) {
+  const std::int64_t base = fetchAmountToAddTo(habit, day, context);
   std::int64_t sum = 0;
   if (__builtin_add_overflow(base, step, &sum)) sum = step <= 0 ? 0 : kHabitAmountCap;
   return setHabitAmount(habit, std::max<std::int64_t>(sum, 0), day, today, "", context, services);

@@ -59,6 +59,10 @@ std::int64_t fetchDayAmount(const Habit& habit, LocalDate day, const ModelContex
 bool setHabitAmount(const Habit& habit, std::int64_t amount, LocalDate day, LocalDate today, std::string_view source,
                     ModelContext& context, DataServices& services);
 
+// The amount a step adds to: the largest among the day's rows, or for an
+// atLeast day done without an amount its norm; 0 otherwise.
+std::int64_t fetchAmountToAddTo(const Habit& habit, LocalDate day, const ModelContext& context);
+
 // Adds `step` (negative to take away) to the day's amount; a done atLeast day
 // without an amount counts as holding its norm. The result is kept within
 // 0…kHabitAmountCap, and 0 clears the day. Returns setHabitAmount's result.

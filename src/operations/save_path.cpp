@@ -3,6 +3,7 @@
 #include <cassert>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/notification_center.h"
 #include "store/model_context.h"
@@ -19,9 +20,10 @@ bool SavePath::saveOrRollback(ModelContext& context, const std::function<bool()>
       context.rollback();
       return false;
     }
-  } catch (const std::exception&) {
-    // The error is neither shown nor logged: the notice says enough.
-    failUnsavedChange(context);
+  } catch (const std::exception& error) {
+    // The error is neither shown nor logged: the notice says enough, and a
+    // reply that can say why (a full disk) reads it from lastFailure.
+    failUnsavedChange(context, error.what());
     return false;
   }
   if (saveBatchDepth_ > 0) {
@@ -32,7 +34,8 @@ bool SavePath::saveOrRollback(ModelContext& context, const std::function<bool()>
   return true;
 }
 
-void SavePath::failUnsavedChange(ModelContext& context) {
+void SavePath::failUnsavedChange(ModelContext& context, std::string why) {
+  lastFailure_ = std::move(why);
   context.rollback();
   ++saveFailureCount_;
   notifications_.post(std::string(kProgressSaveFailed));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "domain/instant.h"
@@ -51,8 +52,8 @@ class SavePath {
   bool saveOrRollback(ModelContext& context, const std::function<bool()>& mayCommit);
   // For a change that failed before reaching a save (a bulk deletion that
   // threw): rolls `context` back, counts the failure and posts
-  // "progressSaveFailed".
-  void failUnsavedChange(ModelContext& context);
+  // "progressSaveFailed". `why` is the failure's message, when known.
+  void failUnsavedChange(ModelContext& context, std::string why = {});
   // Counts a queued change refused without a save that must stay queued (its
   // store failed to open, its day has not begun); posts nothing.
   void countRefusedChange();
@@ -64,6 +65,10 @@ class SavePath {
   // "progressDataSaved" once when a save inside succeeded.
   // Precondition: a batch is open.
   void endSaveBatch();
+
+  // The message of the last failed save (the store's, as SqlError words it;
+  // see isDiskFullMessage), empty when it gave none or none failed yet.
+  const std::string& lastFailure() const { return lastFailure_; }
 
   // Failed saves and refused queued changes since start; only grows.
   std::int64_t saveFailureCount() const { return saveFailureCount_; }
@@ -77,6 +82,7 @@ class SavePath {
  private:
   NotificationCenter& notifications_;
   std::int64_t saveFailureCount_ = 0;
+  std::string lastFailure_;
   std::int64_t saveBatchDepth_ = 0;
   bool saveBatchPending_ = false;
   std::optional<Instant> actionDateOverride_;

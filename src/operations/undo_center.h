@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,9 +29,17 @@ class ModelContext;
 // after it was recorded (or, when it is kept then, once it is let go) or
 // when undone. No history, no redo. Main thread only.
 //
-// An entry claims a change the screen is about to save: when the next save
-// after the entry was recorded fails (the change rolled back), the entry is
-// withdrawn, as `clear` does. A failed undo itself keeps its entry.
+// Marks recorded before their change (`showHabitMarks`) are offered only
+// once a save has made the change: a failed save, or a change that saved
+// nothing by the end of the turn, offers nothing, so nothing says "done"
+// before it is. Other entries are recorded after their good save.
+//
+// An undo takes back only its own change: when the entry's records (the
+// habit's days over the range, the log or step it names) change by another
+// hand after it was offered (a command, the widget queue, a restore), the
+// offer is withdrawn rather than an older state written over a newer one.
+// The centre sees such changes in the context given at construction. A
+// failed undo keeps its entry.
 //
 //   undo.showHabitMarks(habit, DayRange(day), "Выполнено: " + habit.title(), context);
 //   toggleHabitDay(habit, day, today, context, services);
@@ -96,17 +106,24 @@ class UndoCenter {
     bool setback = false;
   };
 
-  // `services` must outlive the centre.
-  explicit UndoCenter(DataServices& services);
+  // `services` and `context` (the window's, where its entries' records
+  // live) must outlive the centre. Without a context (a screen tested
+  // alone) entries recorded by `show` are not checked for changes made
+  // elsewhere.
+  explicit UndoCenter(DataServices& services, const ModelContext* context = nullptr);
   UndoCenter(const UndoCenter&) = delete;
   UndoCenter& operator=(const UndoCenter&) = delete;
   // Cancels the pending hide.
   ~UndoCenter();
 
   const std::optional<Entry>& entry() const { return entry_; }
+  // Whether the entry is being cleared because it was undone: true only
+  // while the observers hear of that change.
+  bool undoing() const { return undoing_; }
 
   // Records the habit's current marks over `range` (rows whose day key is no
-  // valid day are left out) as a HabitMarks entry.
+  // valid day are left out) as a HabitMarks entry, offered once the next
+  // save in `context` has changed them (see above).
   void showHabitMarks(const Habit& habit, const DayRange& range, std::string message, const ModelContext& context,
                       bool setback = false);
   // Records an entry with `action` and `message`, replacing any earlier one,
@@ -115,10 +132,12 @@ class UndoCenter {
   // Undoes the current entry, if any, and clears it. When the undo's save
   // fails (already rolled back and reported by the save path) the entry
   // stays until its hide. Records that no longer exist are skipped (marks of
-  // a deleted habit are not brought back).
+  // a deleted habit are not brought back); records changed elsewhere since
+  // the offer are left as they are and the entry goes.
   void perform(ModelContext& context);
-  // Withdraws the current entry without undoing it (for a change that did
-  // not happen after all); the bar hides at once.
+  // Withdraws the current entry, and one recorded but not yet offered,
+  // without undoing it (for a change that did not happen after all); the
+  // bar hides at once.
   void clear();
   // Keeps the entry past its 10 seconds while `kept` holds (the undo bar has
   // the keyboard focus: a person who reached its button by keyboard is not
@@ -130,16 +149,38 @@ class UndoCenter {
   [[nodiscard]] Subscription observe(std::function<void()> onChange);
 
  private:
+  // What an entry's records hold, compared to see a change made elsewhere:
+  // the habit's marks over the range in a fixed order, each named log (none
+  // when gone), or the step's done state and day.
+  using StepState = std::optional<std::pair<bool, std::optional<std::int64_t>>>;
+  using RecordState = std::variant<std::vector<CompletionMark>, std::vector<std::optional<LogSnapshot>>, StepState>;
+  // An entry recorded before its change, waiting for the save that makes it.
+  struct Pending {
+    Entry entry;
+    const ModelContext* context = nullptr;
+    RecordState before;
+  };
+
+  static RecordState recordState(const Action& action, const ModelContext& context);
+  void offer(Entry entry, const ModelContext* context, std::optional<RecordState> after);
+  void dataSaved();
+  bool changedElsewhere() const;
   void setEntry(std::optional<Entry> entry);
   bool undo(const Action& action, ModelContext& context);
 
   DataServices& services_;
+  const ModelContext* context_;
   std::optional<Entry> entry_;
+  // Where the offered entry's records live and what they held right after
+  // its change; unknown without a context.
+  const ModelContext* entryContext_ = nullptr;
+  std::optional<RecordState> after_;
+  std::optional<Pending> pending_;
+  ScheduledTask pendingTask_;
   ScheduledTask hideTask_;
   KeyedSignal<> changed_;
-  // The entry's change has not been confirmed by a good save yet.
-  bool unconfirmed_ = false;
   bool performing_ = false;
+  bool undoing_ = false;
   bool kept_ = false;
   // The entry's 10 seconds ran out while it was kept.
   bool expired_ = false;

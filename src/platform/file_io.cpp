@@ -178,9 +178,12 @@ WriteResult writeFileAtomically(const std::filesystem::path& file, std::string_v
 namespace {
 
 // Reads a regular file as outside input: all of it up to `maxBytes` (a
-// larger one is an error), or only its first `startBytes` when given.
+// larger one is an error), or only its first `startBytes` when given. With
+// `take`, the bytes go to it piece by piece instead of into the text, until
+// it returns false.
 FileContents readRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                             std::optional<std::size_t> startBytes) {
+                             std::optional<std::size_t> startBytes,
+                             const std::function<bool(std::string_view)>* take = nullptr) {
   FileContents result;
   // The type is known before opening: opening some devices does something.
   struct stat facts {};
@@ -217,7 +220,8 @@ FileContents readRegularFile(const std::filesystem::path& file, std::uintmax_t m
   if (!startBytes && size > maxBytes) return fail(tooLarge());
   const std::size_t wanted = startBytes ? static_cast<std::size_t>(std::min<std::uintmax_t>(*startBytes, size))
                                         : static_cast<std::size_t>(size);
-  result.text.reserve(wanted);
+  if (take == nullptr) result.text.reserve(wanted);
+  std::uintmax_t taken = 0;
   char buffer[8192];
   for (;;) {
     std::size_t ask = sizeof buffer;
@@ -232,7 +236,12 @@ FileContents readRegularFile(const std::filesystem::path& file, std::uintmax_t m
       return fail(describe("cannot read", file, errno));
     }
     // A file that grows while it is read is held to the same limit.
-    if (!startBytes && result.text.size() + static_cast<std::size_t>(count) > maxBytes) return fail(tooLarge());
+    if (!startBytes && taken + static_cast<std::size_t>(count) > maxBytes) return fail(tooLarge());
+    taken += static_cast<std::size_t>(count);
+    if (take != nullptr) {
+      if (!(*take)(std::string_view(buffer, static_cast<std::size_t>(count)))) break;
+      continue;
+    }
     result.text.append(buffer, static_cast<std::size_t>(count));
   }
   ::close(fd);
@@ -247,6 +256,11 @@ FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes
 
 FileContents readFileStart(const std::filesystem::path& file, std::size_t count) {
   return readRegularFile(file, count, count);
+}
+
+FileContents scanFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                      const std::function<bool(std::string_view)>& take) {
+  return readRegularFile(file, maxBytes, std::nullopt, &take);
 }
 
 void removeTemporaryFiles(const std::filesystem::path& folder,

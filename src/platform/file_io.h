@@ -71,6 +71,14 @@ FileContents readFile(const std::filesystem::path& file, std::uintmax_t maxBytes
 // telling what a file holds from its start, before reading it whole.
 FileContents readFileStart(const std::filesystem::path& file, std::size_t count);
 
+// Reads `file` as readFile reads it (only a regular file of at most
+// `maxBytes`), but hands its bytes to `take` piece by piece, in order,
+// instead of keeping them, and stops as soon as `take` returns false. For
+// telling whether a large file is worth reading whole without holding it:
+// the result never holds text.
+FileContents scanFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                      const std::function<bool(std::string_view)>& take);
+
 // Removes from `folder`, a folder of the program's own, the temporary files
 // writeFileAtomically made for a target whose name `isOurs` accepts
 // (".<target>.tmp-" and six characters): what writes cut short left behind.

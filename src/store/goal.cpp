@@ -271,6 +271,7 @@ void Goal::setReviewNote(const std::string& text, LocalDate day) {
 void Goal::fitStored(GoalFields& fields) {
   elideLongName(fields.title);
   elideLongName(fields.customSphere);
+  elideLongName(fields.unit, kMaxUnitLength);
 }
 
 }  // namespace quelto

@@ -129,10 +129,10 @@ class Goal final : public RecordOf<GoalFields> {
   }};
 
   using RecordOf::RecordOf;
-  // Elides its title and own life sphere to kMaxTitleLength when a store holds a
-  // longer one (another program wrote it): a name no editor lets anyone type
-  // costs every screen and reply that shows it. Called on each row a store
-  // reads.
+  // Elides its title and own life sphere to kMaxTitleLength, and its unit to
+  // kMaxUnitLength, when a store holds a longer one (another program wrote
+  // it): a name no editor lets anyone type costs every screen and reply that
+  // shows it. Called on each row a store reads.
   static void fitStored(GoalFields& fields);
   // A goal with every field at its default, created at `createdAt`.
   Goal(const Uuid& id, std::string title, Instant createdAt);

@@ -104,6 +104,7 @@ std::string GoalTracker::quickActionTitle() const {
 
 void GoalTracker::fitStored(GoalTrackerFields& fields) {
   elideLongName(fields.title);
+  elideLongName(fields.unit, kMaxUnitLength);
 }
 
 }  // namespace quelto

@@ -57,10 +57,10 @@ class GoalTracker final : public RecordOf<GoalTrackerFields> {
   }};
 
   using RecordOf::RecordOf;
-  // Elides its title to kMaxTitleLength when a store holds a
-  // longer one (another program wrote it): a name no editor lets anyone type
-  // costs every screen and reply that shows it. Called on each row a store
-  // reads.
+  // Elides its title to kMaxTitleLength, and its unit to kMaxUnitLength,
+  // when a store holds a longer one (another program wrote it): a name no
+  // editor lets anyone type costs every screen and reply that shows it.
+  // Called on each row a store reads.
   static void fitStored(GoalTrackerFields& fields);
   // An action of goal `goalID` with the default settings: number style,
   // summed per week, no threshold, the unit's default quick values.

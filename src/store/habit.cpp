@@ -213,6 +213,7 @@ void Habit::setReminderTimes(const std::vector<std::int64_t>& times) {
 void Habit::fitStored(HabitFields& fields) {
   elideLongName(fields.title);
   elideLongName(fields.category);
+  elideLongName(fields.unit, kMaxUnitLength);
 }
 
 }  // namespace quelto

@@ -94,10 +94,10 @@ class Habit final : public RecordOf<HabitFields> {
   }};
 
   using RecordOf::RecordOf;
-  // Elides its title and category to kMaxTitleLength when a store holds a
-  // longer one (another program wrote it): a name no editor lets anyone type
-  // costs every screen and reply that shows it. Called on each row a store
-  // reads.
+  // Elides its title and category to kMaxTitleLength, and its unit to
+  // kMaxUnitLength, when a store holds a longer one (another program wrote
+  // it): a name no editor lets anyone type costs every screen and reply that
+  // shows it. Called on each row a store reads.
   static void fitStored(HabitFields& fields);
   // A habit starting on `start` with the single rule `rule`, created at
   // `createdAt`; every other field at its default.

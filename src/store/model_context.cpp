@@ -133,6 +133,11 @@ bool ModelContext::hasChanges() const {
 void ModelContext::save() { save(nullptr); }
 
 bool ModelContext::save(const std::function<bool()>& mayCommit) {
+  for (const auto& [type, table] : tables_) {
+    if (table->hasEditOfGoneRecord()) {
+      throw SqlError("a record no longer in the store was changed: " + std::string(table->name()));
+    }
+  }
   if (!hasChanges()) return !mayCommit || mayCommit();
   if (database_ != nullptr) {
     // A save of many rows (a restore) keeps its pages in memory until the

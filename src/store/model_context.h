@@ -162,7 +162,9 @@ class ModelContext {
   bool hasChanges() const;
   // Writes every unsaved change in one transaction. On failure throws
   // SqlError; then nothing is written and the records keep their unsaved
-  // state (call `rollback()` to return to the saved one).
+  // state (call `rollback()` to return to the saved one). An edit of a
+  // record whose deletion was saved (held across a restore, say) is such a
+  // failure: no row takes it, and saying saved would lose it silently.
   void save();
   // `save()` that asks `mayCommit` once every change is written inside the
   // open transaction (also when nothing is to be written), and commits only

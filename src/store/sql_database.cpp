@@ -1,9 +1,12 @@
 #include "store/sql_database.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -29,6 +32,27 @@ void makeStoreFilesPrivate(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::string sqlFailureMessage(sqlite3* db, std::string message) {
+  if (db == nullptr || isDiskFullMessage(message)) return message;
+  const int code = sqlite3_errcode(db) & 0xFF;
+  const int system = sqlite3_system_errno(db);
+  bool full = code == SQLITE_FULL ||
+              ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (system == ENOSPC || system == EDQUOT));
+  // SQLite does not always keep the system's reason for an I/O error (one
+  // met while it grows its shared-memory file): a disk without room left for
+  // a page beside the store is a full disk all the same.
+  if (!full && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN)) {
+    const char* file = sqlite3_db_filename(db, "main");
+    struct statvfs space {};
+    if (file != nullptr && *file != '\0' &&
+        ::statvfs(std::filesystem::path(file).parent_path().c_str(), &space) == 0) {
+      full = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize < 64 * 1024;
+    }
+  }
+  if (!full) return message;
+  return std::string(kDiskFullMessage) + " (" + message + ")";
+}
+
 SqlDatabase::SqlDatabase(const std::filesystem::path& path, Access access) {
   // SQLite counts every allocation it makes under one lock for the whole
   // process, for figures this program never reads; without it a save of
@@ -42,7 +66,7 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& path, Access access) {
   if (access == Access::readWrite) makeStoreFilesPrivate(path);
   const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    const std::string message = db_ != nullptr ? sqlFailureMessage(db_, sqlite3_errmsg(db_)) : sqlite3_errstr(rc);
     sqlite3_close(db_);
     db_ = nullptr;
     throw SqlError(message);
@@ -78,7 +102,7 @@ void SqlDatabase::executeUnchecked(std::string_view sql) {
   char* error = nullptr;
   const int rc = sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error);
   if (rc != SQLITE_OK) {
-    const std::string message = error != nullptr ? error : sqlite3_errstr(rc);
+    const std::string message = sqlFailureMessage(db_, error != nullptr ? error : sqlite3_errstr(rc));
     sqlite3_free(error);
     throw SqlError(message);
   }
@@ -88,7 +112,7 @@ SqlStatement SqlDatabase::prepare(std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
   const int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
                                     &statement, nullptr);
-  if (rc != SQLITE_OK) throw SqlError(sqlite3_errmsg(db_));
+  if (rc != SQLITE_OK) throw SqlError(sqlFailureMessage(db_, sqlite3_errmsg(db_)));
   return SqlStatement(*this, statement);
 }
 

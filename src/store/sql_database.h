@@ -14,6 +14,12 @@ struct sqlite3;
 
 namespace quelto {
 
+// The message of the failure SQLite reports for `db`, given as `message`:
+// named a full disk (kDiskFullMessage, then `message` in brackets) when the
+// system said the disk or the quota was full, also where SQLite calls that
+// an I/O error; `message` itself otherwise.
+std::string sqlFailureMessage(sqlite3* db, std::string message);
+
 // One open SQLite connection.
 //
 // Example:

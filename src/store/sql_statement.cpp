@@ -11,7 +11,7 @@ namespace quelto {
 namespace {
 
 void check(sqlite3* db, int rc) {
-  if (rc != SQLITE_OK) throw SqlError(sqlite3_errmsg(db));
+  if (rc != SQLITE_OK) throw SqlError(sqlFailureMessage(db, sqlite3_errmsg(db)));
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ bool SqlStatement::step() {
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  const std::string message = sqlite3_errmsg(database_->handle());
+  const std::string message = sqlFailureMessage(database_->handle(), sqlite3_errmsg(database_->handle()));
   sqlite3_reset(statement_);
   throw SqlError(message);
 }

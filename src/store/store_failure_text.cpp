@@ -50,10 +50,15 @@ StoreFailureText storeFailureText(std::string_view failure) {
   // with the file's name: shown in the interface language, with no details.
   if (auto refusal = storeRefusal(failure)) return {std::move(*refusal), {}};
   if (hasCyrillic(failure)) return {std::string(failure), {}};
+  if (isDiskFullMessage(failure)) return {diskFullText(), std::string(failure)};
   for (const auto& [message, description] : kKnownFailures) {
     if (failure.find(message) != std::string_view::npos) return {localized(description), std::string(failure)};
   }
   return {localized("Файл данных не удалось открыть."), std::string(failure)};
+}
+
+std::string diskFullText() {
+  return localized("На диске не осталось места, поэтому ничего не изменено. Освободите место и попробуйте снова.");
 }
 
 }  // namespace quelto

@@ -16,10 +16,17 @@ struct StoreFailureText {
 };
 
 // Describes the failure text the store recorded when it could not open:
-// SQLite's known messages ("file is not a database", "database disk image
-// is malformed", "unable to open database file", "database is locked",
-// "disk I/O error") by what they mean, anything else as a failure to open;
-// the store's own texts (Russian already) are looked up as they are.
+// SQLite's known messages ("database or disk is full", also where the store
+// named an I/O error so (kDiskFullMessage), "file is not a database",
+// "database disk image is malformed", "unable to open database file",
+// "database is locked", "disk I/O error") by what they mean, anything else
+// as a failure to open; the store's own texts (Russian already) are looked
+// up as they are.
 StoreFailureText storeFailureText(std::string_view failure);
+
+// What a full disk means to the person, in the interface language: "На
+// диске не осталось места, поэтому ничего не изменено. Освободите место и
+// попробуйте снова."
+std::string diskFullText();
 
 }  // namespace quelto

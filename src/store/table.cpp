@@ -113,6 +113,13 @@ void TableBase::noteRemove(const std::shared_ptr<Record>& record) {
 }
 
 void TableBase::recordWillChange(Record& record) {
+  // Whoever still holds a record whose deletion was saved (a restore or a
+  // deletion of everything replaced it) writes into an object no save
+  // reaches: the next save fails rather than say done.
+  if (record.state_ == Record::State::deleted && !record.deletePending_) {
+    editOfGoneRecord_ = true;
+    return;
+  }
   bumpRevision();
   if (record.state_ == Record::State::inserted || record.state_ == Record::State::saved) indexWillEdit(record);
   if (record.dirty_ || record.rowId_ == 0) return;
@@ -278,8 +285,9 @@ void TableBase::commitWritten() {
   for (const std::shared_ptr<Record>& record : deleted_) {
     record->deletePending_ = false;
     record->dirty_ = false;
+    // The record keeps its table, which notes an edit of it (see
+    // recordWillChange).
     dropSaved(*record);
-    record->tableId_ = 0;  // a deleted record no longer reports edits
   }
   for (const std::vector<std::shared_ptr<Record>>* list : {&inserted_, &changed_}) {
     for (const std::shared_ptr<Record>& record : *list) {
@@ -306,6 +314,7 @@ void TableBase::commitWritten() {
 }
 
 void TableBase::rollback() {
+  editOfGoneRecord_ = false;
   const bool anything = hasChanges();
   for (const std::shared_ptr<Record>& record : inserted_) {
     record->state_ = Record::State::detached;

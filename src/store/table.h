@@ -69,6 +69,9 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   void rollback();
 
   void recordWillChange(Record& record);
+  // Whether a record whose deletion was saved was edited since the last
+  // rollback: an edit no save can write, so every save fails until then.
+  bool hasEditOfGoneRecord() const { return editOfGoneRecord_; }
 
   // Where an index of this table's records stands: each key whose records
   // were inserted, edited, deleted or rolled back is written to a journal;
@@ -127,6 +130,7 @@ class TableBase : public std::enable_shared_from_this<TableBase> {
   std::vector<std::shared_ptr<Record>> deleted_;
   std::vector<std::int64_t> writtenRowIds_;  // rowids of inserted_, known after write()
   bool needsCompaction_ = false;
+  bool editOfGoneRecord_ = false;
   int savesSinceCompaction_ = 0;
   std::size_t deletedSinceCompaction_ = 0;  // saved deletions still in the live list
   static constexpr int kCompactionEvery = 64;  // saves with deletions

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -24,25 +25,30 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScrollBar>
-#include <QTextDocument>
-#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.h"
+#include "app/layout_checks.h"
 #include "app/main_window.h"
 #include "catalogs/demo_store.h"
 #include "domain/interface_language.h"
 #include "domain/language_bundle.h"
 #include "domain/localization.h"
+#include "catalogs/goal_templates.h"
+#include "operations/habit_timer_center.h"
 #include "store/goal.h"
+#include "store/goal_step.h"
+#include "store/goal_tracker.h"
 #include "store/habit.h"
 #include "store/model_container.h"
 #include "store/store_provider.h"
 #include "support/language_test_environment.h"
 #include "support/services_fixture.h"
+#include "ui/calendar/calendar_screen.h"
+#include "ui/calendar/day_sheet.h"
 #include "ui/calendar/habit_grid_view.h"
+#include "ui/calendar/month_year_picker.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/app_theme.h"
@@ -50,120 +56,36 @@
 #include "ui/components/word_breaking_label.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/editor/goal_editor_model.h"
+#include "ui/goals/editor/goal_template_picker.h"
+#include "ui/goals/logs/goal_log_sheet.h"
+#include "ui/goals/logs/tracker_log_sheet.h"
+#include "ui/goals/maintenance/maintenance_editor.h"
+#include "ui/goals/plan/tracker_editor_sheet.h"
+#include "ui/goals/step_day_picker.h"
 #include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_share_sheet.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
+#include "ui/settings/language_picker_view.h"
+#include "ui/settings/time_zone_picker.h"
+#include "ui/stats/stats_order_sheet.h"
+#include "ui/stats/stats_screen.h"
+#include "ui/today/habit_amount_sheet.h"
+#include "ui/today/habit_timer_sheet.h"
 
 namespace quelto {
 namespace {
 
-// A text drawn wider than the room its widget has.
-struct Overflow {
-  std::string where;
-  std::string text;
-  int needed = 0;
-  int room = 0;
-};
+using test::describe;
+using test::Overflow;
+using test::overflows;
+using test::report;
 
-// The widget's class and name, and the nearest named widget around it.
-std::string describe(const QWidget& widget) {
-  QString where = QString::fromLatin1(widget.metaObject()->className());
-  if (!widget.objectName().isEmpty()) where += u' ' + widget.objectName();
-  for (const QWidget* parent = widget.parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
-    if (!parent->objectName().isEmpty()) return QString(where + QStringLiteral(" in ") + parent->objectName()).toStdString();
-  }
-  return where.toStdString();
-}
-
-// The text a label or button shows whole or not at all, and the width it
-// asks for; none for a widget without such a text (a wrapping or rich-text
-// label, an icon-only button).
-std::optional<std::pair<QString, int>> shownText(const QWidget& widget) {
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-    const QString text = label->text();
-    const bool rich =
-        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    // A label that breaks inside a word fits any width.
-    if (text.isEmpty() || rich || qobject_cast<const WordBreakingLabel*>(label) != nullptr) return std::nullopt;
-    // A wrapping label breaks where the script allows a line to break
-    // (between words, and between most Chinese or Japanese characters): its
-    // longest unbreakable piece must fit.
-    int needed = 0;
-    if (label->wordWrap()) {
-      QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
-      qsizetype start = 0;
-      for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary()) {
-        needed = std::max(needed, label->fontMetrics().horizontalAdvance(text.mid(start, at - start).trimmed()));
-        start = at;
-      }
-    } else {
-      for (const QString& piece : text.split(QLatin1Char('\n'))) {
-        needed = std::max(needed, label->fontMetrics().horizontalAdvance(piece));
-      }
-    }
-    return std::make_pair(text, needed + label->width() - label->contentsRect().width() + 2 * label->margin() +
-                                    std::max(0, label->indent()));
-  }
-  const auto* button = qobject_cast<const QAbstractButton*>(&widget);
-  if (button == nullptr || button->text().isEmpty()) return std::nullopt;
-  if (const auto* tool = qobject_cast<const QToolButton*>(button);
-      tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) {
-    return std::nullopt;
-  }
-  return std::make_pair(button->text(), button->sizeHint().width());
-}
-
-// Whether `widget` is the viewport of a scroll area: what sticks out of it
-// can be scrolled to (a row of cards scrolls sideways).
-bool scrolls(const QWidget& widget) {
-  const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
-  return area != nullptr && area->viewport() == &widget;
-}
-
-// Every shown label and button under `root` whose text is cut off: narrower
-// than its text (a label that neither wraps nor is elided, a button narrower
-// than its text and icon), or pushed past the side of what holds it. A window
-// that what it holds makes wider than `width` counts too, and so does a page
-// that scrolls down and has to scroll sideways as well: what stands at its
-// side is out of sight.
-std::vector<Overflow> overflows(const QWidget& root, int width) {
-  std::vector<Overflow> found;
-  if (root.width() > width) found.push_back({describe(root), "(the window)", root.width(), width});
-  for (const QWidget* widget : root.findChildren<QWidget*>()) {
-    if (!widget->isVisible()) continue;
-    if (const auto* page = qobject_cast<const QAbstractScrollArea*>(widget);
-        page != nullptr && page->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
-        page->horizontalScrollBar()->maximum() > 0) {
-      found.push_back({describe(*widget), "(a page wider than its room)",
-                       page->viewport()->width() + page->horizontalScrollBar()->maximum(), page->viewport()->width()});
-    }
-    if (widget->width() <= 0) {
-      // A shown text given no room at all is lost, whether it wraps or not.
-      const auto* label = qobject_cast<const QLabel*>(widget);
-      if (label != nullptr && !label->text().isEmpty()) {
-        found.push_back({describe(*widget), label->text().toStdString(), 1, widget->width()});
-      }
-      continue;
-    }
-    const auto text = shownText(*widget);
-    if (!text) continue;
-    if (text->second > widget->width() + 1) {
-      found.push_back({describe(*widget), text->first.toStdString(), text->second, widget->width()});
-      continue;
-    }
-    for (const QWidget* holder = widget->parentWidget(); holder != nullptr && !scrolls(*holder);
-         holder = holder->parentWidget()) {
-      const QRect placed(widget->mapTo(holder, QPoint(0, 0)), widget->size());
-      if (placed.left() < -1 || placed.right() > holder->width() + 1) {
-        std::string where = describe(*widget);
-        where.append(" past ").append(describe(*holder));
-        found.push_back({where, text->first.toStdString(), placed.right(), holder->width()});
-        break;
-      }
-      if (holder == &root) break;
-    }
-  }
-  return found;
+// The record of type T with `id` in `context`, or null.
+template <class T>
+std::shared_ptr<T> recordOf(ModelContext& context, const Uuid& id) {
+  const auto found = context.fetch<T>([&id](const T& record) { return record.id() == id; });
+  return found.empty() ? nullptr : found.front();
 }
 
 void settle() {
@@ -205,20 +127,20 @@ class ScreensInALanguage {
     return found;
   }
 
-  // What `look` finds on the goal editor and the habit editor, each opened
-  // over the window.
+  // What `look` finds on the goal editor, for a goal of each kind, and the
+  // habit editor, each opened over the window.
   template <typename Found>
   std::map<std::string, Found> onEditors(const std::function<Found(const QWidget& sheet)>& look) {
     std::map<std::string, Found> found;
     ModelContext& demo = demoModelContainer(stores_);
-    const auto goals = demo.fetch<Goal>([](const Goal& goal) { return goal.id() == demoUUID("goal-savings"); });
-    if (!goals.empty()) {
-      GoalEditorDialog goalEditor(std::make_unique<GoalEditorModel>(goals.front(), std::nullopt, demo, f_.services,
-                                                                    today()),
+    std::set<std::string> kinds;
+    for (const auto& goal : demo.fetchAll<Goal>()) {
+      if (!kinds.insert(goal->kindRaw()).second) continue;
+      GoalEditorDialog goalEditor(std::make_unique<GoalEditorModel>(goal, std::nullopt, demo, f_.services, today()),
                                   window_.get());
       goalEditor.show();
       settle();
-      found["goal editor"] = look(goalEditor);
+      found["goal editor of " + goal->kindRaw()] = look(goalEditor);
     }
     const auto habits = demo.fetch<Habit>([](const Habit& habit) { return habit.id() == demoUUID("habit-5"); });
     if (!habits.empty()) {
@@ -230,7 +152,8 @@ class ScreensInALanguage {
     return found;
   }
 
-  // What `look` finds on each of the four tabs, by tab.
+  // What `look` finds on each of the four tabs, by tab, and on the
+  // calendar's month view.
   template <typename Found>
   std::map<std::string, Found> onEachTab(const std::function<Found(const QWidget& screen)>& look) {
     std::map<std::string, Found> found;
@@ -241,6 +164,79 @@ class ScreensInALanguage {
       router.setTab(tab);
       settle();
       found[name] = look(*window_);
+    }
+    router.setTab(AppTab::calendar);
+    auto* calendar = window_->findChild<CalendarScreen*>();
+    const CalendarScreenModel::Mode mode = calendar->model().mode();
+    calendar->setMode(CalendarScreenModel::Mode::calendar);
+    settle();
+    found["calendar's month"] = look(*window_);
+    calendar->setMode(mode);
+    return found;
+  }
+
+  // What `look` finds on each sheet the screens open (the settings and the
+  // editors apart), each opened over the window with the demonstration data.
+  template <typename Found>
+  std::map<std::string, Found> onSheets(const std::function<Found(const QWidget& sheet)>& look) {
+    ModelContext& demo = demoModelContainer(stores_);
+    RootModel& root = *window_->rootView()->model();
+    DataServices& services = f_.services;
+    UndoCenter& undo = root.undo();
+    QWidget* over = window_.get();
+    const LocalDate day = today();
+    const auto goal = [&demo](const char* key) { return recordOf<Goal>(demo, demoUUID(key)); };
+    const auto tracker = [&demo](const char* key) { return recordOf<GoalTracker>(demo, demoUUID(key)); };
+    const auto counted = [&demo]() -> std::shared_ptr<Habit> {
+      for (const auto& habit : demo.fetchAll<Habit>()) {
+        if (habit->measureRaw() == "atLeast") return habit;
+      }
+      return nullptr;
+    };
+    const auto step = [&demo]() -> std::shared_ptr<GoalStep> {
+      const auto steps = demo.fetchAll<GoalStep>();
+      return steps.empty() ? nullptr : steps.front();
+    };
+    HabitTimerCenter timers(services);
+    const struct {
+      const char* name;
+      std::function<QDialog*()> make;
+    } kSheets[] = {
+        {"amount sheet", [&] { return new HabitAmountSheet(counted(), day, day, demo, services, undo, over); }},
+        {"timer sheet",
+         [&] {
+           return new HabitTimerSheet(counted(), timers, demo, services, undo,
+                                      [&] { return HabitTimerSheet::Inputs{day, root.makeEngine()}; }, over);
+         }},
+        {"day sheet",
+         [&] {
+           return new DaySheet(day, demo, services, undo, TodayHooks{},
+                               [&] { return DaySheet::Inputs{day, root.makeEngine(), root.periodCalendar()}; },
+                               over);
+         }},
+        {"month picker", [&] { return new MonthYearPicker(day, day, [](LocalDate) {}, over); }},
+        {"habit share sheet", [&] { return new HabitShareSheet(counted(), root.makeEngine(), over); }},
+        {"goal templates", [&] { return new GoalTemplatePicker(goalTemplates(), [](const GoalTemplate&) {}, over); }},
+        {"contribution sheet",
+         [&] { return new GoalLogSheet(goal("goal-savings"), nullptr, day, demo, services, undo, over); }},
+        {"measurement sheet",
+         [&] { return new GoalLogSheet(goal("goal-weight"), nullptr, day, demo, services, undo, over); }},
+        {"plan action sheet",
+         [&] { return new TrackerLogSheet(tracker("tracker-walking"), nullptr, day, demo, services, undo, over); }},
+        {"plan action editor",
+         [&] { return new TrackerEditorSheet(goal("goal-weight"), tracker("tracker-walking"), demo, services, over); }},
+        {"maintenance editor", [&] { return new MaintenanceEditor(goal("goal-weight"), day, demo, services, over); }},
+        {"step day picker", [&] { return new StepDayPicker(step(), day, 1, demo, services, over); }},
+        {"stats order", [&] { return new StatsOrderSheet(window_->findChild<StatsScreen*>()->model(), over); }},
+        {"time zone picker", [&] { return new TimeZonePicker(f_.settings, over); }},
+        {"language picker", [&] { return new LanguagePickerView(over); }},
+    };
+    std::map<std::string, Found> found;
+    for (const auto& sheet : kSheets) {
+      const std::unique_ptr<QDialog> shown(sheet.make());
+      shown->show();
+      settle();
+      found[sheet.name] = look(*shown);
     }
     return found;
   }
@@ -302,20 +298,6 @@ class ScreensInALanguage {
   std::unique_ptr<MainWindow> window_;
 };
 
-std::string report(const std::map<std::string, std::vector<Overflow>>& found) {
-  QString text;
-  for (const auto& [screen, items] : found) {
-    for (const Overflow& item : items) {
-      text += QStringLiteral("%1: %2: \"%3\" needs %4 px, has %5\n")
-                  .arg(QString::fromStdString(screen), QString::fromStdString(item.where),
-                       QString::fromStdString(item.text))
-                  .arg(item.needed)
-                  .arg(item.room);
-    }
-  }
-  return text.toStdString();
-}
-
 class LayoutFitInEveryLanguageTest : public ::testing::TestWithParam<std::string_view> {};
 
 // Every interface language's texts fit the main screens, the source
@@ -348,8 +330,9 @@ TEST_P(LayoutFitInEveryLanguageTest, EveryTabFitsTheSmallestWindow) {
     }
     return cut;
   });
-  found.merge(screens.onEditors<std::vector<Overflow>>(
-      [&](const QWidget& sheet) { return overflows(sheet, smallest.width()); }));
+  const auto onSheet = [&](const QWidget& sheet) { return overflows(sheet, smallest.width()); };
+  found.merge(screens.onEditors<std::vector<Overflow>>(onSheet));
+  found.merge(screens.onSheets<std::vector<Overflow>>(onSheet));
   EXPECT_EQ(report(found), "");
 }
 

@@ -274,6 +274,42 @@ TEST(QueltoAppTest, QtsOwnSettingsAreOwnerOnlyUnderAnyUmask) {
   EXPECT_EQ(mode(data.path() / "qt" / "QtProject.conf"), std::filesystem::perms(0600));
 }
 
+// A `qt` in the data folder that is a link leads out of it: the start makes
+// nothing there and changes no mode there, whether Qt's file is there or not.
+TEST(QueltoAppTest, AQtFolderLinkedOutOfTheDataFolderIsLeftAlone) {
+  namespace fs = std::filesystem;
+  test::ensureApplication();
+  const struct {
+    const char* name;
+    bool fileThere;
+  } kCases[] = {{"Qt's file there, open to others", true}, {"no file there", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const test::TempFolder data;
+    const test::TempFolder elsewhere;
+    const test::TempFolder home;
+    fs::permissions(elsewhere.path(), fs::perms(0755));
+    if (c.fileThere) {
+      test::writeText(elsewhere.path() / "QtProject.conf", "");
+      fs::permissions(elsewhere.path() / "QtProject.conf", fs::perms(0644));
+    }
+    fs::create_directory_symlink(elsewhere.path(), data.path() / "qt");
+    const test::ScopedVariable dataVariable("QUELTO_HOME", data.path().string());
+    const test::ScopedVariable homeVariable("HOME", home.path().string());
+    {
+      const std::optional<FileLocations> locations = FileLocations::resolve();
+      ASSERT_TRUE(locations);
+      QueltoApp app(*locations);
+    }
+    EXPECT_EQ(fs::status(elsewhere.path()).permissions() & fs::perms::all, fs::perms(0755));
+    EXPECT_EQ(fs::exists(elsewhere.path() / "QtProject.conf"), c.fileThere);
+    if (c.fileThere) {
+      EXPECT_EQ(fs::status(elsewhere.path() / "QtProject.conf").permissions() & fs::perms::all, fs::perms(0644));
+    }
+    EXPECT_TRUE(fs::is_symlink(data.path() / "qt"));
+  }
+}
+
 // The application takes the process's interface language over for its own
 // settings while it stands and hands it back when it ends, so that whatever
 // runs after it in the same process reads its texts as before.

@@ -77,6 +77,21 @@ void clickPart(QWidget* field, Part part) {
   QTest::mouseClick(line, Qt::LeftButton, {}, at);
 }
 
+// Clicks `part` of `field` as a pointer does: on whatever shows there on
+// top (the line being typed in, when one covers the field's own).
+void clickTopmost(QWidget* field, Part part) {
+  QWidget* line = lineOf(field);
+  QPoint at = line->rect().center();
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) {
+    const int width = line->fontMetrics().horizontalAdvance(spin->text());
+    at.setX(part == Part::first ? 4 : width - 2);
+  }
+  const QPoint inField = line->mapTo(field, at);
+  QWidget* top = field->childAt(inField);
+  if (top == nullptr) top = field;
+  QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(field, inField));
+}
+
 // Clicks `part` of `field`, selects everything first when `selectAll`, and
 // types `text`.
 void typeAfterClick(QWidget* field, Part part, const QString& text, bool selectAll = false) {
@@ -354,6 +369,92 @@ TEST_F(TypedFieldsTest, EveryDayAndTimeFieldStoresTheWholeValueTypedAfterAClick)
   }
 }
 
+// A second click into a field already being typed in, anywhere in it, and
+// the whole value typed again: that value is stored, in every sheet. A
+// sheet's own way to finish never closes it over a text that does not read.
+TEST_F(TypedFieldsTest, ASecondClickIntoAFieldBeingTypedInReadsTheWholeValueTypedNext) {
+  const struct {
+    const char* name;
+    // Opens the field and gives it, or null.
+    std::function<QWidget*()> open;
+    Part first;
+    QString typedFirst;
+    Part second;
+    QString typedSecond;
+    std::function<std::string()> stored;
+    std::string expected;
+  } kCases[] = {
+      {"evening summary",
+       [&]() -> QWidget* {
+         QDialog* sheet = settingsSheet();
+         return sheet != nullptr ? settingsTime(*sheet, 20 * 60) : nullptr;
+       },
+       Part::first, QStringLiteral("21:15"), Part::last, QStringLiteral("21:45"),
+       [&] { return std::to_string(settings.get(kEveningMinutes)); }, std::to_string(21 * 60 + 45)},
+      {"evening summary, half typed first",
+       [&]() -> QWidget* {
+         QDialog* sheet = settingsSheet();
+         return sheet != nullptr ? settingsTime(*sheet, 20 * 60) : nullptr;
+       },
+       Part::last, QStringLiteral("2"), Part::first, QStringLiteral("22:05"),
+       [&] { return std::to_string(settings.get(kEveningMinutes)); }, std::to_string(22 * 60 + 5)},
+      {"goal deadline",
+       [&]() -> QWidget* {
+         const auto goal = goalDueOn("steps", 20261130);
+         QDialog* editor = goalSheet(*goal, [](auto& s) { s.editing = true; });
+         return editor != nullptr ? shownField<QDateEdit>(*editor) : nullptr;
+       },
+       Part::first, QStringLiteral("01.12.2026"), Part::last, QStringLiteral("31.03.2027"),
+       [&] {
+         QDialog* editor = shownDialog();
+         if (editor == nullptr) return std::string("no editor");
+         pressPrimary(*editor);
+         settle();
+         const auto goals = context().fetchAll<Goal>();
+         return std::to_string(goals.back()->deadlineKey().value_or(0));
+       },
+       "20270331"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QWidget* field = c.open();
+    ASSERT_NE(field, nullptr);
+    clickTopmost(field, c.first);
+    QTest::keyClicks(QApplication::focusWidget(), c.typedFirst);
+    clickTopmost(field, c.second);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(field, c.typedSecond);
+    EXPECT_EQ(WholeValueTyping::of(*field)->problem(), QString());
+    EXPECT_EQ(c.stored(), c.expected);
+    if (QPointer<QDialog> left = shownDialog()) left->reject();
+    router().setShowSettings(false);
+    settle();
+  }
+  {
+    SCOPED_TRACE("«Готово» over a time that does not read");
+    const QPointer<QDialog> sheet = settingsSheet();
+    ASSERT_NE(sheet, nullptr);
+    QTimeEdit* evening = settingsTime(*sheet, 20 * 60);
+    ASSERT_NE(evening, nullptr);
+    clickTopmost(evening, Part::first);
+    QTest::keyClicks(evening, QStringLiteral("25:00"));
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("settingsDone")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(sheet->isVisible()) << "the typed time is not dropped";
+    EXPECT_EQ(WholeValueTyping::of(*evening)->problem(),
+              QStringLiteral("Не удалось прочитать время. Введите его так: 20:00."));
+    EXPECT_EQ(QApplication::focusWidget(), evening);
+    QTest::keyClick(evening, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(evening, QStringLiteral("21:30"));
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("settingsDone")), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
+    EXPECT_EQ(settings.get(kEveningMinutes), 21 * 60 + 30);
+    router().setShowSettings(false);
+    settle();
+  }
+}
+
 // A text that does not read is kept as typed and refused aloud when the
 // typing ends: the field says why, the sheet does not save, and the value
 // stays as it was. Escape puts the value back.
@@ -508,6 +609,91 @@ TEST_F(TypedFieldsTest, PastedLinesAreStoredOnOneLineAsTheFieldShowsThem) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.pasteAndStore(), shown);
+    if (QPointer<QDialog> left = shownDialog()) left->reject();
+    settle();
+  }
+}
+
+// A name that shows nothing (zero-width spaces, direction marks, a Hangul
+// filler) is an empty name, refused on every path that takes one as an
+// empty name is: nothing is stored and no nameless row appears.
+TEST_F(TypedFieldsTest, ANameThatShowsNothingIsRefusedAsAnEmptyOne) {
+  const QString invisible = QStringLiteral("\u200B\u200F \u2060\u3164");
+  const auto paste = [&](QWidget* field) {
+    QApplication::clipboard()->setText(invisible);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  };
+  const struct {
+    const char* name;
+    // Pastes the name, tries to finish, and gives what was stored.
+    std::function<std::string()> pasteAndStore;
+    std::string stored;
+  } kCases[] = {
+      {"quick add on Today",
+       [&]() -> std::string {
+         router().setTab(AppTab::today);
+         settle();
+         QWidget* row = window->findChild<QWidget*>(QStringLiteral("quickAdd"));
+         auto* field = row != nullptr ? row->findChild<QLineEdit*>() : nullptr;
+         if (field == nullptr) return "no field";
+         paste(field);
+         QTest::keyClick(field, Qt::Key_Return);
+         settle();
+         return "habits: " + std::to_string(context().count<Habit>());
+       },
+       "habits: 0"},
+      {"habit editor",
+       [&]() -> std::string {
+         QDialog* editor = newHabitEditor();
+         if (editor == nullptr) return "no editor";
+         paste(shownField<QLineEdit>(*editor, QStringLiteral("habitTitle")));
+         pressPrimary(*editor);
+         settle();
+         return "habits: " + std::to_string(context().count<Habit>());
+       },
+       "habits: 0"},
+      {"goal editor",
+       [&]() -> std::string {
+         const auto goal = addGoal("Переезд", "steps");
+         QDialog* editor = goalSheet(*goal, [](auto& s) { s.editing = true; });
+         if (editor == nullptr) return "no editor";
+         auto* title = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+         if (title == nullptr) return "the title field has no focus";
+         paste(title);
+         pressPrimary(*editor);
+         settle();
+         return goal->title();
+       },
+       "Переезд"},
+      {"new step",
+       [&]() -> std::string {
+         const auto goal = addGoal("Ремонт", "steps");
+         GoalDetailView* page = goalPage(*goal);
+         auto* steps = page != nullptr ? page->findChild<StepsBlock*>() : nullptr;
+         if (steps == nullptr) return "no steps";
+         paste(steps->newStepField());
+         QTest::keyClick(steps->newStepField(), Qt::Key_Return);
+         settle();
+         return "steps: " + std::to_string(goal->steps().size());
+       },
+       "steps: 0"},
+      {"plan action",
+       [&]() -> std::string {
+         const auto goal = addGoal("Марафон", "manual");
+         QDialog* sheet = goalSheet(*goal, [](auto& s) { s.addingTracker = true; });
+         if (sheet == nullptr) return "no sheet";
+         paste(shownField<QLineEdit>(*sheet, QStringLiteral("trackerName")));
+         pressPrimary(*sheet);
+         settle();
+         return "actions: " + std::to_string(context().count<GoalTracker>());
+       },
+       "actions: 0"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.pasteAndStore(), c.stored);
     if (QPointer<QDialog> left = shownDialog()) left->reject();
     settle();
   }

@@ -1,6 +1,7 @@
 // Amounts typed into the real window: what is typed is stored as the number
 // meant in the interface language, or refused with the reason and nothing
 // stored.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,22 +13,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
+#include "commands/habit_commands.h"
 #include "domain/amount_reading.h"
 #include "domain/localization.h"
 #include "operations/habit_day_marking.h"
+#include "operations/save_path.h"
+#include "store/goal.h"
+#include "store/goal_tracker.h"
 #include "store/habit.h"
+#include "store/model_context.h"
 #include "support/language_test_environment.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
+#include "ui/goals/goal_detail_view.h"
+#include "ui/goals/maintenance/maintenance_editor.h"
+#include "ui/goals/plan/tracker_editor_sheet.h"
 #include "ui/habits/habit_editor_dialog.h"
 #include "ui/qt_app.h"
 #include "ui/today/day_row_frame.h"
 #include "ui/today/habit_amount_sheet.h"
+#include "ui/components/ink_label.h"
 
 namespace quelto {
 namespace {
@@ -142,6 +153,62 @@ TEST(WindowAmountsTest, TheAmountSheetStoresTheNumberMeantOrSaysWhy) {
   }
 }
 
+// An amount sheet open while a command logs to its day: a field the person
+// has not changed shows the new amount, and its step adds to that; a field
+// the person changed keeps what they typed, and its first save says the
+// day changed and writes nothing over it.
+TEST(WindowAmountsTest, AnOpenAmountSheetFollowsAnotherWriterOrRefusesToOverwrite) {
+  const struct {
+    const char* name;
+    const char* typed;  // null: not typed into
+    bool plusBefore;    // "+1" pressed before the command
+    const char* shownAfter;
+    bool plusAfter;  // "+1" pressed after the command
+    std::int64_t firstSave;  // none: refused, the day keeps the command's total
+    std::int64_t secondSave;
+  } kCases[] = {
+      {"untouched", nullptr, false, "13,5", true, 14500, 0},
+      {"typed into", "20", false, "20", false, 0, 20000},
+      {"its step pressed", nullptr, true, "12,5", false, 0, 12500},
+  };
+  const test::ScopedLanguageEnvironment russian("ru_RU", {"ru"});
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    test::WindowFixture f;
+    const auto water = f.addAmountHabit("оа", "стаканов", 8000);
+    ASSERT_TRUE(setHabitAmount(*water, 11500, f.today(), f.today(), "", f.context(), f.services));
+    f.open();
+    const QPointer<HabitAmountSheet> sheet =
+        qobject_cast<HabitAmountSheet*>(openFromRowMenu(f, *water, "Ввести количество…"));
+    ASSERT_NE(sheet, nullptr);
+    auto* field = sheet->findChild<QLineEdit*>(QStringLiteral("amountField"));
+    ASSERT_EQ(field->text(), QStringLiteral("11,5"));
+    QPushButton* plus = nullptr;
+    for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("+1")) plus = button;
+    }
+    ASSERT_NE(plus, nullptr);
+    if (c.typed != nullptr) retype(field, c.typed);
+    if (c.plusBefore) QTest::mouseClick(plus, Qt::LeftButton);
+
+    logAmountFromIntent(water->id(), f.context(), f.today(), 2, f.services);
+    QApplication::processEvents();
+    EXPECT_EQ(field->text().toStdString(), c.shownAfter);
+    if (c.plusAfter) QTest::mouseClick(plus, Qt::LeftButton);
+
+    const auto open = [&sheet] { return !sheet.isNull() && sheet->isVisible(); };
+    for (const std::int64_t stored : {c.firstSave, c.secondSave}) {
+      if (!open()) break;
+      field->setFocus();
+      QTest::keyClick(field, Qt::Key_Return);
+      QApplication::processEvents();
+      EXPECT_EQ(fetchDayAmount(*water, f.today(), f.context()), stored == 0 ? 13500 : stored);
+      EXPECT_EQ(open(), stored == 0) << "a save that writes closes the sheet, a refused one says why";
+    }
+    EXPECT_FALSE(open());
+  }
+}
+
 // The habit editor's daily norm is read by the same reader: a norm it
 // refuses is named and keeps the editor from saving the habit.
 TEST(WindowAmountsTest, TheHabitEditorRefusesANormItCannotRead) {
@@ -173,6 +240,127 @@ TEST(WindowAmountsTest, TheHabitEditorRefusesANormItCannotRead) {
       QApplication::processEvents();
     }
   }
+}
+
+// The sheet of `goal`'s page that `open` asks for, made active.
+QDialog* goalSheet(test::WindowFixture& f, const Goal& goal,
+                   const std::function<void(GoalDetailModel::Sheets&)>& open) {
+  f.notifications.post(std::string(kProgressDataSaved));
+  QApplication::processEvents();
+  f.router().openGoal(goal.id(), std::nullopt);
+  test::settle();
+  for (GoalDetailView* page : f.window->findChildren<GoalDetailView*>()) {
+    if (page->model().goal()->id() != goal.id()) continue;
+    page->model().updateSheets(open);
+    QApplication::processEvents();
+    QDialog* sheet = page->openSheet();
+    return sheet != nullptr && test::activate(sheet) ? sheet : nullptr;
+  }
+  return nullptr;
+}
+
+// Whether the bar of `sheet` says `message` (shown) or nothing (none).
+void expectBar(const InkLabel* bar, const std::optional<std::string>& message) {
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->isVisible(), message.has_value());
+  if (message) EXPECT_EQ(bar->text().toStdString(), *message);
+}
+
+// A bound of a kept result: empty is no bound, a number is stored, and text
+// that is no number (or too large) is named under the fields and stores
+// nothing until it is mended.
+TEST(WindowAmountsTest, TheMaintenanceEditorRefusesABoundItCannotRead) {
+  const test::ScopedLanguageEnvironment language("ru_RU", {"ru"});
+  const std::string noNumber = "Значение — число, например 79,5.";
+  const struct {
+    const char* name;
+    const char* low;
+    const char* high;
+    std::optional<std::string> refusal;  // none: saved
+    std::optional<std::int64_t> storedLow;
+    std::optional<std::int64_t> storedHigh;
+  } kCases[] = {
+      {"letters after the number", "74kg", "76", noNumber, std::nullopt, std::nullopt},
+      {"no number at all", "", "много", noNumber, std::nullopt, std::nullopt},
+      {"too large", "99999999999999", "", amountTooLargeText(), std::nullopt, std::nullopt},
+      {"both bounds", "74", "76,5", std::nullopt, 74000, 76500},
+      {"only the upper bound", "", "76", std::nullopt, std::nullopt, 76000},
+      {"blank is no bound", " ", "", std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    test::WindowFixture f;
+    test::storeLanguageIn(f.settings);
+    const auto goal = f.addGoal("Вес", "target");
+    f.open();
+    const QPointer<MaintenanceEditor> editor = qobject_cast<MaintenanceEditor*>(
+        goalSheet(f, *goal, [](auto& s) { s.editingMaintenance = true; }));
+    ASSERT_NE(editor, nullptr);
+    const auto bounds = editor->rangeRow()->findChildren<QLineEdit*>();
+    ASSERT_EQ(bounds.size(), 2);
+    typeInto(bounds[0], QString::fromUtf8(c.low));
+    typeInto(bounds[1], QString::fromUtf8(c.high));
+    expectBar(editor->validationBar(), c.refusal);
+    EXPECT_EQ(editor->saveButton()->isEnabled(), !c.refusal.has_value());
+    QTest::keyClick(bounds[1], Qt::Key_Return);
+    test::settle();
+    if (c.refusal) {
+      ASSERT_FALSE(editor.isNull());
+      EXPECT_TRUE(editor->isVisible()) << "nothing typed is dropped as no bound";
+      EXPECT_FALSE(goal->maintenanceOn());
+      // Mended, the message goes at once and the same key saves.
+      retype(bounds[0], "74");
+      retype(bounds[1], "76");
+      expectBar(editor->validationBar(), std::nullopt);
+      EXPECT_TRUE(editor->saveButton()->isEnabled());
+      QTest::keyClick(bounds[1], Qt::Key_Return);
+      test::settle();
+      EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+      EXPECT_EQ(goal->maintLowMilli(), 74000);
+      EXPECT_EQ(goal->maintHighMilli(), 76000);
+    } else {
+      EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+      EXPECT_TRUE(goal->maintenanceOn());
+      EXPECT_EQ(goal->maintLowMilli(), c.storedLow);
+      EXPECT_EQ(goal->maintHighMilli(), c.storedHigh);
+    }
+  }
+}
+
+// A plan action's quick values are checked as they are typed: a wrong one is
+// named at once with «Сохранить» disabled, and mending it takes the message
+// away and enables «Сохранить» without touching another field.
+TEST(WindowAmountsTest, ThePlanActionEditorSaysAtOnceWhyAQuickValueIsRefused) {
+  const test::ScopedLanguageEnvironment language("ru_RU", {"ru"});
+  test::WindowFixture f;
+  test::storeLanguageIn(f.settings);
+  const auto goal = f.addGoal("Марафон", "manual");
+  f.open();
+  const QPointer<TrackerEditorSheet> sheet =
+      qobject_cast<TrackerEditorSheet*>(goalSheet(f, *goal, [](auto& s) { s.addingTracker = true; }));
+  ASSERT_NE(sheet, nullptr);
+  typeInto(sheet->nameField(), QStringLiteral("Пробежки"));
+  const struct {
+    const char* quick;
+    std::optional<std::string> refusal;
+  } kTyped[] = {
+      {"2 x", "«x» — не число. Назовите количество цифрами, например 2,5."},
+      {"2 0", "Количество должно быть больше нуля."},
+      {"2 99999999999999", amountTooLargeText()},
+      {"2 5", std::nullopt},
+  };
+  for (const auto& typed : kTyped) {
+    SCOPED_TRACE(typed.quick);
+    retype(sheet->quickField(), typed.quick);
+    expectBar(sheet->validationBar(), typed.refusal);
+    EXPECT_EQ(sheet->saveButton()->isEnabled(), !typed.refusal.has_value());
+  }
+  QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+  test::settle();
+  EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
+  const auto trackers = f.context().fetchAll<GoalTracker>();
+  ASSERT_EQ(trackers.size(), 1u);
+  EXPECT_EQ(trackers[0]->quickValues(), (std::vector<std::int64_t>{2000, 5000}));
 }
 
 }  // namespace

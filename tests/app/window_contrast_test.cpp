@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
@@ -46,11 +48,13 @@
 #include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 #include "ui/calendar/calendar_screen.h"
+#include "ui/calendar/month_calendar_view.h"
 #include "ui/components/app_router.h"
 #include "ui/components/app_tab.h"
 #include "ui/components/app_theme.h"
 #include "ui/components/appearance_store.h"
 #include "ui/components/delta_badge.h"
+#include "ui/components/progress_ring.h"
 #include "ui/components/readable_ink.h"
 #include "ui/components/segmented_picker.h"
 #include "ui/components/status_checkbox.h"
@@ -65,6 +69,7 @@
 #include "ui/stats/daily_chart_card.h"
 #include "ui/today/habit_amount_sheet.h"
 #include "ui/today/today_screen.h"
+#include "ui/today/week_strip.h"
 
 namespace quelto {
 namespace {
@@ -119,6 +124,47 @@ double edgeContrast(const QImage& shot, const QRect& box) {
     weakest = std::min(weakest, best);
   }
   return weakest;
+}
+
+// Whether `widget` lies in a `Holder`.
+template <class Holder>
+bool inside(const QWidget& widget) {
+  for (const QWidget* up = widget.parentWidget(); up != nullptr; up = up->parentWidget()) {
+    if (qobject_cast<const Holder*>(up) != nullptr) return true;
+  }
+  return false;
+}
+
+// How well the thumb of `bar` (drawn at `origin` of `shot`) stands out from
+// its track: the colour of most of the thumb against that of most of the
+// longer stretch of track beside it.
+double thumbContrast(const QImage& shot, const QScrollBar& bar, const QPoint& origin) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.subControls = QStyle::SC_All;
+  option.orientation = bar.orientation();
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  option.upsideDown = bar.invertedAppearance();
+  if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  const QRect thumb = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+  const QRect groove = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+  QRect before = groove;
+  QRect after = groove;
+  if (bar.orientation() == Qt::Horizontal) {
+    before.setRight(thumb.left() - 1);
+    after.setLeft(thumb.right() + 1);
+  } else {
+    before.setBottom(thumb.top() - 1);
+    after.setTop(thumb.bottom() + 1);
+  }
+  const QRect track = before.width() * before.height() >= after.width() * after.height() ? before : after;
+  const QColor thumbColor = test::dominantColor(shot, thumb.adjusted(3, 3, -3, -3).translated(origin));
+  return contrastBetween(thumbColor, test::dominantColor(shot, track.translated(origin)));
 }
 
 // Large text (24 px, or bold from 18.7 px) needs 3:1, other text 4.5:1.
@@ -246,6 +292,18 @@ void measure(const QWidget& top, const std::string& screen, Findings& found) {
       found.edge(where, edgeContrast(shot, area));
     } else if (qobject_cast<const StatusCheckbox*>(widget) != nullptr) {
       found.mark(where, inkContrast(shot, area));
+    } else if (const auto* day = qobject_cast<const MonthDayButton*>(widget)) {
+      // A future day's dashed circle says the day has plans.
+      if (day->cell().indicator == MonthCalendarModel::Indicator::futurePlans) {
+        found.mark(where + " plans of " + day->accessibleName().toStdString(),
+                   inkContrast(shot, day->markRect().toAlignedRect().translated(origin)));
+      }
+    } else if (qobject_cast<const ProgressRing*>(widget) != nullptr && inside<WeekStrip>(*widget)) {
+      // A day's ring, also one that shows no arc yet.
+      found.mark(where + " ring of " + widget->parentWidget()->parentWidget()->accessibleName().toStdString(),
+                 inkContrast(shot, area));
+    } else if (const auto* bar = qobject_cast<const QScrollBar*>(widget)) {
+      if (bar->maximum() > bar->minimum()) found.mark(where + " thumb", thumbContrast(shot, *bar, origin));
     } else if (const auto* view = qobject_cast<const QChartView*>(widget)) {
       // Each bar against the card behind the chart, today's pale one too.
       const QColor card = test::dominantColor(shot, area);
@@ -301,6 +359,16 @@ class DemoWindow {
       router.setTab(tab);
       settle();
       look(*window_, std::string(rawValue(tab)));
+    }
+    // The calendar's month, whose days after today show their plans.
+    router.setTab(AppTab::calendar);
+    if (auto* calendar = window_->findChild<CalendarScreen*>()) {
+      const CalendarScreenModel::Mode shown = calendar->model().mode();
+      calendar->setMode(CalendarScreenModel::Mode::calendar);
+      settle();
+      look(*window_, "calendar, the month");
+      calendar->setMode(shown);
+      settle();
     }
     // The statistics' daily chart stands below the first screenful.
     router.setTab(AppTab::stats);

@@ -16,6 +16,7 @@
 #include "backup/backup_maker.h"
 #include "domain/decoding_error.h"
 #include "support/files.h"
+#include "support/peak_memory.h"
 
 namespace quelto::test {
 namespace {
@@ -327,26 +328,9 @@ TEST(BackupReadingTest, OnlyAStartThatOpensAnObjectMayBeABackup) {
   }
 }
 
-// The peak of this process's memory in kB since `resetPeakMemory`.
-std::optional<long long> peakMemoryKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
-  }
-  return std::nullopt;
-}
-
-bool resetPeakMemory() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return clear.good();
-}
-
-// A backup cut short near its end (a disk that filled up) is refused with
-// the JSON library's account of where it breaks off, found without a second
-// copy of the text: the reading's peak stays near the text's size.
+// A backup cut short near its end (a disk that filled up) is refused
+// without a second copy of the text: the reading's peak stays near the
+// text's size.
 TEST(BackupReadingTest, ABackupCutShortIsRefusedWithoutASecondCopy) {
   constexpr std::size_t kBytes = std::size_t{32} << 20;
   std::string text = R"({"app": "Квелто", "version": 6, "exportedAt": "2025-01-01T10:00:00Z", "x": [)";
@@ -361,6 +345,36 @@ TEST(BackupReadingTest, ABackupCutShortIsRefusedWithoutASecondCopy) {
   ASSERT_TRUE(std::holds_alternative<BackupError>(loaded));
   EXPECT_EQ(std::get<BackupError>(loaded), BackupError::unreadable);
   EXPECT_LT(*peak - *before, static_cast<long long>(kBytes / 1024 / 4)) << "kB beyond the text itself";
+}
+
+// A text that stops being JSON only at its very end (all blanks, a string
+// that never closes) is refused without the JSON library copying what it
+// read into its message: the reading's peak stays near nothing beyond the
+// text.
+TEST(BackupReadingTest, ATextThatBreaksOffOnlyAtItsEndIsRefusedWithoutCopies) {
+  constexpr std::size_t kBytes = std::size_t{48} << 20;
+  const struct {
+    const char* name;
+    std::string start;
+    char fill;
+  } kCases[] = {
+      {"white space only", "", ' '},
+      {"a string that never closes", R"({"a":")", 'a'},
+      {"an object that never closes", "{", '\n'},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string text = c.start;
+    text.resize(kBytes, c.fill);
+    if (!resetPeakMemory()) GTEST_SKIP() << "the peak of memory cannot be reset here";
+    const std::optional<long long> before = peakMemoryKb();
+    ASSERT_TRUE(before);
+    const auto loaded = loadBackup(text);
+    const std::optional<long long> peak = peakMemoryKb();
+    ASSERT_TRUE(std::holds_alternative<BackupError>(loaded));
+    EXPECT_EQ(std::get<BackupError>(loaded), BackupError::unreadable);
+    EXPECT_LT(*peak - *before, static_cast<long long>(kBytes / 1024 / 8)) << "kB beyond the text itself";
+  }
 }
 
 TEST(ExportFileTest, SavingOverAChosenFileKeepsItsModeAndItsLink) {

@@ -10,7 +10,10 @@
 #include "operations/habit_day_marking.h"
 #include "operations/habit_timer_center.h"
 #include "store/model_container.h"
+#include "store/store_failure_text.h"
 #include "store/store_provider.h"
+#include "support/files.h"
+#include "support/full_disk.h"
 #include "support/language_test_environment.h"
 #include "support/services_fixture.h"
 #include "support/system_date.h"
@@ -275,6 +278,59 @@ TEST_F(PerformCommandTest, ABlankOrControlOnlyNameIsNoHabit) {
   EXPECT_FALSE(isMarkedOnDay(*running, today(), context()));
   EXPECT_EQ(fetchDayAmount(*water, today(), context()), 0);
   EXPECT_TRUE(timers.isRunning(reading->id()));
+}
+
+// A change that a full disk keeps from the store says so, and that nothing
+// changed; another I/O error keeps its own words. A store that cannot even
+// be made there says the same.
+TEST_F(PerformCommandTest, AFullDiskIsNamedAndNothingChanges) {
+  using Failure = FullDisk::Failure;
+  const std::string notSaved = localized("Не удалось сохранить. Откройте приложение и попробуйте там.");
+  const struct {
+    const char* name;
+    Failure failure;
+    std::string reply;
+  } kCases[] = {
+      {"a full disk", Failure::full, diskFullText()},
+      {"another I/O error", Failure::ioErrorOther, notSaved},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder home;
+    FullDisk disk;
+    StoreProvider own{home.path()};
+    WidgetPublisher ownPublisher{services, own, [] { return std::optional<std::filesystem::path>(); }};
+    HabitTimerCenter ownTimers{services, &own};
+    CommandServices ownCommand{own, services, ownPublisher, ownTimers, std::nullopt};
+    ModelContext& stored = intentModelContext(own);
+    ScheduleRule rule;
+    rule.effectiveFrom = *LocalDate::fromDayKey(20250101);
+    auto running = std::make_shared<Habit>(Uuid::generate(), "Пробежка", rule.effectiveFrom, rule, 0, clock.now());
+    rule.dayTarget = 8000;
+    auto water = std::make_shared<Habit>(Uuid::generate(), "Вода", rule.effectiveFrom, rule, 1, clock.now());
+    water->setMeasureRaw("atLeast");
+    stored.insert(running);
+    stored.insert(water);
+    ASSERT_NO_THROW(stored.save());
+    disk.fill(c.failure);
+    EXPECT_EQ(performCommand(ownCommand, CommandRequest{"mark", "пробежку", std::nullopt}), refused(c.reply));
+    EXPECT_EQ(performCommand(ownCommand, CommandRequest{"log", "воду 2", std::nullopt}), refused(c.reply));
+    EXPECT_FALSE(isMarkedOnDay(*running, today(), stored));
+    EXPECT_EQ(fetchDayAmount(*water, today(), stored), 0);
+  }
+  {
+    SCOPED_TRACE("a store made on a full disk");
+    const TempFolder home;
+    FullDisk disk;
+    disk.fill(Failure::full);
+    StoreProvider own{home.path()};
+    WidgetPublisher ownPublisher{services, own, [] { return std::optional<std::filesystem::path>(); }};
+    HabitTimerCenter ownTimers{services, &own};
+    CommandServices ownCommand{own, services, ownPublisher, ownTimers, std::nullopt};
+    const CommandResponse reply = performCommand(ownCommand, CommandRequest{"day", std::nullopt, std::nullopt});
+    EXPECT_EQ(reply.kind, CommandResponse::Kind::error);
+    EXPECT_EQ(reply.text, "Данные не открылись. " + diskFullText());
+  }
 }
 
 // A habit asked for among equals keeps the amount read from the words.

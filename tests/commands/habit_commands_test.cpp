@@ -7,6 +7,7 @@
 #include "commands/command_store.h"
 #include "commands/habit_replies.h"
 #include "domain/localization.h"
+#include "domain/mark_rules.h"
 #include "domain/money.h"
 #include "operations/habit_day_marking.h"
 #include "operations/habit_timer_center.h"
@@ -139,6 +140,33 @@ TEST_F(HabitCommandsTest, LogAmountBounds) {
             (CommandOutcome{habitReplyNoAmount(tick->title()), false, true}));
 }
 
+// Near the day's cap a log adds only what fits, and the reply says that
+// amount; at the cap nothing is added and the reply refuses, naming it.
+TEST_F(HabitCommandsTest, LogAmountRepliesWhatTheCapLetThrough) {
+  const struct {
+    const char* name;
+    std::int64_t before;
+    double amount;
+    std::int64_t added;  // 0: refused at the cap
+  } kCases[] = {
+      {"below the cap", kHabitAmountCap - 10000, 5, 5000},
+      {"up to the cap", kHabitAmountCap - 2000, 5, 2000},
+      {"at the cap", kHabitAmountCap, 5, 0},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.name);
+    const auto habit = addHabit(HabitMeasure::atLeast, 5000);
+    addRow(*habit, today, true, k.before);
+    const CommandOutcome outcome = logAmountFromIntent(habit->id(), *context, today, k.amount, services);
+    const std::int64_t total = k.before + k.added;
+    const std::string reply = k.added > 0
+                                  ? habitReplyAmountLogged(habit->title(), habit->quantity(today), k.added, total)
+                                  : habitReplyAmountCapped(habit->title(), habit->quantity(today));
+    EXPECT_EQ(outcome, (CommandOutcome{reply, k.added > 0, k.added == 0}));
+    EXPECT_EQ(fetchDayAmount(*habit, today, *context), total);
+  }
+}
+
 TEST(CommandAmountTest, ReadingsOfTheLogWords) {
   const ScopedLanguageEnvironment language("ru_RU", {"ru"});
   using R = std::vector<HabitAndAmount>;
@@ -216,11 +244,12 @@ TEST_F(HabitCommandsTest, Timers) {
                                      true}));
   EXPECT_FALSE(timers.state(meditation->id()));
 
-  // Stopped after five seconds: 83 thousandths of a minute are kept and said.
+  // Stopped after five seconds: 83 thousandths of a minute are kept and said
+  // as the five seconds they are.
   timers.start(*meditation, today, fetchDayAmount(*meditation, today, *context), morning, context.get());
   const CommandOutcome brief = stopTimerFromIntent(meditation->id(), *context, today, Instant(morning.seconds + 5), timers);
   EXPECT_EQ(fetchDayAmount(*meditation, today, *context), 1440083);
-  EXPECT_NE(brief.reply.find("записано +" + milliValueText(83, "") + "."), std::string::npos) << brief.reply;
+  EXPECT_NE(brief.reply.find("записано +0:05. 1440:05 из 20"), std::string::npos) << brief.reply;
 
   // An archived habit keeps its timer.
   timers.start(*meditation, today, 0, morning, context.get());

@@ -16,8 +16,8 @@ TEST(HabitRepliesTest, TitleListsAndDayStatus) {
     const char* name;
     std::int64_t done;
     std::int64_t planned;
-    std::vector<std::string> open;
-    std::vector<std::string> period;
+    std::vector<HabitReplyItem> open;
+    std::vector<HabitReplyItem> period;
     const char* reply;
   } kCases[] = {
       {"all done", 3, 3, {}, {}, "Выполнено 3 из 3. Всё на сегодня сделано."},
@@ -43,13 +43,14 @@ TEST(HabitRepliesTest, LimitDayAndLoggedAmounts) {
   EXPECT_TRUE(habitReplyAmountLogged("Бег", norm, 2000, 5000).ends_with("Норма набрана."));
   EXPECT_FALSE(habitReplyAmountLogged("Бег", norm, 2000, 4000).ends_with("Норма набрана."));
   EXPECT_EQ(habitReplyMarked("Пробежка"), "Отмечено: «Пробежка».");
-  EXPECT_EQ(habitReplyAmountSuffix("Бег", norm, 0), "Бег");
+  EXPECT_EQ(habitReplyAmountSuffix("Бег", norm, 0).title, "Бег");
+  EXPECT_EQ(habitReplyAmountSuffix("Бег", norm, 0).progress, "");
 }
 
-// What was added, and the day's total beside it, are said to the thousandth,
-// also for a timed habit whose progress elsewhere shows whole minutes: a
-// typed half minute or a timer stopped after five seconds is never "+0",
-// and the total is never cut below what was just added.
+// What was added, and the day's total beside it, are said as every screen
+// shows them: a counted amount to the thousandth, a timed one in minutes and
+// seconds, so a typed half minute or a timer stopped after five seconds is
+// never "+0", and the total is never cut below what was just added.
 TEST(HabitRepliesTest, TheAddedAmountIsSaidAsRecorded) {
   const test::ScopedLanguageEnvironment language("ru_RU", {"ru"});
   const HabitQuantity timed{HabitMeasure::atLeast, 20000, "мин", 0, true};
@@ -61,10 +62,10 @@ TEST(HabitRepliesTest, TheAddedAmountIsSaidAsRecorded) {
     std::int64_t total;
     const char* reply;
   } kCases[] = {
-      {"a timer's 24 min 59 s", timed, 24983, 24983, "«Т»: записано +24,983. 24,983 из 20\u00A0мин. Норма набрана."},
-      {"a typed half minute", timed, 500, 10500, "«Т»: записано +0,5. 10,5 из 20\u00A0мин."},
-      {"a typed half minute on an empty day", timed, 500, 500, "«Т»: записано +0,5. 0,5 из 20\u00A0мин."},
-      {"a timer's five seconds", timed, 83, 83, "«Т»: записано +0,083. 0,083 из 20\u00A0мин."},
+      {"a timer's 24 min 59 s", timed, 24983, 24983, "«Т»: записано +24:59. 24:59 из 20\u00A0мин. Норма набрана."},
+      {"a typed half minute", timed, 500, 10500, "«Т»: записано +0:30. 10:30 из 20\u00A0мин."},
+      {"a typed half minute on an empty day", timed, 500, 500, "«Т»: записано +0:30. 0:30 из 20\u00A0мин."},
+      {"a timer's five seconds", timed, 83, 83, "«Т»: записано +0:05. 0:05 из 20\u00A0мин."},
       {"whole minutes", timed, 5000, 20000, "«Т»: записано +5. 20 из 20\u00A0мин. Норма набрана."},
       {"a counted amount keeps its fraction", counted, 2500, 2500, "«Т»: записано +2,5. 2,5 из 5\u00A0км."},
   };
@@ -102,7 +103,7 @@ TEST(HabitRepliesTest, ListedNamesEachReadInTheirOwnDirection) {
   const struct {
     const char* locale;
     const char* language;
-    std::vector<std::string> titles;
+    std::vector<HabitReplyItem> titles;
     const char* shown;
   } kCases[] = {
       {"he_IL", "he", {"Run", "Walk 2"}, "Walk 2 ,Run"},
@@ -116,6 +117,23 @@ TEST(HabitRepliesTest, ListedNamesEachReadInTheirOwnDirection) {
     const test::ScopedLanguageEnvironment language(c.locale, {c.language});
     EXPECT_EQ(test::shownLeftToRight(habitReplyTitleList(c.titles), isRightToLeftLanguage(c.language)), c.shown);
   }
+}
+
+
+// On a terminal, a Latin name listed with its amount in a right-to-left
+// reply keeps one isolate, around the name alone: the amount reads in the
+// sentence's direction, and no further marks show as boxes.
+TEST(HabitRepliesTest, AListedAmountStandsOutsideItsNamesIsolateOnATerminal) {
+  const test::ScopedLanguageEnvironment language("he_IL", {"he"});
+  const HabitQuantity cups{HabitMeasure::atLeast, 21000, "כוסות", 0, false};
+  const std::string reply =
+      terminalDirectionText(habitReplyDayStatus(1, 3, {habitReplyAmountSuffix("Read 20", cups, 2000)}, {}), true);
+  std::size_t marks = 0;
+  for (const char* mark : {"\u2066", "\u2067", "\u2068", "\u2069"}) {
+    for (std::size_t at = reply.find(mark); at != std::string::npos; at = reply.find(mark, at + 1)) ++marks;
+  }
+  EXPECT_EQ(marks, 2u) << reply;
+  EXPECT_NE(reply.find("\u2068Read 20\u2069 ("), std::string::npos) << reply;
 }
 
 }  // namespace

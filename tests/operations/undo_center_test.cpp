@@ -1,5 +1,8 @@
 #include "operations/undo_center.h"
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "operations/goal_step_marking.h"
@@ -66,14 +69,14 @@ TEST_F(UndoCenterTest, UndoingAPeriodToggleRestoresEveryDayOfThePeriod) {
   undo.showHabitMarks(*habit, month, "Отметка снята: Зарядка", *context);
   togglePeriodMark(*habit, month, day(20250310), today, *context, services);
   ASSERT_TRUE(fetchCompletions(habit->id(), month, *context).empty());
-  togglePeriodMark(*habit, month, day(20250312), today, *context, services);  // a mark made after the entry
+  clock.advance(1);
 
   undo.perform(*context);
 
   EXPECT_EQ(rowsOf(*habit, day(20250303)), (Rows{{true, 0}}));
   EXPECT_EQ(rowsOf(*habit, day(20250305)), (Rows{{false, 0}}));
-  EXPECT_TRUE(rowsOf(*habit, day(20250312)).empty());
-  EXPECT_EQ(stampOf(*habit, day(20250312)), clock.now());
+  EXPECT_EQ(stampOf(*habit, day(20250303)), clock.now());
+  EXPECT_EQ(stampOf(*habit, day(20250305)), clock.now());
   EXPECT_EQ(reopen()->count<Completion>(), 2u);
 }
 
@@ -81,9 +84,10 @@ TEST_F(UndoCenterTest, AnEntryLastsTenSecondsFromTheLatestChange) {
   const auto habit = addHabit(HabitMeasure::check);
   int changes = 0;
   const auto watch = undo.observe([&] { ++changes; });
-  undo.showHabitMarks(*habit, DayRange(today), "первое", *context);
+  const UndoCenter::HabitMarks marks{habit->id(), DayRange(today), {}};
+  undo.show(marks, "первое");
   scheduler.advance(6);
-  undo.showHabitMarks(*habit, DayRange(today), "второе", *context);
+  undo.show(marks, "второе");
   scheduler.advance(6);
   ASSERT_TRUE(undo.entry());
   EXPECT_EQ(undo.entry()->message, "второе");
@@ -112,7 +116,7 @@ TEST_F(UndoCenterTest, AKeptEntryOutlastsItsTenSecondsUntilLetGo) {
     const auto habit = addHabit(HabitMeasure::check);
     const double start = scheduler.elapsed();
     const auto at = [&](double seconds) { scheduler.advance(start + seconds - scheduler.elapsed()); };
-    centre.showHabitMarks(*habit, DayRange(today), "Выполнено: Зарядка", *context);
+    centre.show(UndoCenter::HabitMarks{habit->id(), DayRange(today), {}}, "Выполнено: Зарядка");
     std::vector<double> emptyAt;
     const auto watch = centre.observe([&] {
       if (!centre.entry()) emptyAt.push_back(scheduler.elapsed() - start);
@@ -130,15 +134,38 @@ TEST_F(UndoCenterTest, AKeptEntryOutlastsItsTenSecondsUntilLetGo) {
 
 TEST_F(UndoCenterTest, ANewEntryWhileKeptLastsItsOwnTenSeconds) {
   const auto habit = addHabit(HabitMeasure::check);
-  undo.showHabitMarks(*habit, DayRange(today), "первое", *context);
+  const UndoCenter::HabitMarks marks{habit->id(), DayRange(today), {}};
+  undo.show(marks, "первое");
   undo.setKept(true);
   scheduler.advance(12);
-  undo.showHabitMarks(*habit, DayRange(today), "второе", *context);
+  undo.show(marks, "второе");
   undo.setKept(false);
   scheduler.advance(9);
   ASSERT_TRUE(undo.entry());
   EXPECT_EQ(undo.entry()->message, "второе");
   scheduler.advance(1);
+  EXPECT_FALSE(undo.entry());
+}
+
+// Marks recorded before their change are offered once a save made it:
+// nothing is said before, and a change refused without a save offers
+// nothing, also when a later save by another hand changes the same days.
+TEST_F(UndoCenterTest, MarksAreOfferedOnlyOnceTheirChangeIsSaved) {
+  const auto habit = addHabit(HabitMeasure::check, std::nullopt, Cadence::monthly);
+  int changes = 0;
+  const auto watch = undo.observe([&] { ++changes; });
+  undo.showHabitMarks(*habit, DayRange(today), "Выполнено: Зарядка", *context);
+  EXPECT_FALSE(undo.entry());
+  EXPECT_EQ(changes, 0);
+  toggleHabitDay(*habit, today, today, *context, services);
+  EXPECT_TRUE(undo.entry());
+  EXPECT_EQ(changes, 1);
+
+  undo.clear();
+  undo.showHabitMarks(*habit, DayRange(today), "Не выполнено: Зарядка", *context, true);
+  markHabitDayFailed(*habit, today, today, *context, services);  // refused: a monthly habit
+  scheduler.advance(0);
+  toggleHabitDay(*habit, today, today, *context, services);  // another writer
   EXPECT_FALSE(undo.entry());
 }
 
@@ -171,6 +198,94 @@ TEST_F(UndoCenterTest, AnEntryWhoseChangeFailedToSaveIsWithdrawn) {
   toggleHabitDay(*other, today, today, *context, services);
   failWrites(false);
   EXPECT_TRUE(undo.entry());
+}
+
+// A centre that sees the store takes back only its own change: when the
+// record it names changed by another hand after the offer, the offer goes
+// and the record stays as that hand left it; without such a change the undo
+// works as ever.
+TEST_F(UndoCenterTest, AnUndoLeavesARecordChangedElsewhereAfterItsOffer) {
+  // What a case made: how its record reads now, as a number, and the other
+  // writer's change of it.
+  struct Made {
+    std::function<std::int64_t()> read;
+    std::function<void()> otherWriter;
+  };
+  const struct {
+    const char* name;
+    // Makes the window's change and offers its undo.
+    std::function<Made(UndoCenter&)> change;
+    std::int64_t undone;  // what the record reads after the undo alone
+    std::int64_t other;   // what the other writer left
+  } kCases[] = {
+      {"marks of a habit's day",
+       [&](UndoCenter& centre) {
+         const auto habit = addHabit(HabitMeasure::atLeast, 8000);
+         centre.showHabitMarks(*habit, DayRange(today), "Записано: Вода", *context);
+         EXPECT_TRUE(setHabitAmount(*habit, 4000, today, today, "", *context, services));
+         return Made{[this, habit] { return fetchDayAmount(*habit, today, *context); },
+                     [this, habit] { addHabitAmount(*habit, 3000, today, today, *context, services); }};
+       },
+       0, 7000},
+      {"a corrected goal log",
+       [&](UndoCenter& centre) {
+         auto log = std::make_shared<GoalLog>(Uuid::generate(), Uuid::generate(), today, 5, "", clock.now());
+         context->insert(log);
+         context->save();
+         const LogSnapshot before = LogSnapshot::fromGoalLog(*log);
+         log->setValue(6);
+         EXPECT_TRUE(services.savePath().saveOrRollback(*context));
+         centre.show(UndoCenter::RestoreGoalLog{before}, "Запись исправлена: 6");
+         return Made{[log] { return log->value(); },
+                     [this, log] {
+                       log->setValue(7);
+                       services.savePath().saveOrRollback(*context);
+                     }};
+       },
+       5, 7},
+      {"an added plan-action entry",
+       [&](UndoCenter& centre) {
+         const auto tracker =
+             std::make_shared<GoalTracker>(Uuid::generate(), Uuid::generate(), "Бег", "км", 0, clock.now());
+         context->insert(tracker);
+         const auto log = addTrackerLog(*tracker, today, 1000, "", *context, services);
+         centre.show(UndoCenter::RemoveTrackerLogs{{log->id()}}, "Бег: 1");
+         return Made{[this, id = log->id()] {
+                       const auto found = fetchTrackerLog(id, *context);
+                       return found ? found->valueMilli() : std::int64_t{-1};
+                     },
+                     [this, log] {
+                       log->setValueMilli(2000);
+                       services.savePath().saveOrRollback(*context);
+                     }};
+       },
+       -1, 2000},
+      {"a step marked done",
+       [&](UndoCenter& centre) {
+         auto step = std::make_shared<GoalStep>(Uuid::generate(), "шаг", false, 0);
+         context->insert(step);
+         EXPECT_TRUE(setGoalStepDone(*step, true, today, *context, services));
+         centre.show(UndoCenter::SetStep{step->id(), false, std::nullopt}, "Шаг выполнен: шаг");
+         return Made{[step] { return step->isDone() ? step->doneDayKey().value_or(0) : std::int64_t{0}; },
+                     [this, step] { setGoalStepDone(*step, true, day(20250301), *context, services); }};
+       },
+       0, 20250301},
+  };
+  for (const auto& c : kCases) {
+    for (const bool otherWrites : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (otherWrites ? ", changed elsewhere" : ""));
+      UndoCenter centre{services, context.get()};
+      const Made made = c.change(centre);
+      ASSERT_TRUE(centre.entry());
+      if (otherWrites) made.otherWriter();
+      EXPECT_EQ(centre.entry().has_value(), !otherWrites) << "the offer after the other writer";
+
+      centre.perform(*context);
+
+      EXPECT_FALSE(centre.entry());
+      EXPECT_EQ(made.read(), otherWrites ? c.other : c.undone);
+    }
+  }
 }
 
 TEST_F(UndoCenterTest, UndoingMarksOfADeletedHabitRestoresNothing) {

@@ -321,8 +321,15 @@ TEST(ModelContextTest, DeletedRecordStaysReadableAndInertAfterSave) {
   EXPECT_EQ(held->amountMilli(), 5);
   held->setAmountMilli(6);  // an edit of a deleted record reaches no store
   EXPECT_FALSE(context->hasChanges());
+  // Whoever made it must not hear that it was saved: every save fails until
+  // the rollback, and an unrelated change made meanwhile goes with it.
+  context->insert(mark(20250102));
+  EXPECT_THROW(context->save(), SqlError);
+  EXPECT_THROW(context->save(), SqlError);
   context->rollback();
   EXPECT_TRUE(held->isDeleted());
+  EXPECT_NO_THROW(context->save());
+  EXPECT_NO_THROW(context->remove(held));  // deleting it again does nothing
   EXPECT_EQ(ModelContext::open(fileOf(folder))->count<Completion>(), 0u);
 }
 

@@ -112,16 +112,17 @@ TEST(StoredNamesTest, EveryOneLineTextKeepsNoLineBreakOrTab) {
   }
 }
 
-// A store written by another program may hold names far longer than any
-// that can be typed: opening it elides them to the longest an editor allows,
-// so no screen or reply lays out a million characters, and leaves the
-// other texts and every shorter name as they are.
+// A store written by another program may hold names and units far longer
+// than any that can be typed: opening it elides them to the longest an
+// editor allows, so no screen or reply lays out a million characters, and
+// leaves the other texts and every shorter name as they are.
 TEST(StoredNamesTest, NamesOverTheLimitAreElidedWhenAStoreOpens) {
   test::TempFolder folder;
   const std::vector<ModelContext::StoreFile> files{{folder.path() / "main.store", StoreProvider::allModels()}};
   const std::string huge = repeated("Ш", 1'000'000);
   const std::string longest = repeated("Ж", kMaxTitleLength);
   const std::string elided = repeated("Ш", kMaxTitleLength - 1) + "…";
+  const std::string elidedUnit = repeated("Ш", kMaxUnitLength - 1) + "…";
   {
     auto context = ModelContext::open(files);
     auto habit = newHabit(huge);
@@ -132,11 +133,12 @@ TEST(StoredNamesTest, NamesOverTheLimitAreElidedWhenAStoreOpens) {
     auto goal = std::make_shared<Goal>(Uuid::generate(), huge, Instant(0));
     goal->setCustomSphere(huge);
     goal->setNotes(huge);
+    goal->setUnit(huge);
     context->insert(goal);
     auto step = std::make_shared<GoalStep>(Uuid::generate(), huge, false, 0);
     context->insert(step);
     goal->addStep(step);
-    context->insert(std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), huge, "км", 0, Instant(0)));
+    context->insert(std::make_shared<GoalTracker>(Uuid::generate(), goal->id(), huge, huge, 0, Instant(0)));
     auto link = std::make_shared<HealthLink>(Uuid::generate(), goal->id(), HealthMetric::steps, HealthRole::reference,
                                              Instant(0));
     link->setTitle(huge);
@@ -148,15 +150,17 @@ TEST(StoredNamesTest, NamesOverTheLimitAreElidedWhenAStoreOpens) {
   ASSERT_EQ(habits.size(), 2u);
   EXPECT_EQ(habits[0]->title(), elided);
   EXPECT_EQ(habits[0]->category(), elided);
-  EXPECT_EQ(habits[0]->unit(), huge) << "a unit is no name";
+  EXPECT_EQ(habits[0]->unit(), elidedUnit);
   EXPECT_EQ(habits[1]->title(), longest) << "the longest name that can be typed stays whole";
   const auto goals = reopened->fetchAll<Goal>();
   ASSERT_EQ(goals.size(), 1u);
   EXPECT_EQ(goals[0]->title(), elided);
   EXPECT_EQ(goals[0]->customSphere(), elided);
+  EXPECT_EQ(goals[0]->unit(), elidedUnit);
   EXPECT_EQ(goals[0]->notes(), huge);
   EXPECT_EQ(reopened->fetchAll<GoalStep>().at(0)->title(), elided);
   EXPECT_EQ(reopened->fetchAll<GoalTracker>().at(0)->title(), elided);
+  EXPECT_EQ(reopened->fetchAll<GoalTracker>().at(0)->unit(), elidedUnit);
   EXPECT_EQ(reopened->fetchAll<HealthLink>().at(0)->title(), elided);
   EXPECT_FALSE(reopened->hasChanges()) << "opening writes nothing";
 }

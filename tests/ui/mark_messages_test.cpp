@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/day_range.h"
+#include "operations/period_marks.h"
 #include "ui/today_fixture.h"
 
 namespace quelto::test {
@@ -67,6 +68,8 @@ TEST_F(MarkMessagesTest, PeriodSnapshotCoversTheWholeRangeOfCountedHabitsWithMar
     if (c.withMark) addMark(*habit, day(20250328), true, 5000);
     const Obligation obligation{habit->id(), PeriodKind::month, month, ObligationStatus::done, std::nullopt, 1, 1};
     snapshotPeriodForUndo(*habit, obligation, *context, center);
+    // The snapshot is offered once the toggle it precedes is saved.
+    togglePeriodMark(*habit, month, day(20250328), day(20250331), *context, services);
     ASSERT_EQ(center.entry().has_value(), c.recorded);
     if (!c.recorded) continue;
     const auto& marks = std::get<UndoCenter::HabitMarks>(center.entry()->action);

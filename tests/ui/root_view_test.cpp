@@ -123,6 +123,9 @@ TEST(StoreFailureTextTest, DescribesTheFailureInRussianAndKeepsTheDatabaseText) 
       {"no access", "unable to open database file",
        {"Файл данных недоступен: нет доступа к нему или к его папке.", "unable to open database file"}},
       {"unknown", "something else", {"Файл данных не удалось открыть.", "something else"}},
+      {"full disk", "database or disk is full", {diskFullText(), "database or disk is full"}},
+      {"full disk SQLite calls an I/O error", "database or disk is full (disk I/O error)",
+       {diskFullText(), "database or disk is full (disk I/O error)"}},
       {"the store's own words", "Файл хранилища создан более новой версией программы: main.store",
        {"Файл хранилища создан более новой версией программы: main.store", ""}},
   };

@@ -7,6 +7,7 @@
 
 #include "domain/date_texts.h"
 #include "domain/decimal.h"
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "domain/period.h"
 #include "domain/schedule_texts.h"
@@ -128,7 +129,7 @@ HabitGridModel::DayCell HabitGridModel::dayCell(const Habit& habit, const HabitP
   cell.accessibilityValue = stateTitle->second;
   if (isAmountHabit(habit)) {
     cell.accessibilityValue +=
-        ", " + habit.quantity(day).limitStatusText(engine_.amount(habit.id(), day));
+        listSeparator() + habit.quantity(day).limitStatusText(engine_.amount(habit.id(), day));
   }
   return cell;
 }
@@ -229,7 +230,7 @@ std::optional<HabitGridModel::PeriodSection> HabitGridModel::periodSection(
     bool owes = false;
     for (const DayRange& column : section.columns) {
       PeriodCell cell;
-      const std::string where = habit->title() + ", " + dayRangeText(column);
+      const std::string where = habit->title() + listSeparator() + dayRangeText(column);
       cell.obligation = engine_.obligation(plan, unit, column);
       if (!cell.obligation) {
         cell.accessibilityLabel = where;

@@ -15,6 +15,7 @@
 
 #include "domain/localization.h"
 #include "domain/schedule_texts.h"
+#include "operations/held_record.h"
 #include "store/habit.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
@@ -372,6 +373,13 @@ class HabitGridView::PeriodSectionView : public QWidget {
       }
       ++r;
     }
+    // A widget added to a shown table shows only once the events run, and
+    // until then its layout counts no rows: shown now, the table takes the
+    // height of its rows here, at every arrangement of the sections, not
+    // only where a later resize happens to fit it again.
+    for (int i = 0; i < table_->count(); ++i) {
+      if (QWidget* widget = table_->itemAt(i)->widget()) widget->show();
+    }
     scroller_->fitHeight();
   }
 
@@ -403,8 +411,12 @@ class HabitGridView::PeriodSectionView : public QWidget {
     button->setEnabled(cell.kind == Kind::toggle && cell.enabled);
     if (cell.kind == Kind::toggle && cell.obligation) {
       const Obligation obligation = *cell.obligation;
-      QObject::connect(button, &QPushButton::clicked, &grid_, [this, habit, obligation] {
-        grid_.model_.toggleObligation(*habit, obligation, grid_.context_, grid_.services_, grid_.undo_);
+      QObject::connect(button, &QPushButton::clicked, &grid_, [this, id = habit->id(), obligation] {
+        // The cell may outlive a reload of the store: it marks the habit
+        // the store holds now.
+        if (const auto current = recordToChange<Habit>(id, grid_.context_, grid_.services_)) {
+          grid_.model_.toggleObligation(*current, obligation, grid_.context_, grid_.services_, grid_.undo_);
+        }
       });
     }
     return button;

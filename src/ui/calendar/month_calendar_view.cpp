@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "store/habit.h"
 #include "ui/components/accessible_names.h"
@@ -19,6 +20,7 @@
 #include "ui/components/habit_badge.h"
 #include "ui/components/habit_color.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/readable_ink.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_label.h"
 #include "ui/components/word_breaking_label.h"
@@ -47,6 +49,13 @@ void MonthDayButton::showCell(const MonthCalendarModel::DayCell& cell) {
   update();
 }
 
+QRectF MonthDayButton::markRect() const {
+  const QFontMetrics metrics(textFont(TextStyle::callout, cell_.isToday ? QFont::Bold : QFont::Normal));
+  const double indicator = 16;
+  const double top = (height() - metrics.height() - 3 - indicator) / 2;
+  return {(width() - indicator) / 2, top + metrics.height() + 3, indicator, indicator};
+}
+
 void MonthDayButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -62,10 +71,8 @@ void MonthDayButton::paintEvent(QPaintEvent*) {
   painter.setFont(number);
   painter.setPen(cell_.isFuture ? secondaryTextColor() : primaryTextColor());
   const QFontMetrics metrics(number);
-  const double indicator = 16;
-  const double top = (height() - metrics.height() - 3 - indicator) / 2;
-  painter.drawText(QRectF(0, top, width(), metrics.height()), Qt::AlignCenter, text());
-  const QRectF mark((width() - indicator) / 2, top + metrics.height() + 3, indicator, indicator);
+  const QRectF mark = markRect();
+  painter.drawText(QRectF(0, mark.top() - 3 - metrics.height(), width(), metrics.height()), Qt::AlignCenter, text());
   switch (cell_.indicator) {
     case MonthCalendarModel::Indicator::none:
       painter.setFont(textFont(TextStyle::caption2));
@@ -73,7 +80,9 @@ void MonthDayButton::paintEvent(QPaintEvent*) {
       painter.drawText(mark, Qt::AlignCenter, looked("—"));
       break;
     case MonthCalendarModel::Indicator::futurePlans: {
-      QPen dashed(withOpacity(Color::mutedInk(), 0.4), 1);
+      // The muted ink itself, not faded: the thin dashed circle alone says
+      // the day has plans, so it stands out from the day's fill as a mark.
+      QPen dashed(readableInk(Color::mutedInk(), composited(fill, Color::cardFill()), 3.0), 1);
       dashed.setDashPattern({2, 2});
       painter.setPen(dashed);
       painter.setBrush(Qt::NoBrush);
@@ -148,17 +157,28 @@ void MonthCalendarView::showModel(const MonthCalendarModel& model) {
 bool MonthCalendarView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* press = static_cast<QKeyEvent*>(event);
-  if ((press->key() != Qt::Key_Up && press->key() != Qt::Key_Down) ||
-      (press->modifiers() & ~Qt::KeypadModifier) != 0) {
-    return false;
-  }
+  if ((press->modifiers() & ~Qt::KeypadModifier) != 0) return false;
   const auto at = std::find(days_.begin(), days_.begin() + static_cast<std::ptrdiff_t>(shown_), watched);
   if (at == days_.begin() + static_cast<std::ptrdiff_t>(shown_)) return false;
   const auto index = static_cast<std::ptrdiff_t>(at - days_.begin());
-  const std::ptrdiff_t target = index + (press->key() == Qt::Key_Up ? -7 : 7);
-  if (target >= 0 && target < static_cast<std::ptrdiff_t>(shown_)) {
-    days_[static_cast<std::size_t>(target)]->setFocus(press->key() == Qt::Key_Up ? Qt::BacktabFocusReason
-                                                                                  : Qt::TabFocusReason);
+  const auto last = static_cast<std::ptrdiff_t>(shown_) - 1;
+  // Left and right follow the reading order of the language: in a right to
+  // left one the next day stands to the left.
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
+  std::ptrdiff_t target = index;
+  switch (press->key()) {
+    case Qt::Key_Up: target = index - 7; break;
+    case Qt::Key_Down: target = index + 7; break;
+    case Qt::Key_Left: target = mirrored ? index + 1 : index - 1; break;
+    case Qt::Key_Right: target = mirrored ? index - 1 : index + 1; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = last; break;
+    default: return false;
+  }
+  // At the month's ends the key stays in the grid, as a button's arrow
+  // keys would otherwise leave it.
+  if (target >= 0 && target <= last && target != index) {
+    days_[static_cast<std::size_t>(target)]->setFocus(target < index ? Qt::BacktabFocusReason : Qt::TabFocusReason);
   }
   event->accept();
   return true;
@@ -173,6 +193,8 @@ MonthSummaryCardView::MonthSummaryCardView(QWidget* parent) : QWidget(parent) {
   daily_ = new StatLine(QString(), QString());
   notStarted_ = new InkLabel(QString(), secondaryTextColor);
   notStarted_->setFont(textFont(TextStyle::subheadline));
+  // In many languages the sentence is wider than the smallest window.
+  notStarted_->setWordWrap(true);
   weekly_ = new StatLine(QString(), QString());
   monthly_ = new StatLine(QString(), QString());
   plan_ = new StatLine(QString(), QString());
@@ -205,6 +227,11 @@ class MonthHabitListView::Row : public QAbstractButton {
  public:
   Row() {
     setCursor(Qt::PointingHandCursor);
+    // A button is never narrower than its hint, which holds the title on
+    // one line: the row takes the page's width and its title breaks.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(12);
@@ -235,7 +262,7 @@ class MonthHabitListView::Row : public QAbstractButton {
     // Read as the habit it opens, with what the row says of it.
     setAccessibleName(spokenText(title_->text()));
     QString said = count_->text();
-    if (row.archived) said = archived_->text() + QStringLiteral(", ") + said;
+    if (row.archived) said = archived_->text() + QString::fromStdString(listSeparator()) + said;
     setAccessibleDescription(spokenText(said));
   }
   const std::shared_ptr<Habit>& habit() const { return habit_; }

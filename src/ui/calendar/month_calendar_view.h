@@ -29,6 +29,8 @@ class MonthDayButton : public QAbstractButton {
   explicit MonthDayButton(QWidget* parent = nullptr);
   void showCell(const MonthCalendarModel::DayCell& cell);
   const MonthCalendarModel::DayCell& cell() const { return cell_; }
+  // Where the day's mark (its ring, dashed circle or dash) is drawn.
+  QRectF markRect() const;
   QSize sizeHint() const override { return {44, 52}; }
   QSize minimumSizeHint() const override { return {10, 52}; }
 
@@ -50,7 +52,9 @@ class MonthCalendarView : public QWidget {
 
  protected:
   // Up and Down on a day move to the same weekday a week before or after,
-  // as in every calendar; at the month's first or last week they do nothing.
+  // as in every calendar; Left and Right to the day before or after in the
+  // language's reading order; Home and End to the month's first and last
+  // day. At the month's ends they do nothing: the keys never leave the grid.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

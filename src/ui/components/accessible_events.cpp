@@ -102,6 +102,29 @@ void exposeAsNotice(QWidget& notice) {
   new ShowWatch(notice);
 }
 
+void announce(QWidget& near, const QString& words) {
+  if (words.isEmpty()) return;
+  QWidget* window = near.window();
+  // One silent notice per window says whatever is announced there: nothing
+  // to see, to click or to reach with the keyboard.
+  auto* speaker = window->findChild<QWidget*>(QStringLiteral("queltoAnnouncer"), Qt::FindDirectChildrenOnly);
+  if (speaker == nullptr) {
+    speaker = new QWidget(window);
+    speaker->setObjectName(QStringLiteral("queltoAnnouncer"));
+    speaker->setFocusPolicy(Qt::NoFocus);
+    speaker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    speaker->setGeometry(0, 0, 0, 0);
+    speaker->hide();
+    exposeAsNotice(*speaker);
+  }
+  speaker->setAccessibleName(words);
+  if (speaker->isVisible()) {
+    announceAgain(*speaker);
+  } else {
+    speaker->show();
+  }
+}
+
 void announceAgain(QWidget& notice) {
   if (!notice.isVisible()) return;
   // Screen readers speak a notification when it turns to showing; Qt's

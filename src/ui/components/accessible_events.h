@@ -5,6 +5,7 @@
 #include "platform/subscription.h"
 
 class QAccessibleEvent;
+class QString;
 class QWidget;
 
 namespace quelto {
@@ -34,5 +35,12 @@ void exposeAsNotice(QWidget& notice);
 // Has the shown `notice` spoken again, with its current name: its words
 // changed while it stayed on screen. Does nothing while it is hidden.
 void announceAgain(QWidget& notice);
+
+// Has a screen reader speak `words` now, as a notice of `near`'s window: for
+// a change the eye sees that has no notice of its own (a row moved to a new
+// place, the state a change was undone to). Call it after moving the focus,
+// so the focus's own reading does not cut the words off. Does nothing for
+// empty words. Main thread only.
+void announce(QWidget& near, const QString& words);
 
 }  // namespace quelto

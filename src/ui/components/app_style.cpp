@@ -200,6 +200,30 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
 void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                   const QWidget* widget) const {
   QProxyStyle::drawComplexControl(control, option, painter, widget);
+  // Fusion's scroll bar thumb hardly differs from its track, yet at a small
+  // width a table's bar is the mouse's only way along it: the track takes
+  // the window's colour and the thumb the control edge, 3:1 on it, leaning
+  // toward the text while the pointer is on it or drags it.
+  if (control == CC_ScrollBar) {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (bar == nullptr) return;
+    const QRect groove = subControlRect(CC_ScrollBar, bar, SC_ScrollBarGroove, widget);
+    const QRect thumb = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
+    QColor ink = controlEdge();
+    if ((bar->activeSubControls & SC_ScrollBarSlider) != 0 && (bar->state & (State_MouseOver | State_Sunken)) != 0) {
+      ink = mixedColor(ink, option->palette.color(QPalette::Text), 0.3);
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->fillRect(groove, option->palette.color(QPalette::Window));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(shownFor(option, ink));
+    const QRectF shape = QRectF(thumb).adjusted(2, 2, -2, -2);
+    const double radius = std::min(shape.width(), shape.height()) / 2;
+    painter->drawRoundedRect(shape, radius, radius);
+    painter->restore();
+    return;
+  }
   // Fusion outlines a number or date field itself: its edge is drawn again
   // over the same pixels.
   if (control == CC_SpinBox) {

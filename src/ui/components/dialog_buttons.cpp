@@ -248,8 +248,50 @@ namespace {
 // draws it when the box is made, in the colours of that moment. A box often
 // ends the work of the sheet under it, which closes right after it: that
 // sheet's window then takes the keyboard back.
+// Gives a message box that names no default button its safe answer as it
+// shows, so Return and keypad Enter press it: the interaction rules turn
+// Qt's automatic default off, and a box without one ignores both keys. A
+// question's first answer that neither destroys nor cancels is its default;
+// an alert with only a button that closes it ("Понятно") gets that one. A
+// destructive answer never is, and neither is "Отмена" beside another answer.
+class DefaultAnswer : public QObject {
+ public:
+  explicit DefaultAnswer(QMessageBox* box) : QObject(box) { box->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The type first: the filter also sees a box's last events as it is
+    // destroyed, when it is no longer a message box.
+    if (event->type() != QEvent::Show || watched != parent()) return false;
+    auto* box = static_cast<QMessageBox*>(watched);
+    if (box->defaultButton() != nullptr) return false;
+    QPushButton* closing = nullptr;
+    int closers = 0;
+    for (QAbstractButton* each : box->buttons()) {
+      auto* button = qobject_cast<QPushButton*>(each);
+      if (button == nullptr || isDestructive(button)) continue;
+      switch (box->buttonRole(button)) {
+        case QMessageBox::AcceptRole:
+        case QMessageBox::YesRole:
+        case QMessageBox::ApplyRole:
+          box->setDefaultButton(button);
+          return false;
+        case QMessageBox::RejectRole:
+        case QMessageBox::NoRole:
+          ++closers;
+          if (closing == nullptr) closing = button;
+          break;
+        default: break;
+      }
+    }
+    if (closing != nullptr && closers == static_cast<int>(box->buttons().size())) box->setDefaultButton(closing);
+    return false;
+  }
+};
+
 QMessageBox* box(QWidget* parent, QMessageBox::Icon icon, const QString& windowTitle, const QString& text) {
   auto* made = new QMessageBox(icon, windowTitle, text, QMessageBox::NoButton, parent);
+  new DefaultAnswer(made);
   followLook(made, [made] { made->setIcon(made->icon()); });
   if (parent != nullptr) FocusReturn::watch(*parent->window());
   return made;

@@ -162,6 +162,9 @@ SheetLayout layOutSheet(QDialog* sheet, DialogButtons* buttons, const QString& t
 // empty) under the title in the body's type. Its symbol follows changes of
 // the look. The caller adds its buttons, opens it (`open` or `exec`) and
 // owns it. Shown, it is announced to assistive technology as an alert.
+// Return and keypad Enter press its default button: the one the caller
+// names, else its first answer that neither destroys nor cancels, else,
+// when all its buttons only close it ("Понятно"), the first of them.
 //
 //   QMessageBox* alert = alertBox(this, QMessageBox::Warning, title, message);
 //   alert->addButton(qs(localized("Понятно")), QMessageBox::RejectRole);

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace quelto {
@@ -51,7 +52,9 @@ void GridKeys::restart() {
 }
 
 bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusIn) return false;
+  const bool clicked = event->type() == QEvent::MouseButtonPress &&
+                       static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusIn && !clicked) return false;
   std::size_t row = 0;
   std::size_t column = 0;
   bool found = false;
@@ -65,6 +68,13 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (!found) return false;
+  if (clicked) {
+    // The keys go on from the cell clicked, as in any table: left where it
+    // was, the focus could be on a button far away that the next Space
+    // would press.
+    if (usable(rows_[row][column])) moveTo(rows_[row][column]);
+    return false;
+  }
   if (event->type() == QEvent::FocusIn) {
     // Reached some other way (a click on a field, the program): the table
     // is entered here next time.

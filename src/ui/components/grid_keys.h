@@ -13,8 +13,8 @@ namespace quelto {
 // The keys of a table of controls, as in any table: the arrow keys move
 // between its cells (left and right mirrored where the language reads
 // from the right), Home and End to the ends of a row. The table is one
-// stop of the Tab key: the cell last reached, at first `start`'s cell;
-// disabled cells are passed over. Main thread only.
+// stop of the Tab key: the cell last reached (by a key or a click), at
+// first `start`'s cell; disabled cells are passed over. Main thread only.
 //
 //   GridKeys keys(grid, [this] { return rowsOfCells(); }, [this] { return todayCell(); });
 //   ... after the cells change: keys.refresh();

@@ -22,7 +22,10 @@
 
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/focus_ring.h"
+#include "ui/components/inside_window.h"
+#include "ui/components/pointer_hover.h"
 #include "ui/components/reading_order.h"
+#include "ui/components/sheet_opener.h"
 
 namespace quelto {
 
@@ -172,6 +175,9 @@ void InteractionRules::install() {
   if (installed != nullptr) return;
   installed = new InteractionRules;
   QApplication::instance()->installEventFilter(installed);
+  SheetOpener::install();
+  InsideWindow::install();
+  PointerHover::install();
 }
 
 QWidget* InteractionRules::focusRing() {

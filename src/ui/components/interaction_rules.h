@@ -38,6 +38,11 @@ class FocusRing;
 //   dialogs keep the order Qt gives them;
 // - a scroll area never takes the focus itself: a widget in it that the
 //   keyboard focuses (Tab, the arrows of a table) is scrolled into view;
+// - a sheet that closes gives the keyboard back to what opened it, and the
+//   page under it stays where it was (see sheet_opener.h);
+// - menus, lists and sheets open inside their window (see inside_window.h);
+// - what shows the pointer's hover follows the pointer when a page scrolls
+//   under it (see pointer_hover.h);
 // - outside dialogs, Return presses the focused button as Space does; in a
 //   dialog only a button marked with `keepsReturn` (a row that opens what it
 //   names) is pressed so.

@@ -44,6 +44,11 @@ void ProgressRing::setTint(InkProvider tint) {
   update();
 }
 
+void ProgressRing::setTrackInk(InkProvider ink) {
+  trackInk_ = std::move(ink);
+  update();
+}
+
 void ProgressRing::setLineWidth(double lineWidth) {
   lineWidth_ = lineWidth;
   update();
@@ -66,7 +71,8 @@ void ProgressRing::paintEvent(QPaintEvent* /*event*/) {
           .adjusted(lineWidth_ / 2, lineWidth_ / 2, -lineWidth_ / 2, -lineWidth_ / 2);
 
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(withOpacity(Color::cardStroke(), 0.6), lineWidth_, Qt::SolidLine, Qt::FlatCap));
+  const QColor track = trackInk_ ? trackInk_() : withOpacity(Color::cardStroke(), 0.6);
+  painter.setPen(QPen(track, lineWidth_, Qt::SolidLine, Qt::FlatCap));
   painter.drawEllipse(circle);
 
   if (shown_ <= 0) return;

@@ -27,6 +27,10 @@ class ProgressRing : public QWidget {
   // The fraction of the circle the arc will show once any animation ends.
   double fraction() const { return target_; }
   void setTint(InkProvider tint);
+  // The track's colour, asked for as it paints; none: the card stroke at
+  // 0.6 opacity, a faint frame for the arc. A ring that may show no arc and
+  // still tells something (a day with plans) takes a mark's colour here.
+  void setTrackInk(InkProvider ink);
   void setLineWidth(double lineWidth);
   // Centres `label` in the ring; the ring takes ownership (the previous
   // label is deleted).
@@ -41,6 +45,7 @@ class ProgressRing : public QWidget {
   int diameter_;
   double lineWidth_;
   InkProvider tint_;
+  InkProvider trackInk_;
   double shown_ = 0;
   double target_ = 0;
   QVariantAnimation* animation_;

@@ -12,6 +12,10 @@ void limitToTitleLength(QLineEdit* field) {
   field->setMaxLength(std::max(static_cast<int>(kMaxTitleLength), static_cast<int>(field->text().size())));
 }
 
+void limitToUnitLength(QLineEdit* field) {
+  field->setMaxLength(std::max(static_cast<int>(kMaxUnitLength), static_cast<int>(field->text().size())));
+}
+
 void showWhole(QLineEdit* field, const QString& text) {
   if (text.size() > field->maxLength()) field->setMaxLength(static_cast<int>(text.size()));
   field->setText(text);

@@ -14,6 +14,10 @@ namespace quelto {
 //   limitToTitleLength(title_);
 void limitToTitleLength(QLineEdit* field);
 
+// Holds `field`, where a person types a unit, to kMaxUnitLength, as
+// limitToTitleLength holds a title.
+void limitToUnitLength(QLineEdit* field);
+
 // Puts `text` into `field` whatever its limit: a limit shorter than the text
 // is raised to the text's length first, so showing a stored text never cuts it.
 void showWhole(QLineEdit* field, const QString& text);

@@ -34,7 +34,9 @@ namespace quelto {
 
 namespace {
 
-// When a mouse button last went down or up anywhere in the application.
+// When a mouse button last went down or up anywhere in the application,
+// and the control a person last acted on (pressed or typed a key on): the
+// one whose change an entry recorded just then takes back.
 class PointerClock : public QObject {
  public:
   PointerClock() : QObject(QCoreApplication::instance()) {
@@ -45,6 +47,7 @@ class PointerClock : public QObject {
   }
 
   qint64 sinceLastClick() const { return sinceStart_.elapsed() - lastClick_; }
+  QWidget* lastControl() const { return lastControl_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -53,12 +56,24 @@ class PointerClock : public QObject {
         type == QEvent::MouseButtonDblClick) {
       lastClick_ = sinceStart_.elapsed();
     }
+    if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
+      // The control under the pointer: the first that the keyboard can reach.
+      for (auto* up = static_cast<QWidget*>(watched); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
+        if ((up->focusPolicy() & Qt::TabFocus) != 0) {
+          lastControl_ = up;
+          break;
+        }
+      }
+    } else if (type == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+      lastControl_ = static_cast<QWidget*>(watched);
+    }
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QElapsedTimer sinceStart_;
   qint64 lastClick_;
+  QPointer<QWidget> lastControl_;
 };
 
 PointerClock& pointerClock() {
@@ -129,7 +144,7 @@ UndoBar::UndoBar(UndoCenter& undo, ModelContext& context, QWidget* parent)
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   const QMargins insets = row->contentsMargins();
   setFixedHeight(insets.top() + insets.bottom() + std::max(button_->minimumHeight(), message_->maximumHeight()));
-  changes_ = undo_.observe([this] { refresh(); });
+  changes_ = undo_.observe([this] { entryChanged(); });
   // Without an entry the bar starts hidden on purpose: a screen made while
   // its window is already showing would otherwise show an empty bar.
   if (undo_.entry()) {
@@ -148,6 +163,25 @@ UndoBar::~UndoBar() { keep(false); }
 QString UndoBar::message() const { return isHidden() || !undo_.entry() ? QString() : message_->text(); }
 
 void UndoBar::performUndo() { undo_.perform(context_); }
+
+void UndoBar::entryChanged() {
+  const auto& entry = undo_.entry();
+  if (entry && entry->id != originOf_) {
+    originOf_ = entry->id;
+    QWidget* control = pointerClock().lastControl();
+    origin_ = control != nullptr && control->window() == window() && !isAncestorOf(control) ? control : nullptr;
+  }
+  // Shown, this bar offered what was just taken back: the keyboard goes back
+  // to where the change was made, and its state as it is now is spoken.
+  if (!entry && undo_.undoing() && isVisible() && origin_) {
+    QTimer::singleShot(0, origin_, [control = origin_] {
+      if (!control || !control->isVisible() || !control->isEnabled()) return;
+      control->setFocus(Qt::OtherFocusReason);
+      announce(*control, control->accessibleName());
+    });
+  }
+  refresh();
+}
 
 void UndoBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -252,6 +286,11 @@ void UndoBar::refresh() {
   // words read as before (two ticks of one habit).
   const bool fresh = announced_ != entry->id;
   announced_ = entry->id;
+  // A change made in a sheet that has closed since: the control the
+  // keyboard came back to (the one that opened the sheet) stands for it.
+  if (fresh && !origin_ && window()->focusWidget() != nullptr && !isAncestorOf(window()->focusWidget())) {
+    origin_ = window()->focusWidget();
+  }
   if (fresh && !hidden) announceAgain(*message_);
   if (arriving) {
     transition(true);

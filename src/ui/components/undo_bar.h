@@ -42,7 +42,11 @@ class UndoCenter;
 // green tick.
 // The message is a notice (see accessible_events.h): each new entry is
 // spoken as it shows, followed, where Ctrl+Z reaches the window's undo, by
-// the words that say so.
+// the words that say so. Once the entry it shows is undone (by its button
+// or by Ctrl+Z), the keyboard focus goes back to the control whose change
+// was taken back (the one pressed as the entry was recorded, else the one
+// that had the focus as the bar showed it), and that control's name, which
+// tells its state, is spoken.
 // `undo` and `context` must outlive the bar. Main thread only.
 class UndoBar : public QWidget {
   Q_OBJECT
@@ -71,6 +75,8 @@ class UndoBar : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Follows a change of the centre's entry.
+  void entryChanged();
   void refresh();
   // Whether Ctrl+Z reaches the window's undo: the bar's window has a command
   // with that key (a sheet over the main window has none).
@@ -114,6 +120,10 @@ class UndoBar : public QWidget {
   bool roomHeld_ = false;
   // The entry last told to assistive technology.
   std::optional<Uuid> announced_;
+  // The control whose change the entry `originOf_` takes back, where it is
+  // in the bar's window.
+  QPointer<QWidget> origin_;
+  std::optional<Uuid> originOf_;
   // How far the capsule has come up into the bar's place (0…1).
   double reveal_ = 1.0;
   Subscription changes_;

@@ -185,6 +185,7 @@ WholeValueTyping::WholeValueTyping(QWidget& host, QWidget& keys, QDateTimeEdit* 
     connect(calendar_, &QCalendarWidget::selectionChanged, this, &WholeValueTyping::valueChangedOutside);
   }
   connect(typed_, &QLineEdit::textChanged, this, &WholeValueTyping::typedChanged);
+  typed_->installEventFilter(this);
   keys_.installEventFilter(this);
   if (&host_ != &keys_) host_.installEventFilter(this);
   followLook(typed_, [this] { paint(); });
@@ -227,8 +228,16 @@ bool WholeValueTyping::eventFilter(QObject* watched, QEvent* event) {
   // A key the typed line leaves goes on to the field's parents, not back
   // into the field.
   if (forwarding_ && watched == &keys_) return true;
+  const bool pressed = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (watched == typed_) {
+    // A click into the text being typed is a click like the first: it puts
+    // the cursor there, and the next character typed starts the text afresh.
+    if (pressed && isTyping()) afresh_ = true;
+    return false;
+  }
   if (own_ != nullptr && watched == own_) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) place();
+    if (pressed && isTyping()) afresh_ = true;
     return false;
   }
   switch (event->type()) {
@@ -245,6 +254,8 @@ bool WholeValueTyping::eventFilter(QObject* watched, QEvent* event) {
       if (!isTyping()) {
         if (input->commitString().isEmpty() || !input->preeditString().isEmpty()) return false;
         begin({}, 0, 0, 0);
+      } else if (afresh_ && !input->commitString().isEmpty() && input->preeditString().isEmpty()) {
+        startAfresh();
       }
       forward(event);
       return true;
@@ -303,6 +314,15 @@ bool WholeValueTyping::key(QEvent* event) {
     forward(event);
     return true;
   }
+  if (afresh_) {
+    if (startsTyping(*press) || press->matches(QKeySequence::Paste)) {
+      startAfresh();
+      forward(event);
+      return true;
+    }
+    // Backspace, Delete, the arrows and the like edit the text as it shows.
+    if (editsText(*press)) afresh_ = false;
+  }
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -324,7 +344,14 @@ bool WholeValueTyping::key(QEvent* event) {
   return true;
 }
 
+void WholeValueTyping::startAfresh() {
+  afresh_ = false;
+  const QSignalBlocker quiet(typed_);
+  typed_->clear();
+}
+
 void WholeValueTyping::begin(const QString& seed, int cursor, int selectionStart, int selectionLength) {
+  afresh_ = false;
   before_ = value();
   {
     const QSignalBlocker quiet(typed_);
@@ -348,6 +375,7 @@ void WholeValueTyping::begin(const QString& seed, int cursor, int selectionStart
 
 void WholeValueTyping::end() {
   before_.reset();
+  afresh_ = false;
   QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
   forward(&left);
   typed_->hide();

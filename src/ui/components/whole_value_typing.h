@@ -17,8 +17,9 @@ namespace quelto {
 
 // Reads what a person types into a day or time field, or into a calendar,
 // as one whole value, from wherever a click put the cursor: the first
-// character typed starts the field's text afresh (Backspace and Delete edit
-// the text it shows), and the field takes the value as soon as the whole
+// character typed after a click, also a click into a text already being
+// typed, starts the field's text afresh (Backspace, Delete and the arrows
+// edit the text it shows), and the field takes the value as soon as the whole
 // text reads as one (readTypedDay, readTypedTime), within the field's range.
 // A text that does not read is kept as typed, never read as another value:
 // when the typing ends (Return, leaving the field, the arrow keys, a step
@@ -68,6 +69,7 @@ class WholeValueTyping : public QObject {
   bool key(QEvent* event);
   void forward(QEvent* event);
   void begin(const QString& seed, int cursor, int selectionStart, int selectionLength);
+  void startAfresh();
   void end();
   void cancel();
   void typedChanged();
@@ -96,6 +98,8 @@ class WholeValueTyping : public QObject {
   QString description_;
   bool applying_ = false;
   bool forwarding_ = false;
+  // A click went into the text being typed: the next character starts it anew.
+  bool afresh_ = false;
 };
 
 // Makes `field`, a day or a time field, read typed text whole (see

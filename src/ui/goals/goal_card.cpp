@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/card_background.h"
@@ -52,11 +53,11 @@ GoalCard::GoalCard(std::function<void()> onOpen, QWidget* parent) : QWidget(pare
   chips_->addStretch(1);
   column->addWidget(chipRow);
 
-  caption_ = new InkLabel({}, Color::highlight);
+  // The person's own caption: a word of any length breaks.
+  caption_ = new WordBreakingLabel({}, Color::highlight);
   QFont italic = textFont(TextStyle::footnote);
   italic.setItalic(true);
   caption_->setFont(italic);
-  caption_->setWordWrap(true);
   column->addWidget(caption_);
 
   bar_ = new LinearBar(Color::positive);
@@ -124,7 +125,7 @@ void GoalCard::setContent(const GoalCardContent& content, const QImage& photo) {
   reward_->setText(qs(content.reward.value_or("")));
   bottom_->setVisible(hasDeadline || hasReward);
 
-  setAccessibleName(spokenText(content.title + ", " + content.progressLine));
+  setAccessibleName(spokenText(content.title + listSeparator() + content.progressLine));
   content_ = content;
 }
 

@@ -78,10 +78,11 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// The page shows the person's own texts (details, notes, a caption): a word
+// of any length breaks rather than widening the page.
 InkLabel* wrappedLabel(TextStyle style, InkProvider ink = primaryTextColor, QFont::Weight weight = QFont::Normal) {
-  auto* label = new InkLabel({}, std::move(ink));
+  auto* label = new WordBreakingLabel({}, std::move(ink));
   label->setFont(textFont(style, weight));
-  label->setWordWrap(true);
   return label;
 }
 
@@ -204,6 +205,7 @@ void GoalDetailView::buildPage() {
   backButton_->setAutoRaise(true);
   backButton_->setAccessibleName(qs(localized("Назад")));
   backButton_->hide();
+  markBackButton(*backButton_);
   toolbar->addWidget(backButton_);
   auto* navTitle = new InkLabel(qs(localized("Цель")));
   navTitle->setFont(textFont(TextStyle::headline, QFont::DemiBold));

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
@@ -78,8 +79,8 @@ QVariant GoalListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: return qs(row.title);
     case ShownTitleRole: return qs(displayedName(row.title));
     case Qt::AccessibleTextRole:
-      return spokenText(row.title + ", " + row.caption + ", " + row.percent +
-                        (row.pinned ? ", " + localized("Закреплена") : std::string()));
+      return spokenText(row.title + listSeparator() + row.caption + listSeparator() + row.percent +
+                        (row.pinned ? listSeparator() + localized("Закреплена") : std::string()));
     case GoalIdRole: return qs(row.id.toString());
     case CaptionRole: return qs(row.caption);
     case PercentRole: return qs(row.percent);

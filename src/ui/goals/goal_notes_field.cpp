@@ -7,6 +7,7 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "operations/held_record.h"
 #include "operations/save_path.h"
 #include "store/goal.h"
 #include "ui/components/fonts.h"
@@ -24,6 +25,11 @@ GoalNotesField::GoalNotesField(std::shared_ptr<Goal> goal, ModelContext& context
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     fitHeight();
     if (loading_) return;
+    // The page may not have followed a reload of the store yet: the notes
+    // go to the goal the store holds now.
+    auto goal = recordToChange<Goal>(goal_->id(), context_, services_);
+    if (!goal) return;
+    goal_ = std::move(goal);
     goal_->setNotes(toPlainText().toStdString());
     services_.savePath().saveOrRollback(context_);
   });

@@ -12,12 +12,14 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/components/rounded_fill.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/symbol_icon.h"
@@ -74,8 +76,8 @@ LogRow::LogRow(HistoryBlockModel& model, const Uuid& id, QWidget* parent) : QWid
   day_ = new InkLabel;
   day_->setFont(textFont(TextStyle::body));
   texts->addWidget(day_);
-  detail_ = new InkLabel;
-  detail_->setWordWrap(true);
+  // A note as the person typed it: a word of any length breaks.
+  detail_ = new WordBreakingLabel;
   texts->addWidget(detail_);
   row->addLayout(texts, 1);
   value_ = new InkLabel;
@@ -105,7 +107,7 @@ void LogRow::setContent(const LogRowContent& content) {
     value_->setInk(primaryTextColor);
   }
   setCursor(content.fromHealth ? Qt::ArrowCursor : Qt::PointingHandCursor);
-  setAccessibleName(qs(content.dayText + ", " + content.valueText));
+  setAccessibleName(qs(content.dayText + listSeparator() + content.valueText));
   setAccessibleDescription(qs(localized(content.fromHealth ? "Значение из «Здоровья», здесь не изменяется"
                                                            : "Исправить запись")));
   content_ = content;

@@ -6,6 +6,7 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "operations/held_record.h"
 #include "operations/save_path.h"
 #include "store/goal_step.h"
 #include "ui/components/app_locale_date.h"
@@ -77,7 +78,11 @@ StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, st
 }
 
 void StepDayPicker::save() {
-  saveStepDay(*step_, fromQDate(calendar_->selectedDate()), context_, services_);
+  // The sheet may stay open across a reload of the store: it plans the step
+  // the store holds now, and fails aloud when it holds none.
+  if (const auto step = recordToChange<GoalStep>(step_->id(), context_, services_)) {
+    saveStepDay(*step, fromQDate(calendar_->selectedDate()), context_, services_);
+  }
   accept();
 }
 

@@ -193,6 +193,7 @@ QWidget* HabitEditorDialog::kindSection() {
   unit_->setObjectName(QStringLiteral("habitUnit"));
   unit_->setPlaceholderText(qt(localized("Единица, например «стаканов» (необязательно)")));
   unit_->setAccessibleName(qt(localized("Единица")));
+  limitToUnitLength(unit_);
   connect(unit_, &QLineEdit::textEdited, this, [this](const QString& value) {
     model_.unitText = text(value);
     sync();

@@ -11,6 +11,7 @@
 #include "domain/money.h"
 #include "domain/schedule_rule.h"
 #include "operations/habit_lifecycle.h"
+#include "operations/held_record.h"
 #include "store/goal.h"
 #include "store/habit.h"
 #include "store/model_context.h"
@@ -333,19 +334,30 @@ HabitEdit HabitEditorModel::edit() const {
 
 HabitSaveResult HabitEditorModel::save(DataServices& services) {
   if (!canSave()) return HabitSaveResult::failed;
-  return saveHabitEdit(edit(), inputs_.habit, context_, services).result;
+  if (isNew()) return saveHabitEdit(edit(), nullptr, context_, services).result;
+  const auto habit = storedHabit(services);
+  if (!habit) return HabitSaveResult::failed;
+  return saveHabitEdit(edit(), habit, context_, services).result;
 }
 
 void HabitEditorModel::archive(DataServices& services, HabitTimerCenter& timers) {
-  if (inputs_.habit) archiveHabit(*inputs_.habit, today_, context_, services, timers);
+  if (const auto habit = storedHabit(services)) archiveHabit(*habit, today_, context_, services, timers);
 }
 
 void HabitEditorModel::restore(DataServices& services) {
-  if (inputs_.habit) unarchiveHabit(*inputs_.habit, today_, context_, services);
+  if (const auto habit = storedHabit(services)) unarchiveHabit(*habit, today_, context_, services);
 }
 
 void HabitEditorModel::remove(DataServices& services, HabitTimerCenter& timers) {
-  if (inputs_.habit) deleteHabit(inputs_.habit, context_, services, timers);
+  if (const auto habit = storedHabit(services)) deleteHabit(habit, context_, services, timers);
+}
+
+std::shared_ptr<Habit> HabitEditorModel::storedHabit(DataServices& services) const {
+  // The sheet may stay open across a reload of the store (a restore, a
+  // deletion of everything): it changes the habit the store holds now, and
+  // says so when the store holds none.
+  if (isNew()) return nullptr;
+  return recordToChange<Habit>(inputs_.habit->id(), context_, services);
 }
 
 }  // namespace quelto

@@ -129,6 +129,10 @@ class HabitEditorModel {
   void remove(DataServices& services, HabitTimerCenter& timers);
 
  private:
+  // The edited habit as the store holds it now; null for a new habit, and
+  // when the store holds it no more (the failure then said).
+  std::shared_ptr<Habit> storedHabit(DataServices& services) const;
+
   HabitEditorInputs inputs_;
   ModelContext& context_;
   LocalDate today_;

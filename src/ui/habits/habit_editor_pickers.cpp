@@ -94,9 +94,18 @@ void ChipRows::setChips(const std::vector<std::string>& texts, const std::string
     chips_.clear();
     texts_ = texts;
     for (std::size_t i = 0; i < texts_.size(); ++i) {
-      auto* chip = new QPushButton(qt(texts_[i]), this);
+      auto* chip = new QPushButton(this);
       chip->setCursor(Qt::PointingHandCursor);
       chip->setFont(textFont(TextStyle::subheadline));
+      // A chip offers a person's own category or unit: one of any length
+      // is cut short, whole in its tooltip and its name, so the chips never
+      // widen the editor.
+      const QString whole = qt(texts_[i]);
+      chip->setText(chip->fontMetrics().elidedText(whole, Qt::ElideRight, 16 * chip->fontMetrics().averageCharWidth()));
+      if (chip->text() != whole) {
+        chip->setToolTip(whole);
+        chip->setAccessibleName(whole);
+      }
       chip->setMinimumHeight(28);
       connect(chip, &QPushButton::clicked, this, [this, text = texts_[i]] { onChoose_(text); });
       grid_->addWidget(chip, static_cast<int>(i) / perRow_, static_cast<int>(i) % perRow_);

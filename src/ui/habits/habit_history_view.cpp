@@ -9,8 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "domain/period_kind.h"
+#include "operations/held_record.h"
 #include "store/goal.h"
 #include "store/habit.h"
 #include "store/model_context.h"
@@ -23,6 +25,7 @@
 #include "ui/components/habit_badge.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/components/readable_content_width.h"
 #include "ui/components/stat_line.h"
 #include "ui/components/status_checkbox.h"
@@ -61,9 +64,8 @@ class ObligationButton : public QAbstractButton {
     title_->setFont(textFont(TextStyle::body));
     title_->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(title_);
-    detail_ = new InkLabel(QString(), secondaryTextColor);
+    detail_ = new WordBreakingLabel(QString(), secondaryTextColor);
     detail_->setFont(textFont(TextStyle::footnote));
-    detail_->setWordWrap(true);
     detail_->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(detail_);
     layout->addLayout(texts, 1);
@@ -74,7 +76,7 @@ class ObligationButton : public QAbstractButton {
     title_->setText(qs(row.title));
     detail_->setText(qs(row.detail));
     setEnabled(row.enabled);
-    setAccessibleName(qs(row.title + ", " + row.detail));
+    setAccessibleName(qs(row.title + listSeparator() + row.detail));
   }
 
  protected:
@@ -94,10 +96,11 @@ class ObligationButton : public QAbstractButton {
   InkLabel* detail_ = nullptr;
 };
 
+// Such a line may hold the person's own texts (a category, a unit): a word
+// of any length breaks rather than widening the page.
 InkLabel* secondaryText(TextStyle style) {
-  auto* label = new InkLabel(QString(), secondaryTextColor);
+  auto* label = new WordBreakingLabel(QString(), secondaryTextColor);
   label->setFont(textFont(style));
-  label->setWordWrap(true);
   return label;
 }
 
@@ -130,6 +133,7 @@ void HabitHistoryView::buildPage() {
     back->setAccessibleName(qs(localized("Назад")));
     setNameTip(*back, back->accessibleName());
     connect(back, &QToolButton::clicked, this, [this] { callbacks_.onBack(); });
+    markBackButton(*back);
     bar->addWidget(back);
   }
   auto* navTitle = new InkLabel(qs(localized("История")));
@@ -149,7 +153,7 @@ void HabitHistoryView::buildPage() {
   edit->setAutoRaise(true);
   edit->setText(qs(localized("Изменить")));
   connect(edit, &QToolButton::clicked, this, [this] {
-    if (callbacks_.onEdit) callbacks_.onEdit(habit_);
+    if (callbacks_.onEdit && followStore()) callbacks_.onEdit(habit_);
   });
   bar->addWidget(edit);
   layout->addWidget(toolbar);
@@ -179,10 +183,9 @@ void HabitHistoryView::buildPage() {
   titles->addWidget(subtitle_);
   titleRow->addLayout(titles, 1);
   headerColumn->addLayout(titleRow);
-  details_ = new InkLabel;
+  // The habit's notes, as typed: a word of any length breaks.
+  details_ = new WordBreakingLabel;
   details_->setFont(textFont(TextStyle::subheadline));
-  details_->setWordWrap(true);
-  details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   headerColumn->addWidget(details_);
   headerLines_ = new KeyedRows;
   headerLines_->boxLayout()->setSpacing(10);
@@ -269,6 +272,21 @@ void HabitHistoryView::setMonth(LocalDate day) {
   refresh();
 }
 
+bool HabitHistoryView::followStore() {
+  if (habit_->isDeleted() || habit_->isDetached()) {
+    // A restore replaces every record with a new one of the same identifier:
+    // the page goes on with the habit's new record while there is one.
+    if (auto stored = currentRecord<Habit>(habit_->id(), context_)) habit_ = std::move(stored);
+  }
+  return !habit_->isDeleted() && !habit_->isDetached();
+}
+
+bool HabitHistoryView::followStoreToChange() {
+  if (followStore()) return true;
+  failChangeOfGoneRecord(context_, services_);
+  return false;
+}
+
 LocalDate HabitHistoryView::shownMonth() const {
   const LocalDate day = month_.value_or(today_);
   return LocalDate::firstOfMonth(day.year(), day.month());
@@ -276,14 +294,7 @@ LocalDate HabitHistoryView::shownMonth() const {
 
 void HabitHistoryView::refresh() {
   if (!engine_) return;
-  if (habit_->isDeleted() || habit_->isDetached()) {
-    // A restore replaces every record with a new one of the same identifier:
-    // the page goes on with the habit's new record while there is one.
-    const Uuid id = habit_->id();
-    const auto same = context_.fetch<Habit>([&id](const Habit& habit) { return habit.id() == id; });
-    if (!same.empty()) habit_ = same.front();
-  }
-  if (habit_->isDeleted() || habit_->isDetached()) {
+  if (!followStore()) {
     // The habit is gone: leave the page once the current event is done.
     if (callbacks_.onBack) QTimer::singleShot(0, this, [this] { callbacks_.onBack(); });
     return;
@@ -382,11 +393,13 @@ void HabitHistoryView::clickObligation(std::size_t index) {
   if (index >= obligations_.size() || !obligations_[index].enabled) return;
   // Copied: the save redraws the page, which replaces the rows.
   const ObligationRow row = obligations_[index];
+  if (!followStoreToChange()) return;
   toggleObligation(*habit_, row, today_, context_, services_, undo_);
 }
 
 HabitAmountSheet* HabitHistoryView::enterAmount(LocalDate day) {
   if (amountSheet_) amountSheet_->close();
+  if (!followStore()) return nullptr;
   auto* sheet = new HabitAmountSheet(habit_, day, today_, context_, services_, undo_, this);
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   sheet->open();

@@ -92,6 +92,12 @@ class HabitHistoryView : public QWidget {
   HabitShareSheet* openShare();
 
  private:
+  // Moves the page onto the habit's record in the store now (a restore
+  // replaces every record); false when the store holds the habit no more.
+  bool followStore();
+  // followStore for an action that changes the habit: a habit gone fails
+  // the change aloud.
+  bool followStoreToChange();
   void buildPage();
   void showHeader();
   void showIndicators();

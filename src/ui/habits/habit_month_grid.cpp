@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "domain/date_texts.h"
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "domain/schedule_texts.h"
 #include "store/habit.h"
@@ -65,7 +66,7 @@ class MonthDayCell : public QAbstractButton {
     setAccessibleName(QString::fromStdString(cachedDateText(cell.day, "dMMMM")));
     std::string value = title(cell.state);
     if (habit.measureRaw() == "atLeast" || habit.measureRaw() == "atMost") {
-      value += ", " + habit.quantity(cell.day).limitStatusText(cell.amount);
+      value += listSeparator() + habit.quantity(cell.day).limitStatusText(cell.amount);
     }
     setAccessibleDescription(QString::fromStdString(value));
   }

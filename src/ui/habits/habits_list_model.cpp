@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "store/habit.h"
 #include "ui/components/colors.h"
@@ -105,7 +106,7 @@ QVariant HabitsListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return qs(row.title);
     case ShownTitleRole: return qs(displayedName(row.title));
-    case Qt::AccessibleTextRole: return qs(row.title + ", " + row.subtitle);
+    case Qt::AccessibleTextRole: return qs(row.title + listSeparator() + row.subtitle);
     case HabitIdRole: return qs(row.id.toString());
     case SubtitleRole: return qs(row.subtitle);
     case IconRole: return qs(row.icon);

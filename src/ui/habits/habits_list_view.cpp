@@ -13,6 +13,7 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "operations/habit_lifecycle.h"
+#include "operations/held_record.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "store/habit.h"
@@ -20,6 +21,8 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/navigation_stack.h"
+#include "ui/components/row_moves.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/habits/habits_list_model.h"
 
@@ -65,6 +68,7 @@ HabitsListView::HabitsListView(ModelContext& context, DataServices& services, To
     back->setAccessibleName(qs(localized("Назад")));
     back->setToolTip(back->accessibleName());
     connect(back, &QToolButton::clicked, this, [this] { callbacks_.onBack(); });
+    markBackButton(*back);
     bar->addWidget(back);
   }
   auto* title = new InkLabel(qs(localized("Все привычки")));
@@ -167,6 +171,11 @@ void HabitsListView::showMenu(QListView* list, const QPoint& position) {
   if (list == activeList_) {
     menu.addAction(symbolIcon("archivebox", Color::mutedInk), qs(localized("В архив")), this,
                    [this, habit] { archive(habit); });
+    menu.addSeparator();
+    addMoveItems(menu, index.row(), active_->rowCount(), [this, list, index, habit](int step) {
+      list->setCurrentIndex(index);
+      moveCurrentRow(*list, step, habit->title());
+    });
   } else {
     menu.addAction(symbolIcon("arrow.uturn.backward", Color::positive), qs(localized("Восстановить")), this,
                    [this, habit] { restore(habit); });
@@ -180,6 +189,10 @@ bool HabitsListView::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     auto* list = static_cast<QListView*>(watched);
+    if (const int step = moveStepOf(*key); step != 0 && list == activeList_) {
+      if (auto habit = active_->habitAt(list->currentIndex().row())) moveCurrentRow(*list, step, habit->title());
+      return true;
+    }
     if (isReturn && (key->modifiers() & ~Qt::KeypadModifier) == 0 && list->currentIndex().isValid()) {
       auto* model = static_cast<HabitsListModel*>(list->model());
       if (auto habit = model->habitAt(list->currentIndex().row()); habit && callbacks_.onHistory) {
@@ -226,13 +239,18 @@ bool HabitsListView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void HabitsListView::archive(const std::shared_ptr<Habit>& habit) {
-  if (hooks_.archiveHabit) hooks_.archiveHabit(*habit, today_, context_);
+void HabitsListView::archive(const std::shared_ptr<Habit>& shown) {
+  // The row may show a habit a reload of the store replaced: the change
+  // goes to the one the store holds now.
+  const auto habit = recordToChange<Habit>(shown->id(), context_, services_);
+  if (habit && hooks_.archiveHabit) hooks_.archiveHabit(*habit, today_, context_);
   refresh();
 }
 
-void HabitsListView::restore(const std::shared_ptr<Habit>& habit) {
-  unarchiveHabit(*habit, today_, context_, services_);
+void HabitsListView::restore(const std::shared_ptr<Habit>& shown) {
+  if (const auto habit = recordToChange<Habit>(shown->id(), context_, services_)) {
+    unarchiveHabit(*habit, today_, context_, services_);
+  }
   refresh();
 }
 

@@ -30,7 +30,7 @@ RootModel::RootModel(DataServices& services, StoreProvider& stores, ModelContext
       context_(context),
       hooks_(hooks),
       router_(services.settings()),
-      undo_(services),
+      undo_(services, &context),
       now_(services.clock().now()) {
   saved_ = services_.notifications().subscribe(std::string(kProgressDataSaved), [this](const Notification&) {
     dataSaved();

@@ -108,6 +108,8 @@ void LanguagePickerView::rebuildRows() {
     connect(row, &QAbstractButton::clicked, this, [this, code = language.item.code] { choose(code); });
     rows.push_back(row);
   }
+  // Return and keypad Enter pick the focused row, as Space does.
+  for (QWidget* row : rows) keepsReturn(row);
   list_->setRows(rows);
   // A search that matches nothing leaves no empty card behind.
   list_->setVisible(!rows.empty());

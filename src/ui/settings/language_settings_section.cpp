@@ -45,7 +45,7 @@ LanguageSettingsSection::LanguageSettingsSection(ApplicationRelauncher relaunche
 
   relaunchButton_ = flatRow("arrow.clockwise", this);
   relaunchButton_->setObjectName(QStringLiteral("relaunchButton"));
-  relaunchButton_->setText(text("Перезапустить, чтобы обновить меню"));
+  relaunchButton_->setText(text("Перезапустить приложение"));
   connect(relaunchButton_, &QPushButton::clicked, this, &LanguageSettingsSection::relaunch);
   addRow(relaunchButton_);
   refresh();

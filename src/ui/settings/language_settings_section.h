@@ -12,7 +12,7 @@ namespace quelto {
 // The settings section "Язык": the interface language (pressing it emits
 // `pickerRequested`, on which the section opens the language picker over
 // its window and shows the new name once the picker closes) and
-// "Перезапустить, чтобы обновить меню", which starts the program again at
+// "Перезапустить приложение", which starts the program again at
 // once. When the new instance cannot be started the program stays open and
 // says so.
 class LanguageSettingsSection : public CardSection {

@@ -121,6 +121,13 @@ SettingsDataModel::BackupReading SettingsDataModel::readBackup(const std::filesy
   const FileContents start = readFileStart(file, kStartBytes);
   if (!start.ok()) return std::nullopt;
   if (!mayStartBackup(start.text)) return BackupError::unreadable;
+  // Nor is a file read whole that can be no backup further on (all blanks,
+  // a string that never closes): one pass in small pieces tells.
+  BackupShape shape;
+  const FileContents scanned =
+      scanFile(file, ExportFile::kMaxReadBytes, [&shape](std::string_view piece) { return shape.feed(piece); });
+  if (!scanned.ok()) return std::nullopt;
+  if (!shape.whole()) return BackupError::unreadable;
   FileContents contents = readFile(file, ExportFile::kMaxReadBytes);
   if (!contents.ok()) return std::nullopt;
   auto result = loadBackup(contents.text);
@@ -132,6 +139,7 @@ void SettingsDataModel::takeReading(BackupReading reading) {
   readingBackup = false;
   if (auto* backup = std::get_if<BackupFile>(&reading)) {
     namesCut = cutLongNames(*backup);
+    unitsCut = cutLongUnits(*backup);
     pendingRestore = std::move(*backup);
     confirmRestore = true;
   } else {
@@ -154,27 +162,34 @@ std::string SettingsDataModel::restoreCountsText(const BackupFile& file) {
 std::string SettingsDataModel::restoreMessage() const {
   std::string message = localizedFormat("Текущие данные будут заменены. В копии: %@.",
                                         {pendingRestore ? restoreCountsText(*pendingRestore) : std::string()});
-  if (namesCut.empty()) return message;
+  if (namesCut.empty() && unitsCut.empty()) return message;
+  std::vector<std::string> cut = namesCut;
+  cut.insert(cut.end(), unitsCut.begin(), unitsCut.end());
   // Enough of each name to tell it, and enough names to find the rest.
   constexpr std::size_t kNamesShown = 3;
   constexpr std::size_t kNameShown = 40;
   std::vector<std::string> shown;
-  for (std::size_t i = 0; i < namesCut.size() && i < kNamesShown; ++i) {
-    shown.push_back(localizedFormat("«%@»", {elidedText(namesCut[i], kNameShown)}));
+  for (std::size_t i = 0; i < cut.size() && i < kNamesShown; ++i) {
+    shown.push_back(localizedFormat("«%@»", {elidedText(cut[i], kNameShown)}));
   }
   std::string which;
-  if (namesCut.size() <= kNamesShown) {
+  if (cut.size() <= kNamesShown) {
     which = localizedFormat("Сократятся: %@.", {formatList(shown)});
   } else {
     std::string names;
-    for (const std::string& name : shown) names += (names.empty() ? "" : localized(", ")) + name;
+    for (const std::string& name : shown) names += (names.empty() ? "" : listSeparator()) + name;
     which = localizedFormat("Сократятся: %@ и ещё %lld.",
-                            {names, static_cast<std::int64_t>(namesCut.size() - kNamesShown)});
+                            {names, static_cast<std::int64_t>(cut.size() - kNamesShown)});
   }
-  return joinedSentences({message,
-                          localizedFormat("Названия длиннее %lld знаков будут сокращены до этой длины.",
+  return joinedSentences(
+      {message,
+       namesCut.empty() ? std::string()
+                        : localizedFormat("Названия длиннее %lld знаков будут сокращены до этой длины.",
                                           {static_cast<std::int64_t>(kMaxTitleLength)}),
-                          which});
+       unitsCut.empty() ? std::string()
+                        : localizedFormat("Единицы измерения длиннее %lld знаков будут сокращены до этой длины.",
+                                          {static_cast<std::int64_t>(kMaxUnitLength)}),
+       which});
 }
 
 void SettingsDataModel::restorePending() {

@@ -128,6 +128,8 @@ class SettingsDataModel {
   // The names of the pending backup cut to the longest allowed, as cut
   // (see cutLongNames).
   std::vector<std::string> namesCut;
+  // Its units cut to the longest allowed, as cut (see cutLongUnits).
+  std::vector<std::string> unitsCut;
   bool confirmRestore = false;
   bool confirmDelete = false;
   bool confirmDeleteFinal = false;

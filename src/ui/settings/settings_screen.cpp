@@ -33,6 +33,7 @@
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
+#include "ui/components/whole_value_typing.h"
 #include "ui/components/navigation_stack.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/symbol_icon.h"
@@ -128,11 +129,15 @@ SettingsScreen::SettingsScreen(Environment environment, QWidget* parent)
   new SaveErrorNotice(this, env_.services.notifications());
 
   // No primary action: every setting takes effect as it changes, so Return
-  // presses nothing and Escape closes; "Готово" only closes.
+  // presses nothing and Escape closes; "Готово" only closes, once a day or
+  // time still being typed is taken (a click leaves the field no focus to
+  // lose): one that does not read keeps the sheet open and says why.
   auto* buttons = new DialogButtons(this);
   done_ = new QPushButton(symbolIcon("checkmark", Color::accent), text("Готово"), this);
   done_->setObjectName(QStringLiteral("settingsDone"));
-  connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(done_, &QPushButton::clicked, this, [this] {
+    if (typedValuesRead(*this)) accept();
+  });
   buttons->addButton(done_, QDialogButtonBox::AcceptRole);
   const SheetLayout sheet = layOutSheet(this, buttons, text("Настройки"));
   back_ = new QPushButton(symbolIcon("chevron.backward", Color::accent), text("Настройки"), this);

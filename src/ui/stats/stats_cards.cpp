@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "store/habit.h"
 #include "ui/components/block_title.h"
@@ -279,7 +280,7 @@ class HabitsBreakdownView::HabitRow : public QWidget {
     title_->setText(q(displayedName(model.habit->title())));
     caption_->setText(q(model.caption));
     delta_->setPoints(model.points);
-    setAccessibleName(title_->text() + QStringLiteral(", ") + caption_->text());
+    setAccessibleName(title_->text() + QString::fromStdString(listSeparator()) + caption_->text());
   }
 
  private:

@@ -2,8 +2,10 @@
 
 #include <QAbstractItemModel>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,6 +15,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/row_moves.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/stats/stats_screen_model.h"
 
@@ -60,6 +63,33 @@ StatsOrderSheet::StatsOrderSheet(StatsScreenModel& model, QWidget* parent)
 
   fill();
   connect(list_->model(), &QAbstractItemModel::rowsMoved, this, [this] { rowsMoved(); });
+  list_->installEventFilter(this);
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+    QListWidgetItem* item = list_->itemAt(position);
+    if (item == nullptr) item = list_->currentItem();
+    if (item == nullptr) return;
+    list_->setCurrentItem(item);
+    QMenu menu(this);
+    addMoveItems(menu, list_->row(item), list_->count(), [this](int step) { moveCurrent(step); });
+    menu.exec(list_->viewport()->mapToGlobal(position));
+  });
+}
+
+bool StatsOrderSheet::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    if (const int step = moveStepOf(*static_cast<QKeyEvent*>(event)); step != 0) {
+      moveCurrent(step);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void StatsOrderSheet::moveCurrent(int step) {
+  QListWidgetItem* item = list_->currentItem();
+  if (item == nullptr) return;
+  moveCurrentRow(*list_, step, item->text().toStdString());
 }
 
 void StatsOrderSheet::fill() {

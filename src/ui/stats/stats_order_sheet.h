@@ -13,7 +13,8 @@ namespace quelto {
 class StatsScreenModel;
 
 // The sheet "Порядок блоков": the blocks in the stored order, moved by
-// dragging rows; a move stores the whole order and marks the hint seen.
+// dragging rows, or with the keyboard (see row_moves.h: Alt+Up, Alt+Down
+// and a row's menu); a move stores the whole order and marks the hint seen.
 // "Вернуть порядок по умолчанию" stores the empty order and keeps the sheet
 // open; "Готово" closes it.
 class StatsOrderSheet : public QDialog {
@@ -28,8 +29,13 @@ class StatsOrderSheet : public QDialog {
   // What a reset press does.
   void resetOrder();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void fill();
+  // Moves the current row one place by `step`.
+  void moveCurrent(int step);
   void rowsMoved();
 
   StatsScreenModel& model_;

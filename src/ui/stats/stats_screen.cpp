@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "platform/settings.h"
 #include "store/habit.h"
@@ -86,7 +87,8 @@ class StatsScreen::TargetRow : public QPushButton {
   void showTarget(const QString& title, const QString& mode) {
     title_->setText(title);
     mode_->setText(mode);
-    setAccessibleName(looked("Сравнение с") + QStringLiteral(" ") + title + QStringLiteral(", ") + mode);
+    setAccessibleName(looked("Сравнение с") + QStringLiteral(" ") + title + QString::fromStdString(listSeparator()) +
+                      mode);
   }
   QSize sizeHint() const override { return layout()->sizeHint(); }
   QSize minimumSizeHint() const override { return layout()->minimumSize(); }

@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "operations/goal_step_marking.h"
+#include "operations/held_record.h"
 #include "mascot/tovi_center.h"
 #include "mascot/tovi_focus_line.h"
 #include "store/goal.h"
@@ -23,6 +25,7 @@
 #include "store/goal_step.h"
 #include "store/habit.h"
 #include "store/model_context.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
@@ -30,6 +33,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
+#include "ui/components/row_moves.h"
 #include "ui/components/row_scroller.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
@@ -56,6 +60,19 @@ Records sortedByOrder(Records records) {
   std::stable_sort(records.begin(), records.end(),
                    [](const auto& a, const auto& b) { return a->sortOrder() < b->sortOrder(); });
   return records;
+}
+
+// Whether the person moved the focus in `event` (a click, Tab, a shortcut),
+// rather than a window handing it back as it comes forward or a sheet over
+// it closes.
+bool movedByPerson(const QFocusEvent& event) {
+  switch (event.reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: return true;
+    default: return false;
+  }
 }
 
 InkLabel* footnote(const std::string& text) {
@@ -273,11 +290,15 @@ void DayContent::updateQuickAddButton() {
 
 void DayContent::submitQuickAdd() {
   std::string title = quickField_->text().toStdString();
-  if (actions().quickAdd(title)) quickField_->clear();
+  // Emptied as a new field, not as an edit: the field's own undo would
+  // bring the name back for a second habit of it.
+  if (actions().quickAdd(title)) quickField_->setText(QString());
 }
 
 bool DayContent::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == quickField_ && event->type() == QEvent::FocusIn) {
+  // Only a focus the person moved there brings the field into view: one
+  // handed back as a window or a sheet closes leaves the page where it is.
+  if (watched == quickField_ && event->type() == QEvent::FocusIn && movedByPerson(*static_cast<QFocusEvent*>(event))) {
     QTimer::singleShot(350, this, [this] {
       if (scroller_ != nullptr) scroller_->scrollTo(QStringLiteral("quickAdd"), true);
     });
@@ -285,7 +306,19 @@ bool DayContent::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void DayContent::runMenuAction(const std::shared_ptr<Habit>& habit, HabitMenuItem::Action action) {
+void DayContent::runMenuAction(const Uuid& habitID, HabitMenuItem::Action action) {
+  // A row outlives a reload of the store while its text stays: it acts on
+  // the habit the store holds now. For a habit it no longer holds nothing
+  // opens, and a change fails aloud.
+  const auto habit = currentRecord<Habit>(habitID, context_);
+  if (!habit) {
+    using Action = HabitMenuItem::Action;
+    if (action == Action::decrease || action == Action::resetDay || action == Action::archive ||
+        action == Action::markNotDone) {
+      failChangeOfGoneRecord(context_, services_);
+    }
+    return;
+  }
   switch (action) {
     case HabitMenuItem::Action::enterAmount:
       if (callbacks_.onEnterAmount) callbacks_.onEnterAmount(habit, date_);
@@ -304,21 +337,39 @@ void DayContent::runMenuAction(const std::shared_ptr<Habit>& habit, HabitMenuIte
   }
 }
 
+std::function<void()> DayContent::withHabit(const Uuid& habitID, std::function<void(Habit&)> act) {
+  return [this, habitID, act = std::move(act)] {
+    if (const auto habit = recordToChange<Habit>(habitID, context_, services_)) act(*habit);
+  };
+}
+
+void DayContent::moveRow(int index, int step) {
+  const int count = static_cast<int>(movable_.size());
+  const int to = index + step;
+  if (index < 0 || index >= count || to < 0 || to >= count) return;
+  const HabitList shown = movable_;
+  const std::string title = shown[static_cast<std::size_t>(index)]->title();
+  // The drag's own move: the destination counts places before the move.
+  actions().moveHabits(shown, {index}, step > 0 ? to + 1 : to);
+  announce(*this, movedWords(title, to, count));
+}
+
 KeyedRows::Row DayContent::habitRow(const std::shared_ptr<Habit>& habit, const HabitRowModel& row,
                                      std::vector<HabitMenuItem> menu, int dragIndex, const std::string& keySuffix,
                                      std::function<void()> onCheck, const std::optional<DayRange>& range) {
-  const auto history = [this, habit] {
-    if (callbacks_.onHistory) callbacks_.onHistory(habit);
+  const Uuid id = habit->id();
+  const auto history = [this, id] { runMenuAction(id, HabitMenuItem::Action::history); };
+  const auto amountCallbacks = [this, id, range, state = row.state, history] {
+    return HabitAmountRow::Callbacks{
+        history,
+        withHabit(id, [this, range, state](Habit& current) { actions().toggleMark(current, state, range); }),
+        withHabit(id, [this](Habit& current) { actions().stepAmount(current, +1); }), [this, id] {
+          if (const auto current = currentRecord<Habit>(id, context_); current && callbacks_.onTimer) {
+            callbacks_.onTimer(current);
+          }
+        }};
   };
-  const auto amountCallbacks = [this, habit, range, state = row.state, history] {
-    return HabitAmountRow::Callbacks{history,
-                                     [this, habit, range, state] { actions().toggleMark(*habit, state, range); },
-                                     [this, habit] { actions().stepAmount(*habit, +1); },
-                                     [this, habit] {
-                                       if (callbacks_.onTimer) callbacks_.onTimer(habit);
-                                     }};
-  };
-  const auto onAction = [this, habit](HabitMenuItem::Action action) { runMenuAction(habit, action); };
+  const auto onAction = [this, id](HabitMenuItem::Action action) { runMenuAction(id, action); };
   std::string key = habit->id().toString();
   key.append(row.isAmountRow ? ":amount" : ":check").append(keySuffix);
   const QString name = QString::fromStdString(habit->id().toString());
@@ -337,7 +388,10 @@ KeyedRows::Row DayContent::habitRow(const std::shared_ptr<Habit>& habit, const H
           rowWidget = checkRow;
         }
         rowWidget->setObjectName(name);
-        return new DayRowFrame(rowWidget, entry.menu, onAction, entry.dragIndex, trailing);
+        auto* frame = new DayRowFrame(rowWidget, entry.menu, onAction, entry.dragIndex, trailing);
+        frame->setMoves([this] { return static_cast<int>(movable_.size()); },
+                        [this](int index, int step) { moveRow(index, step); });
+        return frame;
       },
       [history, amountCallbacks, onCheck, onAction](QWidget* widget, const HabitRowEntry& entry) {
         auto* frame = static_cast<DayRowFrame*>(widget);
@@ -480,6 +534,7 @@ void DayContent::rebuild() {
     habits->reconcileRows(std::move(rows));
     if (auto* box = static_cast<HabitRowsBox*>(habits->keyedRow("rows"))) {
       const HabitList shown = model.dayHabits;
+      movable_ = shown;
       box->setOnMove([this, shown](int from, int to) { actions().moveHabits(shown, {from}, to); });
       std::vector<KeyedRows::Row> habitRows;
       habitRows.reserve(shown.size());
@@ -492,7 +547,10 @@ void DayContent::rebuild() {
         if (!entry.keyed || entry.keyedIndex != index) {
           entry.keyed = std::make_shared<const KeyedRows::Row>(
               habitRow(habit, entry.row, entry.menu, index, {},
-                       [this, habit, state = entry.row.state] { actions().toggleDay(*habit, state); }, std::nullopt));
+                       withHabit(habit->id(), [this, state = entry.row.state](Habit& current) {
+                         actions().toggleDay(current, state);
+                       }),
+                       std::nullopt));
           entry.keyedIndex = index;
         }
         habitRows.push_back(sharedRow(entry.keyed));
@@ -518,7 +576,12 @@ void DayContent::rebuild() {
         period.push_back('-');
         period.append(std::to_string(task.item.range.end().dayNumber()));
         taskRows.push_back(habitRow(habit, row, dayActions.taskMenu(*habit, row.state), -1, period,
-                                    [this, task, state = row.state] { actions().togglePeriodTask(task, state); },
+                                    withHabit(habit->id(),
+                                              [this, task, state = row.state](Habit&) {
+                                                PeriodTask current = task;
+                                                current.habit = currentRecord<Habit>(task.habit->id(), context_);
+                                                actions().togglePeriodTask(current, state);
+                                              }),
                                     range));
       }
       section->reconcileRows(std::move(taskRows));
@@ -534,13 +597,15 @@ void DayContent::rebuild() {
     CardSection* section = card("steps");
     std::vector<KeyedRows::Row> rows;
     for (const DayGoalStep& item : model.goalSteps) {
-      const auto step = item.step;
+      const Uuid stepID = item.step->id();
       rows.push_back(keyedRow<GoalStepRowModel>(
-          std::string("step:").append(step->id().toString()),
-          goalStepRowModel(item, date_, today_), [this, step](const GoalStepRowModel& row) {
-            return goalStepRow(row, [this, step] {
+          std::string("step:").append(stepID.toString()),
+          goalStepRowModel(item, date_, today_), [this, stepID](const GoalStepRowModel& row) {
+            return goalStepRow(row, [this, stepID] {
               // Marked on today whatever day is shown; no undo entry.
-              setGoalStepDone(*step, !step->isDone(), today_, context_, services_);
+              if (const auto step = recordToChange<GoalStep>(stepID, context_, services_)) {
+                setGoalStepDone(*step, !step->isDone(), today_, context_, services_);
+              }
             });
           }));
     }

@@ -76,7 +76,13 @@ class DayContent : public QWidget {
   HabitDayActions actions() const;
   // Today's focus as the summary card's focus line shows it.
   FocusStatus focusStatus() const;
-  void runMenuAction(const std::shared_ptr<Habit>& habit, HabitMenuItem::Action action);
+  void runMenuAction(const Uuid& habitID, HabitMenuItem::Action action);
+  // An action of a row that runs `act` on the habit the store holds when it
+  // runs (see runMenuAction).
+  std::function<void()> withHabit(const Uuid& habitID, std::function<void(Habit&)> act);
+  // Moves the reorderable row at `index` one place by `step` (the keyboard's
+  // move) and says its new place.
+  void moveRow(int index, int step);
   void rebuild();
   // The keyed row of one habit (a day row or a week's or month's task).
   KeyedRows::Row habitRow(const std::shared_ptr<Habit>& habit, const HabitRowModel& row,
@@ -109,6 +115,8 @@ class DayContent : public QWidget {
   // The day rows of the last show: a save works out again only the rows of
   // the habits it changed.
   HabitRowCache rowCache_;
+  // The day's reorderable habits as last shown, in their order.
+  HabitList movable_;
 };
 
 }  // namespace quelto

@@ -1,5 +1,6 @@
 #include "ui/today/day_row_frame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -17,6 +18,7 @@
 #include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/memo_box_layout.h"
+#include "ui/components/row_moves.h"
 #include "ui/components/symbol_icon.h"
 
 namespace quelto {
@@ -34,6 +36,7 @@ class DragHandle : public QWidget {
     setFixedSize(kHandleWidth, 44);
     setCursor(Qt::OpenHandCursor);
     setToolTip(text("Перетащите, чтобы изменить порядок"));
+    setAccessibleName(toolTip());
   }
 
  protected:
@@ -149,12 +152,33 @@ DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
     bar->addWidget(handle);
     quickButtons_.push_back(handle);
   }
+  // The pointer's shortcuts only: the keyboard reaches the same actions
+  // through the row's menu (and moves the row with Alt+Up and Alt+Down), so
+  // every row has the same Tab stops wherever the pointer rests.
+  for (QWidget* button : quickButtons_) button->setFocusPolicy(Qt::NoFocus);
   quickBar_->resize(quickBar_->sizeHint());
   // The strip keeps its place while the pointer is elsewhere and only fades:
   // showing or hiding a widget would lay the whole list out again.
   quickBar_->setGraphicsEffect(new QGraphicsOpacityEffect(quickBar_));
   if (trailing_ != nullptr) trailing_->installEventFilter(this);
   setQuickButtonsShown(false);
+  for (const int step : {-1, 1}) {
+    auto* key = new QAction(this);
+    key->setShortcut(QKeySequence(Qt::ALT | (step < 0 ? Qt::Key_Up : Qt::Key_Down)));
+    key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QAction::triggered, this, [this, step] { moveBy(step); });
+    addAction(key);
+  }
+}
+
+void DayRowFrame::setMoves(std::function<int()> count, std::function<void(int index, int step)> move) {
+  moveCount_ = std::move(count);
+  move_ = std::move(move);
+}
+
+void DayRowFrame::moveBy(int step) {
+  if (dragIndex_ < 0 || !move_) return;
+  move_(dragIndex_, step);
 }
 
 void DayRowFrame::update(std::vector<HabitMenuItem> menuItems, std::function<void(HabitMenuItem::Action)> onAction,
@@ -185,6 +209,10 @@ void DayRowFrame::contextMenuEvent(QContextMenuEvent* event) {
     connect(action, &QAction::triggered, this, [this, kind = item.action] {
       if (onAction_) onAction_(kind);
     });
+  }
+  if (dragIndex_ >= 0 && moveCount_) {
+    menu.addSeparator();
+    addMoveItems(menu, dragIndex_, moveCount_(), [this](int step) { moveBy(step); });
   }
   menu.exec(event->globalPos());
 }
@@ -221,7 +249,6 @@ void DayRowFrame::setQuickButtonsShown(bool shown) {
   if (shown) placeQuickButtons();
   static_cast<QGraphicsOpacityEffect*>(quickBar_->graphicsEffect())->setOpacity(shown ? 1.0 : 0.0);
   quickBar_->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
-  for (QWidget* button : quickButtons_) button->setFocusPolicy(shown ? Qt::TabFocus : Qt::NoFocus);
 }
 
 }  // namespace quelto

@@ -38,6 +38,11 @@ class DayRowFrame : public QWidget {
   // New menu, actions and place for the same row, in place.
   void update(std::vector<HabitMenuItem> menuItems, std::function<void(HabitMenuItem::Action)> onAction,
               int dragIndex);
+  // The keyboard's way to move a reorderable row (see row_moves.h): Alt+Up
+  // and Alt+Down with the focus in the row, and "Поднять выше" and
+  // "Опустить ниже" in its menu, call `move` with the row's place and the
+  // step (−1 or +1); `count` tells how many reorderable rows there are.
+  void setMoves(std::function<int()> count, std::function<void(int index, int step)> move);
   bool quickButtonsShown() const { return quickButtonsShown_; }
   // The strip that holds the quick buttons, over the row.
   QWidget* quickButtons() const { return quickBar_; }
@@ -53,6 +58,7 @@ class DayRowFrame : public QWidget {
   void setQuickButtonsShown(bool shown);
   // Puts the strip before the trailing control, as tall as the row.
   void placeQuickButtons();
+  void moveBy(int step);
 
   std::vector<HabitMenuItem> menuItems_;
   std::function<void(HabitMenuItem::Action)> onAction_;
@@ -61,6 +67,8 @@ class DayRowFrame : public QWidget {
   QWidget* quickBar_ = nullptr;
   std::vector<QWidget*> quickButtons_;
   int dragIndex_ = -1;
+  std::function<int()> moveCount_;
+  std::function<void(int, int)> move_;
   bool quickButtonsShown_ = true;
 };
 

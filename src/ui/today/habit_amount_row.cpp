@@ -76,9 +76,10 @@ HabitAmountRow::HabitAmountRow(const HabitRowModel& model, Callbacks callbacks, 
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   title_->setWordWrap(true);
   open->contentLayout()->addWidget(title_);
-  statusLine_ = new InkLabel;
+  // The unit and the category are the person's own texts: a word of any
+  // length breaks rather than widening the row, and with it the page.
+  statusLine_ = new WordBreakingLabel;
   statusLine_->setFont(textFont(TextStyle::footnote));
-  statusLine_->setWordWrap(true);
   open->contentLayout()->addWidget(statusLine_);
   liveLine_ = new LiveLine;
   liveLine_->setFont(textFont(TextStyle::footnote));

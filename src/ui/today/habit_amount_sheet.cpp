@@ -7,6 +7,8 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "operations/save_path.h"
+#include "platform/notification_center.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -114,6 +116,10 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
   layout->addWidget(row);
 
   new SaveErrorNotice(this, services_.notifications());
+  // A command or the widget queue may record the day while the sheet is open.
+  saved_ = services_.notifications().subscribe(std::string(kProgressDataSaved), [this](const Notification&) {
+    if (model_.follow(context_)) sync();
+  });
 
   connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_.setText(text.toStdString());

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "domain/local_date.h"
+#include "platform/subscription.h"
 #include "ui/today/habit_amount_sheet_model.h"
 
 class QLabel;
@@ -20,8 +21,8 @@ class UndoCenter;
 
 // The sheet in which the amount of a counted or limit habit is typed for
 // one day: the day, the number field with its unit, "−", "+" and "Норма",
-// the footer, Cancel and "Сохранить". Loads the field when first shown and
-// closes after a save that wrote or had nothing to write; a refused or
+// the footer, Cancel and "Сохранить". Loads the field when first shown,
+// follows the day's amount while the field is untouched, and closes after a save that wrote or had nothing to write; a refused or
 // failed save keeps it open with the text (a refusal says why under the
 // field; a failed save shows the save-error notice over the sheet).
 // Everything passed must outlive the sheet. Main thread only.
@@ -57,6 +58,7 @@ class HabitAmountSheet : public QDialog {
   QLabel* footer_;
   QLabel* refusal_;
   QPushButton* saveButton_;
+  Subscription saved_;
 };
 
 }  // namespace quelto

@@ -12,6 +12,7 @@
 #include "domain/white_space.h"
 #include "operations/data_services.h"
 #include "operations/habit_day_marking.h"
+#include "operations/held_record.h"
 #include "operations/undo_center.h"
 #include "store/habit.h"
 #include "ui/today/habit_day_actions.h"
@@ -27,13 +28,25 @@ std::int64_t shownAmount(std::int64_t recorded, const HabitQuantity& quantity) {
 HabitAmountSheetModel::HabitAmountSheetModel(std::shared_ptr<Habit> habit, LocalDate date, LocalDate today)
     : habit_(std::move(habit)), date_(date), today_(today), quantity_(habit_->quantity(date)) {}
 
-void HabitAmountSheetModel::setText(std::string text) { text_ = std::move(text); }
+void HabitAmountSheetModel::setText(std::string text) {
+  text_ = std::move(text);
+  edited_ = true;
+}
 
 bool HabitAmountSheetModel::load(const ModelContext& context) {
   if (loaded_) return false;
   loaded_ = true;
+  recorded_ = shownAmount(fetchDayAmount(*habit_, date_, context), quantity_);
+  text_ = recorded_ > 0 ? milliNumberText(recorded_, 3) : std::string();
+  return true;
+}
+
+bool HabitAmountSheetModel::follow(const ModelContext& context) {
+  if (!loaded_ || edited_) return false;
   const std::int64_t current = shownAmount(fetchDayAmount(*habit_, date_, context), quantity_);
-  text_ = current > 0 ? milliNumberText(current, 3) : std::string();
+  if (current == recorded_) return false;
+  recorded_ = current;
+  text_ = recorded_ > 0 ? milliNumberText(recorded_, 3) : std::string();
   return true;
 }
 
@@ -75,17 +88,17 @@ bool HabitAmountSheetModel::showsNorm() const { return quantity_.measure == Habi
 
 void HabitAmountSheetModel::stepDown() {
   const std::int64_t base = value().value_or(0);
-  text_ = milliNumberText(std::max<std::int64_t>(base - step(), 0), 3);
+  setText(milliNumberText(std::max<std::int64_t>(base - step(), 0), 3));
 }
 
 void HabitAmountSheetModel::stepUp() {
   const std::int64_t base = value().value_or(0);
   // A typed number near the 64-bit limit stays put rather than wrapping.
   const std::int64_t next = base > INT64_MAX - step() ? base : base + step();
-  text_ = milliNumberText(std::max<std::int64_t>(next, 0), 3);
+  setText(milliNumberText(std::max<std::int64_t>(next, 0), 3));
 }
 
-void HabitAmountSheetModel::setNorm() { text_ = milliNumberText(quantity_.target, 3); }
+void HabitAmountSheetModel::setNorm() { setText(milliNumberText(quantity_.target, 3)); }
 
 std::string HabitAmountSheetModel::footer() const {
   if (reading().fault == AmountReading::Fault::tooLarge) return amountTooLargeText();
@@ -116,7 +129,21 @@ HabitAmountSheetModel::SaveOutcome HabitAmountSheetModel::save(ModelContext& con
   refusal_.clear();
   const auto parsed = value();
   if (!parsed || *parsed < 0) return SaveOutcome::refused;
-  if (*parsed == shownAmount(fetchDayAmount(*habit_, date_, context), quantity_)) return SaveOutcome::unchanged;
+  // The sheet may stay open across a reload of the store: it writes into
+  // the habit the store holds now, and fails aloud when it holds none.
+  auto stored = recordToChange<Habit>(habit_->id(), context, services);
+  if (!stored) return SaveOutcome::failed;
+  habit_ = std::move(stored);
+  const std::int64_t current = shownAmount(fetchDayAmount(*habit_, date_, context), quantity_);
+  if (*parsed == current) return SaveOutcome::unchanged;
+  if (loaded_ && current != recorded_) {
+    // Written over silently, the other change would be lost.
+    recorded_ = current;
+    refusal_ = localizedFormat("Пока форма была открыта, запись изменилась: теперь %@. Сохраните ещё раз, чтобы "
+                               "записать введённое.",
+                               {milliValueText(current, quantity_.unit)});
+    return SaveOutcome::refused;
+  }
   if (std::string why = refusalFor(*parsed); !why.empty()) {
     refusal_ = std::move(why);
     return SaveOutcome::refused;

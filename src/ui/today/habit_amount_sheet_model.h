@@ -45,10 +45,15 @@ class HabitAmountSheetModel {
   const HabitQuantity& quantity() const { return quantity_; }
 
   const std::string& text() const { return text_; }
+  // What the person typed (or chose with a button): kept when the record
+  // changes elsewhere.
   void setText(std::string text);
   // Fills the field once from the day's recorded amount (empty for 0).
   // Returns whether it loaded now (false when it had loaded before).
   bool load(const ModelContext& context);
+  // After a save anywhere: a field the person has not changed shows the
+  // day's amount as now recorded. Returns whether the text changed.
+  bool follow(const ModelContext& context);
 
   // The field read in thousandths: empty (white space only) is 0, anything
   // else as `readTypedAmount` reads it.
@@ -74,6 +79,9 @@ class HabitAmountSheetModel {
   // norm and the clearing rule.
   std::string footer() const;
 
+  // Refused, saving nothing, when the day's amount was changed elsewhere
+  // after the person began to change the field: the refusal names the
+  // amount now recorded, and saving again writes the field.
   SaveOutcome save(ModelContext& context, DataServices& services, UndoCenter& undo);
   // Why the last save was refused; empty after any other outcome.
   const std::string& refusal() const { return refusal_; }
@@ -88,6 +96,10 @@ class HabitAmountSheetModel {
   HabitQuantity quantity_;
   std::string text_;
   bool loaded_ = false;
+  // The recorded amount (as shown) the field was last filled from or
+  // checked against, and whether the person changed the field since.
+  std::int64_t recorded_ = 0;
+  bool edited_ = false;
   std::string refusal_;
 };
 

@@ -41,9 +41,9 @@ HabitCheckRow::HabitCheckRow(const HabitRowModel& model, std::function<void()> o
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   title_->setWordWrap(true);
   texts->addWidget(title_);
-  subtitle_ = new InkLabel({}, secondaryTextColor);
+  // The category is the person's own text: a word of any length breaks.
+  subtitle_ = new WordBreakingLabel({}, secondaryTextColor);
   subtitle_->setFont(textFont(TextStyle::footnote));
-  subtitle_->setWordWrap(true);
   texts->addWidget(subtitle_);
   openRow->addLayout(texts, 1);
   openRow->addSpacing(8);

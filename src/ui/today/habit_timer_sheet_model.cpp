@@ -8,6 +8,7 @@
 #include "domain/text_context.h"
 #include "operations/data_services.h"
 #include "operations/habit_timer_center.h"
+#include "operations/held_record.h"
 #include "operations/undo_center.h"
 #include "store/habit.h"
 
@@ -113,6 +114,15 @@ std::string HabitTimerSheetModel::refusalText() const {
 }
 
 bool HabitTimerSheetModel::record(LocalDate today, Instant now) {
+  // The sheet may stay open across a reload of the store: the time goes to
+  // the habit the store holds now, and fails aloud when it holds none.
+  auto stored = recordToChange<Habit>(habit_->id(), context_, services_);
+  if (!stored) {
+    timers_.pause(habit_->id(), now);
+    failure_ = Failure::saveFailed;
+    return false;
+  }
+  habit_ = std::move(stored);
   const std::optional<HabitTimerState> timer = timers_.state(habit_->id());
   const LocalDate day = timerRecordDay(timer, today);
   if (timer && timer->elapsedSeconds(now) > 0 && !canTakeTime(day)) {

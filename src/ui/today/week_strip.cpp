@@ -36,6 +36,14 @@ class DayCell : public QAbstractButton {
     layout->addWidget(number_);
     ring_ = new ProgressRing(14, 3, [] { return Color::positive(); }, this);
     ring_->setFixedSize(14, 14);
+    // A ring may show no arc (a future day, a day with nothing done yet):
+    // its track alone then says the day has plans, so it stands out from
+    // the cell as a mark does.
+    ring_->setTrackInk([this] {
+      const QColor under = cell_.selected ? composited(withOpacity(Color::accent(), kSelectionOpacity), Color::cardFill())
+                                          : Color::cardFill();
+      return faintestMark(readableInk(Color::mutedInk(), under, 3.0), under);
+    });
     auto* ringSlot = new QWidget(this);
     ringSlot->setFixedHeight(14);
     auto* slotLayout = new QHBoxLayout(ringSlot);

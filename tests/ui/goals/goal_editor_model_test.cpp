@@ -12,6 +12,7 @@
 #include "domain/goal_progress_phrase.h"
 #include "domain/tracker_kinds.h"
 #include "domain/tracker_spec.h"
+#include "operations/goal_step_marking.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "store/goal.h"
@@ -58,6 +59,39 @@ class GoalEditorModelTest : public test::StoreTest {
   int createdPosts = 0;
   Subscription created;
 };
+
+// While the form is open the widget queue marks a step done (which starts
+// the goal): saving the form writes what the person changed and leaves
+// what they did not touch as it now stands.
+TEST_F(GoalEditorModelTest, ASaveKeepsWhatChangedElsewhereWhileTheFormWasOpen) {
+  const auto goal = saveGoal("steps");
+  std::vector<std::shared_ptr<GoalStep>> steps;
+  for (const char* title : {"Первый", "Второй"}) {
+    auto step = std::make_shared<GoalStep>(Uuid::generate(), title, false, std::int64_t(steps.size()));
+    context->insert(step);
+    goal->addStep(step);
+    steps.push_back(step);
+  }
+  context->save();
+  const auto editor = editing(goal, *context);
+
+  ASSERT_TRUE(setGoalStepDone(*steps[0], true, day(20250310), *context, services));
+  ASSERT_EQ(goal->status(), GoalStatus::inProgress);
+  editor->title = "Цель побольше";
+  editor->steps[1].isDone = true;
+  ASSERT_TRUE(editor->save());
+
+  const auto saved = reopen();
+  const auto stored = onlyGoal(*saved);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->title(), "Цель побольше");
+  EXPECT_EQ(stored->status(), GoalStatus::inProgress);
+  const auto ordered = stored->orderedSteps();
+  ASSERT_EQ(ordered.size(), 2u);
+  EXPECT_TRUE(ordered[0]->isDone());
+  EXPECT_EQ(ordered[0]->doneDayKey(), 20250310);
+  EXPECT_TRUE(ordered[1]->isDone());
+}
 
 TEST_F(GoalEditorModelTest, ValidationNamesTheFirstProblem) {
   const std::string tooLarge = amountTooLargeText();

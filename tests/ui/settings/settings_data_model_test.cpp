@@ -12,6 +12,7 @@
 #include "store/store_provider.h"
 #include "support/files.h"
 #include "support/language_test_environment.h"
+#include "support/peak_memory.h"
 #include "support/services_fixture.h"
 #include "ui/components/app_router.h"
 
@@ -100,10 +101,10 @@ TEST_F(SettingsDataModelTest, ARestoreInDemoModeEndsDemoModeAndOkClosesTheSheet)
   EXPECT_EQ(main().fetchAll<Habit>().at(0)->title(), "до");
 }
 
-// A copy may hold names longer than the editors allow (written before there
-// was a limit, or by hand): the confirmation says they will be shortened and
-// which, the first three by their beginnings and how many more, and the
-// restore stores them cut.
+// A copy may hold names or units longer than the editors allow (written
+// before there was a limit, or by hand): the confirmation says they will be
+// shortened and which, the first three by their beginnings and how many
+// more, and the restore stores them cut.
 TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRestore) {
   const auto name = [](const char* letter, int length) {
     std::string text;
@@ -114,6 +115,7 @@ TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRest
     const char* name;
     std::vector<std::string> titles;
     std::string message;
+    std::string unit;  // of the first habit, a counted one
   } kCases[] = {
       {"one",
        {name("Ш", 5'000), "Чай"},
@@ -128,6 +130,17 @@ TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRest
        "Текущие данные будут заменены. В копии: 5 привычек, 0 отметок и 0 целей. Названия длиннее 200 знаков "
        "будут сокращены до этой длины. Сократятся: «" + name("А", 39) + "…», «" + name("Б", 39) + "…», «" +
            name("В", 39) + "…» и ещё 2."},
+      {"a unit",
+       {"Вода"},
+       "Текущие данные будут заменены. В копии: 1 привычка, 0 отметок и 0 целей. Единицы измерения длиннее 40 "
+       "знаков будут сокращены до этой длины. Сократятся: «" + name("Ш", 39) + "…».",
+       name("Ш", 5'000)},
+      {"a name and a unit",
+       {name("А", 201)},
+       "Текущие данные будут заменены. В копии: 1 привычка, 0 отметок и 0 целей. Названия длиннее 200 знаков "
+       "будут сокращены до этой длины. Единицы измерения длиннее 40 знаков будут сокращены до этой длины. "
+       "Сократятся: «" + name("А", 39) + "…» и «" + name("Ш", 39) + "…».",
+       name("Ш", 41)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -135,6 +148,11 @@ TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRest
     for (std::size_t i = 0; i < c.titles.size(); ++i) {
       other->insert(std::make_shared<Habit>(
           HabitFields{.id = Uuid::generate(), .title = c.titles[i], .sortOrder = static_cast<std::int64_t>(i)}));
+    }
+    if (!c.unit.empty()) {
+      const auto first = other->fetchAll<Habit>().front();
+      first->setMeasureRaw("atLeast");
+      first->setUnit(c.unit);
     }
     other->save();
     writeText(folder.path() / "copy.json", makeBackupData(*other, clock.now()));
@@ -149,6 +167,7 @@ TEST_F(SettingsDataModelTest, NamesLongerThanTheEditorsAllowAreNamedAndCutOnRest
     for (std::size_t i = 0; i < habits.size(); ++i) {
       EXPECT_EQ(habits[i]->title(), cutToLength(c.titles[i], kMaxTitleLength));
     }
+    EXPECT_EQ(habits.front()->unit(), cutToLength(c.unit, kMaxUnitLength));
   }
 }
 
@@ -200,6 +219,48 @@ TEST_F(SettingsDataModelTest, FileErrorsMapToTheirNotices) {
     data.importBackup(c.file);
     EXPECT_EQ(data.message, c.notice);
     EXPECT_FALSE(data.confirmRestore);
+  }
+}
+
+// A file that begins as a backup may break off only at its end (all blanks,
+// a string that never closes, an object never closed) or hold junk after
+// it: it is refused from one pass in small pieces, never read whole, while
+// a good backup, with or without a byte order mark, still reads.
+TEST_F(SettingsDataModelTest, AFileThatCanBeNoBackupIsRefusedWithoutReadingItWhole) {
+  constexpr std::size_t kBytes = std::size_t{48} << 20;
+  addHabit(main(), "Бег");
+  const std::string backup = makeBackupData(main(), Instant(790'000'000));
+  const auto filled = [](std::string start, char fill) {
+    start.resize(kBytes, fill);
+    return start;
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool reads;
+  } kCases[] = {
+      {"white space only", filled("", ' '), false},
+      {"a string that never closes", filled(R"({"a":")", 'a'), false},
+      {"an object that never closes", filled("{", '\n'), false},
+      {"junk after the backup", backup + " x", false},
+      {"a second object after it", backup + "{}", false},
+      {"a good backup", backup, true},
+      {"a good backup after a byte order mark and blanks", "\xEF\xBB\xBF \n" + backup, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = folder.path() / "copy.json";
+    writeText(file, c.bytes);
+    const bool measured = resetPeakMemory();
+    const std::optional<long long> before = peakMemoryKb();
+    const SettingsDataModel::BackupReading reading = SettingsDataModel::readBackup(file);
+    const std::optional<long long> peak = peakMemoryKb();
+    EXPECT_EQ(std::holds_alternative<BackupFile>(reading), c.reads);
+    if (!c.reads) {
+      ASSERT_TRUE(std::holds_alternative<std::optional<BackupError>>(reading));
+      EXPECT_EQ(std::get<std::optional<BackupError>>(reading), BackupError::unreadable);
+      if (measured && before && peak) EXPECT_LT(*peak - *before, 8 * 1024) << "kB read beyond a few pieces";
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <type_traits>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +45,8 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/keyed_rows.h"
 #include "ui/components/labelled_row.h"
+#include "ui/components/picker_option.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/title_field.h"
 #include "ui/goals/goal_list_order.h"
@@ -89,7 +93,28 @@ QLineEdit* named(QLineEdit* edit, const char* name) {
   return edit;
 }
 
+// A segmented switch over `options`, named `name`, showing `chosen`; a
+// choice is handed to `write`.
+template <class T>
+SegmentedPicker* segmentedPicker(const std::vector<PickerOption<T>>& options, std::type_identity_t<T> chosen,
+                                 const std::string& name, std::type_identity_t<std::function<void(T)>> write) {
+  QStringList titles;
+  int selected = -1;
+  for (const auto& option : options) {
+    if (option.value == chosen) selected = static_cast<int>(titles.size());
+    titles << qs(option.title);
+  }
+  auto* picker = new SegmentedPicker(titles, qs(name));
+  picker->setSelected(selected);
+  QObject::connect(picker, &SegmentedPicker::picked, picker, [options, write = std::move(write)](int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < options.size()) write(options[static_cast<std::size_t>(index)].value);
+  });
+  return picker;
+}
+
 constexpr int kFlagSide = 36;
+// The height of the steps list beyond which it scrolls its rows itself.
+constexpr int kStepListMostHeight = 240;
 
 }  // namespace
 
@@ -127,6 +152,11 @@ class StepRowDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (flagsShown_) size.setHeight(std::max(size.height(), kFlagSide));
+    // A step's title of any length is cut short in its row (whole in its
+    // tooltip) rather than making the list scroll sideways.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+      size.setWidth(std::min(size.width(), view->viewport()->width()));
+    }
     return size;
   }
 
@@ -277,15 +307,13 @@ QWidget* GoalEditorDialog::resultSection() {
   };
   for (QWidget* row : savingsRows_) section->addRow(row);
 
-  auto* direction = new QComboBox;
+  std::vector<PickerOption<ChangeDirection>> directions;
   for (const ChangeDirection d : {ChangeDirection::decrease, ChangeDirection::increase}) {
-    direction->addItem(qs(d.title()), static_cast<int>(d));
+    directions.push_back(pickerOptionRow(d, d.title()));
   }
-  direction->setCurrentIndex(m.direction == ChangeDirection::increase ? 1 : 0);
-  connect(direction, &QComboBox::activated, this, [this](int i) {
-    model_->direction = i == 1 ? ChangeDirection::increase : ChangeDirection::decrease;
-  });
-  directionRow_ = new LabelledRow(qs(localized("Направление")), direction);
+  directionRow_ = new LabelledRow(qs(localized("Направление")),
+                                  segmentedPicker(directions, m.direction, localized("Направление"),
+                                                  [this](ChangeDirection d) { model_->direction = d; }));
   goalValue_ = numberLine(m.goalValueText, "5", [this](std::string t) {
     model_->goalValueText = std::move(t);
     refresh();
@@ -293,12 +321,13 @@ QWidget* GoalEditorDialog::resultSection() {
   auto* goalValueRow = new LabelledRow({}, goalValue_);
   goalValueLabel_ = goalValueRow->label();
   nameByLabel(*goalValue_, *goalValueLabel_);
+  auto* unitField = lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); });
+  limitToUnitLength(unitField);
   measuredRows_ = {
       new LabelledRow(qs(localized("Что измеряю")), lineEdit(m.metricName, localized("Вес"), [this](std::string t) {
                         model_->metricName = std::move(t);
                       })),
-      new LabelledRow(qs(localized("Единица")),
-                      lineEdit(m.unit, localized("кг"), [this](std::string t) { model_->unit = std::move(t); })),
+      new LabelledRow(qs(localized("Единица")), unitField),
       new LabelledRow(qs(localizedInContext("Сейчас", "current value")),
                       numberLine(m.startValueText, "80", [this](std::string t) {
                         model_->startValueText = std::move(t);
@@ -380,15 +409,13 @@ QWidget* GoalEditorDialog::optionalSection() {
   });
   deadlineRow_ = new LabelledRow(qs(localized("Срок")), deadline_);
   section->addRow(deadlineRow_);
-  auto* priority = new QComboBox;
+  std::vector<PickerOption<GoalPriority>> priorities;
   for (const GoalPriority p : {GoalPriority::low, GoalPriority::medium, GoalPriority::high}) {
-    priority->addItem(qs(p.title()), static_cast<int>(p));
+    priorities.push_back(pickerOptionRow(p, p.title()));
   }
-  priority->setCurrentIndex(priority->findData(static_cast<int>(m.priority)));
-  connect(priority, &QComboBox::activated, this, [this, priority](int i) {
-    model_->priority = static_cast<GoalPriority::Value>(priority->itemData(i).toInt());
-  });
-  section->addRow(new LabelledRow(qs(localized("Приоритет")), priority));
+  section->addRow(new LabelledRow(qs(localized("Приоритет")),
+                                  segmentedPicker(priorities, m.priority, localized("Приоритет"),
+                                                  [this](GoalPriority p) { model_->priority = p; })));
   section->addRow(named(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
                                  [this](std::string t) { model_->reward = std::move(t); }),
                         "Награда"));
@@ -496,13 +523,13 @@ QWidget* GoalEditorDialog::stepsSection() {
   section->setHeader(stepsHeader_);
   stepList_ = new QListWidget;
   stepList_->setFrameShape(QFrame::NoFrame);
+  stepList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   stepRows_ = new StepRowDelegate(stepList_, [this](int row) { flipRequired(row); });
   stepList_->setItemDelegate(stepRows_);
   stepList_->setDragDropMode(QAbstractItemView::InternalMove);
   stepList_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   stepList_->setContextMenuPolicy(Qt::CustomContextMenu);
   stepList_->installEventFilter(this);
-  stepList_->setMinimumHeight(120);
   connect(stepList_->model(), &QAbstractItemModel::rowsMoved, this, [this] {
     readSteps();
   });
@@ -708,6 +735,7 @@ void GoalEditorDialog::fillSteps() {
   stepList_->clear();
   for (const auto& step : model_->steps) {
     auto* item = new QListWidgetItem(qs(step.title));
+    item->setToolTip(qs(step.title));
     item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
     item->setCheckState(step.isDone ? Qt::Checked : Qt::Unchecked);
     item->setData(Qt::UserRole, qs(step.id.toString()));
@@ -735,6 +763,12 @@ void GoalEditorDialog::placeFlags() {
   }
   stepList_->doItemsLayout();
   stepList_->viewport()->update();
+  // The list is as tall as its rows, scrolling only past a handful, and
+  // gone while it holds none: no blank box stands on the card.
+  int rows = 0;
+  for (int row = 0; row < stepList_->count(); ++row) rows += stepList_->sizeHintForRow(row);
+  stepList_->setFixedHeight(std::min(rows, kStepListMostHeight) + 2 * stepList_->frameWidth());
+  stepList_->setVisible(stepList_->count() > 0);
 }
 
 void GoalEditorDialog::flipRequired(int row) {

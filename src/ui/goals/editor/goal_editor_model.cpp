@@ -14,6 +14,7 @@
 #include "domain/white_space.h"
 #include "operations/data_services.h"
 #include "operations/goal_deletion.h"
+#include "operations/held_record.h"
 #include "operations/save_path.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
@@ -288,12 +289,14 @@ void GoalEditorModel::load() {
   priority = g.priority();
   reward = g.reward();
   status = g.status();
+  loadedStatus_ = status;
   caption = g.caption();
   captionEnabled = g.captionEnabled();
   notes = g.notes();
   steps.clear();
   for (const auto& step : g.orderedSteps()) {
     steps.push_back({step->id(), step->title(), step->isDone(), step->isRequired()});
+    loadedDone_[step->id()] = step->isDone();
   }
 }
 
@@ -315,7 +318,7 @@ void GoalEditorModel::applyTemplate(const GoalTemplate& t) {
   }
 }
 
-bool GoalEditorModel::canAddStep(const std::string& text) { return !trimSpaces(text).empty(); }
+bool GoalEditorModel::canAddStep(const std::string& text) { return !isBlankText(text); }
 
 void GoalEditorModel::addStep() {
   std::string text = Goal::trimmed(newStep);
@@ -399,6 +402,13 @@ bool GoalEditorModel::save() {
 bool GoalEditorModel::write() {
   addStep();
   const bool creating = goal_ == nullptr;
+  if (!creating) {
+    // The sheet may stay open across a reload of the store: it writes into
+    // the goal the store holds now, and fails aloud when it holds none.
+    auto stored = recordToChange<Goal>(goal_->id(), context_, services_);
+    if (!stored) return false;
+    goal_ = std::move(stored);
+  }
   const std::shared_ptr<Goal> goal = creating ? createGoal() : goal_;
   Goal& g = *goal;
 
@@ -431,14 +441,14 @@ bool GoalEditorModel::write() {
   g.setDeadline(hasDeadline ? std::optional<LocalDate>(deadline) : std::nullopt);
   g.setPriorityRaw(priority == GoalPriority::low ? 0 : priority == GoalPriority::high ? 2 : 1);
   g.setReward(Goal::trimmed(reward));
-  g.setStatus(status, services_.clock().now());
+  if (status != loadedStatus_) g.setStatus(status, services_.clock().now());
   g.setCaption(Goal::trimmed(caption));
   g.setCaptionEnabled(captionEnabled);
   g.setNotes(notes);
 
   std::vector<EditableStep> kept;
   for (const auto& entry : steps) {
-    if (!trimSpaces(entry.title).empty()) kept.push_back(entry);
+    if (!isBlankText(entry.title)) kept.push_back(entry);
   }
   for (const auto& stored : g.steps()) {
     const bool stays = std::any_of(kept.begin(), kept.end(), [&](const auto& e) { return e.id == stored->id(); });
@@ -453,10 +463,12 @@ bool GoalEditorModel::write() {
     if (found != storedSteps.end()) {
       GoalStep& step = **found;
       step.setTitle(trimSpaces(entry.title));
-      if (step.isDone() != entry.isDone) {
+      const auto loaded = loadedDone_.find(entry.id);
+      const bool changedHere = loaded == loadedDone_.end() || loaded->second != entry.isDone;
+      if (changedHere && step.isDone() != entry.isDone) {
         step.setDoneDayKey(entry.isDone ? std::optional<std::int64_t>(today_.dayKey()) : std::nullopt);
+        step.setIsDone(entry.isDone);
       }
-      step.setIsDone(entry.isDone);
       step.setIsRequired(entry.isRequired);
       step.setSortOrder(order);
     } else {
@@ -486,7 +498,11 @@ bool GoalEditorModel::write() {
   return true;
 }
 
-bool GoalEditorModel::deleteGoal() { return goal_ && quelto::deleteGoal(goal_, context_, services_); }
+bool GoalEditorModel::deleteGoal() {
+  if (!goal_) return false;
+  const auto stored = recordToChange<Goal>(goal_->id(), context_, services_);
+  return stored && quelto::deleteGoal(stored, context_, services_);
+}
 
 std::string GoalEditorModel::deleteMessage() {
   return localized("Шаги, записи и действия цели будут удалены. Связанные привычки и их история сохранятся.");

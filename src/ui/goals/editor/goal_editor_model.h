@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -213,6 +214,12 @@ class GoalEditorModel {
   LocalDate today_;
   bool loaded_ = false;
   std::uint64_t photoPick_ = 0;
+  // What the form showed when it loaded: a step's done state and the
+  // status that the person left as they were are not written back, so that
+  // a change made meanwhile elsewhere (the widget queue marks steps and
+  // starts goals) stays.
+  std::map<Uuid, bool> loadedDone_;
+  std::optional<GoalStatus> loadedStatus_;
 };
 
 }  // namespace quelto

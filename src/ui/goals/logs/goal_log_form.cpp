@@ -10,6 +10,7 @@
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "operations/data_services.h"
+#include "operations/held_record.h"
 #include "operations/log_snapshot.h"
 #include "operations/save_path.h"
 #include "operations/undo_center.h"
@@ -81,9 +82,24 @@ std::string GoalLogForm::valueText(std::int64_t amount) const {
   return isSavings() ? Money::text(amount, goal_->currencyCode(), true) : milliValueText(amount, goal_->unit());
 }
 
+bool GoalLogForm::followStore(ModelContext& context, DataServices& services) {
+  // The sheet may stay open across a reload of the store: it writes into
+  // the records the store holds now, and fails aloud when it holds none.
+  auto goal = recordToChange<Goal>(goal_->id(), context, services);
+  if (!goal) return false;
+  if (log_) {
+    auto log = recordToChange<GoalLog>(log_->id(), context, services);
+    if (!log) return false;
+    log_ = std::move(log);
+  }
+  goal_ = std::move(goal);
+  return true;
+}
+
 bool GoalLogForm::save(ModelContext& context, DataServices& services, UndoCenter& undo) {
   auto amount = parsedAmount();
   if (!amount || (isSavings() && *amount <= 0)) return false;
+  if (!followStore(context, services)) return false;
   if (isSavings() && isWithdrawal) *amount = -*amount;
   const LocalDate day = date > today_ ? today_ : date;
   const std::string text = valueText(*amount);
@@ -108,7 +124,7 @@ bool GoalLogForm::save(ModelContext& context, DataServices& services, UndoCenter
 }
 
 bool GoalLogForm::remove(ModelContext& context, DataServices& services, UndoCenter& undo) {
-  if (!log_) return false;
+  if (!log_ || !followStore(context, services)) return false;
   const LogSnapshot snapshot = LogSnapshot::fromGoalLog(*log_);
   context.remove(log_);
   if (!services.savePath().saveOrRollback(context)) return false;

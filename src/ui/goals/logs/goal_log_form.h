@@ -67,6 +67,10 @@ class GoalLogForm {
   std::int64_t digits() const;
   std::string valueText(std::int64_t amount) const;
 
+  // Moves the form onto its records as the store holds them now; false,
+  // with the failure said, when the store holds them no more.
+  bool followStore(ModelContext& context, DataServices& services);
+
   std::shared_ptr<Goal> goal_;
   std::shared_ptr<GoalLog> log_;
   LocalDate today_;

@@ -5,6 +5,7 @@
 #include "domain/tracker_spec.h"
 #include "operations/data_services.h"
 #include "operations/goal_trackers.h"
+#include "operations/held_record.h"
 #include "operations/log_snapshot.h"
 #include "operations/save_path.h"
 #include "operations/undo_center.h"
@@ -39,9 +40,24 @@ bool TrackerLogForm::load() {
   return true;
 }
 
+bool TrackerLogForm::followStore(ModelContext& context, DataServices& services) {
+  // The sheet may stay open across a reload of the store: it writes into
+  // the records the store holds now, and fails aloud when it holds none.
+  auto tracker = recordToChange<GoalTracker>(tracker_->id(), context, services);
+  if (!tracker) return false;
+  if (log_) {
+    auto log = recordToChange<TrackerLog>(log_->id(), context, services);
+    if (!log) return false;
+    log_ = std::move(log);
+  }
+  tracker_ = std::move(tracker);
+  return true;
+}
+
 bool TrackerLogForm::save(ModelContext& context, DataServices& services, UndoCenter& undo) {
   const auto value = parsedValue();
   if (!value) return false;
+  if (!followStore(context, services)) return false;
   const LocalDate day = date > today_ ? today_ : date;
   const std::string text = tracker_->spec().valueText(*value);
   if (log_) {
@@ -60,7 +76,7 @@ bool TrackerLogForm::save(ModelContext& context, DataServices& services, UndoCen
 }
 
 bool TrackerLogForm::remove(ModelContext& context, DataServices& services, UndoCenter& undo) {
-  if (!log_) return false;
+  if (!log_ || !followStore(context, services)) return false;
   const LogSnapshot snapshot = LogSnapshot::fromTrackerLog(*log_);
   if (!deleteTrackerLog(log_, context, services)) return false;
   undo.show(UndoCenter::RestoreTrackerLogs{{snapshot}}, localized("Запись удалена"));

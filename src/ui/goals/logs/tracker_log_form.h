@@ -48,6 +48,10 @@ class TrackerLogForm {
   std::string note;
 
  private:
+  // Moves the form onto its records as the store holds them now; false,
+  // with the failure said, when the store holds them no more.
+  bool followStore(ModelContext& context, DataServices& services);
+
   std::shared_ptr<GoalTracker> tracker_;
   std::shared_ptr<TrackerLog> log_;
   LocalDate today_;

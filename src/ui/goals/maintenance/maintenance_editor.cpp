@@ -48,7 +48,7 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   model_.load(now.hour() * 60 + now.minute());
   auto* buttons = new DialogButtons(this);
   buttons->addCancel();
-  buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
+  save_ = buttons->addPrimary(qs(localized("Сохранить")), [this] { save(); });
   QVBoxLayout* layout = layOutSheet(this, buttons, qs(localized("Поддержание"))).content;
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(14);
@@ -78,7 +78,10 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
     field->setAccessibleName(qs(localized("Диапазон")));
     field->setAlignment(Qt::AlignRight);
     field->setMaximumWidth(90);
-    connect(field, &QLineEdit::textEdited, this, [text](const QString& typed) { *text = typed.toStdString(); });
+    connect(field, &QLineEdit::textEdited, this, [this, text](const QString& typed) {
+      *text = typed.toStdString();
+      sync();
+    });
     return field;
   };
   rangeLayout->addWidget(boundField("от", &model_.lowText));
@@ -137,15 +140,26 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   checks->addRow(timeRow_);
   layout->addWidget(checks);
   layout->addStretch(1);
+  validation_ = new InkLabel;
+  validation_->setObjectName(QStringLiteral("validationBar"));
+  validation_->setFont(textFont(TextStyle::footnote));
+  validation_->setAlignment(Qt::AlignCenter);
+  validation_->setWordWrap(true);
+  layout->addWidget(validation_);
   sync();
 }
 
 void MaintenanceEditor::sync() {
   everyText_->setText(qs(model_.everyText()));
   timeRow_->setVisible(model_.reminder);
+  const auto message = model_.validationMessage();
+  validation_->setVisible(message.has_value());
+  validation_->setText(qs(message.value_or("")));
+  save_->setEnabled(!message.has_value());
 }
 
 void MaintenanceEditor::save() {
+  if (model_.validationMessage()) return;
   // Closed first: a failed save's notice then belongs to the window beneath.
   accept();
   if (model_.save(today_, context_, services_)) {

@@ -20,9 +20,10 @@ namespace quelto {
 class InkLabel;
 
 // The sheet that sets up an achieved goal's maintenance (see
-// MaintenanceEditorModel). "Сохранить" closes it whatever the save's
-// outcome; the sheet closes before it saves, so a failed save's notice
-// shows over the window rather than vanishing with the sheet. With the
+// MaintenanceEditorModel). While a bound does not read, the bar at its foot
+// says why and "Сохранить" is disabled. Otherwise "Сохранить" closes it
+// whatever the save's outcome; the sheet closes before it saves, so a failed
+// save's notice shows over the window rather than vanishing with the sheet. With the
 // reminder on it then asks the notification layer for permission and
 // ignores the answer. Everything passed must outlive the sheet. Main
 // thread only.
@@ -39,6 +40,8 @@ class MaintenanceEditor : public QDialog {
   QCheckBox* reminderSwitch() const { return reminder_; }
   QTimeEdit* timeEdit() const { return time_; }
   QWidget* rangeRow() const { return range_; }
+  QPushButton* saveButton() const { return save_; }
+  InkLabel* validationBar() const { return validation_; }
   void save();
 
  private:
@@ -55,6 +58,8 @@ class MaintenanceEditor : public QDialog {
   QCheckBox* reminder_ = nullptr;
   QWidget* timeRow_ = nullptr;
   QTimeEdit* time_ = nullptr;
+  InkLabel* validation_ = nullptr;
+  QPushButton* save_ = nullptr;
 };
 
 }  // namespace quelto

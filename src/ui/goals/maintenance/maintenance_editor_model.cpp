@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "domain/amount_reading.h"
 #include "domain/goal_kind.h"
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/schedule_texts.h"
+#include "domain/white_space.h"
 #include "operations/goal_maintenance.h"
+#include "operations/held_record.h"
 #include "store/goal.h"
 
 namespace quelto {
@@ -22,6 +25,21 @@ std::string MaintenanceEditorModel::unitText() const { return goal_->unit(); }
 
 std::string MaintenanceEditorModel::everyText() const { return everyDaysText(every); }
 
+std::optional<std::string> MaintenanceEditorModel::validationMessage() const {
+  // A hidden range line holds the bounds as loaded, and a stored bound that
+  // no longer reads could not be mended there.
+  if (!showsRange()) return std::nullopt;
+  for (const std::string* text : {&lowText, &highText}) {
+    if (isBlankText(*text)) continue;
+    switch (readTypedAmount(*text, 3).fault) {
+      case AmountReading::Fault::none: break;
+      case AmountReading::Fault::notANumber: return localized("Значение — число, например 79,5.");
+      case AmountReading::Fault::tooLarge: return amountTooLargeText();
+    }
+  }
+  return std::nullopt;
+}
+
 bool MaintenanceEditorModel::load(std::int64_t nowMinutes) {
   if (loaded_) return false;
   loaded_ = true;
@@ -36,7 +54,12 @@ bool MaintenanceEditorModel::load(std::int64_t nowMinutes) {
 }
 
 bool MaintenanceEditorModel::save(LocalDate today, ModelContext& context, DataServices& services) const {
-  Goal& goal = *goal_;
+  if (validationMessage()) return false;
+  // The sheet may stay open across a reload of the store: it writes into
+  // the goal the store holds now, and fails aloud when it holds none.
+  const auto stored = recordToChange<Goal>(goal_->id(), context, services);
+  if (!stored) return false;
+  Goal& goal = *stored;
   goal.setMaintRule(Goal::trimmed(rule));
   // Bounds are read even when the range line is hidden: they then hold
   // what was loaded.

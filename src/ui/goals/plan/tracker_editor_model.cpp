@@ -11,6 +11,7 @@
 #include "domain/tracker_spec.h"
 #include "operations/data_services.h"
 #include "operations/goal_trackers.h"
+#include "operations/held_record.h"
 #include "operations/save_path.h"
 #include "store/goal.h"
 #include "store/goal_tracker.h"
@@ -148,7 +149,13 @@ bool TrackerEditorModel::save(ModelContext& context, DataServices& services) {
   spec.unit = style == TrackerStyle::number ? Goal::trimmed(unit) : std::string();
   const std::string title = Goal::trimmed(name);
   const std::vector<std::int64_t> quick = quickValues();
+  // The sheet may stay open across a reload of the store: it writes into
+  // the records the store holds now, and fails aloud when it holds none.
+  if (!recordToChange<Goal>(goal_->id(), context, services)) return false;
   if (tracker_) {
+    auto stored = recordToChange<GoalTracker>(tracker_->id(), context, services);
+    if (!stored) return false;
+    tracker_ = std::move(stored);
     tracker_->setTitle(title);
     tracker_->setSpec(spec);
     tracker_->setQuickValues(quick);
@@ -172,7 +179,8 @@ bool TrackerEditorModel::save(ModelContext& context, DataServices& services) {
 
 bool TrackerEditorModel::remove(ModelContext& context, DataServices& services) {
   if (!tracker_) return false;
-  return deleteTracker(tracker_, context, services);
+  const auto stored = recordToChange<GoalTracker>(tracker_->id(), context, services);
+  return stored && deleteTracker(stored, context, services);
 }
 
 }  // namespace quelto

@@ -95,6 +95,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   unit->setPlaceholderText(qs(localized("Единица, например «мин», «км»")));
   unit->setAccessibleName(qs(localized("Единица")));
   unit->setText(qs(model_.unit));
+  limitToUnitLength(unit);
   unitRow_ = unit;
   first->addRow(unit);
   aggregation_ = pickerOf<TrackerAggregation>(kAllTrackerAggregations, model_.aggregation,
@@ -190,7 +191,10 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
     model_.unit = text.toStdString();
     sync();
   });
-  connect(quick_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.quickText = text.toStdString(); });
+  connect(quick_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    model_.quickText = text.toStdString();
+    sync();
+  });
   connect(style_, &QComboBox::activated, this, [this](int index) {
     model_.style = kAllTrackerStyles.at(static_cast<std::size_t>(index));
     sync();

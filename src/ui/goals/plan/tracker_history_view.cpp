@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "domain/list_text.h"
 #include "domain/localization.h"
 #include "operations/data_services.h"
 #include "operations/save_path.h"
@@ -25,6 +26,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/navigation_stack.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/goals/logs/tracker_log_sheet.h"
 #include "ui/goals/plan/tracker_editor_sheet.h"
@@ -98,8 +100,8 @@ class EntryRowDelegate : public QStyledItemDelegate {
 
 // The row as one spoken line: the day, the value, then the note.
 QString spokenText(const TrackerLogRow& row) {
-  QString text = qs(row.dayText) + QStringLiteral(", ") + qs(row.valueText);
-  if (!row.note.empty()) text += QStringLiteral(", ") + qs(row.note);
+  QString text = qs(row.dayText) + QString::fromStdString(listSeparator()) + qs(row.valueText);
+  if (!row.note.empty()) text += QString::fromStdString(listSeparator()) + qs(row.note);
   return text;
 }
 
@@ -122,6 +124,7 @@ TrackerHistoryView::TrackerHistoryView(std::shared_ptr<GoalTracker> tracker, Mod
   back->setIcon(symbolIcon("chevron.backward", Color::accent));
   back->setAutoRaise(true);
   back->setAccessibleName(qs(localized("Назад")));
+  markBackButton(*back);
   connect(back, &QToolButton::clicked, this, [this] {
     if (onDismiss_ && !dismissed_) {
       dismissed_ = true;
