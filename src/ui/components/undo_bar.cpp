@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -231,7 +232,14 @@ void UndoBar::keep(bool kept) {
 
 bool UndoBar::undoKeyReaches() const {
   const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z);
-  const auto commands = window()->findChildren<QAction*>();
+  // A key answers through an action on the window itself or in its menu
+  // bar's menus; the window's pages, thousands of widgets on a long day,
+  // hold none and are not searched on every change offered.
+  QWidget* top = window();
+  QList<QAction*> commands = top->actions();
+  for (const QMenuBar* bar : top->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
+    commands += bar->findChildren<QAction*>();
+  }
   return std::any_of(commands.begin(), commands.end(),
                      [&](const QAction* command) { return command->shortcuts().contains(undoKey); });
 }

@@ -337,12 +337,6 @@ void DayContent::runMenuAction(const Uuid& habitID, HabitMenuItem::Action action
   }
 }
 
-std::function<void()> DayContent::withHabit(const Uuid& habitID, std::function<void(Habit&)> act) {
-  return [this, habitID, act = std::move(act)] {
-    if (const auto habit = recordToChange<Habit>(habitID, context_, services_)) act(*habit);
-  };
-}
-
 void DayContent::moveRow(int index, int step) {
   const int count = static_cast<int>(movable_.size());
   const int to = index + step;
@@ -352,6 +346,12 @@ void DayContent::moveRow(int index, int step) {
   // The drag's own move: the destination counts places before the move.
   actions().moveHabits(shown, {index}, step > 0 ? to + 1 : to);
   announce(*this, movedWords(title, to, count));
+}
+
+std::function<void()> DayContent::withHabit(const Uuid& habitID, std::function<void(Habit&)> act) {
+  return [this, habitID, act = std::move(act)] {
+    if (const auto habit = recordToChange<Habit>(habitID, context_, services_)) act(*habit);
+  };
 }
 
 KeyedRows::Row DayContent::habitRow(const std::shared_ptr<Habit>& habit, const HabitRowModel& row,

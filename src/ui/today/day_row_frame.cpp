@@ -36,7 +36,6 @@ class DragHandle : public QWidget {
     setFixedSize(kHandleWidth, 44);
     setCursor(Qt::OpenHandCursor);
     setToolTip(text("Перетащите, чтобы изменить порядок"));
-    setAccessibleName(toolTip());
   }
 
  protected:
