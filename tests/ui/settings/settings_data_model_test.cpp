@@ -262,7 +262,9 @@ TEST_F(SettingsDataModelTest, AFileThatCanBeNoBackupIsRefusedWithoutReadingItWho
     if (!c.reads) {
       ASSERT_TRUE(std::holds_alternative<std::optional<BackupError>>(reading));
       EXPECT_EQ(std::get<std::optional<BackupError>>(reading), BackupError::unreadable);
-      if (measured && before && peak) EXPECT_LT(*peak - *before, 8 * 1024) << "kB read beyond a few pieces";
+      if (measured && before && peak) {
+        EXPECT_LT(*peak - *before, 8 * 1024) << "kB read beyond a few pieces";
+      }
     }
   }
 }
