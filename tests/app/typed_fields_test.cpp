@@ -418,6 +418,8 @@ TEST_F(TypedFieldsTest, ASecondClickIntoAFieldBeingTypedInReadsTheWholeValueType
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
+    // Each case starts from the evening time the sheet is looked up by.
+    settings.set(kEveningMinutes, std::int64_t{20 * 60});
     QWidget* field = c.open();
     ASSERT_NE(field, nullptr);
     clickTopmost(field, c.first);
@@ -433,6 +435,7 @@ TEST_F(TypedFieldsTest, ASecondClickIntoAFieldBeingTypedInReadsTheWholeValueType
   }
   {
     SCOPED_TRACE("«Готово» over a time that does not read");
+    settings.set(kEveningMinutes, std::int64_t{20 * 60});
     const QPointer<QDialog> sheet = settingsSheet();
     ASSERT_NE(sheet, nullptr);
     QTimeEdit* evening = settingsTime(*sheet, 20 * 60);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
+#include "domain/interface_language.h"
 #include "operations/data_services.h"
 #include "operations/save_path.h"
 #include "store/completion.h"
@@ -35,6 +36,8 @@
 #include "ui/habits/habit_month_grid.h"
 #include "ui/habits/habits_list_view.h"
 #include "ui/root/root_view.h"
+#include "ui/settings/language_picker_view.h"
+#include "ui/settings/language_settings_section.h"
 #include "ui/today/day_content.h"
 #include "ui/today/pinned_goals_row.h"
 #include "ui/today/row_parts.h"
@@ -341,6 +344,69 @@ TEST_F(TodayPagesTest, TheTabsBarOffersTheUndoOfAPage) {
     router().setTab(AppTab::today);
     leavePages();
   }
+}
+
+// A language chosen in the picker while a page stands in Today's tab
+// remakes every tab under the picker's own click: what the old pages held
+// goes only once the click is done, and the window goes on working in the
+// new language (the sanitizer run watches for anything used after it went).
+TEST_F(TodayPagesTest, ALanguageChosenWhilePagesAreOpenLeavesAWorkingWindow) {
+  const struct {
+    const char* name;
+    std::function<void(TodayPagesTest&)> open;
+  } kCases[] = {
+      {"the day", [](TodayPagesTest&) {}},
+      {"a habit's history", [](TodayPagesTest& t) { QTest::mouseClick(t.habitRow(), Qt::LeftButton); }},
+      {"a goal's page", [](TodayPagesTest& t) { QTest::mouseClick(t.pinnedCard(), Qt::LeftButton); }},
+      {"all habits", [](TodayPagesTest& t) { t.moreItem(QStringLiteral("Все привычки и архив"))->trigger(); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    setAppLanguage("ru");
+    settle();
+    today = window->findChild<TodayScreen*>();
+    ASSERT_NE(today, nullptr);
+    router().setTab(AppTab::today);
+    settle();
+    c.open(*this);
+    settle();
+    router().setShowSettings(true);
+    settle();
+    auto* section = shownPage<LanguageSettingsSection>();
+    ASSERT_NE(section, nullptr);
+    section->openPicker();
+    settle();
+    auto* picker = shownPage<LanguagePickerView>();
+    if (picker == nullptr) {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* self = qobject_cast<LanguagePickerView*>(top); self != nullptr && self->isVisible()) picker = self;
+      }
+    }
+    ASSERT_NE(picker, nullptr);
+    QAbstractButton* english = nullptr;
+    for (QAbstractButton* row : picker->findChildren<QAbstractButton*>()) {
+      if (row->accessibleName().startsWith(QStringLiteral("English"))) english = row;
+    }
+    ASSERT_NE(english, nullptr);
+    QTest::mouseClick(english, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(chosenLanguage(), std::optional<std::string>("en"));
+    for (int rounds = 0; rounds < 3 && QApplication::activeModalWidget() != nullptr; ++rounds) {
+      QApplication::activeModalWidget()->close();
+      settle();
+    }
+    router().setShowSettings(false);
+    settle();
+    // The window goes on in the new language: its Today shows and paints.
+    router().setTab(AppTab::today);
+    settle();
+    today = window->findChild<TodayScreen*>();
+    ASSERT_NE(today, nullptr);
+    EXPECT_TRUE(today->isVisible());
+    EXPECT_FALSE(window->grab().isNull());
+  }
+  setAppLanguage("ru");
+  settle();
 }
 
 }  // namespace

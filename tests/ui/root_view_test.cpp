@@ -306,9 +306,14 @@ TEST_F(RootViewTest, UndoBarShowsTheEntryUntilItsHideOrUndo) {
   EXPECT_TRUE(bar.message().isEmpty());
 
   undo.show(UndoCenter::HabitMarks{habit, day, {}}, "Выполнено: Зарядка");
+  // The bar comes once the change that offered it has run.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.message().isEmpty(); }, 1000));
   EXPECT_EQ(bar.message(), QStringLiteral("Выполнено: Зарядка"));
+  // Shown on its own, the bar is a window whose Undo button takes the
+  // focus, and a focused offer stays: the timing is the unfocused one's.
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   scheduler.advance(UndoCenter::kHideDelaySeconds);
-  EXPECT_TRUE(bar.message().isEmpty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.message().isEmpty(); }, 1000));
 
   ScheduleRule rule;
   rule.cadence = Cadence::daily;

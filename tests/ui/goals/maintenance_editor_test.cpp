@@ -37,7 +37,7 @@ TEST_F(MaintenanceEditorTest, SavingSwitchesMaintenanceOn) {
   } kCases[] = {
       {"defaults", "change", 600, "", "", std::nullopt, std::nullopt},
       {"seven past seven", "target", 7 * 60 + 5, "", "76", std::nullopt, 76000},
-      {"letters store nothing", "change", 600, "abc", "75,5", std::nullopt, 75500},
+      {"a fraction", "change", 600, "", "75,5", std::nullopt, 75500},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -95,6 +95,21 @@ QLineEdit* named(QLineEdit* edit, const char* name) {
 
 // A segmented switch over `options`, named `name`, showing `chosen`; a
 // choice is handed to `write`.
+// A switch of several words stands under its label, across the row: beside
+// the label, a narrow window would leave its segments too little room.
+QWidget* switchRow(const QString& label, QWidget* control) {
+  auto* row = new QWidget;
+  auto* column = new QVBoxLayout(row);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+  auto* title = new InkLabel(label);
+  title->setWordWrap(true);
+  column->addWidget(title);
+  column->addWidget(control);
+  nameByLabel(*control, *title);
+  return row;
+}
+
 template <class T>
 SegmentedPicker* segmentedPicker(const std::vector<PickerOption<T>>& options, std::type_identity_t<T> chosen,
                                  const std::string& name, std::type_identity_t<std::function<void(T)>> write) {
@@ -311,9 +326,9 @@ QWidget* GoalEditorDialog::resultSection() {
   for (const ChangeDirection d : {ChangeDirection::decrease, ChangeDirection::increase}) {
     directions.push_back(pickerOptionRow(d, d.title()));
   }
-  directionRow_ = new LabelledRow(qs(localized("Направление")),
-                                  segmentedPicker(directions, m.direction, localized("Направление"),
-                                                  [this](ChangeDirection d) { model_->direction = d; }));
+  directionRow_ = switchRow(qs(localized("Направление")),
+                            segmentedPicker(directions, m.direction, localized("Направление"),
+                                            [this](ChangeDirection d) { model_->direction = d; }));
   goalValue_ = numberLine(m.goalValueText, "5", [this](std::string t) {
     model_->goalValueText = std::move(t);
     refresh();
@@ -413,9 +428,9 @@ QWidget* GoalEditorDialog::optionalSection() {
   for (const GoalPriority p : {GoalPriority::low, GoalPriority::medium, GoalPriority::high}) {
     priorities.push_back(pickerOptionRow(p, p.title()));
   }
-  section->addRow(new LabelledRow(qs(localized("Приоритет")),
-                                  segmentedPicker(priorities, m.priority, localized("Приоритет"),
-                                                  [this](GoalPriority p) { model_->priority = p; })));
+  section->addRow(switchRow(qs(localized("Приоритет")),
+                            segmentedPicker(priorities, m.priority, localized("Приоритет"),
+                                            [this](GoalPriority p) { model_->priority = p; })));
   section->addRow(named(lineEdit(m.reward, localized("Награда, например «Поездка к морю»"),
                                  [this](std::string t) { model_->reward = std::move(t); }),
                         "Награда"));
