@@ -457,7 +457,7 @@ std::vector<CommandLine> commandTable(const Uuid& guitar) {
       {"timer-stop медитацию", 1, "", notRunning("Медитация")},
       {"timer-stop воду", 1, "", notRunning("Вода")},
       {"timer-stop гитару", 1, "", archived},
-      {"timer-stop растяжку", 0, "«Растяжка»: записано +24,983. 24,983 из 20\u00A0мин. Норма набрана.\n", ""},
+      {"timer-stop растяжку", 0, "«Растяжка»: записано +24:59. 24:59 из 20\u00A0мин. Норма набрана.\n", ""},
       {"timer-stop", 1, "", "Отменено: Какой таймер остановить?\n"},
       // Words longer than any name get the same answer whatever their
       // length, from the store itself or through a running window.

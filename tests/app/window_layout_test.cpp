@@ -46,6 +46,7 @@
 #include "ui/components/ink_label.h"
 #include "ui/components/navigation_stack.h"
 #include "ui/components/page_header.h"
+#include "ui/components/segmented_picker.h"
 #include "ui/goals/editor/goal_editor_dialog.h"
 #include "ui/goals/goal_card.h"
 #include "ui/goals/goal_detail_view.h"
@@ -280,8 +281,11 @@ TEST_F(WindowLayoutTest, BothEditorsShowTheirPartsOnCards) {
       if (field == nullptr || !label->isVisible() || !field->isVisible()) continue;
       const QRect named = inWindow(field);
       const int middle = inWindow(label).center().y();
-      // A card's heading names the text area of many lines beneath it.
-      if (qobject_cast<QPlainTextEdit*>(field) != nullptr && inWindow(label).bottom() < named.top()) continue;
+      // A card's heading names the text area of many lines beneath it, and
+      // a switch of several words stands across the row under its name.
+      const bool beneath =
+          qobject_cast<QPlainTextEdit*>(field) != nullptr || qobject_cast<SegmentedPicker*>(field) != nullptr;
+      if (beneath && inWindow(label).bottom() < named.top()) continue;
       EXPECT_TRUE(middle >= named.top() && middle <= named.bottom())
           << "«" << label->text().toStdString() << "» stands off the line of its field";
     }
