@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.h"
@@ -118,6 +120,26 @@ void settle() {
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
+}
+
+void answerBoxes(QStringList texts) {
+  QTimer::singleShot(0, [texts]() mutable {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || texts.isEmpty()) {
+      if (!texts.isEmpty()) QTimer::singleShot(10, [texts] { answerBoxes(texts); });
+      return;
+    }
+    const QString wanted = texts.takeFirst();
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == wanted) {
+        if (!texts.isEmpty()) answerBoxes(texts);
+        button->click();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << wanted.toStdString() << " in «" << box->text().toStdString() << "»";
+    box->reject();
+  });
 }
 
 bool activate(QWidget* window) {

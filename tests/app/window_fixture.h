@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
 #include <QtCore/qnamespace.h>
 
 #include "app/app_mascot.h"
@@ -72,6 +73,10 @@ bool activate(QWidget* window);
 // A key as the keyboard gives it: to the focused widget, else to the active
 // window.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Presses, in the next message box, the button that reads the first of
+// `texts`, and in each box after it the next text's, while `texts` lasts.
+void answerBoxes(QStringList texts);
 
 // What a screen reader is told to speak of the notices as they come: the
 // words of each notification element as it shows or is announced again,

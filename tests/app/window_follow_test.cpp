@@ -56,6 +56,7 @@
 namespace quelto {
 namespace {
 
+using test::answerBoxes;
 using test::WindowFixture;
 
 QString colorText(const QColor& color) { return color.name(QColor::HexArgb); }
@@ -137,28 +138,6 @@ QString missingFrom(const QStringList& a, const QStringList& b) {
     if (!rest.removeOne(entry)) missing << entry;
   }
   return missing.join(QLatin1Char('\n'));
-}
-
-// Presses the button `text` of the next message box, and of each one after
-// it while `texts` lasts.
-void answerBoxes(QStringList texts) {
-  QTimer::singleShot(0, [texts]() mutable {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || texts.isEmpty()) {
-      if (!texts.isEmpty()) QTimer::singleShot(10, [texts] { answerBoxes(texts); });
-      return;
-    }
-    const QString wanted = texts.takeFirst();
-    for (QAbstractButton* button : box->buttons()) {
-      if (button->text() == wanted) {
-        if (!texts.isEmpty()) answerBoxes(texts);
-        button->click();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << wanted.toStdString() << " in «" << box->text().toStdString() << "»";
-    box->reject();
-  });
 }
 
 struct Records {

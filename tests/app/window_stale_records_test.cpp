@@ -55,6 +55,7 @@
 namespace quelto {
 namespace {
 
+using test::answerBoxes;
 using test::WindowFixture;
 
 const char* const kRenamed = "Зарядка утром";
@@ -83,28 +84,6 @@ Records addRecords(WindowFixture& f) {
   r.backup = f.folder.path() / "copy.json";
   std::ofstream(r.backup) << makeBackupData(f.context(), f.clock.now());
   return r;
-}
-
-// Presses the button `text` of the next message box, and of each one after
-// it while `texts` lasts.
-void answerBoxes(QStringList texts) {
-  QTimer::singleShot(0, [texts]() mutable {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || texts.isEmpty()) {
-      if (!texts.isEmpty()) QTimer::singleShot(10, [texts] { answerBoxes(texts); });
-      return;
-    }
-    const QString wanted = texts.takeFirst();
-    for (QAbstractButton* button : box->buttons()) {
-      if (button->text() == wanted) {
-        if (!texts.isEmpty()) answerBoxes(texts);
-        button->click();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << wanted.toStdString() << " in «" << box->text().toStdString() << "»";
-    box->reject();
-  });
 }
 
 SettingsScreen* settingsSheet(WindowFixture& f) {
