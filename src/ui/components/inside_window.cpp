@@ -74,6 +74,9 @@ void InsideWindow::install() {
 }
 
 bool InsideWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Only these events are looked at, so nothing is cast while its widget
+  // is being destroyed.
+  if (event->type() != QEvent::Move && event->type() != QEvent::Show) return false;
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   // A window the desktop places only once it shows (the first launch's,

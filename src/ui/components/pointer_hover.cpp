@@ -23,6 +23,10 @@ void PointerHover::install() {
 }
 
 bool PointerHover::eventFilter(QObject* watched, QEvent* event) {
+  // Only these events are looked at, so nothing is cast while its widget
+  // is being destroyed.
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseMove && type != QEvent::Leave && type != QEvent::Polish) return false;
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   switch (event->type()) {

@@ -67,6 +67,10 @@ QWidget* SheetOpener::openerOf(const QDialog& sheet) {
 }
 
 bool SheetOpener::eventFilter(QObject* watched, QEvent* event) {
+  // Only these events are looked at, so nothing is cast while its widget
+  // is being destroyed.
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress && type != QEvent::Show) return false;
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   switch (event->type()) {
