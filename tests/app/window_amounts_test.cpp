@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -363,6 +365,109 @@ TEST(WindowAmountsTest, ThePlanActionEditorSaysAtOnceWhyAQuickValueIsRefused) {
   const auto trackers = f.context().fetchAll<GoalTracker>();
   ASSERT_EQ(trackers.size(), 1u);
   EXPECT_EQ(trackers[0]->quickValues(), (std::vector<std::int64_t>{2000, 5000}));
+}
+
+
+// The shown line field of `dialog` that a screen reader reads as `name`, or null.
+QLineEdit* fieldReadAs(const QDialog& dialog, const char* name) {
+  for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+    if (field->isVisible() && QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name) == QString::fromUtf8(name)) {
+      return field;
+    }
+  }
+  return nullptr;
+}
+
+// A number typed into an editor that does not read is refused aloud, in
+// every editor and field: the reason stands on screen, the field tells it as
+// its description, it is said once as it comes (not again for a keystroke
+// that keeps it), and a number that reads takes it back.
+TEST(WindowAmountsTest, EveryEditorRefusesATypedNumberAloud) {
+  const test::ScopedLanguageEnvironment language("ru_RU", {"ru"});
+  test::WindowFixture f;
+  test::storeLanguageIn(f.settings);
+  const auto water = f.addAmountHabit("Вода", "стаканов", 8000);
+  const auto bike = f.addGoal("Велосипед", "savings");
+  const auto weight = f.addGoal("Вес", "change");
+  const auto marathon = f.addGoal("Марафон", "manual");
+  const test::HeardNotices heard;
+  f.open();
+  const auto habitEditor = [&] { return openFromRowMenu(f, *water, "Изменить"); };
+  const auto goalEditor = [&](const Goal& goal) {
+    return [&f, &goal] { return goalSheet(f, goal, [](auto& s) { s.editing = true; }); };
+  };
+  // The plan action editor, named, with a range as its threshold.
+  const auto actionEditor = [&] {
+    auto* sheet = qobject_cast<TrackerEditorSheet*>(goalSheet(f, *marathon, [](auto& s) { s.addingTracker = true; }));
+    if (sheet == nullptr) return static_cast<QDialog*>(nullptr);
+    typeInto(sheet->nameField(), QStringLiteral("Бег"));
+    sheet->thresholdPicker()->setFocus();
+    QTest::keyClick(sheet->thresholdPicker(), Qt::Key_End);
+    return static_cast<QDialog*>(sheet);
+  };
+  const std::string aNumber = "Значение — число, например 79,5.";
+  const struct {
+    const char* name;
+    std::function<QDialog*()> open;
+    const char* field;  // as a screen reader reads it
+    const char* before;  // typed into another field first
+    const char* beforeField;
+    const char* typed;
+    const char* more;  // typed after it, keeping the reason
+    const char* mended;
+    std::string why;
+  } kCases[] = {
+      {"a habit's norm", habitEditor, "Норма в день", nullptr, nullptr, "2,5,5", "5", "3",
+       "Количество — число, например 3 или 2,5."},
+      {"a habit's step", habitEditor, "Шаг кнопки «+»", nullptr, nullptr, "x", "y", "1",
+       "Шаг кнопки «+» — число, например 1 или 0,5. Пустое поле — шаг подберётся сам."},
+      {"a goal's sum", goalEditor(*bike), "Сумма цели", nullptr, nullptr, "x", "y", "100",
+       "Сумма — число, например 150 или 12,50."},
+      {"a goal's sum of zero", goalEditor(*bike), "Сумма цели", nullptr, nullptr, "0", "0", "100",
+       "Укажите сумму цели."},
+      {"a goal's start sum", goalEditor(*bike), "Уже есть", "100", "Сумма цели", "-5", "0", "5",
+       "Стартовый остаток — число, например 150 или 12,50."},
+      {"a measured goal's start", goalEditor(*weight), "Сейчас", nullptr, nullptr, "80,5,5", "5", "80", aNumber},
+      {"a measured goal's change", goalEditor(*weight), "На сколько изменить", nullptr, nullptr, "0", "0", "5",
+       "Укажите, на сколько изменить показатель."},
+      {"an action's quick values", actionEditor, "Быстрые значения", nullptr, nullptr, "2 0", "0", "2 5",
+       "Количество должно быть больше нуля."},
+      {"an action's lower bound", actionEditor, "От", nullptr, nullptr, "x", "y", "1",
+       "Укажите обе границы диапазона."},
+      {"an action's upper bound", actionEditor, "До", "5", "От", "0", "0", "9", "Нижняя граница больше верхней."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QPointer<QDialog> editor = c.open();
+    ASSERT_NE(editor, nullptr);
+    if (c.before != nullptr) {
+      QLineEdit* other = fieldReadAs(*editor, c.beforeField);
+      ASSERT_NE(other, nullptr);
+      retype(other, c.before);
+    }
+    QLineEdit* field = fieldReadAs(*editor, c.field);
+    ASSERT_NE(field, nullptr);
+    const auto description = [field] {
+      return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).toStdString();
+    };
+    const std::size_t before = heard.words.size();
+    retype(field, c.typed);
+    const bool said = QTest::qWaitFor([&] { return heard.words.size() > before; }, 2000);
+    EXPECT_TRUE(said) << "said nothing";
+    if (said) {
+      EXPECT_EQ(heard.words.back(), c.why);
+    }
+    EXPECT_EQ(description(), c.why);
+    EXPECT_TRUE(shows(*editor, c.why)) << "and stands on screen";
+    typeInto(field, QString::fromUtf8(c.more));
+    QTest::qWait(20);
+    EXPECT_EQ(heard.words.size(), before + 1) << "said once as it came";
+    EXPECT_EQ(description(), c.why);
+    retype(field, c.mended);
+    EXPECT_NE(description(), c.why) << "a number that reads is not refused";
+    editor->reject();
+    test::settle();
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "operations/habit_timer_center.h"
 #include "store/goal.h"
 #include "store/habit.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/disclosure_button.h"
 #include "ui/components/app_locale_date.h"
@@ -449,6 +450,10 @@ void HabitEditorDialog::sync() {
   setTextKeepingCursor(step_, model_.stepText);
   step_->setPlaceholderText(qt(model_.autoStepText()));
   kindFooter_->setText(qt(model_.kindSectionFooter()));
+  // A norm or a step that does not read is refused aloud as it turns so,
+  // and the field tells why for as long as it stays; the footer shows it.
+  tellRefusal(*target_, qt(model_.targetRefusal().value_or("")));
+  tellRefusal(*step_, qt(model_.stepRefusal().value_or("")));
 
   health_->setVisible(model_.showsHealthSection());
   const std::optional<HealthMetric> metric = HealthMetric::fromRawValue(model_.healthMetric);

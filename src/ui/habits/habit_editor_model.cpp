@@ -231,19 +231,25 @@ bool HabitEditorModel::canSave() const {
 }
 
 std::optional<std::string> HabitEditorModel::validationMessage() const {
-  if (kind_ == HabitKindChoice::check) return std::nullopt;
-  if (!trimmed(targetText).empty()) {
-    const std::optional<std::int64_t> target = parsedTarget();
-    if (isTooLarge(targetText)) return amountTooLargeText();
-    if (!target) return localized("Количество — число, например 3 или 2,5.");
-    if (kind_ != HabitKindChoice::limit && *target < 1) return localized("Норма должна быть больше нуля.");
-  }
-  if (kind_ != HabitKindChoice::time) {
-    const std::optional<std::int64_t> step = parsedStep();
-    if (isTooLarge(stepText)) return amountTooLargeText();
-    if (!step || *step < 0) {
-      return localized("Шаг кнопки «+» — число, например 1 или 0,5. Пустое поле — шаг подберётся сам.");
-    }
+  if (auto refused = targetRefusal()) return refused;
+  return stepRefusal();
+}
+
+std::optional<std::string> HabitEditorModel::targetRefusal() const {
+  if (kind_ == HabitKindChoice::check || trimmed(targetText).empty()) return std::nullopt;
+  const std::optional<std::int64_t> target = parsedTarget();
+  if (isTooLarge(targetText)) return amountTooLargeText();
+  if (!target) return localized("Количество — число, например 3 или 2,5.");
+  if (kind_ != HabitKindChoice::limit && *target < 1) return localized("Норма должна быть больше нуля.");
+  return std::nullopt;
+}
+
+std::optional<std::string> HabitEditorModel::stepRefusal() const {
+  if (kind_ == HabitKindChoice::check || kind_ == HabitKindChoice::time) return std::nullopt;
+  const std::optional<std::int64_t> step = parsedStep();
+  if (isTooLarge(stepText)) return amountTooLargeText();
+  if (!step || *step < 0) {
+    return localized("Шаг кнопки «+» — число, например 1 или 0,5. Пустое поле — шаг подберётся сам.");
   }
   return std::nullopt;
 }

@@ -105,6 +105,10 @@ class HabitEditorModel {
   bool normIsValid() const;
   bool canSave() const;
   std::optional<std::string> validationMessage() const;
+  // Why the typed norm, or the typed step of the "+" button, is refused;
+  // none while it reads or the kind shows no such field.
+  std::optional<std::string> targetRefusal() const;
+  std::optional<std::string> stepRefusal() const;
   bool planChanged() const;
 
   // ----- Sections -----

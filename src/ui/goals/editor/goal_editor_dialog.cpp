@@ -33,6 +33,7 @@
 #include "domain/localization.h"
 #include "domain/money.h"
 #include "domain/text_context.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/block_title.h"
@@ -310,12 +311,12 @@ QWidget* GoalEditorDialog::resultSection() {
   });
   savingsRows_ = {
       new LabelledRow(qs(localized("Валюта")), currency_),
-      new LabelledRow(qs(localized("Сумма цели")), numberLine(m.targetText, "2 000", [this](std::string t) {
+      new LabelledRow(qs(localized("Сумма цели")), target_ = numberLine(m.targetText, "2 000", [this](std::string t) {
                         model_->targetText = std::move(t);
                         refresh();
                       })),
       new LabelledRow(qs(localized("Уже есть")),
-                      numberLine(m.startText, localized("необязательно"), [this](std::string t) {
+                      start_ = numberLine(m.startText, localized("необязательно"), [this](std::string t) {
                         model_->startText = std::move(t);
                         refresh();
                       })),
@@ -344,7 +345,7 @@ QWidget* GoalEditorDialog::resultSection() {
                       })),
       new LabelledRow(qs(localized("Единица")), unitField),
       new LabelledRow(qs(localizedInContext("Сейчас", "current value")),
-                      numberLine(m.startValueText, "80", [this](std::string t) {
+                      startValue_ = numberLine(m.startValueText, "80", [this](std::string t) {
                         model_->startValueText = std::move(t);
                         refresh();
                       })),
@@ -661,6 +662,15 @@ void GoalEditorDialog::refresh() {
   goalValueLabel_->setText(qs(localized(kind == GoalKind::change ? "На сколько изменить" : "Нужно достичь")));
   goalValue_->setPlaceholderText(qs(kind == GoalKind::change ? "5" : "85"));
   resultFooter_->setText(qs(m.resultFooter()));
+  // A typed number that does not read is refused aloud as it turns so, and
+  // its field tells why for as long as it stays; the bar shows it.
+  const std::pair<GoalEditorModel::NumberField, QLineEdit*> numbers[] = {
+      {GoalEditorModel::NumberField::target, target_},
+      {GoalEditorModel::NumberField::start, start_},
+      {GoalEditorModel::NumberField::startValue, startValue_},
+      {GoalEditorModel::NumberField::goalValue, goalValue_},
+  };
+  for (const auto& [field, edit] : numbers) tellRefusal(*edit, qs(m.refusal(field).value_or("")));
   const QImage image = m.imageData ? QImage::fromData(QByteArray(reinterpret_cast<const char*>(m.imageData->data()),
                                                                  static_cast<qsizetype>(m.imageData->size())))
                                    : QImage();

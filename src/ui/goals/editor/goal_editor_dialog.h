@@ -90,6 +90,9 @@ class GoalEditorDialog : public QDialog {
   QWidget* directionRow_ = nullptr;
   QLabel* stepsHint_ = nullptr;
   QLabel* goalValueLabel_ = nullptr;
+  QLineEdit* target_ = nullptr;
+  QLineEdit* start_ = nullptr;
+  QLineEdit* startValue_ = nullptr;
   QLineEdit* goalValue_ = nullptr;
   std::vector<QCheckBox*> actionToggles_;  // in the order of suggestedActionRows()
   QComboBox* quickAction_ = nullptr;

@@ -242,8 +242,55 @@ std::optional<std::string> GoalEditorModel::validationMessage() const {
   return std::nullopt;
 }
 
+std::optional<std::string> GoalEditorModel::refusal(NumberField field) const {
+  const std::string valueFault = localized("Значение — число, например 79,5.");
+  switch (field) {
+    case NumberField::target: {
+      if (kind != GoalKind::savings || isBlankText(targetText)) return std::nullopt;
+      const std::int64_t digits = currencyDigits();
+      if (auto fault = typedValueFault(targetText, digits, localized("Сумма — число, например 150 или 12,50."))) {
+        return fault;
+      }
+      const auto target = Money::parseMinor(targetText, digits);
+      if (!target || *target < 1) return localized("Укажите сумму цели.");
+      return std::nullopt;
+    }
+    case NumberField::start: {
+      // Left empty, the start is none; only spaces are refused, as the save refuses them.
+      if (kind != GoalKind::savings || startText.empty()) return std::nullopt;
+      const std::string startFault = localized("Стартовый остаток — число, например 150 или 12,50.");
+      if (auto fault = typedValueFault(startText, currencyDigits(), startFault)) return fault;
+      const auto start = parsedStartMinor();
+      if (!start || *start < 0) return startFault;
+      return std::nullopt;
+    }
+    case NumberField::startValue:
+      if (!kind.isMeasured()) return std::nullopt;
+      return typedValueFault(startValueText, 3, valueFault);
+    case NumberField::goalValue: {
+      if (!kind.isMeasured() || isBlankText(goalValueText)) return std::nullopt;
+      if (auto fault = typedValueFault(goalValueText, 3, valueFault)) return fault;
+      const auto goalValue = Money::parseMinor(goalValueText, 3);
+      if (kind == GoalKind::change) {
+        if (!goalValue || *goalValue <= 0) return localized("Укажите, на сколько изменить показатель.");
+        return std::nullopt;
+      }
+      const auto start = Money::parseMinor(startValueText, 3);
+      if (start && goalValue && *goalValue == *start) {
+        return localized("Целевое значение должно отличаться от исходного.");
+      }
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> GoalEditorModel::messageBar() const {
-  if (!loaded_ || title.empty()) return std::nullopt;
+  if (!loaded_) return std::nullopt;
+  for (const NumberField field : kNumberFields) {
+    if (auto refused = refusal(field)) return refused;
+  }
+  if (title.empty()) return std::nullopt;
   return validationMessage();
 }
 

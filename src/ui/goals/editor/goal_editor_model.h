@@ -163,7 +163,16 @@ class GoalEditorModel {
 
   // The first problem of the input, looked up in the interface language.
   std::optional<std::string> validationMessage() const;
-  // The bottom bar's message: only after the load and once a title is typed.
+  // The number fields of the result.
+  enum class NumberField { target, start, startValue, goalValue };
+  static constexpr NumberField kNumberFields[] = {NumberField::target, NumberField::start, NumberField::startValue,
+                                                  NumberField::goalValue};
+  // Why the text typed into `field` is refused; none while it reads, while
+  // it is left empty (the bar asks for what is missing) and while the kind
+  // does not show the field.
+  std::optional<std::string> refusal(NumberField field) const;
+  // The bottom bar's message: a typed number refused at once, any other
+  // problem only after the load and once a title is typed.
   std::optional<std::string> messageBar() const;
   bool canSave() const { return !validationMessage().has_value(); }
 

@@ -9,6 +9,7 @@
 #include "domain/text_context.h"
 #include "domain/text_length.h"
 #include "domain/tracker_spec.h"
+#include "domain/white_space.h"
 #include "operations/data_services.h"
 #include "operations/goal_trackers.h"
 #include "operations/held_record.h"
@@ -73,16 +74,7 @@ std::vector<std::int64_t> TrackerEditorModel::quickValues() const {
 std::optional<std::string> TrackerEditorModel::validationMessage() const {
   // The name is checked trimmed exactly as the save trims it.
   if (Goal::trimmed(name).empty()) return localized("Введите название.");
-  if (showsQuickValues()) {
-    for (const std::string& piece : splitQuickValues(quickText)) {
-      const AmountReading value = readTypedAmount(piece, 3);
-      if (value.fault == AmountReading::Fault::tooLarge) return amountTooLargeText();
-      if (!value) {
-        return localizedFormat("«%@» — не число. Назовите количество цифрами, например 2,5.", {elidedText(piece)});
-      }
-      if (value.value <= 0) return localized("Количество должно быть больше нуля.");
-    }
-  }
+  if (auto refused = refusal(NumberField::quickValues)) return refused;
   const auto tooLarge = [](const std::string& text) {
     return readTypedAmount(text, 3).fault == AmountReading::Fault::tooLarge;
   };
@@ -105,8 +97,46 @@ std::optional<std::string> TrackerEditorModel::validationMessage() const {
   return std::nullopt;
 }
 
+std::optional<std::string> TrackerEditorModel::refusal(NumberField field) const {
+  const bool range = threshold == TrackerThreshold::range;
+  switch (field) {
+    case NumberField::quickValues:
+      if (!showsQuickValues()) return std::nullopt;
+      for (const std::string& piece : splitQuickValues(quickText)) {
+        const AmountReading value = readTypedAmount(piece, 3);
+        if (value.fault == AmountReading::Fault::tooLarge) return amountTooLargeText();
+        if (!value) {
+          return localizedFormat("«%@» — не число. Назовите количество цифрами, например 2,5.", {elidedText(piece)});
+        }
+        if (value.value <= 0) return localized("Количество должно быть больше нуля.");
+      }
+      return std::nullopt;
+    case NumberField::low:
+      if (!showsLowBound() || isBlankText(lowText)) return std::nullopt;
+      if (readTypedAmount(lowText, 3).fault == AmountReading::Fault::tooLarge) return amountTooLargeText();
+      if (!Money::parseMinor(lowText, 3)) {
+        return range ? localized("Укажите обе границы диапазона.") : localized("Укажите минимум.");
+      }
+      return std::nullopt;
+    case NumberField::high: {
+      if (!showsHighBound() || isBlankText(highText)) return std::nullopt;
+      if (readTypedAmount(highText, 3).fault == AmountReading::Fault::tooLarge) return amountTooLargeText();
+      const auto high = Money::parseMinor(highText, 3);
+      if (!high) return range ? localized("Укажите обе границы диапазона.") : localized("Укажите максимум.");
+      const auto low = Money::parseMinor(lowText, 3);
+      if (range && low && *high < *low) return localized("Нижняя граница больше верхней.");
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> TrackerEditorModel::shownValidationMessage() const {
-  if (!loaded_ || name.empty()) return std::nullopt;
+  if (!loaded_) return std::nullopt;
+  for (const NumberField field : kNumberFields) {
+    if (auto refused = refusal(field)) return refused;
+  }
+  if (name.empty()) return std::nullopt;
   return validationMessage();
 }
 

@@ -45,7 +45,15 @@ class TrackerEditorModel {
   // shown quick value that is no number, not above zero or too large, a shown
   // bound too large, missing or below the other.
   std::optional<std::string> validationMessage() const;
-  // The message the bar shows: only once something is typed as the name.
+  // The fields that take typed numbers.
+  enum class NumberField { quickValues, low, high };
+  static constexpr NumberField kNumberFields[] = {NumberField::quickValues, NumberField::low, NumberField::high};
+  // Why the text typed into `field` is refused; none while it reads, while
+  // it is left empty (the bar asks for what is missing) and while the field
+  // is not shown. A reversed range is the upper bound's.
+  std::optional<std::string> refusal(NumberField field) const;
+  // The message the bar shows: a typed number refused at once, any other
+  // problem only once something is typed as the name.
   std::optional<std::string> shownValidationMessage() const;
 
   // What is shown.

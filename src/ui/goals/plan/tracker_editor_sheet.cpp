@@ -10,6 +10,7 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "ui/components/accessible_events.h"
 #include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
@@ -115,7 +116,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   threshold_ = pickerOf<TrackerThreshold>(kAllTrackerThresholds, model_.threshold,
                                           [](TrackerThreshold t) { return quelto::title(t); });
   plan->addRow(labelledRow(qs(localized("Порог")), threshold_));
-  const auto boundRow = [this](std::string* text, InkLabel** label, InkLabel** unitLabel) {
+  const auto boundRow = [this](std::string* text, QLineEdit** fieldOut, InkLabel** label, InkLabel** unitLabel) {
     auto* row = new QWidget;
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 2, 0, 2);
@@ -123,6 +124,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
     rowLayout->addWidget(*label);
     rowLayout->addStretch(1);
     auto* field = new QLineEdit;
+    *fieldOut = field;
     field->setPlaceholderText(QStringLiteral("0"));
     field->setAlignment(Qt::AlignRight);
     field->setText(qs(*text));
@@ -136,9 +138,9 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
     rowLayout->addWidget(*unitLabel);
     return row;
   };
-  lowRow_ = boundRow(&model_.lowText, &lowLabel_, &lowUnit_);
+  lowRow_ = boundRow(&model_.lowText, &low_, &lowLabel_, &lowUnit_);
   plan->addRow(lowRow_);
-  highRow_ = boundRow(&model_.highText, &highLabel_, &highUnit_);
+  highRow_ = boundRow(&model_.highText, &high_, &highLabel_, &highUnit_);
   plan->addRow(highRow_);
   plan->setFooter(footnote(localized(
       "Для максимума и диапазона итог предварительный до конца периода. Порог — ваш ориентир, приложение норм не "
@@ -226,6 +228,11 @@ void TrackerEditorSheet::sync() {
   const auto message = model_.shownValidationMessage();
   validation_->setVisible(message.has_value());
   validation_->setText(qs(message.value_or("")));
+  // A typed number that does not read is refused aloud as it turns so, and
+  // its field tells why for as long as it stays; the bar shows it.
+  using Field = TrackerEditorModel::NumberField;
+  const std::pair<Field, QLineEdit*> numbers[] = {{Field::quickValues, quick_}, {Field::low, low_}, {Field::high, high_}};
+  for (const auto& [field, edit] : numbers) tellRefusal(*edit, qs(model_.refusal(field).value_or("")));
   save_->setEnabled(!model_.validationMessage().has_value());
 }
 

@@ -53,9 +53,11 @@ class TrackerEditorSheet : public QDialog {
   QComboBox* threshold_ = nullptr;
   QWidget* lowRow_ = nullptr;
   InkLabel* lowLabel_ = nullptr;
+  QLineEdit* low_ = nullptr;
   InkLabel* lowUnit_ = nullptr;
   QWidget* highRow_ = nullptr;
   InkLabel* highLabel_ = nullptr;
+  QLineEdit* high_ = nullptr;
   InkLabel* highUnit_ = nullptr;
   CardSection* quickCard_ = nullptr;
   QLineEdit* quick_ = nullptr;
