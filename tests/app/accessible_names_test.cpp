@@ -752,37 +752,97 @@ TEST(AccessibleNamesTest, ListsAreNamedAndRowsReadTheirExplanation) {
   closeDialogs();
 }
 
-// In a right-to-left language the names and descriptions of Today, where
-// inserted titles and amounts sit in marks that keep their own direction on
-// screen, read without those marks.
+// In a right-to-left language, where inserted titles and amounts sit in
+// marks that keep their own direction on screen, every name and description
+// given to a screen reader on each main screen and editor reads without those
+// marks: as its element reads it and as it is set on the widget.
 TEST(AccessibleNamesTest, RightToLeftTextsReadWithoutDirectionMarks) {
   const struct {
     const char* locale;
     const char* language;
-  } kCases[] = {{"he_IL", "he"}, {"ar_SA@numbers=latn", "ar"}};
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.language);
+  } kLanguages[] = {{"he_IL", "he"}, {"ar_SA@numbers=latn", "ar"}};
+  for (const auto& language : kLanguages) {
+    SCOPED_TRACE(language.language);
     WindowFixture f;
-    const test::ScopedLanguageEnvironment scope(c.locale, {c.language});
-    test::storeLanguageIn(f.settings, c.locale, {c.language});
+    const test::ScopedLanguageEnvironment scope(language.locale, {language.language});
+    test::storeLanguageIn(f.settings, language.locale, {language.language});
     f.addHabit("Read");
-    f.addAmountHabit("Water", "стаканов", 8000);
+    const auto water = f.addAmountHabit("Water", "стаканов", 8000);
     const auto goal = f.addGoal("Trip", "steps");
     goal->setPinnedOrder(0);
     f.context().save();
     f.addStep(*goal, "Tickets");
+    const auto savings = f.addGoal("Bike", "savings");
     f.open();
-    f.router().setTab(AppTab::today);
-    QTest::qWait(20);
-    int read = 0;
-    for (const Element& element : shownElements()) {
-      if (element.name.isEmpty()) continue;
-      ++read;
-      EXPECT_FALSE(hasIsolates(element.name)) << element.className << " «" << element.name.toStdString() << "»";
-      EXPECT_FALSE(hasIsolates(element.description))
-          << element.className << " «" << element.description.toStdString() << "»";
+    const auto page = [&](const Goal& shown) -> GoalDetailView* {
+      f.router().openGoal(shown.id(), std::nullopt);
+      QTest::qWait(20);
+      for (GoalDetailView* view : f.window->findChildren<GoalDetailView*>()) {
+        if (view->isVisible() && view->model().goal()->id() == shown.id()) return view;
+      }
+      return nullptr;
+    };
+    const struct {
+      const char* name;
+      std::function<void()> show;
+    } kScreens[] = {
+        {"Today", [&] { f.router().setTab(AppTab::today); }},
+        {"goals", [&] { f.router().setTab(AppTab::goals); }},
+        {"a goal's page", [&] { page(*goal); }},
+        {"calendar", [&] { f.router().setTab(AppTab::calendar); }},
+        {"statistics", [&] { f.router().setTab(AppTab::stats); }},
+        {"Settings", [&] { f.router().setShowSettings(true); }},
+        {"a habit's history",
+         [&] {
+           f.router().setShowSettings(false);
+           f.router().setTab(AppTab::today);
+           QApplication::processEvents();
+           f.window->findChild<TodayScreen*>()->model().openHistory(water);
+         }},
+        {"the habit editor",
+         [&] {
+           f.router().setTab(AppTab::today);
+           QApplication::processEvents();
+           f.window->activateWindow();
+           EXPECT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+           test::press(Qt::Key_N, Qt::ControlModifier);
+           QApplication::processEvents();
+           EXPECT_NE(qobject_cast<HabitEditorDialog*>(QApplication::activeModalWidget()), nullptr);
+         }},
+        {"the goal editor",
+         [&] {
+           closeDialogs();
+           GoalDetailView* view = page(*savings);
+           ASSERT_NE(view, nullptr);
+           view->model().updateSheets([](auto& s) { s.editing = true; });
+           QApplication::processEvents();
+           EXPECT_NE(view->openSheet(), nullptr);
+         }},
+    };
+    for (const auto& screen : kScreens) {
+      SCOPED_TRACE(screen.name);
+      screen.show();
+      QTest::qWait(20);
+      int read = 0;
+      for (const Element& element : shownElements()) {
+        if (element.name.isEmpty()) continue;
+        ++read;
+        EXPECT_FALSE(hasIsolates(element.name)) << element.className << " «" << element.name.toStdString() << "»";
+        EXPECT_FALSE(hasIsolates(element.description))
+            << element.className << " «" << element.description.toStdString() << "»";
+      }
+      EXPECT_GT(read, 5);
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (const QWidget* widget : top->findChildren<QWidget*>()) {
+          EXPECT_FALSE(hasIsolates(widget->accessibleName()))
+              << widget->metaObject()->className() << " «" << widget->accessibleName().toStdString() << "»";
+          EXPECT_FALSE(hasIsolates(widget->accessibleDescription()))
+              << widget->metaObject()->className() << " «" << widget->accessibleDescription().toStdString() << "»";
+        }
+      }
     }
-    EXPECT_GT(read, 20);
+    closeDialogs();
     f.window.reset();
   }
 }

@@ -18,6 +18,7 @@
 #include "ui/calendar/month_calendar_model.h"
 #include "ui/calendar/month_calendar_view.h"
 #include "ui/calendar/month_year_picker.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
@@ -116,7 +117,7 @@ QWidget* CalendarScreen::buildCalendarMode() {
   titleButton->setAutoRaise(true);
   // The month reads as a title, not as a link in the accent.
   setButtonInk(titleButton, primaryTextColor);
-  titleButton->setAccessibleDescription(looked("Выбрать месяц и год"));
+  setSpokenDescription(*titleButton, looked("Выбрать месяц и год"));
   connect(titleButton, &QToolButton::clicked, this, [this] { openMonthPicker(); });
   monthTitle_ = titleButton;
   header->addWidget(previousMonth_);

@@ -101,7 +101,7 @@ class DayHeaderCell : public QWidget {
  public:
   void showHeader(const HabitGridModel::DayHeader& header) {
     header_ = header;
-    setAccessibleName(q(header.accessibilityLabel));
+    setSpokenName(*this, q(header.accessibilityLabel));
     update();
   }
 
@@ -174,8 +174,8 @@ class DayCellButton : public QAbstractButton {
     cell_ = cell;
     box_->setState(cell.state, cell.fraction);
     setEnabled(cell.enabled);
-    setAccessibleName(q(cell.accessibilityLabel));
-    setAccessibleDescription(q(cell.accessibilityValue));
+    setSpokenName(*this, q(cell.accessibilityLabel));
+    setSpokenDescription(*this, q(cell.accessibilityValue));
     setToolTip(accessibleName() + QStringLiteral("\n") + accessibleDescription());
     update();
   }
@@ -207,7 +207,7 @@ QToolButton* stepArrow(std::string_view symbol, const char* name) {
   button->setIconSize(QSize(22, 22));
   button->setFixedSize(44, 44);
   button->setAutoRaise(true);
-  button->setAccessibleName(looked(name));
+  setSpokenName(*button, looked(name));
   setNameTip(*button, looked(name));
   return button;
 }
@@ -235,8 +235,11 @@ class HabitGridView::NameRow : public QPushButton {
     color_ = habitColorOrGold(habit->colorName());
     name_->setText(q(displayedName(habit->title())));
     // The whole name, also where its column cuts it short.
-    setAccessibleName(q(habit->title()));
+    setSpokenName(*this, q(habit->title()));
     setToolTip(name_->text() + u'\n' + looked("Открыть историю привычки"));
+    // Qt reads a tool tip as the description: the name it repeats, with its
+    // marks, is left out.
+    setSpokenDescription(*this, looked("Открыть историю привычки"));
     update();
   }
   const std::shared_ptr<Habit>& habit() const { return habit_; }
@@ -363,7 +366,7 @@ class HabitGridView::PeriodSectionView : public QWidget {
       name->keepWordsWhole();
       // The whole name, also where its column cuts it short.
       name->setToolTip(name->text());
-      name->setAccessibleName(name->text());
+      setSpokenName(*name, name->text());
       name->setFixedWidth(grid_.nameWidth_);
       name->setMinimumHeight(static_cast<int>(grid_.metrics_.rowHeight));
       table_->addWidget(name, r, 0);
@@ -391,7 +394,7 @@ class HabitGridView::PeriodSectionView : public QWidget {
       button->setFlat(true);
       button->setFont(textFont(TextStyle::subheadline));
       button->setMinimumSize(52, 44);
-      button->setAccessibleName(q(cell.accessibilityLabel));
+      setSpokenName(*button, q(cell.accessibilityLabel));
       QObject::connect(button, &QPushButton::clicked, &grid_, [this, habit] {
         if (grid_.openHistory_) grid_.openHistory_(habit);
       });
@@ -405,8 +408,8 @@ class HabitGridView::PeriodSectionView : public QWidget {
     auto* layout = new QHBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box, 0, Qt::AlignCenter);
-    button->setAccessibleName(q(cell.accessibilityLabel));
-    button->setAccessibleDescription(q(cell.accessibilityValue));
+    setSpokenName(*button, q(cell.accessibilityLabel));
+    setSpokenDescription(*button, q(cell.accessibilityValue));
     button->setToolTip(button->accessibleName() + QStringLiteral("\n") + button->accessibleDescription());
     button->setEnabled(cell.kind == Kind::toggle && cell.enabled);
     if (cell.kind == Kind::toggle && cell.obligation) {
@@ -774,8 +777,8 @@ void HabitGridView::layoutColumns() {
     total->setFixedSize(static_cast<int>(columnWidth_), static_cast<int>(metrics_.rowHeight));
     const auto figure = model_.dayTotal(day);
     total->showTotal(q(figure.text), model_.startsWeek(day));
-    total->setAccessibleName(q(figure.accessibilityLabel));
-    total->setAccessibleDescription(q(figure.accessibilityValue));
+    setSpokenName(*total, q(figure.accessibilityLabel));
+    setSpokenDescription(*total, q(figure.accessibilityValue));
   }
   trailing_->setFixedWidth(
       static_cast<int>(HabitGridModel::trailingSpace(viewport, columnWidth_, n, model_.todayIndex())));

@@ -44,8 +44,8 @@ MonthDayButton::MonthDayButton(QWidget* parent) : QAbstractButton(parent) {
 void MonthDayButton::showCell(const MonthCalendarModel::DayCell& cell) {
   cell_ = cell;
   setText(q(localizedFormat("%lld", {cell.day.day()})));
-  setAccessibleName(q(cell.accessibilityLabel));
-  setAccessibleDescription(q(cell.accessibilityValue));
+  setSpokenName(*this, q(cell.accessibilityLabel));
+  setSpokenDescription(*this, q(cell.accessibilityValue));
   update();
 }
 
@@ -260,10 +260,10 @@ class MonthHabitListView::Row : public QAbstractButton {
     archived_->setVisible(row.archived);
     count_->setText(q(row.count));
     // Read as the habit it opens, with what the row says of it.
-    setAccessibleName(spokenText(title_->text()));
+    setSpokenName(*this, spokenText(title_->text()));
     QString said = count_->text();
     if (row.archived) said = archived_->text() + QString::fromStdString(listSeparator()) + said;
-    setAccessibleDescription(spokenText(said));
+    setSpokenDescription(*this, spokenText(said));
   }
   const std::shared_ptr<Habit>& habit() const { return habit_; }
   QSize sizeHint() const override { return layout()->sizeHint(); }

@@ -7,6 +7,7 @@
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
 
@@ -24,8 +25,8 @@ MonthYearPicker::MonthYearPicker(LocalDate initial, LocalDate today, std::functi
   QVBoxLayout* column = layOutSheet(this, buttons, title).content;
   auto* menus = new QHBoxLayout;
   menus->setSpacing(0);
-  month_->setAccessibleName(QString::fromStdString(localized("Месяц")));
-  year_->setAccessibleName(QString::fromStdString(localized("Год")));
+  setSpokenName(*month_, QString::fromStdString(localized("Месяц")));
+  setSpokenName(*year_, QString::fromStdString(localized("Год")));
   for (std::int64_t m = 1; m <= 12; ++m) month_->addItem(QString::fromStdString(monthName(m)), QVariant::fromValue(m));
   month_->setCurrentIndex(static_cast<int>(model_.month - 1));
   for (std::int64_t y : model_.years()) year_->addItem(QString::number(y), QVariant::fromValue(y));

@@ -118,7 +118,7 @@ void announce(QWidget& near, const QString& text) {
     speaker->hide();
     exposeAsNotice(*speaker);
   }
-  speaker->setAccessibleName(words);
+  setSpokenName(*speaker, words);
   if (speaker->isVisible()) {
     announceAgain(*speaker);
   } else {
@@ -129,7 +129,7 @@ void announce(QWidget& near, const QString& text) {
 void tellRefusal(QWidget& field, const QString& why) {
   const QString spoken = spokenText(why);
   if (spoken == field.accessibleDescription()) return;
-  field.setAccessibleDescription(spoken);
+  setSpokenDescription(field, spoken);
   announce(field, spoken);
 }
 

@@ -166,6 +166,14 @@ QString spokenText(std::string_view text) {
   return spokenText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+void setSpokenName(QWidget& widget, const QString& text) { widget.setAccessibleName(spokenText(text)); }
+
+void setSpokenName(QWidget& widget, std::string_view text) { widget.setAccessibleName(spokenText(text)); }
+
+void setSpokenDescription(QWidget& widget, const QString& text) { widget.setAccessibleDescription(spokenText(text)); }
+
+void setSpokenDescription(QWidget& widget, std::string_view text) { widget.setAccessibleDescription(spokenText(text)); }
+
 void nameByLabel(QWidget& field, QLabel& label) {
   installFactory();
   label.setBuddy(&field);

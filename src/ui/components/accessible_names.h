@@ -19,6 +19,15 @@ namespace quelto {
 QString spokenText(std::string_view text);
 QString spokenText(const QString& text);
 
+// Gives `widget` its accessible name or description as spokenText reads
+// `text`. Every name and description the program gives a widget is set
+// through here, so none carries the marks its visible text may hold.
+//   setSpokenName(*mark, localizedFormat("%@: Выполнено", {title}));
+void setSpokenName(QWidget& widget, const QString& text);
+void setSpokenName(QWidget& widget, std::string_view text);
+void setSpokenDescription(QWidget& widget, const QString& text);
+void setSpokenDescription(QWidget& widget, std::string_view text);
+
 // Names `field` by the visible `label` beside it: the label becomes its
 // buddy (so its mnemonic and Linux's "labelled by" relation point at the
 // field) and the label's text, without mnemonic marks, its accessible name,

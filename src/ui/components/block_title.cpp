@@ -4,6 +4,7 @@
 
 #include "domain/interface_language.h"
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/component_looks.h"
 #include "ui/components/fonts.h"
 
@@ -25,7 +26,7 @@ BlockTitle::BlockTitle(const QString& text, const QString& languageCode, QWidget
 void BlockTitle::setText(const QString& text) {
   source_ = text;
   QLabel::setText(upperCased_ ? QLocale(QString::fromStdString(appLocale())).toUpper(text) : text);
-  setAccessibleName(text);
+  setSpokenName(*this, text);
 }
 
 }  // namespace quelto

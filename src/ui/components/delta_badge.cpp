@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/readable_ink.h"
@@ -34,7 +35,7 @@ void DeltaBadge::setPoints(std::optional<std::int64_t> points) {
   look_ = deltaBadgeLook(points);
   // A badge on its own is never shown as a window of its own.
   if (parentWidget() || !look_) setVisible(look_.has_value());
-  setAccessibleName(look_ ? QString::fromStdString(look_->spokenText) : QString());
+  setSpokenName(*this, look_ ? QString::fromStdString(look_->spokenText) : QString());
   updateGeometry();
   update();
 }

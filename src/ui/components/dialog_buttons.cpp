@@ -106,7 +106,7 @@ SettingsButton::SettingsButton(AppRouter& router, QWidget* parent) : QToolButton
   setIcon(symbolIcon("gearshape", secondaryTextColor));
   setIconSize(QSize(20, 20));
   setAutoRaise(true);
-  setAccessibleName(label);
+  setSpokenName(*this, label);
   setNameTip(*this, label);
 }
 

@@ -4,6 +4,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_icon.h"
 
@@ -12,7 +13,7 @@ namespace quelto {
 MenuButton::MenuButton(std::string_view symbol, const QString& name, QWidget* parent) : QToolButton(parent) {
   setAutoRaise(true);
   setIcon(symbolIcon(symbol, Color::accent));
-  setAccessibleName(name);
+  setSpokenName(*this, name);
   setPopupMode(QToolButton::InstantPopup);
   setMenu(new QMenu(this));
 }

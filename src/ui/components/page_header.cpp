@@ -24,7 +24,7 @@ void PageHeader::addTrailing(QWidget* control) {
   row_->addWidget(control);
   auto* tool = qobject_cast<QToolButton*>(control);
   if (tool == nullptr || tool->toolButtonStyle() == Qt::ToolButtonIconOnly || tool->text().isEmpty()) return;
-  if (tool->accessibleName().isEmpty()) tool->setAccessibleName(tool->text());
+  if (tool->accessibleName().isEmpty()) setSpokenName(*tool, tool->text());
   // Shown when the words give way to the symbol; read once, as the name.
   if (tool->toolTip().isEmpty()) setNameTip(*tool, tool->text());
   worded_.push_back(tool);

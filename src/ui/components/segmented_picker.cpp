@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_style.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -79,14 +80,14 @@ class SegmentButton : public QPushButton {
 
 SegmentedPicker::SegmentedPicker(const QStringList& titles, const QString& name, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)) {
-  if (!name.isEmpty()) setAccessibleName(name);
+  if (!name.isEmpty()) setSpokenName(*this, name);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(kInset, kInset, kInset, kInset);
   row->setSpacing(kInset);
   group_->setExclusive(true);
   for (const QString& title : titles) {
     auto* segment = new SegmentButton(title, this);
-    if (!name.isEmpty()) segment->setAccessibleDescription(name);
+    if (!name.isEmpty()) setSpokenDescription(*segment, name);
     const int index = static_cast<int>(segments_.size());
     group_->addButton(segment, index);
     row->addWidget(segment, 1);

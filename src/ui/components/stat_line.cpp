@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "domain/list_text.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/fonts.h"
 #include "ui/components/word_breaking_label.h"
 
@@ -112,7 +113,7 @@ void StatLine::placeTexts() {
 }
 
 void StatLine::updateAccessibleName() {
-  setAccessibleName(title_->text() + QString::fromStdString(listSeparator()) + value_->text());
+  setSpokenName(*this, title_->text() + QString::fromStdString(listSeparator()) + value_->text());
 }
 
 }  // namespace quelto

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_icon.h"
 
@@ -48,7 +49,7 @@ StatusCheckbox::StatusCheckbox(DayCellState state, int size, std::optional<doubl
                                QWidget* parent)
     : QWidget(parent), size_(size), look_(statusCheckboxLook(state, fraction, showsPlus)) {
   setFixedSize(size, size);
-  setAccessibleName({});
+  setSpokenName(*this, QString());
 }
 
 void StatusCheckbox::setState(DayCellState state, std::optional<double> fraction, bool showsPlus) {

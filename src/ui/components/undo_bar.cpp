@@ -26,6 +26,7 @@
 #include "operations/undo_center.h"
 #include "platform/reduced_motion.h"
 #include "ui/components/accessible_events.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/symbol_label.h"
@@ -284,7 +285,7 @@ void UndoBar::refresh() {
   const QString spoken =
       undoKeyReaches() ? QString::fromStdString(localizedFormat("%@. Ctrl+Z — отменить", {entry->message}))
                        : QString::fromStdString(entry->message);
-  message_->setAccessibleName(spoken);
+  setSpokenName(*message_, spoken);
   // Each new entry is spoken: as a hidden bar shows (Qt tells of it), or
   // here when the bar was on screen (also on its way out), even when its
   // words read as before (two ticks of one habit).

@@ -486,7 +486,7 @@ void WholeValueTyping::setProblem(const QString& problem) {
   const QString previous = std::exchange(problem_, problem);
   paint();
   host_.setToolTip(problem_.isEmpty() ? toolTip_ : problem_);
-  host_.setAccessibleDescription(problem_.isEmpty() ? description_ : problem_);
+  setSpokenDescription(host_, problem_.isEmpty() ? description_ : problem_);
   if (problem_.isEmpty() && QToolTip::isVisible() && QToolTip::text() == previous) QToolTip::hideText();
   showNote();
   // Said once as it comes, after the focus that a refusing primary action
@@ -517,7 +517,7 @@ void WholeValueTyping::showNote() {
     note->setFrameShape(QFrame::Box);
     note->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The field itself reads the reason; the note is only for the eye.
-    note->setAccessibleName(QString());
+    setSpokenName(*note, QString());
     note_ = note;
   }
   note_->setText(problem_);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/readable_ink.h"
@@ -34,13 +35,13 @@ QColor goalInkColor(GoalInk ink) {
 
 Chip::Chip(ChipData data, QWidget* parent) : QWidget(parent), data_(std::move(data)) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  setAccessibleName(QString::fromStdString(data_.text));
+  setSpokenName(*this, QString::fromStdString(data_.text));
 }
 
 void Chip::setData(ChipData data) {
   if (data == data_) return;
   data_ = std::move(data);
-  setAccessibleName(QString::fromStdString(data_.text));
+  setSpokenName(*this, QString::fromStdString(data_.text));
   updateGeometry();
   update();
 }

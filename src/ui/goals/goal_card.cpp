@@ -31,7 +31,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 GoalCard::GoalCard(std::function<void()> onOpen, QWidget* parent) : QWidget(parent), onOpen_(std::move(onOpen)) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleDescription(qs(localized("Открыть цель")));
+  setSpokenDescription(*this, qs(localized("Открыть цель")));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(CardBackground::kPadding, CardBackground::kPadding, CardBackground::kPadding,
                              CardBackground::kPadding);
@@ -48,7 +48,7 @@ GoalCard::GoalCard(std::function<void()> onOpen, QWidget* parent) : QWidget(pare
   chips_->setContentsMargins(0, 0, 0, 0);
   chips_->setSpacing(6);
   pin_ = new SymbolLabel("pin.fill", Color::positive, textPixelSize(TextStyle::caption2));
-  pin_->setAccessibleName(qs(localized("Закреплена на «Сегодня»")));
+  setSpokenName(*pin_, qs(localized("Закреплена на «Сегодня»")));
   chips_->addWidget(pin_);
   chips_->addStretch(1);
   column->addWidget(chipRow);
@@ -125,7 +125,7 @@ void GoalCard::setContent(const GoalCardContent& content, const QImage& photo) {
   reward_->setText(qs(content.reward.value_or("")));
   bottom_->setVisible(hasDeadline || hasReward);
 
-  setAccessibleName(spokenText(content.title + listSeparator() + content.progressLine));
+  setSpokenName(*this, spokenText(content.title + listSeparator() + content.progressLine));
   content_ = content;
 }
 

@@ -23,6 +23,7 @@
 #include "store/goal_log.h"
 #include "store/goal_step.h"
 #include "store/goal_tracker.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
@@ -203,7 +204,7 @@ void GoalDetailView::buildPage() {
   backButton_ = new QToolButton;
   backButton_->setIcon(symbolIcon("chevron.backward", Color::accent));
   backButton_->setAutoRaise(true);
-  backButton_->setAccessibleName(qs(localized("Назад")));
+  setSpokenName(*backButton_, qs(localized("Назад")));
   backButton_->hide();
   markBackButton(*backButton_);
   toolbar->addWidget(backButton_);
@@ -257,7 +258,7 @@ void GoalDetailView::buildPage() {
   statusLayout->addWidget(statusTitle);
   statusLayout->addStretch(1);
   statusPicker_ = new QComboBox;
-  statusPicker_->setAccessibleName(qs(localized("Статус")));
+  setSpokenName(*statusPicker_, qs(localized("Статус")));
   for (const auto& option : statusOptions()) {
     statusPicker_->addItem(symbolIcon(goalStatusSymbol(option.value.rawValue()), primaryTextColor), qs(option.title),
                            static_cast<int>(option.value));
@@ -366,7 +367,7 @@ QWidget* GoalDetailView::buildResultSummary() {
   sphereChip_ = new Chip({});
   kindChip_ = new Chip({});
   pinMark_ = new SymbolLabel("pin.fill", Color::positive, textPixelSize(TextStyle::caption));
-  pinMark_->setAccessibleName(qs(localized("Закреплена на «Сегодня»")));
+  setSpokenName(*pinMark_, qs(localized("Закреплена на «Сегодня»")));
   stack->addWidget(rowOf({sphereChip_, kindChip_, pinMark_}, 6));
   // The goal's name may be one word wider than the page: broken inside it.
   title_ = new WordBreakingLabel;
@@ -465,7 +466,7 @@ void GoalDetailView::updateResult() {
   const auto caption = goal.visibleCaption();
   caption_->setVisible(caption.has_value());
   caption_->setText(qs(caption.value_or("")));
-  if (caption) caption_->setAccessibleName(qs(localizedFormat("Моя подпись: %@", {*caption})));
+  if (caption) setSpokenName(*caption_, qs(localizedFormat("Моя подпись: %@", {*caption})));
   details_->setVisible(!goal.details().empty());
   details_->setText(qs(goal.details()));
 

@@ -10,6 +10,7 @@
 #include "operations/held_record.h"
 #include "operations/save_path.h"
 #include "store/goal.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/fonts.h"
 
 namespace quelto {
@@ -18,7 +19,7 @@ GoalNotesField::GoalNotesField(std::shared_ptr<Goal> goal, ModelContext& context
                                QWidget* parent)
     : QPlainTextEdit(parent), goal_(std::move(goal)), context_(context), services_(services) {
   setPlaceholderText(QString::fromStdString(localized("Мысли, идеи, препятствия")));
-  setAccessibleName(QString::fromStdString(localized("Заметки")));
+  setSpokenName(*this, QString::fromStdString(localized("Заметки")));
   setFont(textFont(TextStyle::body));
   setFrameShape(QFrame::NoFrame);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 
 namespace quelto {
@@ -43,7 +44,7 @@ GoalPhotoView::GoalPhotoView(int height, double cornerRadius, double borderOpaci
     : QWidget(parent), cornerRadius_(cornerRadius), borderOpacity_(borderOpacity) {
   setFixedHeight(height);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  setAccessibleName({});
+  setSpokenName(*this, QString());
   hide();
 }
 

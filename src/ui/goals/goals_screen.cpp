@@ -19,6 +19,7 @@
 #include "platform/notification_center.h"
 #include "store/goal.h"
 #include "ui/components/accessible_events.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
 #include "ui/components/button_ink.h"
@@ -126,7 +127,7 @@ GoalsScreen::GoalsScreen(ModelContext& context, DataServices& services, UndoCent
   listView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   listView_->setFrameShape(QFrame::NoFrame);
   listView_->setMouseTracking(true);
-  listView_->setAccessibleName(qs(localized("Цели")));
+  setSpokenName(*listView_, qs(localized("Цели")));
   listView_->viewport()->setAutoFillBackground(false);
   connect(listView_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
     // While rows come and go the selection model moves its current row to a
@@ -189,7 +190,11 @@ QWidget* GoalsScreen::buildToolbar() {
   auto* bar = new PageHeader(router_, qs(localized("Цели")));
   auto* add = addGoalButton([this] { model_.startAdding(); });
   add->setObjectName(QStringLiteral("goals-add"));
-  add->setToolTip(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N).toString(QKeySequence::NativeText));
+  const QString keys = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N).toString(QKeySequence::NativeText);
+  add->setToolTip(keys);
+  // Qt reads a tool tip as the description; in a right-to-left language the
+  // keys' text holds direction marks.
+  setSpokenDescription(*add, keys);
   bar->addTrailing(add);
   return bar;
 }

@@ -10,6 +10,7 @@
 #include "domain/localization.h"
 #include "mascot/tovi_settings.h"
 #include "platform/settings.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_router.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_background.h"
@@ -125,8 +126,8 @@ class SphereRow : public QWidget {
     toggle_->setIcon(shown ? QIcon() : symbolIcon("sparkle", [] {
       return readableInk(withOpacity(Color::accent(), 0.45), Color::cardFill(), 3.0);
     }));
-    toggle_->setAccessibleName(qs(localized(shown ? "Скрыть Тови" : "Показать Тови")));
-    toggle_->setAccessibleDescription(qs(group_.title));
+    setSpokenName(*toggle_, qs(localized(shown ? "Скрыть Тови" : "Показать Тови")));
+    setSpokenDescription(*toggle_, qs(group_.title));
   }
   QToolButton* toggle() const { return toggle_; }
   int titleWidth() const { return title_->fontMetrics().horizontalAdvance(title_->text()); }

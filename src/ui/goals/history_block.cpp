@@ -107,8 +107,8 @@ void LogRow::setContent(const LogRowContent& content) {
     value_->setInk(primaryTextColor);
   }
   setCursor(content.fromHealth ? Qt::ArrowCursor : Qt::PointingHandCursor);
-  setAccessibleName(qs(content.dayText + listSeparator() + content.valueText));
-  setAccessibleDescription(qs(localized(content.fromHealth ? "Значение из «Здоровья», здесь не изменяется"
+  setSpokenName(*this, qs(content.dayText + listSeparator() + content.valueText));
+  setSpokenDescription(*this, qs(localized(content.fromHealth ? "Значение из «Здоровья», здесь не изменяется"
                                                            : "Исправить запись")));
   content_ = content;
 }

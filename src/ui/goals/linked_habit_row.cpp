@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/habit_badge.h"
@@ -78,8 +79,8 @@ void LinkedHabitRow::setContent(const LinkedHabitRowContent& content) {
     cells_[i]->setState(content.strip[i].state, content.strip[i].fraction, false);
   }
   strip_->setVisible(!content.strip.empty());
-  strip_->setAccessibleName(qs(content.stripLabel));
-  setAccessibleName(qs(content.title + " · " + content.todayText));
+  setSpokenName(*strip_, qs(content.stripLabel));
+  setSpokenName(*this, qs(content.title + " · " + content.todayText));
   content_ = content;
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "domain/list_text.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -33,7 +34,7 @@ QWidget* milestoneRow(const MilestoneRowContent& content) {
   auto* when = new InkLabel(qs(content.when), secondaryTextColor);
   when->setFont(textFont(TextStyle::caption));
   layout->addWidget(when);
-  row->setAccessibleName(qs(content.text + listSeparator() + content.when));
+  setSpokenName(*row, qs(content.text + listSeparator() + content.when));
   return row;
 }
 

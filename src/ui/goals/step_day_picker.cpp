@@ -9,6 +9,7 @@
 #include "operations/held_record.h"
 #include "operations/save_path.h"
 #include "store/goal_step.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_locale_date.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -55,7 +56,7 @@ StepDayPicker::StepDayPicker(std::shared_ptr<GoalStep> step, LocalDate today, st
 
   auto* section = new CardSection;
   calendar_ = new QCalendarWidget;
-  calendar_->setAccessibleName(qs(localized("День")));
+  setSpokenName(*calendar_, qs(localized("День")));
   // A dialog is a window of its own and takes no locale from the main one.
   calendar_->setLocale(appQtLocale());
   if (firstWeekday >= 1 && firstWeekday <= 7) calendar_->setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(firstWeekday));

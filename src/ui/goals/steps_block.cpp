@@ -98,13 +98,13 @@ StepRow::StepRow(StepsBlockModel& model, const Uuid& id, QWidget* parent) : QWid
 void StepRow::setContent(const StepRowContent& content) {
   box_->setState(content.done ? DayCellState::done : DayCellState::pending);
   const QString state = qs(localized(content.done ? "Выполнен" : "Не выполнен"));
-  check_->setAccessibleName(qs(content.title));
-  check_->setAccessibleDescription(state);
+  setSpokenName(*check_, qs(content.title));
+  setSpokenDescription(*check_, state);
   // A click gives the row itself the focus: it is read as its step.
-  setAccessibleName(qs(content.title));
-  setAccessibleDescription(state);
+  setSpokenName(*this, qs(content.title));
+  setSpokenDescription(*this, state);
   // Every step has this button: its description says whose it is.
-  menuButton_->setAccessibleDescription(qs(content.title));
+  setSpokenDescription(*menuButton_, qs(content.title));
   QFont font = textFont(TextStyle::body);
   font.setStrikeOut(content.done);
   title_->setFont(font);
@@ -200,7 +200,7 @@ void StepsBlock::refresh() {
   footer_->setText(qs(model_.footer()));
   field_->setPlaceholderText(qs(model_.placeholder()));
   // The block's title is the field's only label: a new step joins the block.
-  field_->setAccessibleName(spokenText(header_->text()));
+  setSpokenName(*field_, spokenText(header_->text()));
   // The field is never recreated; its text follows the page's only when it differs.
   if (field_->text().toStdString() != model_.page().newStep) field_->setText(qs(model_.page().newStep));
   add_->setEnabled(StepsBlockModel::canAdd(model_.page().newStep));

@@ -140,7 +140,7 @@ QWidget* HabitEditorDialog::titleSection() {
   title_->setPlaceholderText(qt(localized("Название, например «Спорт 30 минут»")));
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   title_->setFrame(false);
-  title_->setAccessibleName(qt(localized("Название")));
+  setSpokenName(*title_, qt(localized("Название")));
   connect(title_, &QLineEdit::textEdited, this, [this](const QString& value) {
     model_.title = text(value);
     sync();
@@ -148,7 +148,7 @@ QWidget* HabitEditorDialog::titleSection() {
   section->addRow(title_);
   details_ = new QPlainTextEdit;
   details_->setPlaceholderText(qt(localized("Описание (необязательно)")));
-  details_->setAccessibleName(qt(localized("Описание")));
+  setSpokenName(*details_, qt(localized("Описание")));
   details_->setMaximumHeight(QFontMetrics(details_->font()).lineSpacing() * 4 + 12);
   details_->setFrameShape(QFrame::NoFrame);
   connect(details_, &QPlainTextEdit::textChanged, this, [this] { model_.details = text(details_->toPlainText()); });
@@ -193,7 +193,7 @@ QWidget* HabitEditorDialog::kindSection() {
   unit_ = new QLineEdit;
   unit_->setObjectName(QStringLiteral("habitUnit"));
   unit_->setPlaceholderText(qt(localized("Единица, например «стаканов» (необязательно)")));
-  unit_->setAccessibleName(qt(localized("Единица")));
+  setSpokenName(*unit_, qt(localized("Единица")));
   limitToUnitLength(unit_);
   connect(unit_, &QLineEdit::textEdited, this, [this](const QString& value) {
     model_.unitText = text(value);
@@ -230,12 +230,12 @@ QWidget* HabitEditorDialog::healthSection() {
   healthRow_ = new LabelledRow(qt(localized("Из «Здоровья»")), healthTitle_);
   healthSymbol_ = new SymbolLabel("heart.text.square", Color::negative, textPixelSize(TextStyle::body));
   static_cast<QHBoxLayout*>(healthRow_->layout())->insertWidget(0, healthSymbol_);
-  healthRow_->setAccessibleDescription(qt(localized("Здесь не обновляется")));
+  setSpokenDescription(*healthRow_, qt(localized("Здесь не обновляется")));
   health_->addRow(healthRow_);
   manual_ = new QPushButton(symbolIcon("hand.tap", [] { return Color::accent(); }),
                             qt(localized("Перейти на ручной ввод")));
   manual_->setFlat(true);
-  manual_->setAccessibleDescription(
+  setSpokenDescription(*manual_, 
       qt(localized("Привычка перестанет заполняться из «Здоровья». Прежние записи останутся.")));
   connect(manual_, &QPushButton::clicked, this, [this] {
     model_.healthMetric.clear();
@@ -284,7 +284,7 @@ QWidget* HabitEditorDialog::scheduleSection(std::int64_t firstWeekday) {
   section->addRow(new LabelledRow(qt(localized("Дата начала")), start_));
   effective_ = dateField();
   effective_->setObjectName(QStringLiteral("habitEffective"));
-  effective_->setAccessibleDescription(qt(localized("С этой даты действуют и новое расписание, и новая норма.")));
+  setSpokenDescription(*effective_, qt(localized("С этой даты действуют и новое расписание, и новая норма.")));
   connect(effective_, &QDateEdit::dateChanged, this, [this](const QDate& date) {
     model_.effectiveDate = fromQDate(date);
     sync();
@@ -341,7 +341,7 @@ QWidget* HabitEditorDialog::appearanceSections() {
   category_->setObjectName(QStringLiteral("habitCategory"));
   category_->setPlaceholderText(qt(localized("Без категории")));
   limitToTitleLength(category_);
-  category_->setAccessibleName(qt(localized("Категория")));
+  setSpokenName(*category_, qt(localized("Категория")));
   connect(category_, &QLineEdit::textEdited, this, [this](const QString& value) {
     model_.category = text(value);
     sync();

@@ -11,6 +11,7 @@
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/grid_keys.h"
@@ -49,7 +50,7 @@ class Swatch : public QAbstractButton {
     setCheckable(true);
     setFixedSize(36, 36);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(qt(title(color)));
+    setSpokenName(*this, qt(title(color)));
   }
 
  protected:
@@ -104,7 +105,7 @@ void ChipRows::setChips(const std::vector<std::string>& texts, const std::string
       chip->setText(chip->fontMetrics().elidedText(whole, Qt::ElideRight, 16 * chip->fontMetrics().averageCharWidth()));
       if (chip->text() != whole) {
         chip->setToolTip(whole);
-        chip->setAccessibleName(whole);
+        setSpokenName(*chip, whole);
       }
       chip->setMinimumHeight(28);
       connect(chip, &QPushButton::clicked, this, [this, text = texts_[i]] { onChoose_(text); });
@@ -164,7 +165,7 @@ IconGrid::IconGrid(std::vector<std::string> offered, std::function<void(const st
     button->setFixedSize(40, 40);
     button->setIconSize(QSize(22, 22));
     button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(qt(localizedFormat("Значок %lld из %lld", {static_cast<std::int64_t>(i + 1),
+    setSpokenName(*button, qt(localizedFormat("Значок %lld из %lld", {static_cast<std::int64_t>(i + 1),
                                                                         static_cast<std::int64_t>(icons.size())})));
     connect(button, &QToolButton::clicked, this, [onChoose, icon = icons[i]] { onChoose(icon); });
     grid->addWidget(button, static_cast<int>(i / kIconsPerRow), static_cast<int>(i % kIconsPerRow), Qt::AlignCenter);
@@ -211,7 +212,7 @@ WeekdayPicker::WeekdayPicker(std::int64_t firstWeekday, std::function<void(std::
     button->setMinimumHeight(36);
     button->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
     button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(qt(weekdayFullName(day)));
+    setSpokenName(*button, qt(weekdayFullName(day)));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(button, &QPushButton::clicked, this, [onToggle, day] { onToggle(day); });
     row->addWidget(button);

@@ -76,7 +76,7 @@ class ObligationButton : public QAbstractButton {
     title_->setText(qs(row.title));
     detail_->setText(qs(row.detail));
     setEnabled(row.enabled);
-    setAccessibleName(qs(row.title + listSeparator() + row.detail));
+    setSpokenName(*this, qs(row.title + listSeparator() + row.detail));
   }
 
  protected:
@@ -130,7 +130,7 @@ void HabitHistoryView::buildPage() {
     back->setObjectName(QStringLiteral("historyBack"));
     back->setIcon(symbolIcon("chevron.backward", Color::accent));
     back->setAutoRaise(true);
-    back->setAccessibleName(qs(localized("Назад")));
+    setSpokenName(*back, qs(localized("Назад")));
     setNameTip(*back, back->accessibleName());
     connect(back, &QToolButton::clicked, this, [this] { callbacks_.onBack(); });
     markBackButton(*back);

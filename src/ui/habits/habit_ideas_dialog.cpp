@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -59,7 +60,7 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("ideaSearch"));
   search_->setPlaceholderText(qt(localized("Поиск по названию")));
-  search_->setAccessibleName(qt(localized("Поиск")));
+  setSpokenName(*search_, qt(localized("Поиск")));
   search_->setClearButtonEnabled(true);
   search_->addAction(symbolIcon("magnifyingglass", Color::mutedInk), QLineEdit::LeadingPosition);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -80,7 +81,7 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
     chip->setObjectName(QStringLiteral("categoryChip"));
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFont(textFont(TextStyle::subheadline, QFont::Medium));
-    chip->setAccessibleDescription(qt(localized("Прокрутит список к этой категории")));
+    setSpokenDescription(*chip, qt(localized("Прокрутит список к этой категории")));
     connect(chip, &QPushButton::clicked, this, [this, category] { scrollToCategory(category); });
     chips->addWidget(chip, index / 4, index % 4);
     ++index;
@@ -135,8 +136,8 @@ QWidget* HabitIdeasDialog::row(const HabitPreset& idea) {
   button->setObjectName(QStringLiteral("ideaRow"));
   button->setProperty("ideaID", qt(idea.id));
   // Read after the title: the schedule with the weekdays named in full.
-  button->setAccessibleName(qt(idea.title));
-  button->setAccessibleDescription(qt(habitIdeaSummaryText(idea, true)));
+  setSpokenName(*button, qt(idea.title));
+  setSpokenDescription(*button, qt(habitIdeaSummaryText(idea, true)));
   button->setToolTip(qt(localized("Откроет новую привычку с этими настройками")));
   auto* layout = new QHBoxLayout(button);
   layout->setContentsMargins(4, 6, 4, 6);

@@ -12,6 +12,7 @@
 #include "domain/localization.h"
 #include "domain/schedule_texts.h"
 #include "store/habit.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -63,12 +64,12 @@ class MonthDayCell : public QAbstractButton {
     } else {
       unsetCursor();
     }
-    setAccessibleName(QString::fromStdString(cachedDateText(cell.day, "dMMMM")));
+    setSpokenName(*this, QString::fromStdString(cachedDateText(cell.day, "dMMMM")));
     std::string value = title(cell.state);
     if (habit.measureRaw() == "atLeast" || habit.measureRaw() == "atMost") {
       value += listSeparator() + habit.quantity(cell.day).limitStatusText(cell.amount);
     }
-    setAccessibleDescription(QString::fromStdString(value));
+    setSpokenDescription(*this, QString::fromStdString(value));
   }
 
  protected:

@@ -9,6 +9,7 @@
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -117,7 +118,7 @@ void HabitReminderSection::sync(Cadence cadence, std::int64_t weeklyTarget) {
       auto* time = new QTimeEdit(widget);
       time->setObjectName(QStringLiteral("reminderTime"));
       useAppLocale(*time);
-      time->setAccessibleName(qt(localized("Время напоминания")));
+      setSpokenName(*time, qt(localized("Время напоминания")));
       connect(time, &QTimeEdit::timeChanged, this, [this, id = row.id](const QTime& value) {
         model_.setMinutes(id, value.hour() * 60 + value.minute());
         changed();
@@ -142,7 +143,7 @@ void HabitReminderSection::sync(Cadence cadence, std::int64_t weeklyTarget) {
     }
     auto* remove = widget->findChild<QPushButton*>();
     remove->setVisible(model_.canDelete());
-    remove->setAccessibleName(qt(localized("Удалить время ") + timeOfDayText(row.minutes)));
+    setSpokenName(*remove, qt(localized("Удалить время ") + timeOfDayText(row.minutes)));
     kept.emplace(row.id, widget);
   }
   for (auto& [id, widget] : rowWidgets_) widget->deleteLater();

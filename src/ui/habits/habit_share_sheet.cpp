@@ -13,6 +13,7 @@
 #include "domain/language_direction.h"
 #include "domain/localization.h"
 #include "store/habit.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -49,7 +50,7 @@ HabitShareSheet::HabitShareSheet(std::shared_ptr<Habit> habit, StatsEngine engin
   preview_ = new QLabel;
   preview_->setFixedSize(static_cast<int>(HabitShareCard::kWidth * kPreviewScale),
                          static_cast<int>(HabitShareCard::kHeight * kPreviewScale));
-  preview_->setAccessibleName(qs(localized("Картинка прогресса")));
+  setSpokenName(*preview_, qs(localized("Картинка прогресса")));
   content->addWidget(preview_, 0, Qt::AlignHCenter);
   hide_ = new QCheckBox(qs(localized("Скрыть название привычки")));
   auto* hideRow = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -170,7 +171,7 @@ HabitYearGrid::HabitYearGrid(QWidget* parent) : QWidget(parent) {
   scroll_->setWidgetResizable(false);
   scroll_->viewport()->setAutoFillBackground(false);
   tiles_ = new YearStrip;
-  tiles_->setAccessibleName(QString::fromStdString(localized("Год по дням")));
+  setSpokenName(*tiles_, QString::fromStdString(localized("Год по дням")));
   scroll_->setWidget(tiles_);
   // The strip lies on the card's fill (the scroll area would paint its own).
   tiles_->setAutoFillBackground(false);
@@ -195,7 +196,7 @@ HabitYearGrid::HabitYearGrid(QWidget* parent) : QWidget(parent) {
 void HabitYearGrid::showYear(const HistoryYear& year, HabitColor color) {
   year_ = year;
   tiles_->show(year_, color);
-  tiles_->setAccessibleDescription(QString::fromStdString(year_.summary));
+  setSpokenDescription(*tiles_, QString::fromStdString(year_.summary));
   scroll_->setFixedHeight(tiles_->height());
   summary_->setText(QString::fromStdString(year_.summary));
   legend_->show(year_.legend, color);

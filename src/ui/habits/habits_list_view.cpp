@@ -66,7 +66,7 @@ HabitsListView::HabitsListView(ModelContext& context, DataServices& services, To
     back->setObjectName(QStringLiteral("habitsListBack"));
     back->setIcon(symbolIcon("chevron.backward", Color::accent));
     back->setAutoRaise(true);
-    back->setAccessibleName(qs(localized("Назад")));
+    setSpokenName(*back, qs(localized("Назад")));
     back->setToolTip(back->accessibleName());
     connect(back, &QToolButton::clicked, this, [this] { callbacks_.onBack(); });
     markBackButton(*back);

@@ -24,7 +24,7 @@ MonthSwitcher::MonthSwitcher(std::function<void(LocalDate)> onChange, QWidget* p
     b->setFixedSize(36, 36);
     b->setIcon(symbolIcon(symbol, Color::accent, SymbolWeight::semibold));
     b->setIconSize(QSize(18, 18));
-    b->setAccessibleName(QString::fromStdString(localized(name)));
+    setSpokenName(*b, QString::fromStdString(localized(name)));
     setNameTip(*b, b->accessibleName());
     connect(b, &QToolButton::clicked, this, [this, delta] { step(delta); });
     return b;

@@ -19,6 +19,7 @@
 #include "store/habit.h"
 #include "store/model_context.h"
 #include "store/tracker_log.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -88,8 +89,8 @@ class ChoiceRow : public QFrame {
     column->setSpacing(1);
     column->addWidget(label(hint.actionText(), TextStyle::footnote, QFont::DemiBold));
     column->addWidget(label(hintGoalLine(hint), TextStyle::caption2, QFont::Normal, secondaryTextColor));
-    setAccessibleName(qs(hint.actionText()));
-    setAccessibleDescription(qs(localized("Сделать это действие фокусом на сегодня. План и сроки не изменятся")));
+    setSpokenName(*this, qs(hint.actionText()));
+    setSpokenDescription(*this, qs(localized("Сделать это действие фокусом на сегодня. План и сроки не изменятся")));
   }
 
  protected:
@@ -217,7 +218,7 @@ void CategoryToviCard::rebuild() {
     block->addWidget(label(m.nextGoalLine, TextStyle::footnote, QFont::Normal, secondaryTextColor));
     auto* open = borderedButton(localized("Открыть"), "arrow.up.right");
     open->setObjectName(QStringLiteral("cardOpenGoal"));
-    open->setAccessibleDescription(qs(m.openHint));
+    setSpokenDescription(*open, qs(m.openHint));
     onClick(open, [this] { openNext(); });
     block->addWidget(open, 0, Qt::AlignLeft);
   } else {
@@ -241,7 +242,7 @@ void CategoryToviCard::rebuild() {
     const auto toggle = [this, &m] {
       auto* button = plainButton(m.toggleText, Color::highlight, m.toggleSymbol);
       button->setObjectName(QStringLiteral("cardChooserToggle"));
-      button->setAccessibleDescription(
+      setSpokenDescription(*button, 
           qs(localized("Необязательно. Вы сами решаете, какое действие небольшое")));
       onClick(button, [this] { toggleChooser(); });
       return button;
@@ -295,7 +296,7 @@ void CategoryToviCard::rebuild() {
 
   auto* hide = plainButton(localized("Скрыть Тови"), secondaryTextColor);
   hide->setObjectName(QStringLiteral("cardHideTovi"));
-  hide->setAccessibleDescription(qs(localized("Спрятать Тови в этой категории")));
+  setSpokenDescription(*hide, qs(localized("Спрятать Тови в этой категории")));
   onClick(hide, [this] {
     if (actions_.onHide) actions_.onHide();
   });

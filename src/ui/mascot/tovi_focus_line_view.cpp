@@ -6,6 +6,7 @@
 
 #include "domain/localization.h"
 #include "mascot/tovi_center.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/button_ink.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -36,7 +37,7 @@ ToviFocusLineView::ToviFocusLineView(ToviCenter& center, std::function<FocusStat
   clear->setFont(textFont(TextStyle::footnote));
   clear->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 4px; }"));
   setButtonInk(clear, secondaryTextColor);
-  clear->setAccessibleDescription(QString::fromStdString(localized("Убрать выбранное действие на сегодня")));
+  setSpokenDescription(*clear, QString::fromStdString(localized("Убрать выбранное действие на сегодня")));
   onClick(clear, [this] { clearFocus(); });
   row->addWidget(clear, 0, Qt::AlignVCenter);
 
@@ -54,7 +55,7 @@ void ToviFocusLineView::reevaluate() {
   if (model_.visible) {
     symbol_->setSymbol(model_.symbol);
     text_->setText(QString::fromStdString(model_.text));
-    setAccessibleName(QString::fromStdString(model_.text));
+    setSpokenName(*this, QString::fromStdString(model_.text));
   }
   // Shown only inside a parent: a line without one would open as a window.
   if (!model_.visible) {

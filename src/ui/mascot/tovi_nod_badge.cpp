@@ -125,7 +125,7 @@ void ToviNodBadge::refreshIcon() {
   icon_->setCalm(done_);
   // Read as the scene the glyph stands for: a nod, the finished day or waiting.
   const ToviScene scene = awake ? ToviScene::nod : done_ ? ToviScene::stampDiary : ToviScene::idle;
-  setAccessibleName(spokenText(localizedFormat("Тови: %@", {title(scene)})));
+  setSpokenName(*this, spokenText(localizedFormat("Тови: %@", {title(scene)})));
 }
 
 void ToviNodBadge::refreshEnabled() {

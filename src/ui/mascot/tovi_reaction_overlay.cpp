@@ -20,6 +20,7 @@
 #include "platform/reduced_motion.h"
 #include "platform/settings.h"
 #include "ui/components/accessible_events.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
@@ -89,7 +90,7 @@ ToviReactionOverlay::ToviReactionOverlay(ToviCenter& center, Settings& settings,
   close->setIcon(symbolIcon("xmark", secondaryTextColor, SymbolWeight::bold));
   close->setAutoRaise(true);
   close->setFixedSize(32, 32);
-  close->setAccessibleName(qs(localized("Скрыть")));
+  setSpokenName(*close, qs(localized("Скрыть")));
   connect(close, &QToolButton::clicked, this, [this] { dismiss(); });
   row_->addWidget(close, 0, Qt::AlignVCenter);
 
@@ -149,8 +150,8 @@ void ToviReactionOverlay::apply(const ReactionCardModel& card, bool entering) {
   if (!card.detail.empty()) spoken += QStringLiteral(". ") + qs(card.detail);
   if (card.trophyLine) spoken += QStringLiteral(". ") + qs(*card.trophyLine);
   const bool newWords = accessibleName() != spoken;
-  setAccessibleName(spoken);
-  setAccessibleDescription(qs(localized("Скрыть")));
+  setSpokenName(*this, spoken);
+  setSpokenDescription(*this, qs(localized("Скрыть")));
   placeOnParent();
   const bool onScreen = isVisible();
   if (entering || !onScreen) {

@@ -9,6 +9,7 @@
 #include "domain/localization.h"
 #include "mascot/tovi_center.h"
 #include "platform/clock.h"
+#include "ui/components/accessible_names.h"
 #include "ui/mascot/tovi_body.h"
 #include "platform/reduced_motion.h"
 
@@ -134,7 +135,7 @@ void ToviView::renderFrame(QPainter& painter, double width, double height) const
 }
 
 void ToviView::changed() {
-  setAccessibleName(QString::fromStdString(localizedFormat("Тови: %@", {title(scene_)})));
+  setSpokenName(*this, QString::fromStdString(localizedFormat("Тови: %@", {title(scene_)})));
   // Never closer than the interval: 1/12 s asleep is 84 ms, not 83.
   timer_->setInterval(static_cast<int>(std::ceil(frameInterval(scene_) * 1000 - 1e-6)));
   if (plays() && isVisible()) {

@@ -7,6 +7,7 @@
 #include "domain/localization.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -41,7 +42,7 @@ QWidget* streakRow(const TrophyStreakRow& row) {
   texts->addWidget(label(row.currentText, TextStyle::caption, QFont::Normal, secondaryTextColor));
   texts->addWidget(label(row.bestText, TextStyle::caption, QFont::Normal, secondaryTextColor));
   line->addLayout(texts, 1);
-  widget->setAccessibleName(qs(row.title + ". " + row.currentText + ". " + row.bestText));
+  setSpokenName(*widget, qs(row.title + ". " + row.currentText + ". " + row.bestText));
   return widget;
 }
 
@@ -62,7 +63,7 @@ QWidget* recordRow(const TrophyRecordRow& row) {
   auto* day = label(row.day, TextStyle::caption, QFont::Normal, secondaryTextColor);
   day->setWordWrap(false);
   line->addWidget(day, 0, Qt::AlignVCenter);
-  widget->setAccessibleName(qs(row.title + ". " + row.detail + ". " + row.day));
+  setSpokenName(*widget, qs(row.title + ". " + row.detail + ". " + row.day));
   return widget;
 }
 
@@ -72,7 +73,7 @@ TrophiesView::TrophiesView(ModelContext& context, std::function<StatsEngine()> e
                            NotificationCenter* notifications, QWidget* parent)
     : QWidget(parent), context_(context), engine_(std::move(engine)) {
   setObjectName(QStringLiteral("trophiesPage"));
-  setAccessibleName(qs(localized("Трофеи")));
+  setSpokenName(*this, qs(localized("Трофеи")));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(this);

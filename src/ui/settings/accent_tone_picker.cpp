@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/appearance_store.h"
 #include "ui/components/colors.h"
 
@@ -32,7 +33,7 @@ class Swatch : public QAbstractButton {
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(kTarget, kTarget);
-    setAccessibleName(QString::fromStdString(title(tone)));
+    setSpokenName(*this, QString::fromStdString(title(tone)));
   }
 
   AccentTone tone() const { return tone_; }

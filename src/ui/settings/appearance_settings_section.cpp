@@ -91,7 +91,7 @@ AppearanceSettingsSection::AppearanceSettingsSection(Settings& settings, QWidget
   line->addWidget(startTab_);
   line->addWidget(new SymbolLabel("chevron.forward", Color::mutedInk, 12));
   order->setMinimumHeight(36);
-  order->setAccessibleName(text("Порядок вкладок"));
+  setSpokenName(*order, text("Порядок вкладок"));
   connect(order, &QPushButton::clicked, this, &AppearanceSettingsSection::tabOrderRequested);
   addRow(order);
   setFooter(footer);

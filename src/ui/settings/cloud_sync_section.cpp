@@ -15,6 +15,7 @@
 #include "domain/localization.h"
 #include "platform/file_io.h"
 #include "store/cloud_sync.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/file_dialogs.h"
@@ -35,7 +36,7 @@ CloudBackupRow::CloudBackupRow(std::filesystem::path copy, QWidget* parent)
   setIcon(symbolIcon("externaldrive.badge.checkmark", Color::accent));
   setText(localText("Сохранить копию, сделанную перед первой синхронизацией"));
   setToolTip(localText("Резервная копия ваших данных, какими они были до первой синхронизации"));
-  setAccessibleDescription(toolTip());
+  setSpokenDescription(*this, toolTip());
   setFlat(true);
   setAutoDefault(false);
   setCursor(Qt::PointingHandCursor);

@@ -12,6 +12,7 @@
 #include "operations/data_services.h"
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/word_breaking_label.h"
 
@@ -57,13 +58,13 @@ QWidget* CommandsSettingsSection::makeRow(const std::string& line) {
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->setObjectName(QStringLiteral("commandLine"));
   const QString example = QString::fromStdString(localizedFormat("Пример команды: %@", {line}));
-  row->setAccessibleName(example);
+  setSpokenName(*row, example);
   layout->addWidget(label, 1);
   auto* copy = new QPushButton(QString::fromStdString(localized("Скопировать")));
   copy->setAutoDefault(false);
   copy->setObjectName(QStringLiteral("copyCommand"));
   // Every line has this button: its description says which line it copies.
-  copy->setAccessibleDescription(example);
+  setSpokenDescription(*copy, example);
   const QString plain = QString::fromStdString(line);
   connect(copy, &QPushButton::clicked, this, [plain] { QGuiApplication::clipboard()->setText(plain); });
   layout->addWidget(copy);

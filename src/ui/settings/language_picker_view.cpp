@@ -8,6 +8,7 @@
 
 #include "domain/interface_language.h"
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -32,7 +33,7 @@ class FollowSystemRow : public QAbstractButton {
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const QString label = uiText("Как в системе");
-    setAccessibleName(label);
+    setSpokenName(*this, label);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
@@ -69,7 +70,7 @@ LanguagePickerView::LanguagePickerView(QWidget* parent) : QDialog(parent) {
   searchField_ = searchBox->field();
   searchField_->setPlaceholderText(uiText("Поиск"));
   // The search finds a language: named by the sheet's title.
-  searchField_->setAccessibleName(uiText("Язык интерфейса"));
+  setSpokenName(*searchField_, uiText("Язык интерфейса"));
   column->addWidget(searchBox);
   connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& query) {
     model_.setQuery(query.toStdString());

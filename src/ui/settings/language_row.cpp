@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "domain/language_direction.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_label.h"
@@ -18,7 +19,7 @@ LanguageRow::LanguageRow(const LanguageList::Item& item, bool selected, QWidget*
   setFocusPolicy(Qt::TabFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   const QString native = QString::fromStdString(item.native);
-  setAccessibleName(native);
+  setSpokenName(*this, native);
   setCheckable(false);
 
   auto* row = new QHBoxLayout(this);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -135,7 +136,7 @@ void LanguageWelcome::applyTexts() {
   subtitle_->setText(qs(texts.subtitle));
   searchField_->setPlaceholderText(qs(texts.searchPlaceholder));
   // The search finds a language among those listed under the heading.
-  searchField_->setAccessibleName(qs(texts.title));
+  setSpokenName(*searchField_, qs(texts.title));
   confirm_->setText(qs(texts.confirm));
   setLayoutDirection(model_.rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/symbol_label.h"
 #include "ui/settings/news_links.h"
@@ -18,7 +19,7 @@ LinkRow::LinkRow(const QString& title, std::string_view symbol, std::function<st
   setFlat(true);
   setAutoDefault(false);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleName(title);
+  setSpokenName(*this, title);
   setMinimumHeight(36);
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(0, 6, 0, 6);

@@ -11,6 +11,7 @@
 
 #include "domain/localization.h"
 #include "operations/data_services.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
@@ -83,8 +84,8 @@ NewsBanner::NewsBanner(Settings& settings, QWidget* parent) : QWidget(parent), s
   // The whole label opens the channel: the disc, the two lines and the arrow.
   auto* open = new BannerLink;
   open->setObjectName(QStringLiteral("newsBannerOpen"));
-  open->setAccessibleName(text("Новости"));
-  open->setAccessibleDescription(text("Обновления и советы — в нашем канале в Telegram"));
+  setSpokenName(*open, text("Новости"));
+  setSpokenDescription(*open, text("Обновления и советы — в нашем канале в Telegram"));
   auto* label = new QHBoxLayout(open);
   label->setContentsMargins(0, 0, 0, 0);
   label->setSpacing(12);
@@ -119,7 +120,7 @@ NewsBanner::NewsBanner(Settings& settings, QWidget* parent) : QWidget(parent), s
   closeButton->setIcon(symbolIcon("xmark", secondaryTextColor, SymbolWeight::semibold));
   closeButton->setIconSize(QSize(textPixelSize(TextStyle::footnote), textPixelSize(TextStyle::footnote)));
   closeButton->setFixedSize(32, 32);
-  closeButton->setAccessibleName(text("Скрыть плашку «Новости»"));
+  setSpokenName(*closeButton, text("Скрыть плашку «Новости»"));
   connect(closeButton, &QToolButton::clicked, this, &NewsBanner::dismiss);
   line->addWidget(closeButton, 0, Qt::AlignVCenter);
   card->addRow(row);

@@ -302,7 +302,7 @@ QWidget* SettingsScreen::calendarSection() {
   openPicker->setFlat(true);
   openPicker->setAutoDefault(false);
   // The button shows only an arrow; the row's title says what it opens.
-  openPicker->setAccessibleName(text("Часовой пояс"));
+  setSpokenName(*openPicker, text("Часовой пояс"));
   zoneRow->layout()->addWidget(openPicker);
   connect(openPicker, &QPushButton::clicked, this, [this] {
     auto* picker = new TimeZonePicker(env_.services.settings(), this);

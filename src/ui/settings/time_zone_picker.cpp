@@ -14,6 +14,7 @@
 #include "domain/localization.h"
 #include "domain/time_zones.h"
 #include "platform/clock.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/fonts.h"
@@ -99,7 +100,7 @@ TimeZonePicker::TimeZonePicker(Settings& settings, QWidget* parent) : QDialog(pa
   QVBoxLayout* column = layOutSheet(this, buttons, text("Часовой пояс")).content;
   query_ = new QLineEdit(this);
   query_->setPlaceholderText(text("Город или регион"));
-  query_->setAccessibleName(text("Часовой пояс"));
+  setSpokenName(*query_, text("Часовой пояс"));
   query_->setClearButtonEnabled(true);
   query_->addAction(symbolIcon("magnifyingglass", Color::mutedInk), QLineEdit::LeadingPosition);
   column->addWidget(query_);

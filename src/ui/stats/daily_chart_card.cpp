@@ -45,7 +45,7 @@ class DailyChartCard::Chart : public QChartView {
     setStyleSheet(QStringLiteral("background: transparent"));
     // Drops belong to the block frame around the card.
     setAcceptDrops(false);
-    setAccessibleName(text("График ежедневных результатов"));
+    setSpokenName(*this, text("График ежедневных результатов"));
     readAs(*this, QAccessible::Chart);
     // The chart takes its colours as it is drawn: it is drawn again in the
     // new look.

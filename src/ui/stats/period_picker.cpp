@@ -8,6 +8,7 @@
 
 #include "domain/date_texts.h"
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -25,7 +26,7 @@ QString text(const char* source) { return QString::fromStdString(localized(sourc
 QPushButton* choiceRow(const QString& title, bool checked) {
   auto* button = new QPushButton;
   button->setFlat(true);
-  button->setAccessibleName(title);
+  setSpokenName(*button, title);
   auto* row = new QHBoxLayout(button);
   row->setContentsMargins(12, 6, 12, 6);
   auto* label = new InkLabel(title);

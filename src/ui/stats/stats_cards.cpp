@@ -9,6 +9,7 @@
 #include "domain/list_text.h"
 #include "domain/localization.h"
 #include "store/habit.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_background.h"
 #include "ui/components/colors.h"
@@ -188,7 +189,7 @@ void GroupComparisonCardView::showModel(const GroupComparisonModel& model) {
     missedNote_->setText(q(*model.missedNote));
     lines_->insertWidget(3, missedNote_);
   }
-  setAccessibleName(q(model.groupTitle + ". " + model.summary));
+  setSpokenName(*this, q(model.groupTitle + ". " + model.summary));
 }
 
 // ----- Comparison block -----
@@ -280,7 +281,7 @@ class HabitsBreakdownView::HabitRow : public QWidget {
     title_->setText(q(displayedName(model.habit->title())));
     caption_->setText(q(model.caption));
     delta_->setPoints(model.points);
-    setAccessibleName(title_->text() + QString::fromStdString(listSeparator()) + caption_->text());
+    setSpokenName(*this, title_->text() + QString::fromStdString(listSeparator()) + caption_->text());
   }
 
  private:

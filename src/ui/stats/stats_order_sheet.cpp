@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -42,7 +43,7 @@ StatsOrderSheet::StatsOrderSheet(StatsScreenModel& model, QWidget* parent)
   list_->setFrameShape(QFrame::NoFrame);
   list_->setMinimumHeight(6 * 36);
   // The sheet's heading names the one list it holds.
-  list_->setAccessibleName(text("Порядок блоков"));
+  setSpokenName(*list_, text("Порядок блоков"));
   blocks->addRow(list_);
   auto* footer = new InkLabel(text("Перетащите блоки, чтобы поменять порядок. Блок «Сейчас» виден только для "
                                    "текущей недели или месяца."),

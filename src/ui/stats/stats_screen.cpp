@@ -65,7 +65,7 @@ class StatsScreen::TargetRow : public QPushButton {
     setCursor(Qt::PointingHandCursor);
     setFlat(true);
     setToolTip(looked("Выбрать период для сравнения"));
-    setAccessibleDescription(looked("Выбрать период для сравнения"));
+    setSpokenDescription(*this, looked("Выбрать период для сравнения"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(CardBackground::kPadding, 12, CardBackground::kPadding, 12);
     auto* names = new QVBoxLayout;
@@ -87,7 +87,7 @@ class StatsScreen::TargetRow : public QPushButton {
   void showTarget(const QString& title, const QString& mode) {
     title_->setText(title);
     mode_->setText(mode);
-    setAccessibleName(looked("Сравнение с") + QStringLiteral(" ") + title + QString::fromStdString(listSeparator()) +
+    setSpokenName(*this, looked("Сравнение с") + QStringLiteral(" ") + title + QString::fromStdString(listSeparator()) +
                       mode);
   }
   QSize sizeHint() const override { return layout()->sizeHint(); }
@@ -307,9 +307,9 @@ void StatsScreen::refresh() {
 
   kinds_->setSelected(model_.kind() == PeriodKind::week ? 0 : 1);
   periodTitle_->setText(q(model_.periodTitle()));
-  previous_->setAccessibleName(q(model_.previousButtonLabel()));
+  setSpokenName(*previous_, q(model_.previousButtonLabel()));
   setNameTip(*previous_, previous_->accessibleName());
-  next_->setAccessibleName(q(model_.nextButtonLabel()));
+  setSpokenName(*next_, q(model_.nextButtonLabel()));
   setNameTip(*next_, next_->accessibleName());
   next_->setEnabled(model_.nextEnabled());
   const auto back = model_.backToCurrentTitle();

@@ -178,7 +178,7 @@ QWidget* goalStepRow(const GoalStepRowModel& model, std::function<void()> onTogg
   auto* mark = new MarkButton(model.state, 30, std::nullopt, row);
   mark->setObjectName(QStringLiteral("mark"));
   mark->setEnabled(model.enabled);
-  mark->setAccessibleName(spokenText(model.markLabel));
+  setSpokenName(*mark, spokenText(model.markLabel));
   onClick(mark, std::move(onToggle));
   layout->addWidget(mark);
   auto* texts = new QVBoxLayout;
@@ -248,7 +248,7 @@ QWidget* DayContent::buildQuickAddRow() {
   limitToTitleLength(quickField_);
   quickField_->setPlaceholderText(text("Новая привычка"));
   // Read by what it does, with the placeholder after it.
-  quickField_->setAccessibleName(text("Добавить привычку"));
+  setSpokenName(*quickField_, text("Добавить привычку"));
   quickField_->setFrame(false);
   quickField_->setFont(textFont(TextStyle::body));
   quickField_->installEventFilter(this);
@@ -266,7 +266,7 @@ QWidget* DayContent::buildQuickAddRow() {
   auto* settings = new QToolButton(row);
   settings->setAutoRaise(true);
   settings->setIcon(symbolIcon("slider.horizontal.3", Color::accent));
-  settings->setAccessibleName(text("Добавить с настройками"));
+  setSpokenName(*settings, text("Добавить с настройками"));
   setNameTip(*settings, text("Добавить с настройками"));
   settings->setCursor(Qt::PointingHandCursor);
   connect(settings, &QToolButton::clicked, this, [this] {

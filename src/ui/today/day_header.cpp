@@ -26,7 +26,7 @@ QToolButton* stepButton(const char* symbol, const QString& label, QWidget* paren
   button->setIconSize(QSize(22, 22));
   button->setFixedSize(44, 44);
   button->setCursor(Qt::PointingHandCursor);
-  button->setAccessibleName(label);
+  setSpokenName(*button, label);
   setNameTip(*button, label);
   return button;
 }

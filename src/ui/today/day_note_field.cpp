@@ -9,6 +9,7 @@
 #include "domain/localization.h"
 #include "operations/day_notes.h"
 #include "store/day_note.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/fonts.h"
 
 namespace quelto {
@@ -30,7 +31,7 @@ DayNoteField::DayNoteField(ModelContext& context, DataServices& services, QWidge
     : QPlainTextEdit(parent), context_(context), services_(services) {
   setObjectName(QStringLiteral("dayNote"));
   setPlaceholderText(QString::fromStdString(localized("Как прошёл день?")));
-  setAccessibleName(QString::fromStdString(localized("Заметка дня")));
+  setSpokenName(*this, QString::fromStdString(localized("Заметка дня")));
   setFont(textFont(TextStyle::body));
   setFrameShape(QFrame::NoFrame);
   setTabChangesFocus(true);

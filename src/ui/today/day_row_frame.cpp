@@ -137,7 +137,7 @@ DayRowFrame::DayRowFrame(QWidget* row, std::vector<HabitMenuItem> menuItems,
                             : symbolIcon(item.symbol, [] { return Color::accent(); }));
     button->setIconSize(QSize(18, 18));
     button->setFixedSize(30, 44);
-    button->setAccessibleName(spokenText(item.title));
+    setSpokenName(*button, spokenText(item.title));
     setNameTip(*button, button->accessibleName());
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QToolButton::clicked, this, [this, action = item.action] {

@@ -79,7 +79,7 @@ DaySummaryCard::DaySummaryCard(const DaySummaryCardModel& model, std::function<v
   }
 
   QString spoken = spokenText(model.caption + ". " + model.headline);
-  setAccessibleName(spoken);
+  setSpokenName(*this, spoken);
 }
 
 bool DaySummaryCard::setModel(const DaySummaryCardModel& model) {
@@ -102,7 +102,7 @@ bool DaySummaryCard::setModel(const DaySummaryCardModel& model) {
   if (monthLine_ != nullptr) setText(monthLine_, *model.monthLine, *old.monthLine);
   if (badge_ != nullptr && model.dayComplete != old.dayComplete) badge_->setDone(model.dayComplete);
   if (model.caption != old.caption || model.headline != old.headline) {
-    setAccessibleName(spokenText(model.caption + ". " + model.headline));
+    setSpokenName(*this, spokenText(model.caption + ". " + model.headline));
   }
   return true;
 }

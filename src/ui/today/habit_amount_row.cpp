@@ -71,7 +71,7 @@ HabitAmountRow::HabitAmountRow(const HabitRowModel& model, Callbacks callbacks, 
   auto* open = new OpenArea(this);
   open_ = open;
   open->setObjectName(QStringLiteral("open"));
-  open->setAccessibleDescription(QString::fromStdString(localized("Открыть историю привычки")));
+  setSpokenDescription(*open, QString::fromStdString(localized("Открыть историю привычки")));
   title_ = new WordBreakingLabel;
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   title_->setWordWrap(true);
@@ -140,13 +140,13 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
   callbacks_ = std::move(callbacks);
   mark_->setState(model.state, model.fraction);
   mark_->setEnabled(model.markEnabled);
-  mark_->setAccessibleName(spokenText(model.markLabel));
-  mark_->setAccessibleDescription(spokenText(model.markHint));
+  setSpokenName(*mark_, spokenText(model.markLabel));
+  setSpokenDescription(*mark_, spokenText(model.markHint));
   mark_->setToolTip(QString::fromStdString(model.markHint));
   // Texts are set only when they change: a new text lays the list out again.
   if (first || model.title != old.title) {
     title_->setText(QString::fromStdString(displayedName(model.title)));
-    open_->setAccessibleName(spokenText(model.title));
+    setSpokenName(*open_, spokenText(model.title));
   }
   const bool failed = model.statusLineFailed;
   if (first || failed != old.statusLineFailed) {
@@ -163,7 +163,7 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
   }
   if (timer_ != nullptr) {
     if (first || model.timerSymbol != old.timerSymbol) timer_->setIcon(symbolIcon(model.timerSymbol, Color::accent));
-    timer_->setAccessibleName(spokenText(model.trailingLabel));
+    setSpokenName(*timer_, spokenText(model.trailingLabel));
     setNameTip(*timer_, QString::fromStdString(model.trailingLabel));
   }
   if (plus_ != nullptr) {
@@ -171,7 +171,7 @@ bool HabitAmountRow::setModel(const HabitRowModel& model, Callbacks callbacks) {
       plus_->setText(QString::fromStdString(model.plusLabel));
       plus_->updateGeometry();
     }
-    plus_->setAccessibleName(spokenText(model.trailingLabel));
+    setSpokenName(*plus_, spokenText(model.trailingLabel));
     setNameTip(*plus_, QString::fromStdString(model.trailingLabel));
   }
 

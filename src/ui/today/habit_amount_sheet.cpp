@@ -10,6 +10,7 @@
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "ui/components/accessible_events.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -58,7 +59,7 @@ HabitAmountSheet::HabitAmountSheet(std::shared_ptr<Habit> habit, LocalDate date,
   field_ = new QLineEdit(fieldRow);
   field_->setObjectName(QStringLiteral("amountField"));
   field_->setPlaceholderText(qt(localized("Сколько")));
-  field_->setAccessibleName(qt(localized("Количество")));
+  setSpokenName(*field_, qt(localized("Количество")));
   // The field keeps the height of the large digits typed into it, so the
   // sheet does not jump when the first one comes.
   field_->setFont(textFont(TextStyle::title2, QFont::DemiBold));

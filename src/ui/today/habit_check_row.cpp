@@ -32,7 +32,7 @@ HabitCheckRow::HabitCheckRow(const HabitRowModel& model, std::function<void()> o
   auto* open = new OpenArea(this);
   open_ = open;
   open->setObjectName(QStringLiteral("open"));
-  open->setAccessibleDescription(QString::fromStdString(localized("Открыть историю привычки")));
+  setSpokenDescription(*open, QString::fromStdString(localized("Открыть историю привычки")));
   auto* openRow = new QHBoxLayout;
   openRow->setSpacing(10);
   auto* texts = new QVBoxLayout;
@@ -64,13 +64,13 @@ void HabitCheckRow::setModel(const HabitRowModel& model, std::function<void()> o
   action_ = std::move(action);
   mark_->setState(model.state, std::nullopt);
   mark_->setEnabled(model.markEnabled);
-  mark_->setAccessibleName(spokenText(model.markLabel));
-  mark_->setAccessibleDescription(spokenText(model.markHint));
+  setSpokenName(*mark_, spokenText(model.markLabel));
+  setSpokenDescription(*mark_, spokenText(model.markHint));
   mark_->setToolTip(QString::fromStdString(model.markHint));
   // Texts are set only when they change: a new text lays the list out again.
   if (model.title != model_.title || title_->text().isEmpty()) {
     title_->setText(QString::fromStdString(displayedName(model.title)));
-    open_->setAccessibleName(spokenText(model.title));
+    setSpokenName(*open_, spokenText(model.title));
   }
   if (model.statusLine != model_.statusLine || subtitle_->text().isEmpty()) {
     subtitle_->setText(QString::fromStdString(model.statusLine));

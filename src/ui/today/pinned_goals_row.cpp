@@ -138,7 +138,7 @@ PinnedGoalsRow::PinnedGoalsRow(ModelContext& context, DataServices& services, Un
     : QScrollArea(parent), context_(context), services_(services), undo_(undo), callbacks_(std::move(callbacks)),
       strip_(new QWidget), stripLayout_(new QHBoxLayout(strip_)) {
   setObjectName(QStringLiteral("pinnedGoals"));
-  setAccessibleName(qt(localized("Закреплённые цели")));
+  setSpokenName(*this, qt(localized("Закреплённые цели")));
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -271,8 +271,8 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   layout->setSpacing(8);
 
   auto* header = new OpenArea(frame);
-  header->setAccessibleName(spokenText(card.accessibilityLabel));
-  header->setAccessibleDescription(qt(localized("Открыть цель")));
+  setSpokenName(*header, spokenText(card.accessibilityLabel));
+  setSpokenDescription(*header, qt(localized("Открыть цель")));
   header->addActions(frame->actions());
   exposeNamedActions(*header);
   auto* content = header->contentLayout();
@@ -324,7 +324,7 @@ QWidget* PinnedGoalsRow::buildCard(const PinnedGoalCard& card) {
   if (card.quickAction) {
     auto* quick = new QuickButton(qt(card.quickActionTitle));
     quick->setObjectName(QStringLiteral("quickAction"));
-    quick->setAccessibleDescription(spokenText(card.quickActionHint));
+    setSpokenDescription(*quick, spokenText(card.quickActionHint));
     quick->setToolTip(qt(card.quickActionTitle));
     const GoalQuickAction action = *card.quickAction;
     connect(quick, &QPushButton::clicked, this, [this, action, goal] { actions().quickMark(action, goal); });

@@ -34,7 +34,7 @@ LiveLine::LiveLine(QWidget* parent) : QWidget(parent) {
 void LiveLine::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
-  setAccessibleName(spokenText(text));
+  setSpokenName(*this, spokenText(text));
   update();
 }
 

@@ -8,6 +8,7 @@
 #include "mascot/tovi_center.h"
 #include "mascot/tovi_settings.h"
 #include "platform/settings.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/app_style.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -91,7 +92,7 @@ void SleepRatingRow::style(QPushButton* button, bool selected) {
   button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
                                        " border-radius: 12px; padding: 4px 9px; }")
                             .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb), edge.name()));
-  button->setAccessibleDescription(QString::fromStdString(
+  setSpokenDescription(*button, QString::fromStdString(
       localized(selected ? "Нажмите ещё раз, чтобы снять оценку" : "Оценка последнего сна")));
   button->setCheckable(true);
   button->setChecked(selected);

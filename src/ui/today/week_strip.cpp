@@ -78,10 +78,10 @@ class DayCell : public QAbstractButton {
     // The place stays reserved when the day has nothing scheduled.
     if (first || cell.hasRing != old.hasRing) ring_->setVisible(cell.hasRing);
     if (first || cell.accessibilityLabel != old.accessibilityLabel) {
-      setAccessibleName(spokenText(cell.accessibilityLabel));
+      setSpokenName(*this, spokenText(cell.accessibilityLabel));
     }
     if (first || cell.accessibilityValue != old.accessibilityValue) {
-      setAccessibleDescription(spokenText(cell.accessibilityValue));
+      setSpokenDescription(*this, spokenText(cell.accessibilityValue));
     }
     setChecked(cell.selected);
     if (cell.selected != old.selected || cell.isToday != old.isToday) {

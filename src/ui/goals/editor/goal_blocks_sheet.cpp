@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
@@ -89,7 +90,7 @@ GoalBlocksSheet::GoalBlocksSheet(GoalBlocksSheetModel model, QWidget* parent)
   list_->setDragDropMode(QAbstractItemView::InternalMove);
   list_->setDefaultDropAction(Qt::MoveAction);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setAccessibleName(qs(localized("Блоки")));
+  setSpokenName(*list_, qs(localized("Блоки")));
   connect(list_->model(), &QAbstractItemModel::rowsMoved, this, [this] { readListOrder(); });
   column->addWidget(list_, 1);
   column->addWidget(footnote(qs(localized("Перетащите блоки, чтобы поменять порядок. Блок «Результат» всегда первый. "

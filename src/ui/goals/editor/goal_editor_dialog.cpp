@@ -90,7 +90,7 @@ BlockTitle* heading(const std::string& text) {
 // A field whose placeholder is its only visible label: read by `name` (a
 // source text), with the placeholder's hint after it.
 QLineEdit* named(QLineEdit* edit, const char* name) {
-  edit->setAccessibleName(qs(localized(name)));
+  setSpokenName(*edit, qs(localized(name)));
   return edit;
 }
 
@@ -277,7 +277,7 @@ QWidget* GoalEditorDialog::titleSection() {
   });
   limitToTitleLength(title_);
   // The placeholder shows an example title, not what the field is.
-  title_->setAccessibleName(qs(localized("Название")));
+  setSpokenName(*title_, qs(localized("Название")));
   title_->setFont(textFont(TextStyle::body, QFont::Medium));
   section->addRow(title_);
   if (const auto note = m.templateNote()) section->setFooter(footnoteLabel(qs(*note)));
@@ -699,13 +699,13 @@ void GoalEditorDialog::refresh() {
   deadlineRow_->setVisible(m.hasDeadline);
   stepsHeader_->setText(qs(m.stepsHeader()));
   // The heading shows its words in capitals; the list is read by them as written.
-  stepList_->setAccessibleName(spokenText(m.stepsHeader()));
+  setSpokenName(*stepList_, spokenText(m.stepsHeader()));
   // Switching the kind shows or hides the flags; the rows keep theirs.
   if ((kind == GoalKind::steps) != flagsShown_) placeFlags();
   stepsFooter_->setText(qs(m.stepsFooter()));
   newStep_->setPlaceholderText(qs(m.newStepPlaceholder()));
   // A new step joins the list: the list's title names the field too.
-  newStep_->setAccessibleName(spokenText(stepsHeader_->text()));
+  setSpokenName(*newStep_, spokenText(stepsHeader_->text()));
   syncSuggestions();
   const auto message = m.messageBar();
   messageBar_->setVisible(message.has_value());
@@ -734,8 +734,8 @@ void GoalEditorDialog::syncSuggestions() {
     rows.push_back(keyedRow<std::string>(phrase, phrase, [this](const std::string& text) -> QWidget* {
       auto* take = new QPushButton;
       take->setAutoDefault(false);
-      take->setAccessibleName(qs(text));
-      take->setAccessibleDescription(qs(localized("Подставить в поле подписи; текст можно изменить")));
+      setSpokenName(*take, qs(text));
+      setSpokenDescription(*take, qs(localized("Подставить в поле подписи; текст можно изменить")));
       auto* row = new QHBoxLayout(take);
       row->setContentsMargins(10, 4, 10, 4);
       auto* phrase = new InkLabel(qs(text));

@@ -25,9 +25,9 @@ QPushButton* templateRow(const GoalTemplate& option, std::function<void()> actio
   auto* button = new QPushButton;
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
-  button->setAccessibleName(spokenText(option.title));
+  setSpokenName(*button, spokenText(option.title));
   // What the row explains under its title, read after the name.
-  button->setAccessibleDescription(spokenText(option.summary));
+  setSpokenDescription(*button, spokenText(option.summary));
   button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
   auto* row = new QHBoxLayout(button);
   row->setContentsMargins(0, 4, 0, 4);

@@ -9,6 +9,7 @@
 
 #include "domain/localization.h"
 #include "domain/text_context.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -180,8 +181,8 @@ void HealthLinkFieldsForm::showDraft(const HealthLinkDraft& draft, const std::op
   const QString highName = qs(range ? localizedInContext("До", "top of a range") : localized("Не больше"));
   lowLabel_->setText(lowName);
   highLabel_->setText(highName);
-  low_->setAccessibleName(lowName);
-  high_->setAccessibleName(highName);
+  setSpokenName(*low_, lowName);
+  setSpokenName(*high_, highName);
   setRowShown(lowRow_, counted && action && usesLow);
   setRowShown(highRow_, counted && action && usesHigh);
   const auto problem = draft.thresholdProblem();

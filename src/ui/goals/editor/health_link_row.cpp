@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "domain/localization.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -82,7 +83,7 @@ HealthLinkRow::HealthLinkRow(const HealthLinkRowContent& content, QWidget* paren
   notice_ = line(TextStyle::caption2, secondaryTextColor);
   column->addWidget(notice_);
   row->addLayout(column, 1);
-  setAccessibleDescription(qs(localized("Изменить или отключить показатель")));
+  setSpokenDescription(*this, qs(localized("Изменить или отключить показатель")));
   setContent(content);
 }
 
@@ -93,7 +94,7 @@ void HealthLinkRow::setContent(const HealthLinkRowContent& content) {
   value_->setInk(toneInk(content.valueTone));
   role_->setText(qs(content.roleLine));
   notice_->setText(qs(content.notice));
-  setAccessibleName(qs(content.title + ". " + content.valueLine + ". " + content.roleLine));
+  setSpokenName(*this, qs(content.title + ". " + content.valueLine + ". " + content.roleLine));
   content_ = content;
 }
 

@@ -29,7 +29,7 @@ QDateEdit* logDateEdit(LocalDate day, LocalDate today, QWidget* parent) {
   const QDate last(static_cast<int>(today.year()), static_cast<int>(today.month()), static_cast<int>(today.day()));
   edit->setMaximumDate(last);
   edit->setDate(QDate(static_cast<int>(day.year()), static_cast<int>(day.month()), static_cast<int>(day.day())));
-  edit->setAccessibleName(QString::fromStdString(localized("Дата")));
+  setSpokenName(*edit, QString::fromStdString(localized("Дата")));
   return edit;
 }
 
@@ -65,7 +65,7 @@ QLineEdit* logNoteField(const std::string& note, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(QStringLiteral("noteField"));
   field->setPlaceholderText(QString::fromStdString(localized("Заметка (необязательно)")));
-  field->setAccessibleName(QString::fromStdString(localized("Заметка")));
+  setSpokenName(*field, QString::fromStdString(localized("Заметка")));
   field->setText(QString::fromStdString(note));
   return field;
 }

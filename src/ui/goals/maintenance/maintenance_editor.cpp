@@ -57,7 +57,7 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
   rule_ = new QPlainTextEdit;
   rule_->setObjectName(QStringLiteral("maintenanceRule"));
   rule_->setPlaceholderText(qs(localized("Правило, например «Держать вес 74–76 кг»")));
-  rule_->setAccessibleName(qs(localized("Правило")));
+  setSpokenName(*rule_, qs(localized("Правило")));
   rule_->setPlainText(qs(model_.rule));
   rule_->setTabChangesFocus(true);
   fitLines(rule_);
@@ -75,7 +75,7 @@ MaintenanceEditor::MaintenanceEditor(std::shared_ptr<Goal> goal, LocalDate today
     auto* field = new QLineEdit(qs(*text));
     field->setPlaceholderText(qs(localized(placeholder)));
     // Both ends are named by the row's label; the placeholder tells which.
-    field->setAccessibleName(qs(localized("Диапазон")));
+    setSpokenName(*field, qs(localized("Диапазон")));
     field->setAlignment(Qt::AlignRight);
     field->setMaximumWidth(90);
     connect(field, &QLineEdit::textEdited, this, [this, text](const QString& typed) {

@@ -11,6 +11,7 @@
 #include "domain/day_cell_state.h"
 #include "domain/localization.h"
 #include "store/goal_tracker.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
@@ -29,7 +30,7 @@ class HistoryLink : public QWidget {
  public:
   explicit HistoryLink(std::function<void()> onClick) : onClick_(std::move(onClick)) {
     setCursor(Qt::PointingHandCursor);
-    setAccessibleDescription(QString::fromStdString(localized("Открыть историю действия")));
+    setSpokenDescription(*this, QString::fromStdString(localized("Открыть историю действия")));
   }
 
  protected:
@@ -104,7 +105,7 @@ void PlanTrackerRow::setModel(PlanTrackerRowModel model) {
   if (checkbox_ != nullptr) {
     checkbox_->setState(model_.markedToday() ? DayCellState::done : DayCellState::pending);
   }
-  control_->setAccessibleName(qs(model_.controlAccessibleName()));
+  setSpokenName(*control_, qs(model_.controlAccessibleName()));
   rebuildQuickValues();
 }
 
@@ -122,7 +123,7 @@ QPushButton* PlanTrackerRow::quickButton(const QuickValueButton& value) {
                               .arg(fill.blue())
                               .arg(fill.alphaF()));
   });
-  button->setAccessibleName(qs(model_.quickValueAccessibleName(value)));
+  setSpokenName(*button, qs(model_.quickValueAccessibleName(value)));
   connect(button, &QPushButton::clicked, this, [this, value] {
     if (hooks_.context && hooks_.services && hooks_.undo) {
       model_.addValue(value.value, value.label, *hooks_.context, *hooks_.services, *hooks_.undo);

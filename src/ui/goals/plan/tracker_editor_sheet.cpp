@@ -86,7 +86,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   name_ = new QLineEdit;
   name_->setObjectName(QStringLiteral("trackerName"));
   name_->setPlaceholderText(qs(localized("Название, например «Занятия»")));
-  name_->setAccessibleName(qs(localized("Название")));
+  setSpokenName(*name_, qs(localized("Название")));
   name_->setText(qs(model_.name));
   limitToTitleLength(name_);
   first->addRow(name_);
@@ -94,7 +94,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   first->addRow(labelledRow(qs(localized("Как записывать")), style_));
   auto* unit = new QLineEdit;
   unit->setPlaceholderText(qs(localized("Единица, например «мин», «км»")));
-  unit->setAccessibleName(qs(localized("Единица")));
+  setSpokenName(*unit, qs(localized("Единица")));
   unit->setText(qs(model_.unit));
   limitToUnitLength(unit);
   unitRow_ = unit;
@@ -152,7 +152,7 @@ TrackerEditorSheet::TrackerEditorSheet(std::shared_ptr<Goal> goal, std::shared_p
   quick_ = new QLineEdit;
   quick_->setObjectName(QStringLiteral("quickValues"));
   quick_->setPlaceholderText(qs(localized("Например: 2 5")));
-  quick_->setAccessibleName(qs(localized("Быстрые значения")));
+  setSpokenName(*quick_, qs(localized("Быстрые значения")));
   quick_->setText(qs(model_.quickText));
   quickCard_->addRow(quick_);
   // The watch has no counterpart here: the buttons appear on the goal page and on Today.

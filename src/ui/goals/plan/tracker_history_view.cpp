@@ -21,6 +21,7 @@
 #include "operations/save_path.h"
 #include "platform/notification_center.h"
 #include "store/tracker_log.h"
+#include "ui/components/accessible_names.h"
 #include "ui/components/block_title.h"
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
@@ -123,7 +124,7 @@ TrackerHistoryView::TrackerHistoryView(std::shared_ptr<GoalTracker> tracker, Mod
   auto* back = new QToolButton;
   back->setIcon(symbolIcon("chevron.backward", Color::accent));
   back->setAutoRaise(true);
-  back->setAccessibleName(qs(localized("Назад")));
+  setSpokenName(*back, qs(localized("Назад")));
   markBackButton(*back);
   connect(back, &QToolButton::clicked, this, [this] {
     if (onDismiss_ && !dismissed_) {

@@ -65,7 +65,7 @@ QToolButton* iconButton(std::string_view symbol, const std::string& name, int wi
   button->setIcon(symbolIcon(symbol, Color::accent));
   button->setAutoRaise(true);
   button->setFixedSize(width, 36);
-  button->setAccessibleName(qs(localized(name)));
+  setSpokenName(*button, qs(localized(name)));
   return button;
 }
 
@@ -237,7 +237,7 @@ void WeeklyReviewSection::refresh() {
   mascotIcon_->setEmotion(note.empty() ? ToviEmotion::neutral : ToviEmotion::curious);
   mascotNote_->setVisible(!note.empty());
   mascotNoteText_->setText(qs(localizedFormat("Следующий шаг: %@", {note})));
-  mascotLine_->setAccessibleName(qs(model_.factAccessibleName()));
+  setSpokenName(*mascotLine_, qs(model_.factAccessibleName()));
   factPlainText_->setText(qs(factText));
   result_->setText(qs(model_.weekResult()));
   actions_->setText(qs(model_.actionsText()));
