@@ -16,7 +16,9 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +44,7 @@
 #include "ui/calendar/calendar_screen.h"
 #include "ui/components/accessible_events.h"
 #include "ui/components/app_router.h"
+#include "ui/components/whole_value_typing.h"
 #include "ui/goal_export/goal_export_section.h"
 #include "ui/goals/goal_detail_model.h"
 #include "ui/goals/editor/goal_template_picker.h"
@@ -844,6 +847,98 @@ TEST(AccessibleNamesTest, RightToLeftTextsReadWithoutDirectionMarks) {
     }
     closeDialogs();
     f.window.reset();
+  }
+}
+
+// Every focus a widget takes while it lives, with whether the widget was
+// shown: Qt tells assistive technology of each (it tells nothing while none
+// listens, so the focus itself is watched).
+class FocusEvents : public QObject {
+ public:
+  struct Told {
+    std::string className;
+    bool shown;
+  };
+  FocusEvents() {
+    qApp->installEventFilter(this);
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now != nullptr) told.push_back({now->metaObject()->className(), now->isVisible()});
+    });
+  }
+
+  std::vector<Told> told;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+      told.push_back({watched->metaObject()->className(), static_cast<QWidget*>(watched)->isVisible()});
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// An editor opening gives the focus to shown widgets only, and builds no
+// month grid for its day fields until one is asked for: Qt tells assistive
+// technology every move of a built grid's current cell as a focus, and each
+// day the editor gives a field moves its hidden grid's. Asked for by a
+// click, the grid opens in the field's language and reads a typed day whole.
+TEST(AccessibleNamesTest, AnEditorOpensWithoutFocusOnHiddenDayGrids) {
+  WindowFixture f;
+  const auto goal = f.addGoal("Марафон", "savings");
+  goal->setDeadline(LocalDate(2025, 6, 1));
+  f.context().save();
+  f.open();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } kEditors[] = {
+      {"the habit editor",
+       [&] {
+         f.router().setTab(AppTab::today);
+         QApplication::processEvents();
+         test::press(Qt::Key_N, Qt::ControlModifier);
+       }},
+      {"the goal editor",
+       [&] {
+         f.router().openGoal(goal->id(), std::nullopt);
+         QTest::qWait(20);
+         for (GoalDetailView* view : f.window->findChildren<GoalDetailView*>()) {
+           if (view->isVisible()) view->model().updateSheets([](auto& s) { s.editing = true; });
+         }
+       }},
+  };
+  for (const auto& editor : kEditors) {
+    SCOPED_TRACE(editor.name);
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    const FocusEvents focus;
+    editor.open();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+          auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+          return field != nullptr && qobject_cast<QDialog*>(field->window()) != nullptr;
+        },
+        2000))
+        << "the editor's first field has the focus";
+    QWidget* sheet = QApplication::focusWidget()->window();
+    EXPECT_FALSE(focus.told.empty());
+    for (const auto& told : focus.told) EXPECT_TRUE(told.shown) << told.className;
+    EXPECT_TRUE(sheet->findChildren<QCalendarWidget*>().isEmpty()) << "a month grid was built unasked";
+    QDateEdit* day = nullptr;
+    for (QDateEdit* each : sheet->findChildren<QDateEdit*>()) {
+      if (each->isVisible() && each->calendarPopup()) day = each;
+    }
+    ASSERT_NE(day, nullptr);
+    // A click on the field's arrow, at its right end (a day field runs left to right).
+    QTest::mouseClick(day, Qt::LeftButton, {}, QPoint(day->width() - 6, day->height() / 2));
+    QApplication::processEvents();
+    auto* grid = day->findChild<QCalendarWidget*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible()) << "the click opens the grid";
+    EXPECT_EQ(grid->locale(), day->locale());
+    EXPECT_NE(WholeValueTyping::of(*grid), nullptr);
+    grid->window()->close();
+    closeDialogs();
   }
 }
 

@@ -23,6 +23,49 @@ QString withoutDirectionMarks(QString format) {
   return format;
 }
 
+// Sets a day field's month grid to the interface language, its first day
+// of the week and its direction, and reads a day typed into it whole.
+void fitMonthGrid(QCalendarWidget& grid) {
+  grid.setLocale(fieldLocale());
+  grid.setFirstDayOfWeek(appQtLocale().firstDayOfWeek());
+  // The month grid still runs the way the window does.
+  grid.setLayoutDirection(interfaceLayoutDirection());
+  typeWholeValues(grid);
+}
+
+// Builds a day field's month grid only when it is asked for (a press on the
+// field), just before Qt opens it. A grid built
+// with the field would move its current cell at every day the field is
+// given while hidden, and Qt tells assistive technology each such move as a
+// focus: a sheet opening would be heard as focus on cells nobody sees.
+class MonthGridOnRequest : public QObject {
+ public:
+  explicit MonthGridOnRequest(QDateTimeEdit& field) : QObject(&field), field_(field) {
+    setObjectName(QString::fromLatin1(kName));
+    field.installEventFilter(this);
+  }
+
+  static constexpr char kName[] = "queltoMonthGridOnRequest";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &field_ && asks(*event)) {
+      fitMonthGrid(*field_.calendarWidget());
+      field_.removeEventFilter(this);
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // Qt opens the grid for a press on the field's arrow, and for no key.
+  static bool asks(const QEvent& event) {
+    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+  }
+
+  QDateTimeEdit& field_;
+};
+
 }  // namespace
 
 QLocale appQtLocale() {
@@ -110,13 +153,14 @@ void useAppLocale(QAbstractSpinBox& field) {
   }
   edit->setDisplayFormat(dayFieldFormat());
   typeWholeValues(*edit);
-  // The popup is a window of its own as well.
-  if (edit->calendarPopup()) {
-    edit->calendarWidget()->setLocale(locale);
-    edit->calendarWidget()->setFirstDayOfWeek(appQtLocale().firstDayOfWeek());
-    // The month grid still runs the way the window does.
-    edit->calendarWidget()->setLayoutDirection(interfaceLayoutDirection());
-    typeWholeValues(*edit->calendarWidget());
+  // The popup is a window of its own as well: one built already follows at
+  // once, any other as it is built.
+  if (!edit->calendarPopup()) return;
+  if (auto* grid = edit->findChild<QCalendarWidget*>()) {
+    fitMonthGrid(*grid);
+  } else if (edit->findChild<QObject*>(QString::fromLatin1(MonthGridOnRequest::kName), Qt::FindDirectChildrenOnly) ==
+             nullptr) {
+    new MonthGridOnRequest(*edit);
   }
 }
 
