@@ -46,16 +46,10 @@ namespace {
 
 using test::activate;
 using test::settle;
+using test::describe;
 using test::WindowFixture;
 
 QString text(const char* source) { return QString::fromStdString(localized(source)); }
-
-std::string describe(const QWidget* w) {
-  if (w == nullptr) return "nothing";
-  std::string out = w->metaObject()->className();
-  if (!w->accessibleName().isEmpty()) out += " «" + w->accessibleName().toStdString() + "»";
-  return out;
-}
 
 // The shown row of Today that names `title`.
 DayRowFrame* rowOf(QWidget& window, const std::string& title) {
