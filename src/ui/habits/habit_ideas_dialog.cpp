@@ -1,6 +1,5 @@
 #include "ui/habits/habit_ideas_dialog.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
+#include "ui/components/flow_layout.h"
 #include "ui/components/fonts.h"
 #include "ui/components/habit_badge.h"
 #include "ui/components/ink_label.h"
@@ -68,12 +68,10 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   });
   column->addWidget(search_);
 
-  // Chips wrap into rows instead of scrolling sideways.
+  // Chips wrap into lines as wide as the sheet instead of scrolling
+  // sideways; each line holds as many as its width allows.
   categoryBar_ = new QWidget;
-  auto* chips = new QGridLayout(categoryBar_);
-  chips->setContentsMargins(0, 0, 0, 0);
-  chips->setSpacing(8);
-  int index = 0;
+  auto* chips = new FlowLayout(categoryBar_);
   for (const HabitIdeaGroup& group : model_.groups()) {
     const HabitIdeaCategory category = group.category;
     auto* chip = new QPushButton(symbolIcon(category.symbol(), [] { return Color::accent(); }), qt(category.title()));
@@ -82,8 +80,7 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
     chip->setFont(textFont(TextStyle::subheadline, QFont::Medium));
     chip->setAccessibleDescription(qt(localized("Прокрутит список к этой категории")));
     connect(chip, &QPushButton::clicked, this, [this, category] { scrollToCategory(category); });
-    chips->addWidget(chip, index / 4, index % 4);
-    ++index;
+    chips->addWidget(chip);
   }
   column->addWidget(categoryBar_);
 
@@ -144,9 +141,14 @@ QWidget* HabitIdeasDialog::row(const HabitPreset& idea) {
   layout->addWidget(new HabitBadge(idea.icon, habitColorOrGold(idea.colorName), 38));
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(new InkLabel(qt(idea.title)));
+  // An idea's title and its norm wrap: in many languages they are longer
+  // than the smallest sheet is wide.
+  auto* title = new InkLabel(qt(idea.title));
+  title->setWordWrap(true);
+  texts->addWidget(title);
   auto* summary = new InkLabel(qt(habitIdeaSummaryText(idea, false)), Color::mutedInk);
   summary->setFont(textFont(TextStyle::footnote));
+  summary->setWordWrap(true);
   texts->addWidget(summary);
   layout->addLayout(texts, 1);
   layout->addWidget(new SymbolLabel("chevron.forward", Color::mutedInk, 10));
