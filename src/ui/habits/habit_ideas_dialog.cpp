@@ -184,8 +184,19 @@ void HabitIdeasDialog::showResults() {
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     section->addRow(hint);
-    auto* custom = new QPushButton(symbolIcon("plus.circle.fill", [] { return Color::accent(); }),
-                                   qt(localizedFormat("Создать привычку «%@»", {model_.trimmedQuery()})));
+    auto* custom = new QPushButton(symbolIcon("plus.circle.fill", [] { return Color::accent(); }), QString());
+    // The query is the person's own, of any length: a long one is cut short
+    // in the offer, whole in its tooltip and its name, so it never widens
+    // the sheet.
+    const QFontMetrics metrics = custom->fontMetrics();
+    const QString query =
+        metrics.elidedText(qt(model_.trimmedQuery()), Qt::ElideRight, 20 * metrics.averageCharWidth());
+    custom->setText(qt(localizedFormat("Создать привычку «%@»", {query.toStdString()})));
+    const QString whole = qt(localizedFormat("Создать привычку «%@»", {model_.trimmedQuery()}));
+    if (custom->text() != whole) {
+      custom->setToolTip(whole);
+      custom->setAccessibleName(whole);
+    }
     custom->setObjectName(QStringLiteral("customIdea"));
     custom->setFlat(true);
     connect(custom, &QPushButton::clicked, this, [this] { onPick_(model_.customPreset()); });
