@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_fixture.h"
+#include "reminders/reminder_preferences.h"
 #include "catalogs/goal_templates.h"
 #include "store/goal.h"
 #include "store/goal_log.h"
@@ -146,9 +147,16 @@ TEST(AccessibleNamesTest, EveryScreenNamesWhatItOffers) {
         QStringLiteral("Тови: Ожидание")}},
       {"goal page", [&] { f.router().openGoal(goal->id(), std::nullopt); },
        {QStringLiteral("Статус"), QStringLiteral("Заметки")}},
-      {"Settings", [&] { f.router().setShowSettings(true); },
+      {"Settings",
+       [&] {
+         // With the times they show.
+         (void)f.settings.set(kQuietEnabled, true);
+         (void)f.settings.set(kEveningEnabled, true);
+         f.router().setShowSettings(true);
+       },
        {QStringLiteral("Тема"), QStringLiteral("Тёмный фон"), QStringLiteral("Первый день недели"),
-        QStringLiteral("Часовой пояс"), QStringLiteral("Сон Тови")}},
+        QStringLiteral("Часовой пояс"), QStringLiteral("Сон Тови"), QStringLiteral("С"), QStringLiteral("До"),
+        QStringLiteral("Время")}},
       {"habit editor",
        [&] {
          f.router().setShowSettings(false);

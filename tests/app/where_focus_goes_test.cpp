@@ -74,19 +74,10 @@ using test::activate;
 using test::press;
 using test::settle;
 
+using test::describe;
 using test::WindowFixture;
 
 QWidget* focus() { return QApplication::focusWidget(); }
-
-std::string describe(const QWidget* w) {
-  if (w == nullptr) return "nothing";
-  std::string out = w->metaObject()->className();
-  if (!w->accessibleName().isEmpty()) out += " «" + w->accessibleName().toStdString() + "»";
-  if (const auto* button = qobject_cast<const QAbstractButton*>(w); button != nullptr && !button->text().isEmpty()) {
-    out += " «" + button->text().toStdString() + "»";
-  }
-  return out;
-}
 
 // Whether `w` is a button of its dialog's frame: its heading or its row of
 // buttons.

@@ -122,6 +122,16 @@ void settle() {
   QApplication::processEvents();
 }
 
+std::string describe(const QWidget* w) {
+  if (w == nullptr) return "nothing";
+  std::string out = w->metaObject()->className();
+  if (!w->accessibleName().isEmpty()) out += " «" + w->accessibleName().toStdString() + "»";
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w); button != nullptr && !button->text().isEmpty()) {
+    out += " «" + button->text().toStdString() + "»";
+  }
+  return out;
+}
+
 void answerBoxes(QStringList texts) {
   QTimer::singleShot(0, [texts]() mutable {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -74,6 +74,10 @@ bool activate(QWidget* window);
 // window.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The widget's class, its accessible name and a button's words, for a
+// failure message; "nothing" for null.
+std::string describe(const QWidget* w);
+
 // Presses, in the next message box, the button that reads the first of
 // `texts`, and in each box after it the next text's, while `texts` lasts.
 void answerBoxes(QStringList texts);

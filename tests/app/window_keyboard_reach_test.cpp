@@ -60,14 +60,10 @@ using test::activate;
 using test::HeardNotices;
 using test::press;
 using test::settle;
+using test::describe;
 using test::WindowFixture;
 
 QWidget* focus() { return QApplication::focusWidget(); }
-
-std::string describe(const QWidget* w) {
-  if (w == nullptr) return "nothing";
-  return std::string(w->metaObject()->className()) + " «" + w->accessibleName().toStdString() + "»";
-}
 
 // The shown widget of type T in any window.
 template <class T>

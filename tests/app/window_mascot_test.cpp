@@ -9,6 +9,8 @@
 #include "mascot/tovi_settings.h"
 #include "operations/habit_day_marking.h"
 #include "store/habit.h"
+#include "ui/components/app_tab.h"
+#include "ui/components/page_header.h"
 #include "ui/mascot/tovi_reaction_overlay.h"
 #include "ui/root/root_model.h"
 
@@ -66,6 +68,37 @@ TEST(WindowMascotTest, AReactionHeldWhileAnotherWindowIsActiveShowsOnReturn) {
     EXPECT_EQ(f.mascot.center().reaction()->event.title, c.title);
     ASSERT_TRUE(overlayOf(f)->cardShown());
     EXPECT_EQ(overlayOf(f)->model()->title, c.title);
+  }
+}
+
+// The greeting shown as the window opens stands below the shown page's
+// header, whatever tab shows: the settings button and the page's own buttons
+// stay uncovered and in reach while it shows, also on a tab chosen then.
+TEST(WindowMascotTest, TheStartUpCardLeavesThePageHeaderUncovered) {
+  WindowFixture f;
+  (void)f.addHabit("Зарядка");
+  (void)f.settings.set(kToviLastOpenKey, f.today().dayKey() - 5);
+  f.make();
+  f.window->resize(1100, 760);
+  f.window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overlayOf(f) != nullptr && overlayOf(f)->cardShown(); }));
+  for (const AppTab tab : kAllAppTabs) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    f.router().setTab(tab);
+    QApplication::processEvents();
+    ToviReactionOverlay* card = overlayOf(f);
+    ASSERT_TRUE(card->cardShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->y() == card->restingTop(); }));
+    const PageHeader* header = nullptr;
+    for (const PageHeader* each : f.window->findChildren<PageHeader*>()) {
+      if (each->isVisible()) header = each;
+    }
+    ASSERT_NE(header, nullptr);
+    const QRect headerBox(header->mapTo(f.window.get(), QPoint(0, 0)), header->size());
+    const QRect cardBox(card->mapTo(f.window.get(), QPoint(0, 0)), card->size());
+    EXPECT_FALSE(cardBox.intersects(headerBox)) << "the card at " << cardBox.y() << " covers the header down to "
+                                                << headerBox.bottom();
   }
 }
 

@@ -46,16 +46,10 @@ namespace {
 
 using test::activate;
 using test::settle;
+using test::describe;
 using test::WindowFixture;
 
 QString text(const char* source) { return QString::fromStdString(localized(source)); }
-
-std::string describe(const QWidget* w) {
-  if (w == nullptr) return "nothing";
-  std::string out = w->metaObject()->className();
-  if (!w->accessibleName().isEmpty()) out += " «" + w->accessibleName().toStdString() + "»";
-  return out;
-}
 
 // The shown row of Today that names `title`.
 DayRowFrame* rowOf(QWidget& window, const std::string& title) {
@@ -162,7 +156,8 @@ TEST_F(SheetsAndMenusTest, ClosingASheetLeavesThePageWhereItWasAndTheFocusOnItsO
 
 // A goal page's «•••» menu at the right edge of the smallest window, the
 // goal editor's list of kinds and the first launch's language sheet open
-// inside the window, wherever the window stands on the screen; the list of
+// inside the window, wherever the window stands on the screen, also when it
+// moves once the sheet is open; the list of
 // kinds shows each kind's title whole.
 TEST_F(SheetsAndMenusTest, MenusListsAndSheetsOpenInsideTheWindow) {
   const auto goal = addGoal("Пробежать марафон", "change");
@@ -231,6 +226,12 @@ TEST_F(SheetsAndMenusTest, MenusListsAndSheetsOpenInsideTheWindow) {
   auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   EXPECT_TRUE(inside(chooser->geometry(), *window))
       << "sheet at " << chooser->geometry().y() << ", window at " << window->geometry().y();
+  // A desktop places the window only after the sheet has opened: the sheet
+  // goes along.
+  window->move(300, 200);
+  settle();
+  EXPECT_TRUE(inside(chooser->geometry(), *window))
+      << "sheet at " << chooser->geometry().y() << ", window moved to " << window->geometry().y();
 }
 
 // A row's quick buttons show while the pointer is on the row and nowhere

@@ -82,8 +82,10 @@ bool InsideWindow::eventFilter(QObject* watched, QEvent* event) {
   // A window the desktop places only once it shows (the first launch's,
   // whose language sheet opens at once) takes its sheets along.
   if (event->type() == QEvent::Move && widget->isWindow() && widget->windowType() != Qt::Popup) {
-    for (QDialog* sheet : widget->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-      if (sheet->isWindow() && sheet->isVisible()) place(*sheet, widget->geometry());
+    // Sheets belong to a widget inside the window, not to the window itself.
+    std::erase_if(sheets_, [](const QPointer<QWidget>& sheet) { return sheet.isNull() || !sheet->isVisible(); });
+    for (const QPointer<QWidget>& sheet : sheets_) {
+      if (ownerOf(*sheet) == widget) place(*sheet, widget->geometry());
     }
     return false;
   }
@@ -103,6 +105,7 @@ bool InsideWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   place(*shown, room);
+  if (std::find(sheets_.begin(), sheets_.end(), shown) == sheets_.end()) sheets_.emplace_back(shown);
   return false;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QRect;
-class QWidget;
 
 namespace quelto {
 
@@ -33,6 +36,10 @@ class InsideWindow : public QObject {
   InsideWindow();
   // Moves `sheet` the least that brings it inside `room` (global).
   static void place(QWidget& sheet, const QRect& room);
+
+  // The sheets placed while they are open, to take along when their window
+  // moves; a closed or deleted one is dropped at the next move.
+  std::vector<QPointer<QWidget>> sheets_;
 };
 
 }  // namespace quelto

@@ -163,16 +163,26 @@ void ToviReactionOverlay::apply(const ReactionCardModel& card, bool entering) {
   if (onScreen && (entering || newWords)) announceAgain(*this);
 }
 
-void ToviReactionOverlay::placeBelow(QWidget* edge) {
+void ToviReactionOverlay::placeBelow(QWidget* edge, std::function<QWidget*()> header) {
   if (edge_) edge_->removeEventFilter(this);
   edge_ = edge;
+  header_ = std::move(header);
   if (edge_) edge_->installEventFilter(this);
+  followEdges();
+}
+
+void ToviReactionOverlay::followEdges() {
   if (isVisible()) placeOnParent();
 }
 
 int ToviReactionOverlay::restingTop() const {
   QWidget* host = parentWidget();
-  if (!edge_ || !host || edge_->isHidden()) return kTopMargin;
+  if (host == nullptr) return kTopMargin;
+  QWidget* header = header_ ? header_() : nullptr;
+  if (header != nullptr && header->isVisible() && host->isAncestorOf(header)) {
+    return header->mapTo(host, QPoint(0, header->height())).y() + kTopMargin;
+  }
+  if (!edge_ || edge_->isHidden()) return kTopMargin;
   return edge_->mapTo(host, QPoint(0, edge_->height())).y() + kTopMargin;
 }
 

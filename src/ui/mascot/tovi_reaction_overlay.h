@@ -51,8 +51,13 @@ class ToviReactionOverlay : public QWidget {
   void reevaluate();
   // Lays the card 6 points below `edge`, a widget of the same window (the
   // tab row), instead of at the top of the parent; null puts it back at the
-  // top. `edge` may go before the overlay.
-  void placeBelow(QWidget* edge);
+  // top. `edge` may go before the overlay. `header`, when given, names a
+  // lower edge that counts while it is shown (the shown page's header,
+  // whose buttons stay in reach): the card stands below it instead.
+  void placeBelow(QWidget* edge, std::function<QWidget*()> header = {});
+  // Lays a shown card again below the edges as they stand now (after the
+  // shown page changed).
+  void followEdges();
   // The top of the card once it has come to rest, in the parent's
   // coordinates.
   int restingTop() const;
@@ -97,6 +102,7 @@ class ToviReactionOverlay : public QWidget {
   QPropertyAnimation* slide_;
   QPropertyAnimation* fade_;
   QPointer<QWidget> edge_;
+  std::function<QWidget*()> header_;
   bool leaving_ = false;
   Subscription reactionWatch_;
   Subscription enabledWatch_;

@@ -1,5 +1,6 @@
 #include "ui/root/root_view.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QDialog>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "ui/components/dialog_buttons.h"
 #include "ui/components/first_frame.h"
 #include "ui/components/interface_language_look.h"
+#include "ui/components/page_header.h"
 #include "ui/components/save_error_notice.h"
 #include "ui/components/window_activation.h"
 #include "ui/settings/language_welcome.h"
@@ -107,9 +109,19 @@ void RootView::buildApplication(StoreProvider& stores, bool demo) {
   new SaveErrorNotice(this, services_.notifications());
   // The mascot's reaction card lies over the content, at its top.
   if (ToviCenter* tovi = ToviCenter::shared()) {
-    // Below the tab row, which stays in reach while a reaction shows.
+    // Below the tab row and the shown page's header, whose buttons stay in
+    // reach while a reaction shows.
     auto* overlay = new ToviReactionOverlay(*tovi, services_.settings(), this);
-    overlay->placeBelow(tabs_->tabBar());
+    // The tabs may go first as the window closes.
+    overlay->placeBelow(tabs_->tabBar(), [tabs = QPointer<TabHost>(tabs_)]() -> QWidget* {
+      QWidget* page = tabs ? tabs->currentWidget() : nullptr;
+      if (page == nullptr) return nullptr;
+      for (PageHeader* header : page->findChildren<PageHeader*>()) {
+        if (header->isVisible()) return header;
+      }
+      return nullptr;
+    });
+    connect(tabs_, &QTabWidget::currentChanged, overlay, &ToviReactionOverlay::followEdges);
   }
 
   AppRouter& router = model_->router();

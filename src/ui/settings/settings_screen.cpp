@@ -102,9 +102,11 @@ QWidget* timeRow(const QString& title, Settings& settings, const SettingKey<std:
   auto* row = new QWidget;
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 2, 0, 2);
-  line->addWidget(new QLabel(title));
+  auto* label = new QLabel(title);
+  line->addWidget(label);
   line->addStretch();
   line->addWidget(edit);
+  nameByLabel(*edit, *label);
   return row;
 }
 
