@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -63,6 +62,7 @@
 #include "ui/goals/plan/tracker_editor_sheet.h"
 #include "ui/goals/step_day_picker.h"
 #include "ui/habits/habit_editor_dialog.h"
+#include "ui/habits/habit_ideas_dialog.h"
 #include "ui/habits/habit_share_sheet.h"
 #include "ui/root/root_model.h"
 #include "ui/root/root_view.h"
@@ -127,20 +127,32 @@ class ScreensInALanguage {
     return found;
   }
 
-  // What `look` finds on the goal editor, for a goal of each kind, and the
-  // habit editor, each opened over the window.
+  // What `look` finds on the goal editor of every kind, for a demo goal of
+  // the kind and for a new goal from the kind's template, and on the habit
+  // editor, each opened over the window.
   template <typename Found>
   std::map<std::string, Found> onEditors(const std::function<Found(const QWidget& sheet)>& look) {
     std::map<std::string, Found> found;
     ModelContext& demo = demoModelContainer(stores_);
-    std::set<std::string> kinds;
-    for (const auto& goal : demo.fetchAll<Goal>()) {
-      if (!kinds.insert(goal->kindRaw()).second) continue;
-      GoalEditorDialog goalEditor(std::make_unique<GoalEditorModel>(goal, std::nullopt, demo, f_.services, today()),
-                                  window_.get());
+    const auto lookAt = [&](const std::string& name, std::unique_ptr<GoalEditorModel> model) {
+      GoalEditorDialog goalEditor(std::move(model), window_.get());
       goalEditor.show();
       settle();
-      found["goal editor of " + goal->kindRaw()] = look(goalEditor);
+      found[name] = look(goalEditor);
+    };
+    for (const GoalKind kind : GoalKind::allCases()) {
+      const std::string raw(kind.rawValue());
+      const auto goals = demo.fetch<Goal>([&raw](const Goal& goal) { return goal.kindRaw() == raw; });
+      if (!goals.empty()) {
+        lookAt("goal editor of " + raw,
+               std::make_unique<GoalEditorModel>(goals.front(), std::nullopt, demo, f_.services, today()));
+      }
+      for (const GoalTemplate& goalTemplate : goalTemplates()) {
+        if (goalTemplate.kind != kind) continue;
+        lookAt("new goal editor of " + raw,
+               std::make_unique<GoalEditorModel>(nullptr, goalTemplate, demo, f_.services, today()));
+        break;
+      }
     }
     const auto habits = demo.fetch<Habit>([](const Habit& habit) { return habit.id() == demoUUID("habit-5"); });
     if (!habits.empty()) {
@@ -216,6 +228,7 @@ class ScreensInALanguage {
          }},
         {"month picker", [&] { return new MonthYearPicker(day, day, [](LocalDate) {}, over); }},
         {"habit share sheet", [&] { return new HabitShareSheet(counted(), root.makeEngine(), over); }},
+        {"habit ideas", [&] { return new HabitIdeasDialog([](const HabitPreset&) {}, over); }},
         {"goal templates", [&] { return new GoalTemplatePicker(goalTemplates(), [](const GoalTemplate&) {}, over); }},
         {"contribution sheet",
          [&] { return new GoalLogSheet(goal("goal-savings"), nullptr, day, demo, services, undo, over); }},

@@ -33,6 +33,8 @@
 #include "ui/components/app_tab.h"
 #include "ui/components/disclosure_button.h"
 #include "ui/goals/goal_detail_view.h"
+#include "ui/goals/plan/plan_tracker_row.h"
+#include "ui/goals/plan/tracker_history_view.h"
 #include "ui/habits/habit_history_view.h"
 #include "ui/today/today_screen.h"
 
@@ -173,6 +175,33 @@ QWidget* goalEditorOf(Scene& s, const Goal& goal) {
   return page->openSheet();
 }
 
+// The plan action's history, pushed from its row on the goal of steps' page.
+// A history left open by the page before is closed first, as its back
+// button closes it.
+TrackerHistoryView* planActionHistory(Scene& s) {
+  if (auto* open = shown<TrackerHistoryView>(*s.window)) {
+    if (QAbstractButton* back = buttonNamed(*open, QStringLiteral("Назад"))) QTest::mouseClick(back, Qt::LeftButton);
+    settle();
+  }
+  if (goalPageOf(s, *s.steps) == nullptr) return nullptr;
+  auto* row = shown<PlanTrackerRow>(*s.window);
+  if (row == nullptr) return nullptr;
+  row->openHistory();
+  settle();
+  return shown<TrackerHistoryView>(*s.window);
+}
+
+// The sheet the plan action's history opens with its button `name`.
+QWidget* planActionSheet(Scene& s, const char* name) {
+  TrackerHistoryView* history = planActionHistory(s);
+  if (history == nullptr) return nullptr;
+  QAbstractButton* button = buttonNamed(*history, QString::fromUtf8(name));
+  if (button == nullptr) return nullptr;
+  QTest::mouseClick(button, Qt::LeftButton);
+  settle();
+  return history->openSheet();
+}
+
 const Page kPages[] = {
     {"Today",
      [](Scene& s) {
@@ -211,6 +240,20 @@ const Page kPages[] = {
     {"the ticked habit's editor", [](Scene& s) { return habitEditorOf(s, *s.check); }},
     {"the goal of steps' editor", [](Scene& s) { return goalEditorOf(s, *s.steps); }},
     {"the goal of a change's editor", [](Scene& s) { return goalEditorOf(s, *s.change); }},
+    {"the goal of a change's measurement sheet",
+     [](Scene& s) -> QWidget* {
+       if (goalPageOf(s, *s.change) == nullptr) return nullptr;
+       auto* page = shown<GoalDetailView>(*s.window);
+       QAbstractButton* log = buttonNamed(*page, QStringLiteral("Записать замер"));
+       if (log == nullptr) return nullptr;
+       QTest::mouseClick(log, Qt::LeftButton);
+       settle();
+       return page->openSheet();
+     }},
+    {"the plan action's history",
+     [](Scene& s) -> QWidget* { return planActionHistory(s) != nullptr ? s.window.get() : nullptr; }},
+    {"the plan action's editor", [](Scene& s) { return planActionSheet(s, "Настроить"); }},
+    {"the plan action's entry sheet", [](Scene& s) { return planActionSheet(s, "Записать"); }},
 };
 
 // Every text a person types, one word of 5,000 letters, on every page at the
@@ -261,6 +304,10 @@ TEST(LongWordsTest, NoWordWidensAPage) {
          s.change->setDetails(w);
        }},
       {"a step's title", [](Scene& s, const std::string& w) { s.step->setTitle(w); }},
+      {"a goal's metric", [](Scene& s, const std::string& w) { s.change->setMetricName(w); }},
+      {"a goal's unit", [](Scene& s, const std::string& w) { s.change->setUnit(w); }},
+      {"a plan action's name", [](Scene& s, const std::string& w) { s.tracker->setTitle(w); }},
+      {"a plan action's unit", [](Scene& s, const std::string& w) { s.tracker->setUnit(w); }},
   };
   const QSize kSizes[] = {{480, 545}, {1400, 1000}};
   for (const auto& c : kCases) {

@@ -1,6 +1,10 @@
 #include "ui/habits/habit_ideas_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "support/language_test_environment.h"
@@ -34,6 +38,32 @@ TEST(HabitIdeasDialogTest, AnIdeaRowGivesItsSpokenSummary) {
     }
     EXPECT_TRUE(found);
   }
+}
+
+// A query is what the person types: one word of any length is offered as a
+// habit of their own without widening the sheet, cut short with the whole
+// offer in its tooltip and its name.
+TEST(HabitIdeasDialogTest, ALongQueryKeepsTheSheetItsWidth) {
+  test::ensureQApplication();
+  const test::ScopedLanguageEnvironment environment("ru_RU", {"ru-RU"});
+  HabitIdeasDialog dialog([](const HabitPreset&) {});
+  dialog.show();
+  const int width = dialog.width();
+  QString word;
+  while (word.size() < 5000) word += QStringLiteral("Длинноесловобезпробелов");
+  dialog.search(word);
+  QApplication::processEvents();
+  auto* offer = dialog.findChild<QPushButton*>(QStringLiteral("customIdea"));
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(dialog.width(), width);
+  EXPECT_LE(offer->sizeHint().width(), width);
+  for (const QScrollArea* page : dialog.findChildren<QScrollArea*>()) {
+    if (page->isVisible()) {
+      EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+    }
+  }
+  EXPECT_TRUE(offer->accessibleName().contains(word));
+  EXPECT_TRUE(offer->toolTip().contains(word));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ BlockTitle::BlockTitle(const QString& text, QWidget* parent)
     : BlockTitle(text, QString::fromStdString(interfaceLanguage()), parent) {}
 
 BlockTitle::BlockTitle(const QString& text, const QString& languageCode, QWidget* parent)
-    : InkLabel({}, Color::highlight, parent) {
+    : WordBreakingLabel({}, Color::highlight, parent) {
   const BlockTitleLook look = blockTitleLook(languageCode.toStdString());
   upperCased_ = look.upperCased;
   QFont font = textFont(TextStyle::caption, QFont::DemiBold);

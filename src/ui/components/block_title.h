@@ -1,14 +1,16 @@
 #pragma once
 
-#include "ui/components/ink_label.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 
 // The heading of a block: caption font, semibold, in the highlight colour;
 // upper-cased with the interface locale's rules and spaced by 1.6 points,
 // except in languages whose script has no letter case. Marked as a heading
-// for accessibility.
-class BlockTitle : public InkLabel {
+// for accessibility. A heading may hold the person's own text (a goal's
+// metric): it wraps, and a word of any length breaks rather than widening
+// its block.
+class BlockTitle : public WordBreakingLabel {
   Q_OBJECT
 
  public:

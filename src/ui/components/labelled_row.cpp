@@ -9,14 +9,14 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 
 LabelledRow::LabelledRow(const QString& label, QWidget* control, QWidget* trailing, QWidget* parent)
-    : QWidget(parent), label_(new InkLabel(label)) {
+    : QWidget(parent), label_(new WordBreakingLabel(label)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  label_->setWordWrap(true);
   label_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
   // The label, not a spacer, takes what the control leaves: a label wider
   // than its text's first guess then stays on one line while it fits.

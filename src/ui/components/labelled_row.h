@@ -13,8 +13,9 @@ class InkLabel;
 // side, the control and an optional trailing part (a unit) on the trailing
 // side, and a control that takes the focus read by the label's text (a
 // label shown as the value is left alone). The label takes the room
-// the control leaves and wraps between words where that room is short, so
-// a long label in any language never widens the card.
+// the control leaves and wraps between words where that room is short, and
+// inside a word longer than that room (a person's own name for what the
+// row shows), so a long label never widens the card.
 //
 //   section->addRow(new LabelledRow(qs(localized("Валюта")), currencyPicker));
 class LabelledRow : public QWidget {

@@ -1,6 +1,5 @@
 #include "ui/habits/habit_ideas_dialog.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include "ui/components/card_section.h"
 #include "ui/components/colors.h"
 #include "ui/components/dialog_buttons.h"
+#include "ui/components/flow_layout.h"
 #include "ui/components/fonts.h"
 #include "ui/components/habit_badge.h"
 #include "ui/components/ink_label.h"
@@ -69,12 +69,10 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
   });
   column->addWidget(search_);
 
-  // Chips wrap into rows instead of scrolling sideways.
+  // Chips wrap into lines as wide as the sheet instead of scrolling
+  // sideways; each line holds as many as its width allows.
   categoryBar_ = new QWidget;
-  auto* chips = new QGridLayout(categoryBar_);
-  chips->setContentsMargins(0, 0, 0, 0);
-  chips->setSpacing(8);
-  int index = 0;
+  auto* chips = new FlowLayout(categoryBar_);
   for (const HabitIdeaGroup& group : model_.groups()) {
     const HabitIdeaCategory category = group.category;
     auto* chip = new QPushButton(symbolIcon(category.symbol(), [] { return Color::accent(); }), qt(category.title()));
@@ -83,8 +81,7 @@ HabitIdeasDialog::HabitIdeasDialog(std::function<void(const HabitPreset&)> onPic
     chip->setFont(textFont(TextStyle::subheadline, QFont::Medium));
     setSpokenDescription(*chip, qt(localized("Прокрутит список к этой категории")));
     connect(chip, &QPushButton::clicked, this, [this, category] { scrollToCategory(category); });
-    chips->addWidget(chip, index / 4, index % 4);
-    ++index;
+    chips->addWidget(chip);
   }
   column->addWidget(categoryBar_);
 
@@ -145,9 +142,14 @@ QWidget* HabitIdeasDialog::row(const HabitPreset& idea) {
   layout->addWidget(new HabitBadge(idea.icon, habitColorOrGold(idea.colorName), 38));
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(new InkLabel(qt(idea.title)));
+  // An idea's title and its norm wrap: in many languages they are longer
+  // than the smallest sheet is wide.
+  auto* title = new InkLabel(qt(idea.title));
+  title->setWordWrap(true);
+  texts->addWidget(title);
   auto* summary = new InkLabel(qt(habitIdeaSummaryText(idea, false)), Color::mutedInk);
   summary->setFont(textFont(TextStyle::footnote));
+  summary->setWordWrap(true);
   texts->addWidget(summary);
   layout->addLayout(texts, 1);
   layout->addWidget(new SymbolLabel("chevron.forward", Color::mutedInk, 10));
@@ -183,8 +185,19 @@ void HabitIdeasDialog::showResults() {
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     section->addRow(hint);
-    auto* custom = new QPushButton(symbolIcon("plus.circle.fill", [] { return Color::accent(); }),
-                                   qt(localizedFormat("Создать привычку «%@»", {model_.trimmedQuery()})));
+    auto* custom = new QPushButton(symbolIcon("plus.circle.fill", [] { return Color::accent(); }), QString());
+    // The query is the person's own, of any length: a long one is cut short
+    // in the offer, whole in its tooltip and its name, so it never widens
+    // the sheet.
+    const QFontMetrics metrics = custom->fontMetrics();
+    const QString query =
+        metrics.elidedText(qt(model_.trimmedQuery()), Qt::ElideRight, 20 * metrics.averageCharWidth());
+    custom->setText(qt(localizedFormat("Создать привычку «%@»", {query.toStdString()})));
+    const QString whole = qt(localizedFormat("Создать привычку «%@»", {model_.trimmedQuery()}));
+    if (custom->text() != whole) {
+      custom->setToolTip(whole);
+      custom->setAccessibleName(whole);
+    }
     custom->setObjectName(QStringLiteral("customIdea"));
     custom->setFlat(true);
     connect(custom, &QPushButton::clicked, this, [this] { onPick_(model_.customPreset()); });

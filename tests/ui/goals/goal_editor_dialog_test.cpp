@@ -124,15 +124,17 @@ TEST_F(GoalEditorDialogTest, TheSavingActionFollowsThePickedCurrency) {
     if (each->text().startsWith(QStringLiteral("Откладывать"))) saving = each;
   }
   ASSERT_NE(saving, nullptr);
-  EXPECT_TRUE(saving->text().contains(QLatin1Char('$')) && saving->text().endsWith(QStringLiteral(" в неделю")))
-      << saving->text().toStdString();
+  // The detail under the switch, which is also its spoken description.
+  const auto detail = [&] { return saving->accessibleDescription(); };
+  EXPECT_TRUE(detail().contains(QLatin1Char('$')) && detail().endsWith(QStringLiteral(" в неделю")))
+      << detail().toStdString();
 
   currency->setFocus();
   for (int i = 0; i < currency->count() && currency->currentData() != QStringLiteral("RUB"); ++i) {
     QTest::keyClick(currency, Qt::Key_Down);
   }
   ASSERT_EQ(currency->currentData(), QStringLiteral("RUB"));
-  EXPECT_TRUE(saving->text().endsWith(QStringLiteral("₽ в неделю"))) << saving->text().toStdString();
+  EXPECT_TRUE(detail().endsWith(QStringLiteral("₽ в неделю"))) << detail().toStdString();
   saving->click();
   QTest::keyClicks(editor->findChild<QLineEdit*>(), QStringLiteral("Bike"));
   editor->saveButton()->click();

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -363,11 +364,27 @@ QWidget* GoalEditorDialog::actionsSection() {
   auto* section = new CardSection;
   section->setHeader(heading(localized("Какие действия помогут к ней прийти?")));
   for (const auto& row : m.suggestedActionRows()) {
-    auto* toggle = new QCheckBox(qs(row.title + "\n" + row.detail));
+    // The detail (how the action counts, its target and period) stands
+    // under the title, aligned with it, and wraps: in some languages it is
+    // wider than the smallest sheet, and a switch's own text never wraps.
+    auto* toggle = new QCheckBox(qs(row.title));
     toggle->setChecked(m.chosenActions.contains(row.id));
+    toggle->setAccessibleDescription(qs(row.detail));
     connect(toggle, &QCheckBox::toggled, this, [this, id = row.id](bool on) { model_->setActionChosen(id, on); });
-    section->addRow(toggle);
+    auto* detail = footnoteLabel(qs(row.detail));
+    auto* action = new QWidget;
+    auto* lines = new QVBoxLayout(action);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    lines->addWidget(toggle);
+    auto* under = new QHBoxLayout;
+    under->addSpacing(toggle->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, toggle) +
+                      toggle->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, toggle));
+    under->addWidget(detail, 1);
+    lines->addLayout(under);
+    section->addRow(action);
     actionToggles_.push_back(toggle);
+    actionDetails_.push_back(detail);
   }
   for (const auto& row : m.planActionRows()) {
     auto* detail = new InkLabel(qs(row.detail), secondaryTextColor);
@@ -682,7 +699,9 @@ void GoalEditorDialog::refresh() {
   // A money action's detail names the currency picked above.
   const auto actionRows = m.suggestedActionRows();
   for (std::size_t i = 0; i < actionToggles_.size() && i < actionRows.size(); ++i) {
-    actionToggles_[i]->setText(qs(actionRows[i].title + "\n" + actionRows[i].detail));
+    actionToggles_[i]->setText(qs(actionRows[i].title));
+    actionToggles_[i]->setAccessibleDescription(qs(actionRows[i].detail));
+    actionDetails_[i]->setText(qs(actionRows[i].detail));
   }
   quickRow_->setVisible(m.showsQuickActionPicker());
   if (auto options = m.quickActionOptions(); options != shownQuickOptions_) {

@@ -95,6 +95,7 @@ class GoalEditorDialog : public QDialog {
   QLineEdit* startValue_ = nullptr;
   QLineEdit* goalValue_ = nullptr;
   std::vector<QCheckBox*> actionToggles_;  // in the order of suggestedActionRows()
+  std::vector<QLabel*> actionDetails_;     // under each toggle, in the same order
   QComboBox* quickAction_ = nullptr;
   QWidget* quickRow_ = nullptr;
   std::vector<QuickActionOption> shownQuickOptions_;

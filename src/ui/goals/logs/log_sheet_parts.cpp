@@ -17,6 +17,7 @@
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
 #include "ui/components/symbol_icon.h"
+#include "ui/components/word_breaking_label.h"
 
 namespace quelto {
 
@@ -50,12 +51,15 @@ QWidget* logAmountRow(const QString& label, QLineEdit* field, const QString& uni
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 4, 0, 4);
-  auto* title = new InkLabel(label);
+  // The label and the unit may be the person's own (a metric, a plan
+  // action's name and unit): a word of any length breaks rather than
+  // widening the sheet.
+  auto* title = new WordBreakingLabel(label);
   title->setFont(textFont(TextStyle::body));
   layout->addWidget(title);
   layout->addWidget(field, 1);
   nameByLabel(*field, *title);
-  auto* unitLabel = new InkLabel(unit, secondaryTextColor);
+  auto* unitLabel = new WordBreakingLabel(unit, secondaryTextColor);
   unitLabel->setFont(textFont(TextStyle::body));
   layout->addWidget(unitLabel);
   return row;

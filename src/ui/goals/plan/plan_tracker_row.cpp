@@ -110,8 +110,14 @@ void PlanTrackerRow::setModel(PlanTrackerRowModel model) {
 }
 
 QPushButton* PlanTrackerRow::quickButton(const QuickValueButton& value) {
-  auto* button = new QPushButton(qs(value.label));
+  auto* button = new QPushButton;
   button->setFont(textFont(TextStyle::caption, QFont::DemiBold));
+  // The label holds the action's unit, the person's own: one of any length
+  // is cut short, whole in the tooltip and the name, so the buttons never
+  // widen the row.
+  const QString whole = qs(value.label);
+  button->setText(button->fontMetrics().elidedText(whole, Qt::ElideRight, 16 * button->fontMetrics().averageCharWidth()));
+  if (button->text() != whole) button->setToolTip(whole);
   button->setMinimumSize(44, 36);
   button->setCursor(Qt::PointingHandCursor);
   followLook(button, [button] {

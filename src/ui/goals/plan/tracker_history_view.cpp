@@ -27,6 +27,7 @@
 #include "ui/components/colors.h"
 #include "ui/components/fonts.h"
 #include "ui/components/ink_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/components/navigation_stack.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/goals/logs/tracker_log_sheet.h"
@@ -133,7 +134,9 @@ TrackerHistoryView::TrackerHistoryView(std::shared_ptr<GoalTracker> tracker, Mod
     }
   });
   toolbar->addWidget(back);
-  title_ = new InkLabel;
+  // The action's name, its unit and its goal's title are the person's own:
+  // a word of any length breaks rather than widening the page.
+  title_ = new WordBreakingLabel;
   title_->setFont(textFont(TextStyle::headline, QFont::DemiBold));
   toolbar->addWidget(title_, 1);
   configure_ = new QToolButton;
@@ -171,18 +174,17 @@ TrackerHistoryView::TrackerHistoryView(std::shared_ptr<GoalTracker> tracker, Mod
     layout->addWidget(range);
     layout->addStretch(1);
     const std::size_t index = static_cast<std::size_t>(i);
-    auto* status = new InkLabel({}, [this, index] { return met_[index] ? Color::positive() : primaryTextColor(); });
+    auto* status =
+        new WordBreakingLabel({}, [this, index] { return met_[index] ? Color::positive() : primaryTextColor(); });
     status->setFont(textFont(TextStyle::subheadline));
     status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    status->setWordWrap(true);
     layout->addWidget(status);
     periods->addRow(row);
     periodRanges_.push_back(range);
     periodStatuses_.push_back(status);
   }
-  planFooter_ = new InkLabel({}, secondaryTextColor);
+  planFooter_ = new WordBreakingLabel({}, secondaryTextColor);
   planFooter_->setFont(textFont(TextStyle::footnote));
-  planFooter_->setWordWrap(true);
   periods->setFooter(planFooter_);
   column->addWidget(periods);
 

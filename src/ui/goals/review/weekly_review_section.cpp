@@ -26,6 +26,7 @@
 #include "ui/components/menu_button.h"
 #include "ui/components/symbol_icon.h"
 #include "ui/components/symbol_label.h"
+#include "ui/components/word_breaking_label.h"
 #include "ui/goals/goals_summary_model.h"
 #include "ui/mascot/tovi_icon.h"
 
@@ -35,10 +36,11 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// The review names the person's own actions and steps: a word of any length
+// breaks rather than widening the page.
 InkLabel* wrapped(TextStyle style, InkProvider ink = primaryTextColor, QFont::Weight weight = QFont::Normal) {
-  auto* label = new InkLabel({}, std::move(ink));
+  auto* label = new WordBreakingLabel({}, std::move(ink));
   label->setFont(textFont(style, weight));
-  label->setWordWrap(true);
   return label;
 }
 
