@@ -196,7 +196,7 @@ void HabitIdeasDialog::showResults() {
     const QString whole = qt(localizedFormat("Создать привычку «%@»", {model_.trimmedQuery()}));
     if (custom->text() != whole) {
       custom->setToolTip(whole);
-      custom->setAccessibleName(whole);
+      setSpokenName(*custom, whole);
     }
     custom->setObjectName(QStringLiteral("customIdea"));
     custom->setFlat(true);

@@ -369,7 +369,7 @@ QWidget* GoalEditorDialog::actionsSection() {
     // wider than the smallest sheet, and a switch's own text never wraps.
     auto* toggle = new QCheckBox(qs(row.title));
     toggle->setChecked(m.chosenActions.contains(row.id));
-    toggle->setAccessibleDescription(qs(row.detail));
+    setSpokenDescription(*toggle, qs(row.detail));
     connect(toggle, &QCheckBox::toggled, this, [this, id = row.id](bool on) { model_->setActionChosen(id, on); });
     auto* detail = footnoteLabel(qs(row.detail));
     auto* action = new QWidget;
@@ -700,7 +700,7 @@ void GoalEditorDialog::refresh() {
   const auto actionRows = m.suggestedActionRows();
   for (std::size_t i = 0; i < actionToggles_.size() && i < actionRows.size(); ++i) {
     actionToggles_[i]->setText(qs(actionRows[i].title));
-    actionToggles_[i]->setAccessibleDescription(qs(actionRows[i].detail));
+    setSpokenDescription(*actionToggles_[i], qs(actionRows[i].detail));
     actionDetails_[i]->setText(qs(actionRows[i].detail));
   }
   quickRow_->setVisible(m.showsQuickActionPicker());
