@@ -40,4 +40,21 @@ std::shared_ptr<T> recordToChange(const Uuid& id, ModelContext& context, DataSer
   return record;
 }
 
+// Brings a sheet's `owner` (a goal, a plan action) and, when the sheet edits
+// one, its `entry` to the records the store holds now; when the store no
+// longer holds one of them, the change fails aloud and neither is touched.
+template <class Owner, class Entry>
+bool followRecords(std::shared_ptr<Owner>& owner, std::shared_ptr<Entry>& entry, ModelContext& context,
+                   DataServices& services) {
+  auto current = recordToChange<Owner>(owner->id(), context, services);
+  if (!current) return false;
+  if (entry) {
+    auto currentEntry = recordToChange<Entry>(entry->id(), context, services);
+    if (!currentEntry) return false;
+    entry = std::move(currentEntry);
+  }
+  owner = std::move(current);
+  return true;
+}
+
 }  // namespace quelto

@@ -85,15 +85,7 @@ std::string GoalLogForm::valueText(std::int64_t amount) const {
 bool GoalLogForm::followStore(ModelContext& context, DataServices& services) {
   // The sheet may stay open across a reload of the store: it writes into
   // the records the store holds now, and fails aloud when it holds none.
-  auto goal = recordToChange<Goal>(goal_->id(), context, services);
-  if (!goal) return false;
-  if (log_) {
-    auto log = recordToChange<GoalLog>(log_->id(), context, services);
-    if (!log) return false;
-    log_ = std::move(log);
-  }
-  goal_ = std::move(goal);
-  return true;
+  return followRecords(goal_, log_, context, services);
 }
 
 bool GoalLogForm::save(ModelContext& context, DataServices& services, UndoCenter& undo) {

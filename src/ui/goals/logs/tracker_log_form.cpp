@@ -43,15 +43,7 @@ bool TrackerLogForm::load() {
 bool TrackerLogForm::followStore(ModelContext& context, DataServices& services) {
   // The sheet may stay open across a reload of the store: it writes into
   // the records the store holds now, and fails aloud when it holds none.
-  auto tracker = recordToChange<GoalTracker>(tracker_->id(), context, services);
-  if (!tracker) return false;
-  if (log_) {
-    auto log = recordToChange<TrackerLog>(log_->id(), context, services);
-    if (!log) return false;
-    log_ = std::move(log);
-  }
-  tracker_ = std::move(tracker);
-  return true;
+  return followRecords(tracker_, log_, context, services);
 }
 
 bool TrackerLogForm::save(ModelContext& context, DataServices& services, UndoCenter& undo) {
