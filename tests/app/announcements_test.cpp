@@ -356,7 +356,11 @@ TEST(UndoStripTest, TheBarTakesRoomOnlyWhileItOffersAnUndo) {
         QTest::qWait(QApplication::doubleClickInterval() + 100);
       }
       if (shownBar(f) != bar) continue;
-      EXPECT_EQ(rowAt(), changed) << "the bar came without moving the row";
+      const QPoint withBar = rowAt();
+      // On a slow machine the bar's seconds may run out while the place is
+      // read: only a place read while it still shows tells of the bar.
+      if (shownBar(f) != bar) continue;
+      EXPECT_EQ(withBar, changed) << "the bar came without moving the row";
       EXPECT_EQ(contentBottom(*bar), bar->geometry().top()) << "the page ends where the bar begins";
       if (click == 0) continue;
       const QPoint beforeLeaving = rowAt();
